@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace nokra {
+
+// The questions and messages the document puts to the user, behind an
+// interface so that the document needs no widgets and tests can answer.
+class DocumentPrompts {
+public:
+    virtual ~DocumentPrompts() = default;
+
+    // A file-open dialog proposing initialName, with a filter such as
+    // "データ(*.dat)". Returns the chosen path, or an empty string when the
+    // user cancels.
+    virtual QString ChooseFileToOpen(const QString& initialName, const QString& filter) = 0;
+    // An information box with OK.
+    virtual void Inform(const QString& text) = 0;
+    // A question box with Yes and No; true for Yes.
+    virtual bool AskYesNo(const QString& text) = 0;
+    // Ends the program (the exit command posted to the main window).
+    virtual void RequestExit() = 0;
+    // A wait cursor around a long load.
+    virtual void BeginWait() {}
+    virtual void EndWait() {}
+};
+
+} // namespace nokra

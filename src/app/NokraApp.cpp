@@ -1,0 +1,63 @@
+#include "app/NokraApp.h"
+
+#include "app/NokraDoc.h"
+#include "app/NokraView.h"
+#include "app/WidgetPrompts.h"
+#include "frame/MainFrame.h"
+#include "platform/Profile.h"
+#include "platform/SingleInstance.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace nokra {
+namespace {
+
+bool Tracing() { return qEnvironmentVariableIntValue("NOKRA_TRACE") != 0; }
+
+} // namespace
+
+int CNokraApp::Run(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kCompany));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplication));
+
+    SingleInstance instance(QString::fromLatin1(kInstanceName));
+    if (!instance.Acquire()) {
+        if (Tracing())
+            std::fprintf(stderr, "nokra: already running\n");
+        return 0;
+    }
+
+    Profile profile(Profile::UserProfilePath(QString::fromLatin1(kCompany), QString::fromLatin1(kApplication)));
+    WidgetPrompts prompts;
+    CNokraDoc document(profile, prompts);
+    CMainFrame frame;
+    prompts.SetParent(&frame);
+    auto* view = new CNokraView(document, prompts);
+    frame.setCentralWidget(view);
+
+    QObject::connect(&instance, &SingleInstance::RaiseRequested, &frame, [&frame] {
+        if (Tracing())
+            std::fprintf(stderr, "nokra: raise requested\n");
+        frame.BringToFront();
+    });
+
+    if (!document.OnNewDocument())
+        return 1;
+    frame.show();
+    view->OnInitialUpdate();
+    if (Tracing())
+        std::fprintf(stderr, "nokra: window shown\n");
+
+    const int result = application.exec();
+
+    // Closing the document writes the buffered history; the profile is
+    // committed to disk last.
+    document.SaveModified();
+    profile.Commit();
+    return result;
+}
+
+} // namespace nokra

@@ -1,0 +1,183 @@
+#include "app/NokraDoc.h"
+
+#include "app/DataFolder.h"
+#include "app/DocumentPrompts.h"
+#include "platform/OemText.h"
+#include "platform/Profile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace nokra {
+namespace {
+
+const QString kSectionNokra = QStringLiteral("NOKRA");
+const QString kKeyDataPath = QStringLiteral("NOKRA_DATA");
+const QString kSectionOption3 = QStringLiteral("OPTION3");
+const QString kKeyFullScreen = QStringLiteral("FULL_SCREEN");
+constexpr std::int32_t kTapFileHeader = 1000;
+
+} // namespace
+
+CNokraDoc::CNokraDoc(Profile& profile, DocumentPrompts& prompts)
+    : profile_(profile), prompts_(prompts)
+{
+}
+
+CNokraDoc::~CNokraDoc() = default;
+
+QString CNokraDoc::StoredCataloguePath() const
+{
+    return profile_.GetProfileString(kSectionNokra, kKeyDataPath, DefaultCataloguePath());
+}
+
+QString CNokraDoc::GetDataFolder()
+{
+    m_dataFolder = FolderOfPath(StoredCataloguePath());
+    return m_dataFolder;
+}
+
+bool CNokraDoc::OnNewDocument()
+{
+    const QString path = StoredCataloguePath();
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        profile_.WriteProfileString(kSectionNokra, kKeyDataPath, path);
+        prompts_.BeginWait();
+        LoadCatalogue(file);
+        m_dataLoaded = true;
+        prompts_.EndWait();
+        emit ViewsNeedUpdate();
+    } else {
+        profile_.WriteProfileInt(kSectionOption3, kKeyFullScreen, 0);
+    }
+    LoadUserTaps();
+    return true;
+}
+
+void CNokraDoc::LoadCatalogue(QIODevice& device)
+{
+    m_userTaps.clear();
+    m_catalogue.clear();
+    // The solar-system entries of an earlier catalogue are gone with it.
+    m_specialIndex.fill(0);
+    RecordFileResult result = ReadCatalogue(device);
+    m_catalogue = std::move(result.records);
+    // Room for the solar-system entries, so that appending them while a frame
+    // is drawn never moves the array.
+    m_catalogue.reserve(m_catalogue.size() + kSpecialCount);
+    emit ViewsNeedUpdate();
+}
+
+void CNokraDoc::SelectDataFile()
+{
+    const QString path = prompts_.ChooseFileToOpen(QStringLiteral("nokra.dat"), QStringLiteral("データ(*.dat)"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    m_dataLoaded = true;
+    prompts_.BeginWait();
+    LoadCatalogue(file);
+    prompts_.EndWait();
+    emit ViewsNeedUpdate();
+    profile_.WriteProfileString(kSectionNokra, kKeyDataPath, path);
+    LoadUserTaps();
+    prompts_.Inform(QStringLiteral("Will exit the program, you will re-invoke this program."));
+    prompts_.RequestExit();
+}
+
+void CNokraDoc::LoadUserTaps(const QString& path)
+{
+    QFile file(path.isEmpty() ? UserTapPath() : path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    RecordFileResult result = ReadRecordFile(file, [](const CSkyObject&) { return true; });
+    for (auto& record : result.records)
+        m_userTaps.push_back(std::move(record));
+}
+
+bool CNokraDoc::SaveUserTaps()
+{
+    QSaveFile file(UserTapPath());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!WriteRecordFile(file, kTapFileHeader, m_userTaps)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void CNokraDoc::AddUserTap(std::unique_ptr<CSkyObject> record)
+{
+    if (record)
+        m_userTaps.push_back(std::move(record));
+}
+
+void CNokraDoc::RemoveUserTap(const CSkyObject* record)
+{
+    const auto found = std::find_if(m_userTaps.begin(), m_userTaps.end(),
+                                    [record](const auto& tap) { return tap.get() == record; });
+    if (found != m_userTaps.end())
+        m_userTaps.erase(found);
+}
+
+CSkyObject& CNokraDoc::GetSpecialObject(int k)
+{
+    if (static_cast<int>(m_catalogue.size()) < kMinCatalogueForSpecial || k < 0 || k >= kSpecialCount)
+        return m_dummy;
+    const std::size_t slot = static_cast<std::size_t>(k);
+    if (m_specialIndex[slot] != 0)
+        return *m_catalogue[static_cast<std::size_t>(m_specialIndex[slot])];
+
+    auto record = std::make_unique<CSkyObject>();
+    record->m_type = SkyType::SolarSystem(k);
+    const int index = static_cast<int>(m_catalogue.size());
+    record->m_number = static_cast<std::int16_t>(index);
+    record->m_constellation[0] = '#';
+    m_catalogue.push_back(std::move(record));
+    m_specialIndex[slot] = index;
+    return *m_catalogue.back();
+}
+
+void CNokraDoc::AddHistoryLine(const QString& line)
+{
+    m_history.append(line);
+    if (m_history.size() < kHistoryFlushLines)
+        m_modified = true;
+    else
+        WriteHistory();
+}
+
+bool CNokraDoc::WriteHistory()
+{
+    QFile file(HistoryPath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    QByteArray block;
+    for (const QString& line : m_history) {
+        QByteArray oem = WideToOem(line, kHistoryLineBytes);
+        const qsizetype zero = oem.indexOf('\0');
+        if (zero >= 0)
+            oem.truncate(zero);
+        block += oem;
+        block += "\r\n";
+    }
+    if (file.write(block) != block.size() || !file.flush())
+        return false;
+    file.close();
+    m_history.clear();
+    m_modified = false;
+    return true;
+}
+
+bool CNokraDoc::SaveModified()
+{
+    WriteHistory();
+    return true;
+}
+
+} // namespace nokra

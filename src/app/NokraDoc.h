@@ -1,0 +1,107 @@
+#pragma once
+
+#include "catalogue/CatalogueFile.h"
+#include "catalogue/SkyObject.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+class QIODevice;
+
+namespace nokra {
+
+class DocumentPrompts;
+class Profile;
+
+// The document: everything read from the data folder. It owns the object
+// catalogue (nokra.dat, followed at run time by the solar-system entries),
+// the user's taps (NokraUser.tap), five mark records and the buffered
+// telescope go-to history, and it decides where the data folder is: the
+// folder that holds nokra.dat.
+class CNokraDoc : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kMarkCount = 5;
+    static constexpr int kSpecialCount = 10;
+    // Below this many catalogue records GetSpecialObject hands out the dummy.
+    static constexpr int kMinCatalogueForSpecial = 100;
+    // At this many buffered lines the history is written at once.
+    static constexpr int kHistoryFlushLines = 100;
+    // Longest history line on file, in Shift-JIS bytes.
+    static constexpr int kHistoryLineBytes = 70;
+
+    CNokraDoc(Profile& profile, DocumentPrompts& prompts);
+    ~CNokraDoc() override;
+
+    // Loads the catalogue from the stored path (or the default one) and the
+    // user taps. A missing catalogue leaves the sky empty and resets
+    // OPTION3/FULL_SCREEN; the view asks for the file later.
+    bool OnNewDocument();
+    // Replaces the catalogue (and empties the user taps) with the records of
+    // a catalogue file, keeping those that pass the load filter, then tells
+    // the views to update.
+    void LoadCatalogue(QIODevice& device);
+    // Lets the user choose nokra.dat, loads it, stores its path and ends the
+    // program so that the next start takes every file from the new folder.
+    void SelectDataFile();
+
+    // The folder of the stored catalogue path, with a trailing "/".
+    QString GetDataFolder();
+
+    // Appends the records of a tap file (empty path: NokraUser.tap in the
+    // data folder). A missing or unreadable file adds nothing.
+    void LoadUserTaps(const QString& path = {});
+    // Rewrites NokraUser.tap whole. The old file is replaced only once the
+    // new one is completely written; false when that failed.
+    bool SaveUserTaps();
+    void AddUserTap(std::unique_ptr<CSkyObject> record);
+    // Destroys the tap if it is one of the document's; otherwise nothing.
+    void RemoveUserTap(const CSkyObject* record);
+
+    CSkyObject& GetMark(int i) { return m_marks.at(static_cast<std::size_t>(i)); }
+    // Solar-system entry k (0..9), created on first use and appended to the
+    // catalogue; the dummy record while fewer than 100 records are loaded.
+    CSkyObject& GetSpecialObject(int k);
+
+    void AddHistoryLine(const QString& line);
+    // Appends the buffered lines to the history file in Shift-JIS, each cut
+    // to 70 bytes and ended by "\r\n". If the file cannot be written the
+    // lines stay buffered; returns false then.
+    bool WriteHistory();
+    // Called when the document closes: writes the history. Always true.
+    bool SaveModified();
+
+    bool IsModified() const { return m_modified; }
+    bool IsDataLoaded() const { return m_dataLoaded; }
+    const SkyObjectList& Catalogue() const { return m_catalogue; }
+    const SkyObjectList& UserTaps() const { return m_userTaps; }
+    const QStringList& PendingHistory() const { return m_history; }
+
+    QString UserTapPath() { return GetDataFolder() + "NokraUser.tap"; }
+    QString HistoryPath() { return GetDataFolder() + QStringLiteral("望遠鏡導入履歴.txt"); }
+
+signals:
+    // The catalogue changed: every view redraws.
+    void ViewsNeedUpdate();
+
+private:
+    QString StoredCataloguePath() const;
+
+    Profile& profile_;
+    DocumentPrompts& prompts_;
+
+    SkyObjectList m_userTaps;
+    SkyObjectList m_catalogue;
+    std::array<int, kSpecialCount> m_specialIndex{};
+    std::array<CSkyObject, kMarkCount> m_marks;
+    CSkyObject m_dummy;
+    QString m_dataFolder;
+    QStringList m_history;
+    bool m_dataLoaded = false;
+    bool m_modified = false;
+};
+
+} // namespace nokra

@@ -1,0 +1,38 @@
+#include "app/WidgetPrompts.h"
+
+#include "app/DataFolder.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace nokra {
+
+QString WidgetPrompts::ChooseFileToOpen(const QString& initialName, const QString& filter)
+{
+    const QString proposal = FolderOfPath(DefaultCataloguePath()) + initialName;
+    return QFileDialog::getOpenFileName(parent_, QStringLiteral("Nokra"), proposal, filter);
+}
+
+void WidgetPrompts::Inform(const QString& text)
+{
+    QMessageBox::information(parent_, QStringLiteral("Nokra"), text, QMessageBox::Ok);
+}
+
+bool WidgetPrompts::AskYesNo(const QString& text)
+{
+    return QMessageBox::question(parent_, QStringLiteral("Nokra"), text, QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+void WidgetPrompts::RequestExit()
+{
+    // Posted, as the exit command is: the caller finishes first.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+void WidgetPrompts::BeginWait() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+void WidgetPrompts::EndWait() { QApplication::restoreOverrideCursor(); }
+
+} // namespace nokra

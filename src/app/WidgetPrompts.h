@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/DocumentPrompts.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace nokra {
+
+// The document's questions as Qt dialogs and message boxes over the main
+// window.
+class WidgetPrompts final : public DocumentPrompts {
+public:
+    void SetParent(QWidget* parent) { parent_ = parent; }
+
+    QString ChooseFileToOpen(const QString& initialName, const QString& filter) override;
+    void Inform(const QString& text) override;
+    bool AskYesNo(const QString& text) override;
+    void RequestExit() override;
+    void BeginWait() override;
+    void EndWait() override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+} // namespace nokra

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace nokra {
+
+class ArchiveReader;
+class ArchiveWriter;
+
+// Type codes of CSkyObject::m_type.
+namespace SkyType {
+inline constexpr std::int16_t Star = 1;
+inline constexpr std::int16_t GlobularCluster = 2;
+inline constexpr std::int16_t OpenCluster = 3;
+inline constexpr std::int16_t PlanetaryNebula = 4;
+inline constexpr std::int16_t DiffuseNebula = 5;
+inline constexpr std::int16_t SupernovaRemnant = 6;
+inline constexpr std::int16_t NebulaWithGlobular = 7;
+inline constexpr std::int16_t Galaxy = 8;
+inline constexpr std::int16_t Label = 256;
+inline constexpr std::int16_t MarkSet = 999;
+inline constexpr std::int16_t MarkCleared = 0;
+// Records of this type and above are dropped when the catalogue loads.
+inline constexpr std::int16_t FirstUnloadable = 10000;
+
+// Solar-system entry k (0..9), created by the document.
+constexpr std::int16_t SolarSystem(int k) { return static_cast<std::int16_t>(0x2000 + 16 * k + 1); }
+} // namespace SkyType
+
+// The kind of a Messier object as the information text names it ("銀河 " for
+// type 8); empty for every other type.
+QString DeepSkyKindText(int type);
+
+// Serial form versions.
+inline constexpr std::int32_t kSkyObjectVersionFixedText = 1000;
+inline constexpr std::int32_t kSkyObjectVersion = 1001;
+
+// One object of the sky: a catalogue star, deep-sky object or constellation
+// label, a user tap, a user mark or a solar-system entry. Angles are radians
+// (right ascension and declination, J2000 as the catalogue gives them).
+class CSkyObject {
+public:
+    enum class DeclinationCheck { Ok, AboveNinety, BelowMinusNinety };
+
+    CSkyObject() = default;
+
+    // Reads one record of either version. False when the data ended inside
+    // the record; the fields read before that keep their values.
+    bool Load(ArchiveReader& in);
+    // Writes version 1001. A text of 5 or more bytes first loses its trailing
+    // blanks (in the record too); a text longer than 255 bytes is cut to 255
+    // without splitting a double-byte character.
+    bool Store(ArchiveWriter& out);
+
+    // m_dec = (d + m/60 + s/3600) degrees; a sum above 90 or below -90 is
+    // stored all the same and reported ("DE error" / "DE error2").
+    DeclinationCheck SetDeclination(int degrees, int minutes, int seconds);
+    // m_ra = (h + m/60 + s/3600) hours, wrapped to -pi..pi.
+    void SetRightAscension(int hours, int minutes, double seconds);
+
+    // The text as the device held it: null or zero-terminated Shift-JIS.
+    const char* Text() const { return m_text ? m_text->c_str() : nullptr; }
+    void SetText(const char* text);
+    void SetText(std::optional<std::string> text) { m_text = std::move(text); }
+
+    // The fixed character fields up to their first zero byte.
+    std::string Designation() const;
+    std::string Constellation() const;
+    std::string Spectral() const;
+    void SetDesignation(const std::string& text);
+    void SetConstellation(const std::string& text);
+    void SetSpectral(const std::string& text);
+
+    std::int16_t m_number = 0;
+    std::array<char, 10> m_designation{};
+    std::array<char, 4> m_constellation{};
+    double m_ra = 0.0;
+    double m_dec = 0.0;
+    double m_mag = 0.0;
+    std::optional<std::string> m_text;
+    std::array<char, 21> m_spectral{};
+    std::int16_t m_type = SkyType::Star;
+};
+
+// The message shown for a declination out of range, empty when it is fine.
+QString DeclinationErrorText(CSkyObject::DeclinationCheck check);
+
+} // namespace nokra

@@ -1,0 +1,42 @@
+#include "cli/CatalogueCommand.h"
+
+#include "catalogue/CatalogueFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace nokra {
+
+int RunCatalogueCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    if (arguments.size() != 1) {
+        err << "usage: nokra-cli catalogue PATH\n";
+        return 2;
+    }
+    const QString path = arguments.front();
+    if (!QFileInfo::exists(path)) {
+        err << "nokra-cli: no such catalogue file: " << path << "\n";
+        return 2;
+    }
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        err << "nokra-cli: cannot read " << path << "\n";
+        return 2;
+    }
+    const RecordFileResult result = ReadCatalogue(file);
+    if (!result.complete && result.records.empty() && file.size() < 8) {
+        err << "nokra-cli: not a catalogue file (shorter than its 8-byte header): " << path << "\n";
+        return 2;
+    }
+    if (!result.complete)
+        err << "nokra-cli: warning: the file ends before its " << result.announced
+            << " records are complete; the records read so far are counted\n";
+
+    const CatalogueCounts counts = CountByKind(result.records);
+    out << "{\"records\": " << counts.records << ", \"stars\": " << counts.stars << ", \"messier\": " << counts.messier
+        << ", \"ngcic\": " << counts.ngcic << ", \"labels\": " << counts.labels << ", \"other\": " << counts.other
+        << "}\n";
+    return 0;
+}
+
+} // namespace nokra

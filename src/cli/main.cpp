@@ -1,0 +1,31 @@
+// nokra-cli: the planetarium's engine without a window.
+#include "cli/CatalogueCommand.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kUsage = "usage: nokra-cli COMMAND [ARGS]\n"
+                               "commands:\n"
+                               "  catalogue PATH   load a catalogue file and print its counts as JSON\n";
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.isEmpty()) {
+        err << kUsage;
+        return 2;
+    }
+    const QString command = arguments.takeFirst();
+    if (command == "catalogue")
+        return nokra::RunCatalogueCommand(arguments, out, err);
+    err << "nokra-cli: unknown command: " << command << "\n" << kUsage;
+    return 2;
+}

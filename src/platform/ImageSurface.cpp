@@ -1,0 +1,254 @@
+#include "platform/ImageSurface.h"
+
+#include "platform/LabelFont.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <cstdlib>
+
+namespace nokra {
+namespace {
+
+QRgb ToQRgb(Colour c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+QColor ToQColor(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+constexpr int kDefaultFontTenths = 75;
+
+} // namespace
+
+ImageSurface::ImageSurface(QImage& image)
+    : image_(image)
+{
+    if (image_.format() != QImage::Format_RGB32 && image_.format() != QImage::Format_ARGB32)
+        image_ = image_.convertToFormat(QImage::Format_RGB32);
+    // Take the scan-line pointer before the painter starts, so that no
+    // detach happens while it paints.
+    bits_ = image_.bits();
+    bytesPerLine_ = image_.bytesPerLine();
+    width_ = image_.width();
+    height_ = image_.height();
+    painter_.begin(&image_);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, false);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+}
+
+ImageSurface::~ImageSurface() { painter_.end(); }
+
+void ImageSurface::SetPen(PenStyle style, Colour colour)
+{
+    penStyle_ = style;
+    penColour_ = colour;
+    dashPhase_ = 0;
+}
+
+void ImageSurface::SetBrush(BrushStyle style, Colour colour)
+{
+    brushStyle_ = style;
+    brushColour_ = colour;
+}
+
+void ImageSurface::SetRasterOp(RasterOp op) { rasterOp_ = op; }
+
+void ImageSurface::MoveTo(int x, int y)
+{
+    position_ = {x, y};
+    dashPhase_ = 0;
+}
+
+void ImageSurface::PlotPenPixel(int x, int y)
+{
+    // The dash pattern runs on along connected lines, whether or not the
+    // pixel lands inside the image.
+    if (penStyle_ == PenStyle::Dash) {
+        const int phase = dashPhase_;
+        dashPhase_ = (dashPhase_ + 1) % (kDashOn + kDashOff);
+        if (phase >= kDashOn)
+            return;
+    }
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return;
+    auto* pixel = reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_) + x;
+    if (rasterOp_ == RasterOp::XorPen)
+        *pixel = 0xFF000000u | ((*pixel ^ ToQRgb(penColour_)) & 0x00FFFFFFu);
+    else
+        *pixel = ToQRgb(penColour_);
+}
+
+void ImageSurface::LineTo(int x, int y)
+{
+    const Point from = position_;
+    position_ = {x, y};
+    if (penStyle_ == PenStyle::Null)
+        return;
+    // Bresenham along the major axis; the end point itself is not drawn.
+    const int dx = std::abs(x - from.x);
+    const int dy = std::abs(y - from.y);
+    const int sx = x >= from.x ? 1 : -1;
+    const int sy = y >= from.y ? 1 : -1;
+    int px = from.x;
+    int py = from.y;
+    if (dx >= dy) {
+        int error = 2 * dy - dx;
+        for (int i = 0; i < dx; ++i) {
+            PlotPenPixel(px, py);
+            if (error > 0) {
+                py += sy;
+                error -= 2 * dx;
+            }
+            error += 2 * dy;
+            px += sx;
+        }
+    } else {
+        int error = 2 * dx - dy;
+        for (int i = 0; i < dy; ++i) {
+            PlotPenPixel(px, py);
+            if (error > 0) {
+                px += sx;
+                error -= 2 * dy;
+            }
+            error += 2 * dx;
+            py += sy;
+        }
+    }
+}
+
+void ImageSurface::FillRect(int left, int top, int right, int bottom, Colour colour)
+{
+    const int x0 = std::max(left, 0);
+    const int x1 = std::min(right, width_);
+    const int y0 = std::max(top, 0);
+    const int y1 = std::min(bottom, height_);
+    const QRgb value = ToQRgb(colour);
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_);
+        std::fill(row + x0, row + std::max(x0, x1), value);
+    }
+}
+
+void ImageSurface::Rectangle(int left, int top, int right, int bottom)
+{
+    if (right <= left || bottom <= top)
+        return;
+    const bool outlined = penStyle_ != PenStyle::Null;
+    if (brushStyle_ != BrushStyle::Null) {
+        if (outlined)
+            FillRect(left + 1, top + 1, right - 1, bottom - 1, brushColour_);
+        else
+            FillRect(left, top, right, bottom, brushColour_);
+    }
+    if (!outlined)
+        return;
+    if (right - left == 1 || bottom - top == 1) {
+        // A one-pixel-wide box is a single line of pen pixels.
+        MoveTo(left, top);
+        dashPhase_ = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                PlotPenPixel(x, y);
+        return;
+    }
+    // The closed outline visits every border pixel exactly once, so an
+    // exclusive-or rectangle drawn twice vanishes too.
+    MoveTo(left, top);
+    LineTo(right - 1, top);
+    LineTo(right - 1, bottom - 1);
+    LineTo(left, bottom - 1);
+    LineTo(left, top);
+}
+
+void ImageSurface::ApplyShapePen()
+{
+    if (penStyle_ == PenStyle::Null) {
+        painter_.setPen(Qt::NoPen);
+    } else {
+        QPen pen(ToQColor(penColour_));
+        pen.setWidth(1);
+        pen.setCosmetic(true);
+        if (penStyle_ == PenStyle::Dash)
+            pen.setDashPattern({double(kDashOn), double(kDashOff)});
+        painter_.setPen(pen);
+    }
+    if (brushStyle_ == BrushStyle::Null)
+        painter_.setBrush(Qt::NoBrush);
+    else
+        painter_.setBrush(ToQColor(brushColour_));
+    painter_.setCompositionMode(rasterOp_ == RasterOp::XorPen ? QPainter::RasterOp_SourceXorDestination
+                                                              : QPainter::CompositionMode_SourceOver);
+}
+
+void ImageSurface::Ellipse(int left, int top, int right, int bottom)
+{
+    if (right <= left || bottom <= top)
+        return;
+    ApplyShapePen();
+    if (right - left <= 2 || bottom - top <= 2) {
+        // Too small for a curve: the box itself.
+        painter_.setPen(Qt::NoPen);
+        painter_.fillRect(QRect(left, top, right - left, bottom - top),
+                          penStyle_ != PenStyle::Null ? ToQColor(penColour_) : ToQColor(brushColour_));
+        return;
+    }
+    // An aliased QPainter outline covers its rectangle's far edges; the
+    // rectangle is one pixel narrower so that the box's right and bottom
+    // edges stay empty. Without an outline the fill alone covers the box.
+    if (penStyle_ == PenStyle::Null)
+        painter_.drawEllipse(QRect(left, top, right - left, bottom - top));
+    else
+        painter_.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void ImageSurface::Polygon(const std::vector<Point>& points)
+{
+    if (points.empty())
+        return;
+    ApplyShapePen();
+    QPolygon polygon;
+    polygon.reserve(static_cast<int>(points.size()));
+    for (const Point& p : points)
+        polygon << QPoint(p.x, p.y);
+    painter_.drawPolygon(polygon);
+}
+
+void ImageSurface::SetPixel(int x, int y, Colour colour)
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return;
+    reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_)[x] = ToQRgb(colour);
+}
+
+void ImageSurface::SetTextColour(Colour colour) { textColour_ = colour; }
+
+void ImageSurface::SetFontSize(int tenthsOfPoint)
+{
+    font_ = LabelFont(tenthsOfPoint);
+    fontSet_ = true;
+}
+
+void ImageSurface::TextOut(int x, int y, const QString& text)
+{
+    if (!fontSet_)
+        SetFontSize(kDefaultFontTenths);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_.setFont(font_);
+    painter_.setPen(ToQColor(textColour_));
+    const QFontMetrics metrics(font_);
+    painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+}
+
+TextSize ImageSurface::GetTextExtent(const QString& text)
+{
+    if (!fontSet_)
+        SetFontSize(kDefaultFontTenths);
+    const QFontMetrics metrics(font_);
+    return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+void ImageSurface::DrawImage(int x, int y, const QImage& image)
+{
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.drawImage(QPoint(x, y), image);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+} // namespace nokra

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/Surface.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+namespace nokra {
+
+// The surface over an off-screen image (the frame bitmap). Lines, pixels and
+// rectangles are written straight into the image's scan lines, where the
+// pixel rules are exact; ellipses, polygons, text and pictures go through an
+// aliased QPainter. The image must stay alive, and must not be touched by
+// anyone else, while the surface exists.
+class ImageSurface final : public Surface {
+public:
+    explicit ImageSurface(QImage& image);
+    ~ImageSurface() override;
+    ImageSurface(const ImageSurface&) = delete;
+    ImageSurface& operator=(const ImageSurface&) = delete;
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+
+    void SetPen(PenStyle style, Colour colour) override;
+    void SetBrush(BrushStyle style, Colour colour) override;
+    void SetRasterOp(RasterOp op) override;
+
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    void FillRect(int left, int top, int right, int bottom, Colour colour) override;
+    void Polygon(const std::vector<Point>& points) override;
+    void SetPixel(int x, int y, Colour colour) override;
+
+    void SetTextColour(Colour colour) override;
+    void SetFontSize(int tenthsOfPoint) override;
+    void TextOut(int x, int y, const QString& text) override;
+    TextSize GetTextExtent(const QString& text) override;
+
+    void DrawImage(int x, int y, const QImage& image) override;
+
+    // Length of the on and off runs of the dashed pen, in pixels.
+    static constexpr int kDashOn = 6;
+    static constexpr int kDashOff = 4;
+
+private:
+    void PlotPenPixel(int x, int y);
+    void ApplyShapePen();
+
+    QImage& image_;
+    uchar* bits_;
+    qsizetype bytesPerLine_;
+    int width_;
+    int height_;
+    QPainter painter_;
+
+    PenStyle penStyle_ = PenStyle::Solid;
+    Colour penColour_ = 0;
+    BrushStyle brushStyle_ = BrushStyle::Solid;
+    Colour brushColour_ = Rgb(255, 255, 255);
+    RasterOp rasterOp_ = RasterOp::CopyPen;
+    Point position_;
+    int dashPhase_ = 0;
+
+    Colour textColour_ = 0;
+    QFont font_;
+    bool fontSet_ = false;
+};
+
+} // namespace nokra

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/Colour.h"
+
+#include <QString>
+#include <vector>
+
+class QImage;
+
+namespace nokra {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct TextSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const TextSize&, const TextSize&) = default;
+};
+
+enum class PenStyle { Solid, Dash, Null };
+enum class BrushStyle { Solid, Null };
+// CopyPen paints the pen colour; XorPen combines it with the pixel by
+// exclusive-or, so a line drawn twice vanishes.
+enum class RasterOp { CopyPen, XorPen };
+
+// Everything the sky layers draw goes through this interface, so a frame can
+// be painted into an image without a window, or recorded call by call in tests.
+//
+// Pixel rules, whatever the implementation does inside:
+// - coordinates are integer pixels, y downwards;
+// - Rectangle, Ellipse and FillRect take a bounding box whose right and bottom
+//   edges are excluded: (l, t, r, b) covers the pixels l..r-1, t..b-1;
+// - LineTo draws from the current position and leaves out its end point;
+// - drawing outside the surface is clipped; callers never check bounds;
+// - TextOut places the top-left corner of the text at (x, y), with no
+//   background fill.
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+
+    // Width-1 pen for lines and outlines; Null draws no outline.
+    virtual void SetPen(PenStyle style, Colour colour) = 0;
+    // Fill of rectangles, ellipses and polygons; Null leaves them hollow.
+    virtual void SetBrush(BrushStyle style, Colour colour) = 0;
+    // Applies to lines and outlines.
+    virtual void SetRasterOp(RasterOp op) = 0;
+
+    virtual void MoveTo(int x, int y) = 0;
+    virtual void LineTo(int x, int y) = 0;
+    virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+    virtual void Ellipse(int left, int top, int right, int bottom) = 0;
+    virtual void FillRect(int left, int top, int right, int bottom, Colour colour) = 0;
+    virtual void Polygon(const std::vector<Point>& points) = 0;
+    virtual void SetPixel(int x, int y, Colour colour) = 0;
+
+    virtual void SetTextColour(Colour colour) = 0;
+    // Label face "MS Pゴシック" at a size in tenths of a point.
+    virtual void SetFontSize(int tenthsOfPoint) = 0;
+    virtual void TextOut(int x, int y, const QString& text) = 0;
+    virtual TextSize GetTextExtent(const QString& text) = 0;
+
+    // Copies a picture with its top-left corner at (x, y).
+    virtual void DrawImage(int x, int y, const QImage& image) = 0;
+};
+
+} // namespace nokra

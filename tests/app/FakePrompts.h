@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/DocumentPrompts.h"
+
+#include <QStringList>
+
+// Answers the document's questions from a script and remembers what it was
+// told.
+class FakePrompts final : public nokra::DocumentPrompts {
+public:
+    QString ChooseFileToOpen(const QString& initialName, const QString& filter) override
+    {
+        asked << "open " + initialName + " " + filter;
+        return chosenPath;
+    }
+    void Inform(const QString& text) override { asked << "inform " + text; }
+    bool AskYesNo(const QString& text) override
+    {
+        asked << "ask " + text;
+        return answerYes;
+    }
+    void RequestExit() override { ++exitRequests; }
+
+    QString chosenPath;
+    bool answerYes = false;
+    QStringList asked;
+    int exitRequests = 0;
+};

@@ -1,0 +1,246 @@
+#include "ByteBuilder.h"
+#include "FakePrompts.h"
+#include "app/DataFolder.h"
+#include "app/NokraDoc.h"
+#include "platform/Profile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace nokra {
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A catalogue of n bright stars with HR numbers 1..n.
+QByteArray StarCatalogue(int n)
+{
+    ByteBuilder bytes;
+    bytes.Int32(1000).Int32(n);
+    for (int i = 1; i <= n; ++i)
+        bytes.Record1001(0.1, 2.0, 0.01 * i, static_cast<std::int16_t>(i), "Ori", "", "", 1, "B0");
+    return bytes.Data();
+}
+
+class NokraDocTest : public ::testing::Test {
+protected:
+    NokraDocTest() : profile_(dir_.filePath("profile.ini")), document_(profile_, prompts_) {}
+
+    QString DataPath(const QString& name) const { return dir_.filePath("data/" + name); }
+    void StoreCataloguePath(const QString& path) { profile_.WriteProfileString("NOKRA", "NOKRA_DATA", path); }
+
+    QTemporaryDir dir_;
+    Profile profile_;
+    FakePrompts prompts_;
+    CNokraDoc document_;
+};
+
+TEST_F(NokraDocTest, DataFolderIsTheFolderOfTheStoredCataloguePath)
+{
+    EXPECT_EQ(document_.GetDataFolder(), FolderOfPath(DefaultCataloguePath()));
+    EXPECT_TRUE(document_.GetDataFolder().endsWith("/nokra/"));
+    StoreCataloguePath("/media/card/sky/nokra.dat");
+    EXPECT_EQ(document_.GetDataFolder(), QStringLiteral("/media/card/sky/"));
+    EXPECT_EQ(document_.HistoryPath(), QStringLiteral("/media/card/sky/望遠鏡導入履歴.txt"));
+}
+
+TEST_F(NokraDocTest, StartLoadsTheCatalogueAndTapsOfTheStoredFolder)
+{
+    WriteAll(DataPath("nokra.dat"), StarCatalogue(120));
+    WriteAll(DataPath("NokraUser.tap"),
+             ByteBuilder().Int32(1000).Int32(1).Record1001(0.3, 0, 1.2, 0, "", "", "my tap", 2, "").Data());
+    StoreCataloguePath(DataPath("nokra.dat"));
+
+    ASSERT_TRUE(document_.OnNewDocument());
+    EXPECT_TRUE(document_.IsDataLoaded());
+    EXPECT_EQ(document_.Catalogue().size(), 120u);
+    ASSERT_EQ(document_.UserTaps().size(), 1u);
+    EXPECT_STREQ(document_.UserTaps()[0]->Text(), "my tap");
+    EXPECT_EQ(profile_.GetProfileString("NOKRA", "NOKRA_DATA", {}), DataPath("nokra.dat"));
+}
+
+TEST_F(NokraDocTest, MissingCatalogueLeavesAnEmptySkyAndResetsFullScreen)
+{
+    profile_.WriteProfileInt("OPTION3", "FULL_SCREEN", 1);
+    // No stored path: the default folder, where only a tap file lies.
+    WriteAll(FolderOfPath(DefaultCataloguePath()) + "NokraUser.tap",
+             ByteBuilder().Int32(1000).Int32(1).Record1001(0.3, 0, 1.2, 0, "", "", "x", 0, "").Data());
+
+    ASSERT_TRUE(document_.OnNewDocument());
+    EXPECT_FALSE(document_.IsDataLoaded());
+    EXPECT_TRUE(document_.Catalogue().empty());
+    EXPECT_EQ(document_.UserTaps().size(), 1u);
+    EXPECT_EQ(profile_.GetProfileInt("OPTION3", "FULL_SCREEN", 1), 0);
+    EXPECT_EQ(profile_.GetProfileString("NOKRA", "NOKRA_DATA", "none"), QStringLiteral("none"));
+    QFile::remove(FolderOfPath(DefaultCataloguePath()) + "NokraUser.tap");
+}
+
+TEST_F(NokraDocTest, UserTapsAreSavedByteForByte)
+{
+    StoreCataloguePath(DataPath("nokra.dat"));
+    QDir().mkpath(dir_.filePath("data"));
+    auto tap = std::make_unique<CSkyObject>();
+    tap->m_ra = 1.25;
+    tap->m_dec = -0.5;
+    tap->m_type = 3;
+    tap->SetText("\x96\xd8\x90\xaf  ");
+    document_.AddUserTap(std::move(tap));
+    auto plain = std::make_unique<CSkyObject>();
+    plain->m_ra = 2.5;
+    plain->m_type = 0;
+    document_.AddUserTap(std::move(plain));
+
+    ASSERT_TRUE(document_.SaveUserTaps());
+    const QByteArray expected = ByteBuilder()
+                                    .Int32(1000)
+                                    .Int32(2)
+                                    .Record1001(-0.5, 0, 1.25, 0, "", "", "\x96\xd8\x90\xaf", 3, "") // blanks trimmed
+                                    .Record1001(0, 0, 2.5, 0, "", "", "", 0, "")
+                                    .Data();
+    EXPECT_EQ(ReadAll(DataPath("NokraUser.tap")), expected);
+
+    FakePrompts otherPrompts;
+    CNokraDoc reread(profile_, otherPrompts);
+    reread.LoadUserTaps();
+    ASSERT_EQ(reread.UserTaps().size(), 2u);
+    EXPECT_EQ(reread.UserTaps()[0]->m_ra, 1.25);
+    EXPECT_STREQ(reread.UserTaps()[0]->Text(), "\x96\xd8\x90\xaf");
+    EXPECT_EQ(reread.UserTaps()[1]->Text(), nullptr);
+}
+
+TEST_F(NokraDocTest, FailedTapSaveKeepsTheOldFile)
+{
+    StoreCataloguePath(DataPath("nokra.dat"));
+    const QByteArray old = ByteBuilder().Int32(1000).Int32(0).Data();
+    WriteAll(DataPath("NokraUser.tap"), old);
+    document_.AddUserTap(std::make_unique<CSkyObject>());
+    QFile::setPermissions(dir_.filePath("data"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool saved = document_.SaveUserTaps();
+    QFile::setPermissions(dir_.filePath("data"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (saved)
+        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    EXPECT_EQ(ReadAll(DataPath("NokraUser.tap")), old);
+}
+
+TEST_F(NokraDocTest, RemoveUserTapDestroysOnlyThatRecord)
+{
+    document_.AddUserTap(std::make_unique<CSkyObject>());
+    document_.AddUserTap(std::make_unique<CSkyObject>());
+    const CSkyObject* second = document_.UserTaps()[1].get();
+    CSkyObject stranger;
+    document_.RemoveUserTap(&stranger);
+    EXPECT_EQ(document_.UserTaps().size(), 2u);
+    document_.RemoveUserTap(second);
+    ASSERT_EQ(document_.UserTaps().size(), 1u);
+    EXPECT_NE(document_.UserTaps()[0].get(), second);
+}
+
+TEST_F(NokraDocTest, SpecialObjectsAreTheDummyUntilACatalogueIsLoaded)
+{
+    CSkyObject& first = document_.GetSpecialObject(0);
+    EXPECT_EQ(&document_.GetSpecialObject(9), &first);
+    EXPECT_EQ(first.m_type, SkyType::Star);
+    EXPECT_TRUE(document_.Catalogue().empty());
+}
+
+TEST_F(NokraDocTest, SpecialObjectsAreCreatedOnceAndAppendedToTheCatalogue)
+{
+    WriteAll(DataPath("nokra.dat"), StarCatalogue(100));
+    StoreCataloguePath(DataPath("nokra.dat"));
+    ASSERT_TRUE(document_.OnNewDocument());
+
+    CSkyObject& jupiter = document_.GetSpecialObject(1);
+    EXPECT_EQ(jupiter.m_type, 0x2011);
+    EXPECT_EQ(jupiter.m_number, 100);
+    EXPECT_EQ(jupiter.m_constellation[0], '#');
+    EXPECT_EQ(document_.Catalogue().size(), 101u);
+    EXPECT_EQ(&document_.GetSpecialObject(1), &jupiter);
+    CSkyObject& moon = document_.GetSpecialObject(6);
+    EXPECT_EQ(moon.m_number, 101);
+    EXPECT_EQ(moon.m_type, 0x2061);
+    EXPECT_EQ(document_.Catalogue().size(), 102u);
+    EXPECT_EQ(document_.Catalogue()[100].get(), &jupiter);
+}
+
+TEST_F(NokraDocTest, HistoryIsBufferedUntilTheHundredthLine)
+{
+    StoreCataloguePath(DataPath("nokra.dat"));
+    QDir().mkpath(dir_.filePath("data"));
+    for (int i = 1; i <= 99; ++i)
+        document_.AddHistoryLine(QString("line %1").arg(i));
+    EXPECT_TRUE(document_.IsModified());
+    EXPECT_FALSE(QFile::exists(document_.HistoryPath()));
+
+    document_.AddHistoryLine(QStringLiteral("line 100"));
+    EXPECT_FALSE(document_.IsModified());
+    EXPECT_TRUE(document_.PendingHistory().isEmpty());
+    const QList<QByteArray> lines = ReadAll(document_.HistoryPath()).split('\n');
+    ASSERT_EQ(lines.size(), 101); // 100 lines and the empty rest after the last "\r\n"
+    EXPECT_EQ(lines[0], QByteArray("line 1\r"));
+    EXPECT_EQ(lines[99], QByteArray("line 100\r"));
+}
+
+TEST_F(NokraDocTest, HistoryIsAppendedInShiftJisAndCutToSeventyBytes)
+{
+    StoreCataloguePath(DataPath("nokra.dat"));
+    WriteAll(document_.HistoryPath(), "old\r\n");
+    document_.AddHistoryLine(QStringLiteral("ベガ 18h36m"));
+    document_.AddHistoryLine(QString(75, 'x'));
+    document_.AddHistoryLine(QString(69, 'y') + QStringLiteral("星"));
+    ASSERT_TRUE(document_.WriteHistory());
+    const QByteArray expected = QByteArray("old\r\n") + "\x83\x78\x83\x4b 18h36m\r\n" + QByteArray(70, 'x')
+                                + "\r\n" + QByteArray(69, 'y') + "\r\n";
+    EXPECT_EQ(ReadAll(document_.HistoryPath()), expected);
+}
+
+TEST_F(NokraDocTest, HistoryStaysBufferedWhenTheFileCannotBeWritten)
+{
+    StoreCataloguePath(dir_.filePath("no/such/folder/nokra.dat"));
+    document_.AddHistoryLine(QStringLiteral("M42"));
+    EXPECT_FALSE(document_.WriteHistory());
+    EXPECT_EQ(document_.PendingHistory(), QStringList{QStringLiteral("M42")});
+    EXPECT_TRUE(document_.SaveModified());
+    EXPECT_TRUE(document_.IsModified());
+}
+
+TEST_F(NokraDocTest, SelectDataFileLoadsStoresThePathAndAsksForARestart)
+{
+    WriteAll(DataPath("nokra.dat"), StarCatalogue(130));
+    prompts_.chosenPath = DataPath("nokra.dat");
+    document_.SelectDataFile();
+    EXPECT_TRUE(document_.IsDataLoaded());
+    EXPECT_EQ(document_.Catalogue().size(), 130u);
+    EXPECT_EQ(profile_.GetProfileString("NOKRA", "NOKRA_DATA", {}), DataPath("nokra.dat"));
+    EXPECT_EQ(prompts_.asked, (QStringList{"open nokra.dat データ(*.dat)",
+                                           "inform Will exit the program, you will re-invoke this program."}));
+    EXPECT_EQ(prompts_.exitRequests, 1);
+}
+
+TEST_F(NokraDocTest, SelectDataFileDoesNothingWhenCancelledOrUnopenable)
+{
+    for (const QString& chosen : {QString(), DataPath("missing.dat")}) {
+        prompts_.chosenPath = chosen;
+        document_.SelectDataFile();
+        EXPECT_FALSE(document_.IsDataLoaded());
+        EXPECT_EQ(prompts_.exitRequests, 0);
+        EXPECT_EQ(profile_.GetProfileString("NOKRA", "NOKRA_DATA", "none"), QStringLiteral("none"));
+    }
+}
+
+} // namespace
+} // namespace nokra

@@ -1,0 +1,53 @@
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Starts the real window program twice on the offscreen platform: the second
+// start must end at once, without a window, after asking the first to come
+// to the front.
+TEST(SingleStartTest, SecondStartRaisesTheRunningWindowAndExits)
+{
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    environment.insert("XDG_RUNTIME_DIR", home.path());
+    environment.insert("NOKRA_TRACE", "1");
+
+    QProcess first;
+    first.setProcessEnvironment(environment);
+    first.start(NOKRA_BINARY, {});
+    ASSERT_TRUE(first.waitForStarted());
+    QByteArray firstOutput;
+    while (!firstOutput.contains("window shown") && first.waitForReadyRead(10000))
+        firstOutput += first.readAllStandardError();
+    ASSERT_TRUE(firstOutput.contains("window shown")) << firstOutput.toStdString();
+
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.start(NOKRA_BINARY, {});
+    ASSERT_TRUE(second.waitForFinished(15000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    const QByteArray secondOutput = second.readAllStandardError();
+    EXPECT_TRUE(secondOutput.contains("already running")) << secondOutput.toStdString();
+    EXPECT_FALSE(secondOutput.contains("window shown"));
+
+    while (!firstOutput.contains("raise requested") && first.waitForReadyRead(10000))
+        firstOutput += first.readAllStandardError();
+    EXPECT_TRUE(firstOutput.contains("raise requested")) << firstOutput.toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.terminate();
+    if (!first.waitForFinished(5000)) {
+        first.kill();
+        first.waitForFinished();
+    }
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+#include "ByteBuilder.h"
+#include "catalogue/CatalogueFile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace nokra {
+namespace {
+
+RecordFileResult ReadCatalogueBytes(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadCatalogue(buffer);
+}
+
+struct FilterCase {
+    const char* what;
+    double ra;
+    double mag;
+    std::int16_t type;
+    bool kept;
+};
+
+class LoadFilterTest : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(LoadFilterTest, KeepsOrDropsTheRecord)
+{
+    const FilterCase c = GetParam();
+    CSkyObject record;
+    record.m_ra = c.ra;
+    record.m_mag = c.mag;
+    record.m_type = c.type;
+    EXPECT_EQ(PassesLoadFilter(record), c.kept) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, LoadFilterTest,
+    ::testing::Values(FilterCase{"star of magnitude 5.5", 1.0, 5.5, 1, true},
+                      FilterCase{"star of magnitude 5.51", 1.0, 5.51, 1, false},
+                      FilterCase{"deep-sky object without magnitude", 1.0, 0.0, -2, true},
+                      FilterCase{"faint Messier object", 1.0, 9.0, 8, true},
+                      FilterCase{"label of a faint-free constellation", 2.0, 6.0, 256, true},
+                      FilterCase{"right ascension and magnitude both zero", 0.0, 0.0, 256, false},
+                      FilterCase{"star at right ascension zero", 0.0, 2.0, 1, true},
+                      FilterCase{"type 10000", 1.0, 1.0, 10000, false},
+                      FilterCase{"type 9999", 1.0, 1.0, 9999, true},
+                      FilterCase{"negative type with any magnitude", 1.0, 14.0, -11, true}));
+
+QByteArray FourRecordFile(std::int32_t count)
+{
+    return ByteBuilder()
+        .Int32(1000)
+        .Int32(count)
+        .Record1001(0.1, 0.03, 4.87, 7001, "Lyr", " 3Alp Lyr", "Vega", 1, "A0Va")
+        .Record1001(0.2, 6.2, 1.0, 9000, "Ori", "", "", 1, "G2V") // too faint
+        .Record1001(0.7, 3.4, 0.18, 31, "And", "   M31", "Andromeda", 8, "")
+        .Record1001(-0.3, 0.0, 1.5, 2070, "Ori", "   NGC", "", -5, "")
+        .Data();
+}
+
+TEST(CatalogueFileTest, ReadsAllAnnouncedRecordsThroughTheFilter)
+{
+    const RecordFileResult result = ReadCatalogueBytes(FourRecordFile(4));
+    EXPECT_TRUE(result.complete);
+    ASSERT_EQ(result.records.size(), 3u);
+    EXPECT_STREQ(result.records[0]->Text(), "Vega");
+    EXPECT_EQ(result.records[1]->m_number, 31);
+    EXPECT_EQ(result.records[2]->m_type, -5);
+}
+
+TEST(CatalogueFileTest, FileEndingInsideARecordKeepsTheRecordsBeforeIt)
+{
+    const QByteArray whole = FourRecordFile(4);
+    const QByteArray bytes = whole.left(whole.size() - 10);
+    const RecordFileResult result = ReadCatalogueBytes(bytes);
+    EXPECT_FALSE(result.complete);
+    ASSERT_EQ(result.records.size(), 2u);
+    EXPECT_EQ(result.records[1]->m_number, 31);
+}
+
+TEST(CatalogueFileTest, CountLargerThanTheFileStopsAtItsEnd)
+{
+    const RecordFileResult result = ReadCatalogueBytes(FourRecordFile(2'000'000'000));
+    EXPECT_FALSE(result.complete);
+    EXPECT_EQ(result.records.size(), 3u);
+    EXPECT_LT(result.records.capacity(), 100u); // nothing reserved for the claimed count
+}
+
+TEST(CatalogueFileTest, NegativeCountReadsNothing)
+{
+    const RecordFileResult result = ReadCatalogueBytes(FourRecordFile(-5));
+    EXPECT_TRUE(result.complete);
+    EXPECT_EQ(result.announced, 0);
+    EXPECT_TRUE(result.records.empty());
+}
+
+TEST(CatalogueFileTest, TextLengthRunningPastTheEndDropsThatRecordOnly)
+{
+    QByteArray bytes = ByteBuilder()
+                           .Int32(1000)
+                           .Int32(2)
+                           .Record1001(0.1, 1.0, 1.0, 1, "Lyr", "", "", 1, "")
+                           .Record1001(0.1, 1.0, 1.0, 2, "Lyr", "", "abc", 1, "")
+                           .Data();
+    bytes[8 + 68 + 44] = static_cast<char>(255);
+    const RecordFileResult result = ReadCatalogueBytes(bytes);
+    EXPECT_FALSE(result.complete);
+    ASSERT_EQ(result.records.size(), 1u);
+    EXPECT_EQ(result.records[0]->m_number, 1);
+}
+
+TEST(CatalogueFileTest, EmptyOrHeaderOnlyFilesGiveNoRecords)
+{
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("\xe8\x03\x00", 3), ByteBuilder().Int32(1000).Data(),
+                                    ByteBuilder().Int32(1000).Int32(0).Data()}) {
+        const RecordFileResult result = ReadCatalogueBytes(bytes);
+        EXPECT_TRUE(result.records.empty());
+    }
+}
+
+TEST(CatalogueFileTest, RecordsOfUnknownVersionAreSkippedByTheFilter)
+{
+    const QByteArray bytes = ByteBuilder()
+                                 .Int32(0)
+                                 .Int32(3)
+                                 .Int32(7)
+                                 .Int32(-1)
+                                 .Record1001(0.1, 1.0, 1.0, 5, "Lyr", "", "", 1, "")
+                                 .Data();
+    const RecordFileResult result = ReadCatalogueBytes(bytes);
+    EXPECT_TRUE(result.complete);
+    ASSERT_EQ(result.records.size(), 1u);
+    EXPECT_EQ(result.records[0]->m_number, 5);
+}
+
+TEST(CatalogueFileTest, WrittenFileReadsBackRecordForRecord)
+{
+    SkyObjectList records;
+    for (int i = 0; i < 300; ++i) {
+        auto record = std::make_unique<CSkyObject>();
+        record->m_number = static_cast<std::int16_t>(i);
+        record->m_ra = 0.01 * (i + 1);
+        record->m_mag = i % 7;
+        record->m_type = static_cast<std::int16_t>(i % 3);
+        if (i % 2)
+            record->SetText(("tap " + std::to_string(i)).c_str());
+        records.push_back(std::move(record));
+    }
+    QTemporaryDir dir;
+    QFile file(dir.filePath("NokraUser.tap"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(WriteRecordFile(file, 1000, records));
+    file.close();
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const RecordFileResult back = ReadRecordFile(file, [](const CSkyObject&) { return true; });
+    EXPECT_TRUE(back.complete);
+    ASSERT_EQ(back.records.size(), records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(back.records[i]->m_number, records[i]->m_number);
+        EXPECT_EQ(back.records[i]->m_ra, records[i]->m_ra);
+        EXPECT_EQ(back.records[i]->m_type, records[i]->m_type);
+        EXPECT_EQ(back.records[i]->m_text, records[i]->m_text);
+    }
+}
+
+TEST(CatalogueFileTest, CountsByKind)
+{
+    SkyObjectList records;
+    for (std::int16_t type : {1, 1, 2, 8, 5, -1, -11, 256, 999, 0x2001}) {
+        records.push_back(std::make_unique<CSkyObject>());
+        records.back()->m_type = type;
+    }
+    const CatalogueCounts counts = CountByKind(records);
+    EXPECT_EQ(counts.records, 10);
+    EXPECT_EQ(counts.stars, 2);
+    EXPECT_EQ(counts.messier, 3);
+    EXPECT_EQ(counts.ngcic, 2);
+    EXPECT_EQ(counts.labels, 1);
+    EXPECT_EQ(counts.other, 2);
+}
+
+} // namespace
+} // namespace nokra

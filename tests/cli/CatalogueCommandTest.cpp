@@ -1,0 +1,92 @@
+#include "ByteBuilder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+CliRun RunCli(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(NOKRA_CLI_BINARY, arguments);
+    CliRun run;
+    if (!process.waitForFinished(30000))
+        return run;
+    run.status = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+TEST(CatalogueCommandTest, PrintsTheCountsAfterTheLoadFilter)
+{
+    QTemporaryDir dir;
+    const QByteArray bytes = ByteBuilder()
+                                 .Int32(1000)
+                                 .Int32(7)
+                                 .Record1001(0.1, 0.03, 4.87, 7001, "Lyr", "", "Vega", 1, "A0Va")
+                                 .Record1001(0.1, 5.6, 4.80, 7002, "Lyr", "", "", 1, "") // too faint
+                                 .Record1001(0.7, 3.4, 0.18, 31, "And", "   M31", "", 8, "")
+                                 .Record1001(0.7, 3.4, 0.18, 42, "Ori", "   M42", "", 5, "")
+                                 .Record1001(-0.3, 0.0, 1.5, 2070, "Ori", "   NGC", "", -5, "")
+                                 .Record1001(0.6, 0.0, 1.4, 0, "Ori", "", "Orion", 256, "")
+                                 .Record1001(0.6, 1.0, 1.4, 0, "", "", "", 999, "")
+                                 .Data();
+    const CliRun run = RunCli({"catalogue", WriteFile(dir, "nokra.dat", bytes)});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(),
+              "{\"records\": 6, \"stars\": 1, \"messier\": 2, \"ngcic\": 1, \"labels\": 1, \"other\": 1}\n");
+}
+
+TEST(CatalogueCommandTest, TruncatedFileCountsWhatWasReadAndWarns)
+{
+    QTemporaryDir dir;
+    const QByteArray bytes =
+        ByteBuilder().Int32(1000).Int32(5).Record1001(0.1, 0.03, 4.87, 7001, "Lyr", "", "Vega", 1, "").Data();
+    const CliRun run = RunCli({"catalogue", WriteFile(dir, "cut.dat", bytes)});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.startsWith("{\"records\": 1, \"stars\": 1,"));
+    EXPECT_TRUE(run.err.contains("warning"));
+}
+
+TEST(CatalogueCommandTest, BadUseEndsWithStatusTwoAndAMessage)
+{
+    QTemporaryDir dir;
+    const QString tooShort = WriteFile(dir, "short.dat", QByteArray("abc"));
+    struct Case {
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        {{"catalogue", dir.filePath("missing.dat")}, "no such catalogue file"},
+        {{"catalogue", dir.path()}, "cannot read"},
+        {{"catalogue", tooShort}, "not a catalogue file"},
+        {{"catalogue"}, "usage"},
+        {{}, "usage"},
+        {{"frobnicate"}, "unknown command"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,281 @@
+#include "platform/ImageSurface.h"
+#include "platform/LabelFont.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace nokra {
+namespace {
+
+constexpr Colour kBackground = Rgb(0, 0, 0);
+constexpr Colour kRed = Rgb(255, 0, 0);
+constexpr Colour kBlue = Rgb(0, 0, 255);
+
+QImage BlankImage(int w = 40, int h = 30)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 0));
+    return image;
+}
+
+bool IsSet(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) != 0; }
+
+struct Box {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1; // inclusive
+    int count = 0;
+};
+
+Box InkedBox(const QImage& image)
+{
+    Box box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (IsSet(image, x, y)) {
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y);
+                box.bottom = std::max(box.bottom, y);
+                ++box.count;
+            }
+    return box;
+}
+
+struct LineCase {
+    int x0, y0, x1, y1;
+};
+
+class LineEndPointTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LineEndPointTest, DrawsFromStartAndLeavesOutTheEndPoint)
+{
+    const LineCase c = GetParam();
+    QImage image = BlankImage();
+    {
+        ImageSurface surface(image);
+        surface.SetPen(PenStyle::Solid, kRed);
+        surface.MoveTo(c.x0, c.y0);
+        surface.LineTo(c.x1, c.y1);
+    }
+    EXPECT_TRUE(IsSet(image, c.x0, c.y0));
+    EXPECT_FALSE(IsSet(image, c.x1, c.y1));
+    EXPECT_EQ(InkedBox(image).count, std::max(std::abs(c.x1 - c.x0), std::abs(c.y1 - c.y0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, LineEndPointTest,
+                         ::testing::Values(LineCase{2, 5, 12, 5}, LineCase{12, 5, 2, 5}, LineCase{4, 2, 4, 20},
+                                           LineCase{3, 3, 13, 13}, LineCase{20, 4, 5, 9}, LineCase{7, 25, 9, 3}));
+
+TEST(ImageSurfaceTest, LineToMovesTheCurrentPositionSoPolylinesJoin)
+{
+    QImage image = BlankImage();
+    {
+        ImageSurface surface(image);
+        surface.SetPen(PenStyle::Solid, kRed);
+        surface.MoveTo(2, 2);
+        surface.LineTo(10, 2);
+        surface.LineTo(10, 8);
+    }
+    EXPECT_TRUE(IsSet(image, 10, 2)); // end of the first line, drawn by the second
+    EXPECT_FALSE(IsSet(image, 10, 8));
+    EXPECT_EQ(InkedBox(image).count, 8 + 6);
+}
+
+TEST(ImageSurfaceTest, LinesLeavingTheImageAreClipped)
+{
+    QImage image = BlankImage(10, 10);
+    {
+        ImageSurface surface(image);
+        surface.SetPen(PenStyle::Solid, kRed);
+        surface.MoveTo(-20, 5);
+        surface.LineTo(30, 5);
+        surface.SetPixel(-1, 0, kRed);
+        surface.SetPixel(10, 10, kRed);
+        surface.SetPixel(3, 10, kRed);
+    }
+    const Box box = InkedBox(image);
+    EXPECT_EQ(box.count, 10);
+    EXPECT_EQ(box.top, 5);
+    EXPECT_EQ(box.bottom, 5);
+}
+
+TEST(ImageSurfaceTest, SetPixelWritesExactlyOnePixelInTheColour)
+{
+    QImage image = BlankImage();
+    {
+        ImageSurface surface(image);
+        surface.SetPixel(7, 9, Rgb(10, 20, 30));
+    }
+    EXPECT_EQ(image.pixel(7, 9) & 0xFFFFFF, 0x0A141Eu);
+    EXPECT_EQ(InkedBox(image).count, 1);
+}
+
+TEST(ImageSurfaceTest, ExclusiveOrLineDrawnTwiceVanishes)
+{
+    QImage image = BlankImage();
+    image.setPixel(5, 5, qRgb(0x12, 0x34, 0x56));
+    const QImage before = image.copy();
+    {
+        ImageSurface surface(image);
+        surface.SetRasterOp(RasterOp::XorPen);
+        surface.SetPen(PenStyle::Solid, Rgb(0xFF, 0x00, 0x0F));
+        surface.MoveTo(0, 5);
+        surface.LineTo(20, 5);
+        EXPECT_EQ(image.pixel(5, 5) & 0xFFFFFF, 0xED3459u); // combined with the pixel under it
+        surface.MoveTo(0, 5);
+        surface.LineTo(20, 5);
+    }
+    EXPECT_EQ(image, before);
+}
+
+TEST(ImageSurfaceTest, DashedPenAlternatesOnAndOffRuns)
+{
+    QImage image = BlankImage();
+    {
+        ImageSurface surface(image);
+        surface.SetPen(PenStyle::Dash, kRed);
+        surface.MoveTo(0, 3);
+        surface.LineTo(30, 3);
+    }
+    const int period = ImageSurface::kDashOn + ImageSurface::kDashOff;
+    for (int x = 0; x < 30; ++x)
+        EXPECT_EQ(IsSet(image, x, 3), x % period < ImageSurface::kDashOn) << "x = " << x;
+}
+
+TEST(ImageSurfaceTest, RectangleExcludesRightAndBottomEdges)
+{
+    QImage image = BlankImage();
+    {
+        ImageSurface surface(image);
+        surface.SetPen(PenStyle::Solid, kRed);
+        surface.SetBrush(BrushStyle::Solid, kBlue);
+        surface.Rectangle(2, 3, 7, 9);
+    }
+    const Box box = InkedBox(image);
+    EXPECT_EQ(box.left, 2);
+    EXPECT_EQ(box.top, 3);
+    EXPECT_EQ(box.right, 6);
+    EXPECT_EQ(box.bottom, 8);
+    EXPECT_EQ(box.count, 5 * 6);
+    EXPECT_EQ(image.pixel(2, 3) & 0xFFFFFF, 0xFF0000u); // outline in the pen colour
+    EXPECT_EQ(image.pixel(6, 8) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(image.pixel(4, 5) & 0xFFFFFF, 0x0000FFu); // inside in the brush colour
+}
+
+TEST(ImageSurfaceTest, HollowRectangleAndFillRect)
+{
+    QImage image = BlankImage();
+    {
+        ImageSurface surface(image);
+        surface.SetPen(PenStyle::Solid, kRed);
+        surface.SetBrush(BrushStyle::Null, kBlue);
+        surface.Rectangle(2, 2, 8, 8);
+        surface.FillRect(20, 20, 23, 22, kBlue);
+    }
+    EXPECT_FALSE(IsSet(image, 4, 4));
+    EXPECT_EQ(InkedBox(image).count, 20 + 3 * 2);
+    EXPECT_TRUE(IsSet(image, 22, 21));
+    EXPECT_FALSE(IsSet(image, 23, 21));
+    EXPECT_FALSE(IsSet(image, 22, 22));
+}
+
+struct EllipseCase {
+    int left, top, right, bottom;
+    bool outlined;
+};
+
+class EllipseBoxTest : public ::testing::TestWithParam<EllipseCase> {};
+
+TEST_P(EllipseBoxTest, FillsItsBoxWithoutRightAndBottomEdges)
+{
+    const EllipseCase c = GetParam();
+    QImage image = BlankImage();
+    {
+        ImageSurface surface(image);
+        surface.SetPen(c.outlined ? PenStyle::Solid : PenStyle::Null, kRed);
+        surface.SetBrush(BrushStyle::Solid, kBlue);
+        surface.Ellipse(c.left, c.top, c.right, c.bottom);
+    }
+    const Box box = InkedBox(image);
+    EXPECT_EQ(box.left, c.left);
+    EXPECT_EQ(box.top, c.top);
+    EXPECT_EQ(box.right, c.right - 1);
+    EXPECT_EQ(box.bottom, c.bottom - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EllipseBoxTest,
+                         ::testing::Values(EllipseCase{10, 10, 15, 15, true}, EllipseCase{3, 4, 23, 14, true},
+                                           EllipseCase{8, 8, 13, 13, false}, EllipseCase{5, 5, 7, 7, true},
+                                           EllipseCase{5, 5, 6, 6, true}, EllipseCase{2, 2, 30, 26, false}));
+
+TEST(ImageSurfaceTest, LabelFaceResolvesToAnInstalledJapaneseGothic)
+{
+    const QFontInfo info(LabelFont(75));
+    EXPECT_EQ(info.family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(LabelPixelSize(75), 10);
+    EXPECT_EQ(LabelPixelSize(90), 12);
+}
+
+TEST(ImageSurfaceTest, TextIsPlacedByItsTopLeftCornerWithoutBackground)
+{
+    QImage image = BlankImage(120, 40);
+    image.fill(qRgb(0, 0, 80));
+    TextSize extent;
+    {
+        ImageSurface surface(image);
+        surface.SetFontSize(90);
+        surface.SetTextColour(Rgb(255, 255, 0));
+        surface.TextOut(10, 12, QStringLiteral("Orion オリオン"));
+        extent = surface.GetTextExtent(QStringLiteral("Orion オリオン"));
+    }
+    const QFontMetrics metrics(LabelFont(90));
+    EXPECT_EQ(extent.height, metrics.height());
+    EXPECT_EQ(extent.width, metrics.horizontalAdvance(QStringLiteral("Orion オリオン")));
+
+    int inkLeft = 1000, inkTop = 1000, inkRight = -1, inkBottom = -1, background = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y) & 0xFFFFFF;
+            if (p == 0xFFFF00u) {
+                inkLeft = std::min(inkLeft, x);
+                inkTop = std::min(inkTop, y);
+                inkRight = std::max(inkRight, x);
+                inkBottom = std::max(inkBottom, y);
+            } else if (p == 0x000050u) {
+                ++background;
+            }
+        }
+    ASSERT_GE(inkRight, 0) << "no text drawn";
+    EXPECT_GE(inkLeft, 10);
+    EXPECT_GE(inkTop, 12);
+    EXPECT_LE(inkRight, 10 + extent.width);
+    EXPECT_LE(inkBottom, 12 + extent.height);
+    EXPECT_GT(inkRight - inkLeft, extent.width / 2); // the Japanese glyphs were drawn too
+    // Text without antialiasing and without background: every pixel is ink or
+    // the old background.
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += (image.pixel(x, y) & 0xFFFFFF) == 0xFFFF00u;
+    EXPECT_EQ(ink + background, image.width() * image.height());
+}
+
+TEST(ImageSurfaceTest, DrawImageCopiesThePictureAtItsTopLeftCorner)
+{
+    QImage image = BlankImage();
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(qRgb(1, 2, 3));
+    {
+        ImageSurface surface(image);
+        surface.DrawImage(4, 5, picture);
+    }
+    const Box box = InkedBox(image);
+    EXPECT_EQ(box.left, 4);
+    EXPECT_EQ(box.top, 5);
+    EXPECT_EQ(box.count, 6);
+    EXPECT_EQ(image.pixel(6, 6) & 0xFFFFFF, 0x010203u);
+}
+
+} // namespace
+} // namespace nokra
