@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace nokra {
@@ -181,21 +182,54 @@ void ImageSurface::Ellipse(int left, int top, int right, int bottom)
 {
     if (right <= left || bottom <= top)
         return;
-    ApplyShapePen();
-    if (right - left <= 2 || bottom - top <= 2) {
-        // Too small for a curve: the box itself.
-        painter_.setPen(Qt::NoPen);
-        painter_.fillRect(QRect(left, top, right - left, bottom - top),
-                          penStyle_ != PenStyle::Null ? ToQColor(penColour_) : ToQColor(brushColour_));
-        return;
+    const std::vector<Span> spans = EllipseSpans(left, top, right, bottom);
+    const bool outlined = penStyle_ != PenStyle::Null;
+    const bool filled = brushStyle_ != BrushStyle::Null;
+    const PenStyle savedStyle = penStyle_;
+    penStyle_ = PenStyle::Solid; // an ellipse outline is drawn solid
+    const auto inside = [&](int x, int y) {
+        if (y < top || y >= bottom)
+            return false;
+        const Span& span = spans[static_cast<std::size_t>(y - top)];
+        return x >= span.from && x <= span.to;
+    };
+    for (int y = top; y < bottom; ++y) {
+        const Span& span = spans[static_cast<std::size_t>(y - top)];
+        for (int x = span.from; x <= span.to; ++x) {
+            const bool edge = x == span.from || x == span.to || !inside(x, y - 1) || !inside(x, y + 1);
+            if (edge && outlined)
+                PlotPenPixel(x, y);
+            else if (filled)
+                SetPixel(x, y, brushColour_);
+        }
     }
-    // An aliased QPainter outline covers its rectangle's far edges; the
-    // rectangle is one pixel narrower so that the box's right and bottom
-    // edges stay empty. Without an outline the fill alone covers the box.
-    if (penStyle_ == PenStyle::Null)
-        painter_.drawEllipse(QRect(left, top, right - left, bottom - top));
-    else
-        painter_.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    penStyle_ = savedStyle;
+}
+
+std::vector<ImageSurface::Span> ImageSurface::EllipseSpans(int left, int top, int right, int bottom)
+{
+    // A pixel belongs to the ellipse when its centre lies inside the ellipse
+    // inscribed in the box. Each row keeps at least its middle pixel(s), so
+    // the shape touches all four sides of the box.
+    const double cx = (left + right) / 2.0;
+    const double cy = (top + bottom) / 2.0;
+    const double rx = (right - left) / 2.0;
+    const double ry = (bottom - top) / 2.0;
+    const int middleFrom = static_cast<int>(std::floor(cx - 0.5));
+    const int middleTo = static_cast<int>(std::ceil(cx - 0.5));
+    std::vector<Span> spans;
+    spans.reserve(static_cast<std::size_t>(bottom - top));
+    for (int y = top; y < bottom; ++y) {
+        const double dy = (y + 0.5 - cy) / ry;
+        const double half = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+        Span span{static_cast<int>(std::ceil(cx - half - 0.5)), static_cast<int>(std::floor(cx + half - 0.5))};
+        span.from = std::max(span.from, left);
+        span.to = std::min(span.to, right - 1);
+        if (span.from > span.to)
+            span = {middleFrom, middleTo};
+        spans.push_back(span);
+    }
+    return spans;
 }
 
 void ImageSurface::Polygon(const std::vector<Point>& points)

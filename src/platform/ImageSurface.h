@@ -8,9 +8,9 @@
 
 namespace nokra {
 
-// The surface over an off-screen image (the frame bitmap). Lines, pixels and
-// rectangles are written straight into the image's scan lines, where the
-// pixel rules are exact; ellipses, polygons, text and pictures go through an
+// The surface over an off-screen image (the frame bitmap). Lines, pixels,
+// rectangles and ellipses are written straight into the image's scan lines,
+// where the pixel rules are exact; polygons, text and pictures go through an
 // aliased QPainter. The image must stay alive, and must not be touched by
 // anyone else, while the surface exists.
 class ImageSurface final : public Surface {
@@ -47,6 +47,11 @@ public:
     static constexpr int kDashOff = 4;
 
 private:
+    struct Span {
+        int from;
+        int to; // inclusive
+    };
+    static std::vector<Span> EllipseSpans(int left, int top, int right, int bottom);
     void PlotPenPixel(int x, int y);
     void ApplyShapePen();
 

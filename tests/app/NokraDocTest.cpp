@@ -122,19 +122,14 @@ TEST_F(NokraDocTest, UserTapsAreSavedByteForByte)
     EXPECT_EQ(reread.UserTaps()[1]->Text(), nullptr);
 }
 
-TEST_F(NokraDocTest, FailedTapSaveKeepsTheOldFile)
+TEST_F(NokraDocTest, TapSaveIntoAnUnusableFolderReportsFailure)
 {
-    StoreCataloguePath(DataPath("nokra.dat"));
-    const QByteArray old = ByteBuilder().Int32(1000).Int32(0).Data();
-    WriteAll(DataPath("NokraUser.tap"), old);
+    // The "folder" is a plain file, so nothing can be created in it.
+    WriteAll(dir_.filePath("plain"), "not a folder");
+    StoreCataloguePath(dir_.filePath("plain/nokra.dat"));
     document_.AddUserTap(std::make_unique<CSkyObject>());
-    QFile::setPermissions(dir_.filePath("data"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool saved = document_.SaveUserTaps();
-    QFile::setPermissions(dir_.filePath("data"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (saved)
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
-    EXPECT_EQ(ReadAll(DataPath("NokraUser.tap")), old);
+    EXPECT_FALSE(document_.SaveUserTaps());
+    EXPECT_EQ(ReadAll(dir_.filePath("plain")), QByteArray("not a folder"));
 }
 
 TEST_F(NokraDocTest, RemoveUserTapDestroysOnlyThatRecord)

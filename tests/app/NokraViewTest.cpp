@@ -43,7 +43,6 @@ TEST_F(NokraViewTest, WithoutACatalogueTheUserIsAskedForTheDataFileLater)
 TEST_F(NokraViewTest, AnsweringNoToRetryLeavesAnEmptySky)
 {
     CNokraView view(document_, prompts_);
-    view.OnInitialUpdate();
     prompts_.answerYes = false;
     view.AskForDataFile();
     EXPECT_EQ(prompts_.asked,

@@ -21,11 +21,12 @@ TEST(SingleStartTest, SecondStartRaisesTheRunningWindowAndExits)
 
     QProcess first;
     first.setProcessEnvironment(environment);
+    first.setProcessChannelMode(QProcess::MergedChannels);
     first.start(NOKRA_BINARY, {});
     ASSERT_TRUE(first.waitForStarted());
     QByteArray firstOutput;
     while (!firstOutput.contains("window shown") && first.waitForReadyRead(10000))
-        firstOutput += first.readAllStandardError();
+        firstOutput += first.readAll();
     ASSERT_TRUE(firstOutput.contains("window shown")) << firstOutput.toStdString();
 
     QProcess second;
@@ -39,7 +40,7 @@ TEST(SingleStartTest, SecondStartRaisesTheRunningWindowAndExits)
     EXPECT_FALSE(secondOutput.contains("window shown"));
 
     while (!firstOutput.contains("raise requested") && first.waitForReadyRead(10000))
-        firstOutput += first.readAllStandardError();
+        firstOutput += first.readAll();
     EXPECT_TRUE(firstOutput.contains("raise requested")) << firstOutput.toStdString();
     EXPECT_EQ(first.state(), QProcess::Running);
 

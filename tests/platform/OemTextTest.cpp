@@ -47,7 +47,9 @@ TEST(OemTextTest, LongTextsStopAt511Characters)
 
 TEST(OemTextTest, InvalidBytesBecomeReplacementCharactersAndConversionGoesOn)
 {
-    EXPECT_EQ(OemToWide("a\x81" "b"), QStringLiteral("a\uFFFDb"));
+    // 0x81 needs a trail byte of 0x40..0xFC; a blank is none.
+    EXPECT_EQ(OemToWide("a\x81 b"), QStringLiteral("a\uFFFD b"));
+    EXPECT_EQ(OemToWide("a\x81\x62"), QStringLiteral("a\uFF5C")); // a valid pair
     // A lead byte at the very end of the text.
     EXPECT_EQ(OemToWide("ab\x90"), QStringLiteral("ab\uFFFD"));
 }

@@ -66,13 +66,16 @@ TEST_F(ProfileTest, WritingANullStringDeletesTheKey)
     {
         Profile profile(Path());
         profile.WriteProfileString("LOCATION", "NAME", "Tokyo");
+        profile.WriteProfileInt("LOCATION", "HOKUI", 35);
         profile.WriteProfileString("LOCATION", "NAME", QString());
         EXPECT_EQ(profile.GetProfileString("LOCATION", "NAME", "gone"), QStringLiteral("gone"));
         ASSERT_TRUE(profile.Commit());
     }
     QFile file(Path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(file.readAll().contains("NAME"));
+    const QByteArray text = file.readAll();
+    EXPECT_FALSE(text.contains("NAME"));
+    EXPECT_TRUE(text.contains("HOKUI=35"));
 }
 
 TEST_F(ProfileTest, HandEditedTextWithCommasReadsAsOneText)
