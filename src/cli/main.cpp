@@ -1,5 +1,6 @@
 // nokra-cli: the planetarium's engine without a window.
 #include "cli/CatalogueCommand.h"
+#include "cli/EphemerisCommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -9,7 +10,11 @@ namespace {
 
 constexpr const char* kUsage = "usage: nokra-cli COMMAND [ARGS]\n"
                                "commands:\n"
-                               "  catalogue PATH   load a catalogue file and print its counts as JSON\n";
+                               "  catalogue PATH   load a catalogue file and print its counts as JSON\n"
+                               "  ephemeris --utc YYYY-MM-DDTHH:MM:SS [--lon D:M] [--lat D:M]\n"
+                               "                   places of the Sun, Moon and planets as JSON\n"
+                               "  today --date YYYY-MM-DD [--lon D:M] [--lat D:M] [--tz H]\n"
+                               "                   the day's rise, transit and set times\n";
 
 } // namespace
 
@@ -26,6 +31,10 @@ int main(int argc, char** argv)
     const QString command = arguments.takeFirst();
     if (command == "catalogue")
         return nokra::RunCatalogueCommand(arguments, out, err);
+    if (command == "ephemeris")
+        return nokra::RunEphemerisCommand(arguments, out, err);
+    if (command == "today")
+        return nokra::RunTodayCommand(arguments, out, err);
     err << "nokra-cli: unknown command: " << command << "\n" << kUsage;
     return 2;
 }

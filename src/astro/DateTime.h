@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+namespace nokra::astro {
+
+// A calendar date and clock time with eight unsigned 16-bit fields, the
+// layout of the device clock's record. The displayed instant is always local
+// time; the position series take a copy converted to universal time. All
+// arithmetic is on the unsigned field values, so a "negative" span wraps
+// around and comes out right after normalisation. The calendar treats every
+// year divisible by 4 as a leap year (meant for 1901-2099).
+struct DateTime {
+    std::uint16_t year = 0;
+    std::uint16_t month = 0;
+    std::uint16_t dayOfWeek = 0; // set by the device clock only, never recomputed
+    std::uint16_t day = 0;
+    std::uint16_t hour = 0;
+    std::uint16_t minute = 0;
+    std::uint16_t second = 0;
+    std::uint16_t milliseconds = 0; // ignored by the engine
+    friend bool operator==(const DateTime&, const DateTime&) = default;
+};
+
+// A span in the same layout: only day, hour, minute and second are filled.
+DateTime MakeTimeSpan(int days, int hours, int minutes, int seconds);
+
+// Stores the six values, then normalises.
+void SetDateTime(DateTime& record, int year, int month, int day, int hour, int minute, int second);
+// Adds the span's day, hour, minute and second, then normalises.
+void AddTimeSpan(DateTime& record, const DateTime& span);
+// Subtracts the span's hours and minutes, borrowing from the day (and month
+// and year) once, then normalises.
+void SubtractTimeSpan(DateTime& record, const DateTime& span);
+// Carries overflowing fields upward (seconds into minutes ... months into
+// years) and folds a day or month of 0 back into the previous one.
+void NormalizeDateTime(DateTime& record);
+// Local time to universal time for a time difference in whole hours (local
+// minus universal); a negative difference moves the record forward.
+void ToUniversalTime(DateTime& record, int timeDifference);
+
+// Days in a month of a year, with every fourth year a leap year.
+int DaysInMonth(int year, int month);
+
+} // namespace nokra::astro

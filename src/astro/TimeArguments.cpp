@@ -1,0 +1,66 @@
+#include "astro/TimeArguments.h"
+
+#include "astro/Angles.h"
+
+namespace nokra::astro {
+
+int DayNumber1975(int y, int m, int d)
+{
+    const double q = (y - 1900) / 4.0;
+    const int k = (m + 7) / 10;
+    return static_cast<int>(1461 * q) + 31 * m + d + (k - 1) * static_cast<int>(1 - (q - static_cast<int>(q)))
+           - k * static_cast<int>(0.44 * (m + 4.4)) - 27424;
+}
+
+int DaysBetween(int y1, int m1, int d1, int y2, int m2, int d2)
+{
+    return DayNumber1975(y2, m2, d2) - DayNumber1975(y1, m1, d1);
+}
+
+double YearsSince1975(const DateTime& utc)
+{
+    const double t0 = (DayNumber1975(utc.year, utc.month, utc.day) + (utc.hour / 24.0 + utc.minute / 1440.0)
+                       + utc.second / 86400.0)
+                      / 365.25;
+    return t0 + (0.0317 * t0 + 1.43) / 1000000.0;
+}
+
+double CenturiesSinceJ2000(const DateTime& utc)
+{
+    int y = utc.year;
+    int m = utc.month;
+    if (m < 3) {
+        m += 12;
+        y -= 1;
+    }
+    const int l = y - 1900;
+    const int quarter = l / 4;
+    const int n = 365 * l + 30 * m + utc.day + static_cast<int>(3 * (m + 1) / 5.0) + quarter - 33;
+    return ((n - 0.5) + (utc.hour / 24.0 + utc.minute / 1440.0) + utc.second / 86400.0) / 36525.0 - 1.0;
+}
+
+double CenturiesSince2000(int year, int month, int day) { return DaysBetween(2000, 1, 1, year, month, day) / 36525.0; }
+
+double GreenwichSiderealTime0h(int year, int month, int day)
+{
+    const double t = (DaysBetween(2000, 1, 1, year, month, day) - 0.5) / 36525.0;
+    const double seconds = 24110.54841 + 8640184.812866 * t + 0.093104 * t * t - 6.2e-06 * t * t * t;
+    return seconds / 86400.0 * 2.0 * kPi;
+}
+
+double LocalSiderealTime(const DateTime& utc, int longDeg, int longMin)
+{
+    return GreenwichSiderealTime0h(utc.year, utc.month, utc.day)
+           + (utc.hour + utc.minute / 60.0) / 24.0 * 1.00273781 * 2.0 * kPi - NegatedAngleFromDegMin(longDeg, longMin);
+}
+
+SiderealState UpdateSiderealTime(const DateTime& local, int timeZone, int longDeg, int longMin, int latDeg,
+                                 int latMin, int halfOffsetDegrees)
+{
+    DateTime utc = local;
+    ToUniversalTime(utc, timeZone);
+    return {LocalSiderealTime(utc, longDeg, longMin), AngleFromDegMin(latDeg, latMin),
+            halfOffsetDegrees / 180.0 * kPi};
+}
+
+} // namespace nokra::astro

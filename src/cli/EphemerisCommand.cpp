@@ -1,0 +1,150 @@
+#include "cli/EphemerisCommand.h"
+
+#include "astro/Angles.h"
+#include "astro/Planets.h"
+#include "astro/SunMoon.h"
+#include "astro/TimeArguments.h"
+#include "astro/TodayScan.h"
+#include "cli/Arguments.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace nokra {
+namespace {
+
+using namespace astro;
+
+constexpr DegMin kDefaultLongitude{139, 22};
+constexpr DegMin kDefaultLatitude{35, 34};
+
+std::string Number(double value)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+// Degrees reduced to [0, 360).
+double TurnDegrees(double radians)
+{
+    double degrees = std::fmod(Deg(radians), 360.0);
+    if (degrees < 0)
+        degrees += 360.0;
+    if (degrees >= 360.0)
+        degrees = 0.0;
+    return degrees;
+}
+
+std::string Field(const char* name, double value) { return std::string("\"") + name + "\":" + Number(value); }
+
+bool ReadPlace(const std::map<QString, QString>& options, DegMin& longitude, DegMin& latitude, QString& error)
+{
+    longitude = kDefaultLongitude;
+    latitude = kDefaultLatitude;
+    if (auto it = options.find("--lon"); it != options.end()) {
+        const auto value = ParseDegMin(it->second, 180, error);
+        if (!value)
+            return false;
+        longitude = *value;
+    }
+    if (auto it = options.find("--lat"); it != options.end()) {
+        const auto value = ParseDegMin(it->second, 90, error);
+        if (!value)
+            return false;
+        latitude = *value;
+    }
+    return true;
+}
+
+int Fail(QTextStream& err, const char* command, const QString& error)
+{
+    err << "nokra-cli " << command << ": " << error << "\n";
+    return 2;
+}
+
+} // namespace
+
+int RunEphemerisCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QString error;
+    const auto options = ParseOptions(arguments, {"--utc", "--lon", "--lat"}, error);
+    if (!options)
+        return Fail(err, "ephemeris", error);
+    const auto utcText = options->find("--utc");
+    if (utcText == options->end())
+        return Fail(err, "ephemeris", "missing --utc YYYY-MM-DDTHH:MM:SS");
+    const auto utc = ParseDateTime(utcText->second, true, error);
+    DegMin longitude, latitude;
+    if (!utc || !ReadPlace(*options, longitude, latitude, error))
+        return Fail(err, "ephemeris", error);
+
+    const double eps = Obliquity(utc->year, utc->month, utc->day);
+    const SunPlace sun = SunEcliptic(*utc);
+    const Equatorial sunEq = SunEquatorial(*utc);
+    const MoonPlace moon = MoonEcliptic(*utc);
+    const Equatorial moonEq = EclipticToEquatorial(eps, moon.lambda, moon.beta);
+    // The observer's angle is the local sidereal time of the instant.
+    const double theta = LocalSiderealTime(*utc, longitude.degrees, longitude.minutes);
+    const Equatorial topo = MoonTopocentric(*utc, theta, AngleFromDegMin(latitude.degrees, latitude.minutes));
+    const PlanetsEquatorialResult planets = PlanetsEquatorial(*utc);
+
+    std::string json = "{" + Field("T", YearsSince1975(*utc)) + "," + Field("tau", CenturiesSinceJ2000(*utc)) + ","
+                       + Field("obliquity", Deg(eps)) + ",";
+    json += "\"sun\":{" + Field("lambda", TurnDegrees(sun.lambda)) + "," + Field("lambdaStar", TurnDegrees(sun.lambdaStar))
+            + "," + Field("r", sun.r) + "," + Field("ra", TurnDegrees(sunEq.ra)) + "," + Field("dec", Deg(sunEq.dec))
+            + "},";
+    json += "\"moon\":{" + Field("lambda", TurnDegrees(moon.lambda)) + "," + Field("beta", Deg(moon.beta)) + ","
+            + Field("parallax", Deg(moon.parallax)) + "," + Field("ra", TurnDegrees(moonEq.ra)) + ","
+            + Field("dec", Deg(moonEq.dec)) + "," + Field("topoRa", TurnDegrees(topo.ra)) + ","
+            + Field("topoDec", Deg(topo.dec)) + "},";
+    static const char* const kNames[kPlanetCount] = {"mercury", "venus", "mars", "jupiter", "saturn"};
+    json += "\"planets\":{";
+    for (int p = 0; p < kPlanetCount; ++p) {
+        const HeliocentricPlace h = PlanetHeliocentric(p, *utc);
+        const auto i = static_cast<std::size_t>(p);
+        json += std::string(p ? "," : "") + "\"" + kNames[p] + "\":{" + Field("l", TurnDegrees(h.l)) + ","
+                + Field("b", Deg(h.b)) + "," + Field("r", h.r) + "," + Field("ra", TurnDegrees(planets.ra[i])) + ","
+                + Field("dec", Deg(planets.dec[i])) + "}";
+    }
+    json += "}}";
+    out << QString::fromStdString(json) << "\n";
+    return 0;
+}
+
+int RunTodayCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QString error;
+    const auto options = ParseOptions(arguments, {"--date", "--lon", "--lat", "--tz"}, error);
+    if (!options)
+        return Fail(err, "today", error);
+    const auto dateText = options->find("--date");
+    if (dateText == options->end())
+        return Fail(err, "today", "missing --date YYYY-MM-DD");
+    const auto date = ParseDateTime(dateText->second, false, error);
+    DegMin longitude, latitude;
+    if (!date || !ReadPlace(*options, longitude, latitude, error))
+        return Fail(err, "today", error);
+    int timeZone = 9;
+    if (auto it = options->find("--tz"); it != options->end()) {
+        const auto value = ParseInt(it->second, -12, 14, error);
+        if (!value)
+            return Fail(err, "today", error);
+        timeZone = *value;
+    }
+
+    TodayPlace place;
+    place.timeZone = timeZone;
+    place.longDeg = longitude.degrees;
+    place.longMin = longitude.minutes;
+    place.latDeg = latitude.degrees;
+    place.latMin = latitude.minutes;
+    const TodayList list = RunTodayScan(date->year, date->month, date->day, place);
+    out << QString::fromStdString(list.header) << "\n";
+    for (const std::string& line : list.SortedEntries())
+        out << QString::fromStdString(line) << "\n";
+    return 0;
+}
+
+} // namespace nokra

@@ -1,0 +1,133 @@
+#include "astro/Angles.h"
+#include "astro/TodayScan.h"
+
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace nokra::astro {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct EventCase {
+    double azimuthDeg;
+    double altitudeDeg;
+    int kind;
+    bool passes;
+};
+
+class TodayEventTestTable : public ::testing::TestWithParam<EventCase> {};
+
+TEST_P(TodayEventTestTable, CoarseWindowsWithStrictBounds)
+{
+    const EventCase c = GetParam();
+    EXPECT_EQ(TodayEventTest(Rad(c.azimuthDeg), Rad(c.altitudeDeg), c.kind), c.passes)
+        << c.azimuthDeg << " " << c.altitudeDeg << " kind " << c.kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, TodayEventTestTable,
+    ::testing::Values(EventCase{90, -1.0, Rise, true}, EventCase{90, -2.0, Rise, false},
+                      EventCase{90, 0.5, Rise, false}, EventCase{270, -1.0, Rise, false},
+                      EventCase{-90, -1.0, Set, true},  // azimuth from atan2, brought into one turn
+                      EventCase{270, -1.0, Set, true}, EventCase{90, -1.0, Set, false},
+                      EventCase{179, 30, Top, true}, EventCase{-181, 30, Top, true},
+                      EventCase{177.9, 30, Top, false}, EventCase{180.5, 30, Top, false},
+                      EventCase{179, -5, Top, false}, EventCase{359, -40, Bottom, true},
+                      EventCase{-1, -40, Bottom, true}, EventCase{1, -40, Bottom, false},
+                      EventCase{359, 10, Bottom, false},
+                      // Altitudes beyond the poles are folded back by half a turn.
+                      EventCase{90, 179.0, Rise, true}));
+
+TEST(TodayEventTest, ValuesExactlyOnABoundDoNotPass)
+{
+    EXPECT_FALSE(TodayEventTest(kPi, 0.3, Top));
+    EXPECT_FALSE(TodayEventTest(0.99 * kPi, 0.3, Top));
+    EXPECT_FALSE(TodayEventTest(1.0, -kPi / 100, Rise));
+    EXPECT_FALSE(TodayEventTest(1.0, 0.0, Rise));
+    EXPECT_FALSE(TodayEventTest(1.99 * kPi, -0.5, Bottom));
+}
+
+TEST(TodayScanTest, ListFor2003March21AtTokyo)
+{
+    const TodayList list = RunTodayScan(2003, 3, 21, TodayPlace{});
+    EXPECT_EQ(list.header, "2003/3/21 MoonPhase18");
+    EXPECT_THAT(list.SortedEntries(),
+                ElementsAre("Moon 01:48 top", "Moon 07:28 set", "Moon 14:16 bottom", "Moon 21:12 rise",
+                            "Planet 06:30 Mars top", "Planet 17:16 Sattern top", "Planet 20:32 Jupitor top",
+                            "Sun 05:42 rise", "Sun 11:46 top", "Sun 17:52 set", "Sun 23:46 bottom"));
+    // Fixed slots: the Sun 0..3, the Moon 4..7, Mars 9, Jupiter 10, Saturn 11.
+    EXPECT_EQ(list.lines[0], "Sun 05:42 rise");
+    EXPECT_EQ(list.lines[7], "Moon 14:16 bottom");
+    EXPECT_EQ(list.lines[9], "Planet 06:30 Mars top");
+    EXPECT_EQ(list.lines[10], "Planet 20:32 Jupitor top");
+    EXPECT_TRUE(list.lines[8].empty());
+    for (std::size_t slot = 12; slot < TodayList::kSlots; ++slot)
+        EXPECT_TRUE(list.lines[slot].empty());
+}
+
+TEST(TodayScanTest, SameListAsTheMethodGivesOnAnIndependentEphemeris)
+{
+    std::ifstream file(NOKRA_REFERENCE_TODAY);
+    std::vector<std::string> reference;
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty())
+            reference.push_back(line);
+    ASSERT_EQ(reference.size(), 11u);
+    EXPECT_EQ(RunTodayScan(2003, 3, 21, TodayPlace{}).SortedEntries(), reference);
+}
+
+TEST(TodayScanTest, HeaderCarriesTheDateAndTheRoundedMoonAge)
+{
+    EXPECT_EQ(RunTodayScan(2009, 1, 26, TodayPlace{}).header, "2009/1/26 MoonPhase29");
+}
+
+TEST(TodayScanTest, OnTheDayTheMoonrisePassesMidnightNoRiseIsListed)
+{
+    // Moonrise moves about 50 minutes later each day: over a month there is
+    // a day with no "Moon .. rise" line, and on the others exactly one.
+    int daysWithoutRise = 0;
+    for (int day = 1; day <= 30; ++day) {
+        const TodayList list = RunTodayScan(2003, 4, day, TodayPlace{});
+        if (list.lines[4].empty())
+            ++daysWithoutRise;
+        else
+            EXPECT_EQ(list.lines[4].rfind("Moon ", 0), 0u);
+    }
+    EXPECT_GE(daysWithoutRise, 1);
+    EXPECT_LE(daysWithoutRise, 2);
+}
+
+TEST(TodayScanTest, SunCulminatesNearNoonAndMidnightAtHome)
+{
+    const TodayList list = RunTodayScan(2003, 6, 21, TodayPlace{});
+    EXPECT_EQ(list.lines[1].substr(0, 6), "Sun 11");
+    EXPECT_EQ(list.lines[3].substr(0, 6), "Sun 23");
+}
+
+TEST(TodayScanTest, SouthernObserverSeesNoTopForBodiesNorthOfTheZenith)
+{
+    // At 35 deg south in June the Sun culminates in the north: no "top" line.
+    TodayPlace sydney;
+    sydney.timeZone = 10;
+    sydney.longDeg = 151;
+    sydney.longMin = 12;
+    sydney.latDeg = -33;
+    sydney.latMin = -52;
+    const TodayList list = RunTodayScan(2003, 6, 21, sydney);
+    EXPECT_TRUE(list.lines[1].empty());
+    EXPECT_FALSE(list.lines[0].empty());
+}
+
+TEST(TodayScanTest, TextsSortWithoutRegardToCase)
+{
+    TodayList list;
+    list.lines[3] = "Sun 01:00 bottom";
+    list.lines[5] = "moon 02:00 top";
+    list.lines[9] = "Planet 03:00 Mars top";
+    EXPECT_THAT(list.SortedEntries(), ElementsAre("moon 02:00 top", "Planet 03:00 Mars top", "Sun 01:00 bottom"));
+}
+
+} // namespace
+} // namespace nokra::astro
