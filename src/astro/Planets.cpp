@@ -119,16 +119,20 @@ GeocentricPlace HeliocentricToGeocentric(double sunLambdaStar, double sunR, doub
     return {lambda, beta};
 }
 
+Equatorial PlanetEquatorial(int planet, const DateTime& utc, const SunPlace& sun, double eps)
+{
+    const HeliocentricPlace h = PlanetHeliocentric(planet, utc);
+    const GeocentricPlace g = HeliocentricToGeocentric(sun.lambdaStar, sun.r, h.l, h.b, Rad(kAberration[planet]), h.r);
+    return EclipticToEquatorial(eps, g.lambda, g.beta);
+}
+
 PlanetsEquatorialResult PlanetsEquatorial(const DateTime& utc)
 {
     const double eps = Obliquity(utc.year, utc.month, utc.day);
     const SunPlace sun = SunEcliptic(utc);
     PlanetsEquatorialResult result{};
     for (int planet = 0; planet < kPlanetCount; ++planet) {
-        const HeliocentricPlace h = PlanetHeliocentric(planet, utc);
-        const GeocentricPlace g =
-            HeliocentricToGeocentric(sun.lambdaStar, sun.r, h.l, h.b, Rad(kAberration[planet]), h.r);
-        const Equatorial e = EclipticToEquatorial(eps, g.lambda, g.beta);
+        const Equatorial e = PlanetEquatorial(planet, utc, sun, eps);
         result.ra[static_cast<std::size_t>(planet)] = e.ra;
         result.dec[static_cast<std::size_t>(planet)] = e.dec;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "astro/Angles.h"
 #include "astro/DateTime.h"
 
 #include <array>
@@ -37,6 +38,13 @@ struct GeocentricPlace {
 // A heliocentric place seen from the Earth, given the Sun's reduction
 // longitude and distance; k is the planet's aberration constant in radians.
 GeocentricPlace HeliocentricToGeocentric(double sunLambdaStar, double sunR, double l, double b, double k, double r);
+
+struct SunPlace;
+
+// One planet's geocentric right ascension and declination, given the Sun's
+// place and the obliquity of the instant (as PlanetsEquatorial computes them
+// once for all five).
+Equatorial PlanetEquatorial(int planet, const DateTime& utc, const SunPlace& sun, double eps);
 
 struct PlanetsEquatorialResult {
     std::array<double, kPlanetCount> ra;  // in the range of atan2

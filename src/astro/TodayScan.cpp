@@ -113,9 +113,17 @@ TodayList RunTodayScan(int year, int month, int day, const TodayPlace& place)
         const SiderealState sky =
             UpdateSiderealTime(local, place.timeZone, place.longDeg, place.longMin, place.latDeg, place.latMin, 0);
 
-        if (!AllFound(found, {0, 1, 2, 3})) {
-            const Equatorial sun = SunEquatorial(utc);
-            TestBody(EquatorialToHorizontal(sun.ra, sun.dec, sky.latitude, sky.siderealTime), 0, kSunFormats, local,
+        const bool sunPending = !AllFound(found, {0, 1, 2, 3});
+        const bool planetsPending = !AllFound(found, {9, 10, 11});
+        SunPlace sun{};
+        double eps = 0;
+        if (sunPending || planetsPending) {
+            sun = SunEcliptic(utc);
+            eps = Obliquity(utc.year, utc.month, utc.day);
+        }
+        if (sunPending) {
+            const Equatorial eq = EclipticToEquatorial(eps, sun.lambda, 0.0);
+            TestBody(EquatorialToHorizontal(eq.ra, eq.dec, sky.latitude, sky.siderealTime), 0, kSunFormats, local,
                      list, found);
         }
         if (!AllFound(found, {4, 5, 6, 7})) {
@@ -125,14 +133,16 @@ TodayList RunTodayScan(int year, int month, int day, const TodayPlace& place)
             TestBody(EquatorialToHorizontal(moon.ra, moon.dec, sky.latitude, sky.siderealTime), 4, kMoonFormats,
                      local, list, found);
         }
-        if (!AllFound(found, {9, 10, 11})) {
-            const PlanetsEquatorialResult planets = PlanetsEquatorial(utc);
+        if (planetsPending) {
+            // Only the planets whose meridian passage is still to be found
+            // are computed; the Sun's place is shared with the Sun's test.
             for (const PlanetLine& p : kPlanetLines) {
                 const auto slot = static_cast<std::size_t>(p.slot);
-                const auto index = static_cast<std::size_t>(p.planet);
-                const Horizontal h =
-                    EquatorialToHorizontal(planets.ra[index], planets.dec[index], sky.latitude, sky.siderealTime);
-                if (!found[slot] && TodayEventTest(h.azimuth, h.altitude, Top)) {
+                if (found[slot])
+                    continue;
+                const Equatorial eq = PlanetEquatorial(p.planet, utc, sun, eps);
+                const Horizontal h = EquatorialToHorizontal(eq.ra, eq.dec, sky.latitude, sky.siderealTime);
+                if (TodayEventTest(h.azimuth, h.altitude, Top)) {
                     list.lines[slot] = FormatLine(p.format, local);
                     found[slot] = true;
                 }
