@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fontconfig
   xvfb xauth
+  xplanet nlohmann-json3-dev
 )
 
 missing=()
@@ -22,5 +23,16 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -q
+  # xplanet only for its Bright Star Catalogue file: no recommended extras.
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# npm for the d3-celestial catalogue data (Debian's nodejs and npm unless a
+# Node.js with npm is already installed).
+if ! command -v npm >/dev/null 2>&1; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -q
+  $sudo apt-get install -y -q --no-install-recommends nodejs npm
 fi

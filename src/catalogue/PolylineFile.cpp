@@ -1,0 +1,94 @@
+#include "catalogue/PolylineFile.h"
+
+#include <cstring>
+
+namespace nokra {
+namespace {
+
+using namespace PolylineLayout;
+
+template <typename T>
+T ReadAt(const QByteArray& bytes, qsizetype offset)
+{
+    T value;
+    std::memcpy(&value, bytes.constData() + offset, sizeof value);
+    return value;
+}
+
+template <typename T>
+void WriteAt(QByteArray& bytes, qsizetype offset, T value)
+{
+    std::memcpy(bytes.data() + offset, &value, sizeof value);
+}
+
+// An array of count elements of the given size at offset lies inside the file.
+bool Fits(const QByteArray& file, std::int32_t offset, int count, int elementSize)
+{
+    if (offset < 0)
+        return false;
+    const qint64 end = static_cast<qint64>(offset) + static_cast<qint64>(count) * elementSize;
+    return end <= file.size();
+}
+
+} // namespace
+
+bool IsValidPolylineHeader(const QByteArray& file)
+{
+    return file.size() >= kHeaderBytes && std::strncmp(file.constData(), "And", 3) == 0;
+}
+
+int FindPolylineEntry(const QByteArray& header, const char* abbreviation)
+{
+    if (!IsValidPolylineHeader(header) || abbreviation == nullptr)
+        return -1;
+    for (int i = 0; i < kEntries; ++i)
+        if (std::strncmp(header.constData() + 4 * i, abbreviation, 3) == 0)
+            return i;
+    return -1;
+}
+
+std::optional<Polyline> ReadPolylineEntry(const QByteArray& file, const char* abbreviation)
+{
+    const int entry = FindPolylineEntry(file, abbreviation);
+    if (entry < 0)
+        return std::nullopt;
+    const int count = ReadAt<std::int16_t>(file, kCountsOffset + 2 * entry);
+    const auto codesAt = ReadAt<std::int32_t>(file, kCodesOffsets + 4 * entry);
+    const auto raAt = ReadAt<std::int32_t>(file, kRaOffsets + 4 * entry);
+    const auto decAt = ReadAt<std::int32_t>(file, kDecOffsets + 4 * entry);
+    if (count < 0 || count > kMaxPoints)
+        return std::nullopt;
+    Polyline line;
+    if (count == 0)
+        return line;
+    if (!Fits(file, codesAt, count, 4) || !Fits(file, raAt, count, 8) || !Fits(file, decAt, count, 8))
+        return std::nullopt;
+    line.codes.resize(static_cast<std::size_t>(count));
+    line.ra.resize(static_cast<std::size_t>(count));
+    line.dec.resize(static_cast<std::size_t>(count));
+    std::memcpy(line.codes.data(), file.constData() + codesAt, 4 * static_cast<std::size_t>(count));
+    std::memcpy(line.ra.data(), file.constData() + raAt, 8 * static_cast<std::size_t>(count));
+    std::memcpy(line.dec.data(), file.constData() + decAt, 8 * static_cast<std::size_t>(count));
+    return line;
+}
+
+QByteArray BuildPolylineFile(const std::vector<PolylineEntry>& entries)
+{
+    QByteArray file(kHeaderBytes, '\0');
+    for (std::size_t i = 0; i < entries.size() && i < static_cast<std::size_t>(kEntries); ++i) {
+        const PolylineEntry& entry = entries[i];
+        const int index = static_cast<int>(i);
+        const auto count = static_cast<std::int32_t>(entry.line.codes.size());
+        std::memcpy(file.data() + 4 * index, entry.abbreviation, 4);
+        WriteAt<std::int16_t>(file, kCountsOffset + 2 * index, static_cast<std::int16_t>(count));
+        WriteAt<std::int32_t>(file, kCodesOffsets + 4 * index, static_cast<std::int32_t>(file.size()));
+        file.append(reinterpret_cast<const char*>(entry.line.codes.data()), 4 * count);
+        WriteAt<std::int32_t>(file, kRaOffsets + 4 * index, static_cast<std::int32_t>(file.size()));
+        file.append(reinterpret_cast<const char*>(entry.line.ra.data()), 8 * count);
+        WriteAt<std::int32_t>(file, kDecOffsets + 4 * index, static_cast<std::int32_t>(file.size()));
+        file.append(reinterpret_cast<const char*>(entry.line.dec.data()), 8 * count);
+    }
+    return file;
+}
+
+} // namespace nokra

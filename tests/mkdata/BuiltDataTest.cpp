@@ -1,0 +1,298 @@
+// The builder run on the real public sources that the set-up installs, its
+// output read back through the program's own readers.
+#include "catalogue/CatalogueFile.h"
+#include "catalogue/ConstellationTable.h"
+#include "catalogue/MilkyWayFile.h"
+#include "catalogue/PolylineFile.h"
+#include "mkdata/BrightStarFile.h"
+#include "mkdata/ConstellationRegions.h"
+#include "mkdata/JsonSources.h"
+#include "platform/OemText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace nokra {
+namespace {
+
+struct ProcessRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+ProcessRun Start(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    ProcessRun run;
+    if (process.waitForFinished(120000)) {
+        run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.out = QString::fromUtf8(process.readAllStandardOutput());
+        run.err = QString::fromUtf8(process.readAllStandardError());
+    }
+    return run;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+double Deg(double radians) { return radians * 180.0 / std::numbers::pi; }
+
+class BuiltDataTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder_ = new QTemporaryDir;
+        const ProcessRun run = Start(NOKRA_MKDATA_BINARY,
+                              {"--out", folder_->path(), "--bsc", NOKRA_BSC, "--d3", NOKRA_D3_DATA});
+        status_ = run.status;
+        message_ = run.out + run.err;
+        QFile file(folder_->filePath("nokra.dat"));
+        if (file.open(QIODevice::ReadOnly))
+            catalogue_ = new RecordFileResult(ReadCatalogue(file));
+    }
+    static void TearDownTestSuite()
+    {
+        delete catalogue_;
+        delete folder_;
+    }
+    void SetUp() override
+    {
+        ASSERT_EQ(status_, 0) << message_.toStdString();
+        ASSERT_NE(catalogue_, nullptr);
+    }
+
+    static const CSkyObject* Star(int hr)
+    {
+        for (const auto& record : catalogue_->records)
+            if (record->m_type == SkyType::Star && record->m_number == hr)
+                return record.get();
+        return nullptr;
+    }
+
+    static QTemporaryDir* folder_;
+    static int status_;
+    static QString message_;
+    static RecordFileResult* catalogue_;
+};
+
+QTemporaryDir* BuiltDataTest::folder_ = nullptr;
+int BuiltDataTest::status_ = -1;
+QString BuiltDataTest::message_;
+RecordFileResult* BuiltDataTest::catalogue_ = nullptr;
+
+TEST_F(BuiltDataTest, CatalogueCountsThroughTheProgramsReader)
+{
+    const ProcessRun run = Start(NOKRA_CLI_BINARY, {"catalogue", folder_->filePath("nokra.dat")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("\"messier\": 110")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("\"labels\": 89")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("\"other\": 0")) << run.out.toStdString();
+    const CatalogueCounts counts = CountByKind(catalogue_->records);
+    EXPECT_NEAR(counts.stars, 2890, 30); // every star to magnitude 5.5
+    EXPECT_GT(counts.ngcic, 100);
+    EXPECT_TRUE(catalogue_->complete);
+    // The whole file: all 9,096 stars with a place, near 9,400 records.
+    EXPECT_NEAR(catalogue_->announced, 9400, 150);
+}
+
+TEST_F(BuiltDataTest, KnownStarsFieldByField)
+{
+    struct Case {
+        int hr;
+        const char* designation;
+        const char* constellation;
+        double raDeg, decDeg, mag;
+        char spectral;
+        const char16_t* name;
+    } cases[] = {
+        {2491, "  9Alp CMa", "CMa", 101.2875, -16.7161, -1.46, 'A', u"シリウス"},
+        {2061, " 58Alp Ori", "Ori", 88.7925, 7.4069, 0.50, 'M', u"ベテルギウス"},
+        {424, "  1Alp UMi", "UMi", 37.9530, 89.2642, 2.02, 'G', u"北極星"},
+    };
+    for (const Case& c : cases) {
+        const CSkyObject* star = Star(c.hr);
+        ASSERT_NE(star, nullptr) << c.hr;
+        EXPECT_EQ(star->Designation(), c.designation);
+        EXPECT_EQ(star->Constellation(), c.constellation);
+        EXPECT_NEAR(Deg(star->m_ra), c.raDeg, 0.01);
+        EXPECT_NEAR(Deg(star->m_dec), c.decDeg, 0.01);
+        EXPECT_DOUBLE_EQ(star->m_mag, c.mag);
+        EXPECT_EQ(star->Spectral(), std::string(1, c.spectral));
+        EXPECT_EQ(OemToWide(star->Text()), QString::fromUtf16(c.name));
+    }
+}
+
+TEST_F(BuiltDataTest, EveryStarHasAConstellationAndDeepSkyObjectsTheirLabels)
+{
+    int messier = 0;
+    for (const auto& record : catalogue_->records) {
+        QString name;
+        EXPECT_GE(FindConstellation(record->m_constellation.data(), name), 0) << record->m_number;
+        if (record->m_type >= 2 && record->m_type <= 8) {
+            ++messier;
+            EXPECT_EQ(record->Designation().substr(0, 4), "   M");
+        }
+        if (record->m_type < 0)
+            EXPECT_TRUE(record->Designation() == "   NGC" || record->Designation() == "   IC");
+        EXPECT_LE(record->Text() ? std::strlen(record->Text()) : 0u, 255u);
+    }
+    EXPECT_EQ(messier, 110);
+}
+
+TEST_F(BuiltDataTest, ConstellationFilesHoldOrionAndSerpens)
+{
+    const QByteArray lines = ReadAll(folder_->filePath("nokraline.dat"));
+    const QByteArray figures = ReadAll(folder_->filePath("nokraconste.dat"));
+    ASSERT_TRUE(IsValidPolylineHeader(lines));
+    ASSERT_TRUE(IsValidPolylineHeader(figures));
+
+    const std::optional<Polyline> orion = ReadPolylineEntry(lines, "Ori");
+    ASSERT_TRUE(orion.has_value());
+    ASSERT_GT(orion->codes.size(), 10u);
+    EXPECT_LE(orion->codes.size(), 400u);
+    EXPECT_EQ(orion->codes.back(), 2);
+    // Betelgeuse is one of the points of Orion's figure.
+    bool betelgeuse = false;
+    for (std::size_t i = 0; i < orion->ra.size(); ++i)
+        betelgeuse = betelgeuse || (std::abs(Deg(orion->ra[i]) - 88.79) < 0.05 && std::abs(Deg(orion->dec[i]) - 7.41) < 0.05);
+    EXPECT_TRUE(betelgeuse);
+
+    QString name;
+    EXPECT_EQ(FindConstellation("Ser", name), 75);
+    EXPECT_EQ(name, QStringLiteral("Serpens"));
+    const std::optional<Polyline> serpens = ReadPolylineEntry(figures, "Ser");
+    ASSERT_TRUE(serpens.has_value());
+    int strokes = 0;
+    for (std::int32_t code : serpens->codes)
+        strokes += code == 2;
+    EXPECT_EQ(strokes, 2); // head and tail, each a closed outline
+    for (const ConstellationRow& row : ConstellationTable()) {
+        const auto line = ReadPolylineEntry(lines, row.abbreviation);
+        const auto figure = ReadPolylineEntry(figures, row.abbreviation);
+        ASSERT_TRUE(line && figure) << row.abbreviation;
+        EXPECT_LE(figure->codes.size(), 400u);
+        EXPECT_EQ(figure->codes.back(), 2) << row.abbreviation;
+    }
+}
+
+TEST_F(BuiltDataTest, MilkyWayFileHoldsItsOutline)
+{
+    const QByteArray bytes = ReadAll(folder_->filePath("Milkey.p92"));
+    EXPECT_EQ(bytes.size(), 20004);
+    const std::optional<Polyline> milkyWay = ReadLongPolylineFile(bytes);
+    ASSERT_TRUE(milkyWay.has_value());
+    EXPECT_GT(milkyWay->codes.size(), 500u);
+    EXPECT_LE(milkyWay->codes.size(), 1000u);
+    EXPECT_EQ(milkyWay->codes.back(), 2);
+}
+
+TEST_F(BuiltDataTest, EnglishNamesOnRequest)
+{
+    QTemporaryDir english;
+    const ProcessRun run = Start(NOKRA_MKDATA_BINARY,
+                          {"--out", english.path(), "--lang", "en", "--bsc", NOKRA_BSC, "--d3", NOKRA_D3_DATA});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QFile file(english.filePath("nokra.dat"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const RecordFileResult result = ReadCatalogue(file);
+    bool sirius = false, orion = false;
+    for (const auto& record : result.records) {
+        sirius = sirius || (record->m_number == 2491 && record->m_type == 1 && OemToWide(record->Text()) == "Sirius");
+        orion = orion || (record->m_type == 256 && OemToWide(record->Text()) == "Orion");
+    }
+    EXPECT_TRUE(sirius);
+    EXPECT_TRUE(orion);
+}
+
+TEST(ConstellationRegionsTest, BoundariesAgreeWithTheCataloguesOwnConstellations)
+{
+    // The catalogue names the constellation of every Flamsteed or Bayer star;
+    // the boundaries must give the same one for nearly all of them (the few
+    // others lie on a boundary within the catalogue's rounding).
+    std::vector<mkdata::BrightStar> stars;
+    QString error;
+    ASSERT_TRUE(mkdata::ReadBrightStarFile(NOKRA_BSC, stars, error)) << error.toStdString();
+    nlohmann::json bounds;
+    ASSERT_TRUE(mkdata::LoadJson(QString(NOKRA_D3_DATA) + "/constellations.bounds.json", bounds, error));
+    const mkdata::ConstellationRegions regions(bounds["features"]);
+    int compared = 0, differing = 0;
+    for (const mkdata::BrightStar& star : stars) {
+        const std::string own = star.name.substr(7, 3);
+        if (own == "   ")
+            continue;
+        ++compared;
+        differing += regions.Find({star.raDeg * 15.0, star.decDeg}) != own;
+    }
+    EXPECT_GT(compared, 3000);
+    EXPECT_LT(differing, compared / 200) << differing << " of " << compared;
+}
+
+class BrokenSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // A copy of the sources to break, and an output folder that already
+        // holds a good file which must survive.
+        QDir().mkpath(sources_.filePath("d3"));
+        for (const QString& name : QDir(NOKRA_D3_DATA).entryList({"*.json"}, QDir::Files))
+            QFile::copy(QDir(NOKRA_D3_DATA).filePath(name), sources_.filePath("d3/" + name));
+        QFile::copy(NOKRA_BSC, sources_.filePath("BSC"));
+        QFile old(output_.filePath("nokra.dat"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+
+    ProcessRun Build()
+    {
+        return Start(NOKRA_MKDATA_BINARY,
+                     {"--out", output_.path(), "--bsc", sources_.filePath("BSC"), "--d3", sources_.filePath("d3")});
+    }
+
+    void ExpectNothingWritten(const ProcessRun& run, const char* message)
+    {
+        EXPECT_NE(run.status, 0);
+        EXPECT_TRUE(run.err.contains(message)) << run.err.toStdString();
+        EXPECT_EQ(ReadAll(output_.filePath("nokra.dat")), QByteArray("old"));
+        EXPECT_EQ(QDir(output_.path()).entryList(QDir::Files), QStringList{"nokra.dat"});
+    }
+
+    QTemporaryDir sources_;
+    QTemporaryDir output_;
+};
+
+TEST_F(BrokenSourceTest, MissingCatalogueStopsWithAMessage)
+{
+    QFile::remove(sources_.filePath("BSC"));
+    ExpectNothingWritten(Build(), "cannot read the Bright Star Catalogue");
+}
+
+TEST_F(BrokenSourceTest, MalformedJsonStopsWithAMessage)
+{
+    QFile file(sources_.filePath("d3/constellations.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("{\"type\": \"FeatureCollection\", \"features\": [");
+    file.close();
+    ExpectNothingWritten(Build(), "malformed JSON");
+}
+
+TEST_F(BrokenSourceTest, MalformedCatalogueLineStopsWithAMessage)
+{
+    QFile file(sources_.filePath("BSC"));
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("garbage line\n");
+    file.close();
+    ExpectNothingWritten(Build(), "not a Bright Star Catalogue line");
+}
+
+} // namespace
+} // namespace nokra

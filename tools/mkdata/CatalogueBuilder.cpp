@@ -1,0 +1,278 @@
+#include "mkdata/CatalogueBuilder.h"
+
+#include "mkdata/ConstellationRegions.h"
+#include "mkdata/JsonSources.h"
+#include "mkdata/SkyGeometry.h"
+#include "mkdata/StarColours.h"
+#include "platform/OemText.h"
+
+#include <QDir>
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <set>
+
+namespace nokra::mkdata {
+namespace {
+
+constexpr double kDegToRad = std::numbers::pi / 180.0;
+constexpr std::size_t kMaxTextBytes = 255;
+
+std::optional<std::string> ToOem(const std::string& utf8)
+{
+    if (utf8.empty())
+        return std::nullopt;
+    QByteArray oem = WideToOem(QString::fromStdString(utf8), static_cast<int>(kMaxTextBytes));
+    return oem.toStdString();
+}
+
+std::string LocalName(const nlohmann::json& names, Language language)
+{
+    if (language == Language::Japanese) {
+        const std::string ja = StringMember(names, "ja");
+        if (!ja.empty())
+            return ja;
+    }
+    return StringMember(names, "name");
+}
+
+std::int16_t MessierType(const std::string& kind, const std::string& id)
+{
+    if (id == "M45")
+        return SkyType::OpenCluster;
+    if (kind == "gc")
+        return SkyType::GlobularCluster;
+    if (kind == "oc" || kind == "pos")
+        return SkyType::OpenCluster;
+    if (kind == "pn")
+        return SkyType::PlanetaryNebula;
+    if (kind == "snr")
+        return SkyType::SupernovaRemnant;
+    if (kind == "sfr")
+        return SkyType::NebulaWithGlobular; // a nebula around its young cluster
+    if (kind == "bn" || kind == "en" || kind == "rn" || kind == "dn")
+        return SkyType::DiffuseNebula;
+    return SkyType::Galaxy;
+}
+
+// NGC/IC kinds to the negative codes whose symbols suit them.
+std::int16_t DeepSkyType(const std::string& kind)
+{
+    static const std::map<std::string, std::int16_t> kCodes = {
+        {"g", -1},  {"s", -1},   {"s0", -1}, {"sd", -1}, {"i", -1},  {"e", -1}, // galaxies: flat ellipse
+        {"oc", -2},                                                        // open cluster: nine pixels
+        {"gc", -3},                                                        // globular: ellipse and centre
+        {"bn", -4}, {"en", -4},  {"rn", -4},                               // nebula: cross
+        {"pn", -5},                                                        // planetary nebula
+        {"sfr", -6},                                                       // nebula with cluster
+        {"snr", -11},                                                      // supernova remnant: cross
+        {"gg", -8},                                                        // galaxy cluster
+        {"dn", -10},                                                       // dark nebula: a dot
+    };
+    const auto it = kCodes.find(kind);
+    return it == kCodes.end() ? std::int16_t{-9} : it->second;
+}
+
+void SetPlace(CSkyObject& record, const SkyPoint& place)
+{
+    record.m_ra = place.ra * kDegToRad;
+    record.m_dec = place.dec * kDegToRad;
+}
+
+bool Point(const nlohmann::json& feature, SkyPoint& place)
+{
+    const auto geometry = feature.find("geometry");
+    if (geometry == feature.end() || !geometry->is_object())
+        return false;
+    const auto coordinates = geometry->find("coordinates");
+    if (coordinates == geometry->end() || !coordinates->is_array() || coordinates->size() < 2
+        || !(*coordinates)[0].is_number() || !(*coordinates)[1].is_number())
+        return false;
+    place = FromLonLat((*coordinates)[0].get<double>(), (*coordinates)[1].get<double>());
+    return true;
+}
+
+ColourIndex MakeColourIndex(const nlohmann::json& features)
+{
+    ColourIndex index;
+    for (const auto& feature : features) {
+        SkyPoint place;
+        const double bv = NumberMember(feature["properties"], "bv", 99);
+        if (!Point(feature, place) || bv > 90)
+            continue;
+        int hip = 0;
+        if (feature["id"].is_number())
+            hip = feature["id"].get<int>();
+        else
+            hip = NumberIn(StringMember(feature, "id"));
+        index.Add({hip, place, NumberMember(feature["properties"], "mag", 99), bv});
+    }
+    return index;
+}
+
+} // namespace
+
+bool LoadSources(const QString& brightStarPath, const QString& d3DataFolder, Sources& sources, QString& error)
+{
+    if (!ReadBrightStarFile(brightStarPath, sources.brightStars, error))
+        return false;
+    const QDir folder(d3DataFolder);
+    const std::pair<const char*, nlohmann::json*> files[] = {
+        {"starnames.json", &sources.starNames},        {"stars.8.json", &sources.starColours},
+        {"messier.json", &sources.messier},            {"dsos.14.json", &sources.deepSky},
+        {"dsonames.json", &sources.deepSkyNames},      {"constellations.json", &sources.constellations},
+        {"constellations.lines.json", &sources.lines}, {"constellations.bounds.json", &sources.bounds},
+        {"mw.json", &sources.milkyWay},
+    };
+    for (const auto& [name, value] : files)
+        if (!LoadJson(folder.filePath(name), *value, error))
+            return false;
+    const nlohmann::json* features = nullptr;
+    const std::pair<const char*, const nlohmann::json*> collections[] = {
+        {"stars.8.json", &sources.starColours},    {"messier.json", &sources.messier},
+        {"dsos.14.json", &sources.deepSky},        {"constellations.json", &sources.constellations},
+        {"constellations.lines.json", &sources.lines}, {"constellations.bounds.json", &sources.bounds},
+        {"mw.json", &sources.milkyWay},
+    };
+    for (const auto& [name, value] : collections)
+        if (!Features(*value, name, features, error))
+            return false;
+    if (!sources.starNames.is_object() || !sources.deepSkyNames.is_object()) {
+        error = "starnames.json or dsonames.json is not an object of names";
+        return false;
+    }
+    if (sources.messier["features"].size() != 110) {
+        error = QString("messier.json holds %1 objects, not 110").arg(sources.messier["features"].size());
+        return false;
+    }
+    return true;
+}
+
+bool BuildCatalogue(const Sources& sources, Language language, SkyObjectList& records, CatalogueCounts& counts,
+                    QString& error)
+{
+    const ConstellationRegions regions(sources.bounds["features"]);
+    const ColourIndex colours = MakeColourIndex(sources.starColours["features"]);
+
+    // Star names and Hipparcos numbers by HD number.
+    std::map<int, const nlohmann::json*> namesByHd;
+    std::map<int, int> hipByHd;
+    for (const auto& [hip, names] : sources.starNames.items()) {
+        const int hd = NumberIn(StringMember(names, "hd"));
+        if (hd > 0) {
+            namesByHd[hd] = &names;
+            hipByHd[hd] = NumberIn(hip);
+        }
+    }
+
+    std::vector<BrightStar> stars = sources.brightStars;
+    std::sort(stars.begin(), stars.end(), [](const BrightStar& a, const BrightStar& b) { return a.hr < b.hr; });
+    for (const BrightStar& star : stars) {
+        auto record = std::make_unique<CSkyObject>();
+        record->m_number = static_cast<std::int16_t>(star.hr);
+        std::memcpy(record->m_designation.data(), star.name.data(), std::min<std::size_t>(10, star.name.size()));
+        const SkyPoint place{star.raDeg * 15.0, star.decDeg};
+        SetPlace(*record, place);
+        record->m_mag = star.mag;
+        std::string constellation = star.name.size() >= 10 ? star.name.substr(7, 3) : std::string();
+        if (constellation.find_first_not_of(' ') == std::string::npos)
+            constellation = regions.Find(place);
+        record->SetConstellation(constellation);
+
+        double bv = 0;
+        bool coloured = false;
+        if (const auto hd = namesByHd.find(star.hd); hd != namesByHd.end()) {
+            const std::string name = LocalName(*hd->second, language);
+            record->SetText(ToOem(name));
+            counts.namedStars += record->Text() ? 1 : 0;
+            coloured = colours.ByHip(hipByHd[star.hd], bv);
+        }
+        if (!coloured)
+            coloured = colours.ByPlace(place, star.mag, 0.05, 0.5, bv);
+        if (coloured) {
+            record->SetSpectral(std::string(1, SpectralClassFromColour(bv)));
+            ++counts.coloured;
+        }
+        records.push_back(std::move(record));
+        ++counts.stars;
+    }
+
+    std::set<std::string> messierNgc;
+    for (const auto& feature : sources.messier["features"]) {
+        const std::string id = StringMember(feature, "id");
+        const auto& properties = feature["properties"];
+        SkyPoint place;
+        if (id.size() < 2 || id[0] != 'M' || !Point(feature, place)) {
+            error = "messier.json: an object without designation or place";
+            return false;
+        }
+        auto record = std::make_unique<CSkyObject>();
+        record->m_number = static_cast<std::int16_t>(NumberIn(id));
+        record->SetDesignation("   " + id);
+        SetPlace(*record, place);
+        record->m_mag = NumberMember(properties, "mag", 0);
+        record->m_type = MessierType(StringMember(properties, "type"), id);
+        record->SetConstellation(regions.Find(place));
+        const std::string ngc = StringMember(properties, "desig");
+        messierNgc.insert(ngc);
+        std::string name;
+        if (sources.deepSkyNames.contains(ngc))
+            name = LocalName(sources.deepSkyNames[ngc], language);
+        if (name.empty())
+            name = StringMember(properties, "alt");
+        record->SetText(ToOem(name));
+        records.push_back(std::move(record));
+        ++counts.messier;
+    }
+
+    for (const auto& feature : sources.deepSky["features"]) {
+        const std::string id = StringMember(feature, "id");
+        const bool ngc = id.rfind("NGC ", 0) == 0;
+        const bool ic = id.rfind("IC ", 0) == 0;
+        const double mag = NumberMember(feature["properties"], "mag", 999);
+        SkyPoint place;
+        if ((!ngc && !ic) || mag > kNgcIcMagnitudeLimit || messierNgc.count(id) != 0 || !Point(feature, place))
+            continue;
+        auto record = std::make_unique<CSkyObject>();
+        record->m_number = static_cast<std::int16_t>(NumberIn(id));
+        record->SetDesignation(ngc ? "   NGC" : "   IC");
+        SetPlace(*record, place);
+        record->m_mag = mag;
+        record->m_type = DeepSkyType(StringMember(feature["properties"], "type"));
+        record->SetConstellation(regions.Find(place));
+        if (sources.deepSkyNames.contains(id))
+            record->SetText(ToOem(LocalName(sources.deepSkyNames[id], language)));
+        records.push_back(std::move(record));
+        ++counts.ngcic;
+    }
+
+    for (const auto& feature : sources.constellations["features"]) {
+        const std::string id = StringMember(feature, "id");
+        SkyPoint place;
+        if (id.size() != 3 || !Point(feature, place)) {
+            error = "constellations.json: a constellation without abbreviation or label place";
+            return false;
+        }
+        auto record = std::make_unique<CSkyObject>();
+        record->m_type = SkyType::Label;
+        record->SetConstellation(id);
+        SetPlace(*record, place);
+        // A label exactly at right ascension 0 with magnitude 0 would be
+        // taken for an empty record when the catalogue loads.
+        if (record->m_ra == 0.0)
+            record->m_ra = 1e-9;
+        const auto& properties = feature["properties"];
+        std::string name = language == Language::Japanese ? StringMember(properties, "ja") : std::string();
+        if (name.empty())
+            name = StringMember(properties, "name");
+        record->SetText(ToOem(name));
+        records.push_back(std::move(record));
+        ++counts.labels;
+    }
+    return true;
+}
+
+} // namespace nokra::mkdata

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "mkdata/CatalogueBuilder.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace nokra::mkdata {
+
+// The four data files in their layouts, with what went into them.
+struct DataFiles {
+    QByteArray catalogue; // nokra.dat
+    QByteArray lines;     // nokraline.dat
+    QByteArray figures;   // nokraconste.dat
+    QByteArray milkyWay;  // Milkey.p92
+    CatalogueCounts counts;
+    int milkyWayPoints = 0;
+};
+
+bool BuildDataFiles(const Sources& sources, Language language, DataFiles& files, QString& error);
+
+// Writes the files into a folder (created when missing). Each file is written
+// under a temporary name and renamed when complete, so a failure never
+// leaves a half-written file in place.
+bool WriteDataFiles(const DataFiles& files, const QString& folder, QString& error);
+
+} // namespace nokra::mkdata

@@ -1,0 +1,71 @@
+#include "mkdata/StarColours.h"
+
+#include <cmath>
+
+namespace nokra::mkdata {
+
+char SpectralClassFromColour(double bv)
+{
+    if (bv < -0.30)
+        return 'O';
+    if (bv < -0.02)
+        return 'B';
+    if (bv < 0.30)
+        return 'A';
+    if (bv < 0.58)
+        return 'F';
+    if (bv < 0.81)
+        return 'G';
+    if (bv < 1.40)
+        return 'K';
+    return 'M';
+}
+
+void ColourIndex::Add(const Star& star)
+{
+    const std::size_t index = stars_.size();
+    stars_.push_back(star);
+    if (star.hip > 0)
+        byHip_[star.hip] = index;
+    cells_[Cell(static_cast<int>(star.place.ra), static_cast<int>(std::floor(star.place.dec)))].push_back(index);
+}
+
+bool ColourIndex::ByHip(int hip, double& bv) const
+{
+    const auto it = byHip_.find(hip);
+    if (it == byHip_.end())
+        return false;
+    bv = stars_[it->second].bv;
+    return true;
+}
+
+bool ColourIndex::ByPlace(const SkyPoint& place, double mag, double maxDeg, double maxMagDiff, double& bv) const
+{
+    const int raCell = static_cast<int>(place.ra);
+    const int decCell = static_cast<int>(std::floor(place.dec));
+    // Near the poles one degree of declination spans many cells of right
+    // ascension: look at every cell of the rows there.
+    const int raReach = std::abs(place.dec) > 80 ? 180 : 2;
+    double best = maxDeg;
+    bool found = false;
+    for (int d = decCell - 1; d <= decCell + 1; ++d)
+        for (int r = raCell - raReach; r <= raCell + raReach; ++r) {
+            const auto it = cells_.find(Cell((r + 360) % 360, d));
+            if (it == cells_.end())
+                continue;
+            for (std::size_t index : it->second) {
+                const Star& star = stars_[index];
+                if (std::abs(star.mag - mag) > maxMagDiff)
+                    continue;
+                const double distance = Separation(place, star.place);
+                if (distance <= best) {
+                    best = distance;
+                    bv = star.bv;
+                    found = true;
+                }
+            }
+        }
+    return found;
+}
+
+} // namespace nokra::mkdata

@@ -1,0 +1,72 @@
+// nokra-mkdata: builds the planetarium's data files from public catalogues.
+//
+//   nokra-mkdata --out DIR [--lang ja|en] [--bsc FILE] [--d3 DIR]
+//
+// Sources: the Bright Star Catalogue, 5th Revised Edition (Hoffleit and
+// Warren, Yale University Observatory), as Debian's xplanet package ships it;
+// the data folder of the npm package d3-celestial (Olaf Frohn, BSD-3-Clause)
+// for names, colours, deep-sky objects, constellations and the Milky Way.
+#include "mkdata/DataFiles.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace {
+
+constexpr const char* kUsage = "usage: nokra-mkdata --out DIR [--lang ja|en] [--bsc FILE] [--d3 DIR]\n";
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    QString folder;
+    QString language = "ja";
+    QString brightStars = "/usr/share/xplanet/stars/BSC";
+    QString d3 = "node_modules/d3-celestial/data";
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    for (qsizetype i = 0; i < arguments.size(); i += 2) {
+        if (i + 1 >= arguments.size()) {
+            err << "nokra-mkdata: missing value for " << arguments[i] << "\n" << kUsage;
+            return 2;
+        }
+        const QString& name = arguments[i];
+        const QString& value = arguments[i + 1];
+        if (name == "--out")
+            folder = value;
+        else if (name == "--lang")
+            language = value;
+        else if (name == "--bsc")
+            brightStars = value;
+        else if (name == "--d3")
+            d3 = value;
+        else {
+            err << "nokra-mkdata: unknown option " << name << "\n" << kUsage;
+            return 2;
+        }
+    }
+    if (folder.isEmpty() || (language != "ja" && language != "en")) {
+        err << kUsage;
+        return 2;
+    }
+
+    nokra::mkdata::Sources sources;
+    nokra::mkdata::DataFiles files;
+    QString error;
+    const auto lang = language == "ja" ? nokra::mkdata::Language::Japanese : nokra::mkdata::Language::English;
+    if (!nokra::mkdata::LoadSources(brightStars, d3, sources, error)
+        || !nokra::mkdata::BuildDataFiles(sources, lang, files, error)
+        || !nokra::mkdata::WriteDataFiles(files, folder, error)) {
+        err << "nokra-mkdata: " << error << "\n";
+        return 1;
+    }
+    const auto& c = files.counts;
+    out << "nokra-mkdata: wrote " << folder << ": " << c.stars << " stars (" << c.namedStars << " named, "
+        << c.coloured << " with a colour class), " << c.messier << " Messier, " << c.ngcic
+        << " NGC/IC to magnitude " << nokra::mkdata::kNgcIcMagnitudeLimit << ", " << c.labels << " labels; "
+        << files.milkyWayPoints << " Milky Way points\n";
+    return 0;
+}
