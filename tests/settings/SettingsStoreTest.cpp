@@ -1,0 +1,175 @@
+#include "platform/Profile.h"
+#include "settings/ColourTable.h"
+#include "settings/SettingsStore.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace nokra {
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    SettingsStoreTest() : profile_(dir_.filePath("Nokra.ini")) {}
+
+    QTemporaryDir dir_;
+    Profile profile_;
+};
+
+TEST_F(SettingsStoreTest, FirstStartOnAnEmptyStore)
+{
+    const ViewSettings s = LoadViewSettings(profile_);
+    EXPECT_EQ(s.m_screenMode, 0);
+    EXPECT_EQ(s.m_direction, 3);
+    EXPECT_EQ(s.m_longDeg, 139);
+    EXPECT_EQ(s.m_longMin, 22);
+    EXPECT_EQ(s.m_latDeg, 35);
+    EXPECT_EQ(s.m_latMin, 34);
+    EXPECT_EQ(s.m_timeZone, 9);
+    EXPECT_EQ(s.m_locationName, QStringLiteral("神奈川県相模原市"));
+    EXPECT_EQ(s.m_magLimit, 4);
+    EXPECT_EQ(s.m_fontSize, 75);
+    EXPECT_EQ(s.m_zoomShift, -40);
+    EXPECT_TRUE(s.m_realTime);
+    EXPECT_EQ(s.m_userColors[Slot::BasicWall], Rgb(0, 0, 64));
+
+    SaveViewSettings(profile_, s);
+    ASSERT_TRUE(profile_.Commit());
+    QSettings stored(dir_.filePath("Nokra.ini"), QSettings::IniFormat);
+    int saved = 0;
+    for (const SettingEntry& e : SettingsTable()) {
+        if (e.IsColourTable())
+            continue;
+        const QString address = QString(e.section) + "/" + e.key;
+        EXPECT_EQ(stored.contains(address), e.saved) << address.toStdString();
+        saved += e.saved;
+    }
+    for (int slot = 0; slot < kUserColourSlots; ++slot)
+        EXPECT_TRUE(stored.contains(QString::asprintf("USR_CLR/CLR%02d", slot))) << slot;
+    EXPECT_EQ(stored.value("USR_CLR/CLR17").toInt(), 64 << 16);
+    EXPECT_EQ(stored.value("LOCATION/NAME").toString(), QStringLiteral("神奈川県相模原市"));
+    EXPECT_EQ(stored.value("OPTION3/FULL_SCREEN").toInt(), 0);
+    EXPECT_EQ(stored.value("SETTING/SELECT").toInt(), 0);
+    EXPECT_FALSE(stored.contains("SHOW/MILKEY"));
+    EXPECT_FALSE(stored.contains("ANIME/MIN"));
+    EXPECT_FALSE(stored.contains("SUPERZOOMSAVE/ZOOMING"));
+    EXPECT_GT(saved, 70);
+}
+
+TEST_F(SettingsStoreTest, ReadRulesOfFlagsAndInts)
+{
+    profile_.WriteProfileInt("SETTING", "BRIGHT", 2);      // flag: only 1 is set
+    profile_.WriteProfileInt("SETTING", "MESIE", -1);
+    profile_.WriteProfileInt("SETTING", "SEIZA", 1);
+    profile_.WriteProfileInt("MEMORY", "SEIZE_FILES", 2);  // flag*: any non-zero
+    profile_.WriteProfileInt("OPTION2", "NO_SUN", 2);      // int: verbatim
+    profile_.WriteProfileInt("SETTING", "MAGNIT", 99);     // no range check
+    const ViewSettings s = LoadViewSettings(profile_);
+    EXPECT_FALSE(s.m_bright);
+    EXPECT_FALSE(s.m_showMessier);
+    EXPECT_TRUE(s.m_constellationNames);
+    EXPECT_TRUE(s.m_seizeFiles);
+    EXPECT_EQ(s.m_noSun, 2);
+    EXPECT_EQ(s.m_magLimit, 99);
+
+    SaveViewSettings(profile_, s);
+    EXPECT_EQ(profile_.GetProfileInt("SETTING", "BRIGHT", -5), 0);
+    EXPECT_EQ(profile_.GetProfileInt("MEMORY", "SEIZE_FILES", -5), 1); // written as a flag
+    EXPECT_EQ(profile_.GetProfileInt("OPTION2", "NO_SUN", -5), 2);
+}
+
+TEST_F(SettingsStoreTest, ScreenKeysAreIgnoredAndResetWithoutScreenEnd)
+{
+    profile_.WriteProfileInt("VIEW", "STATUS", 21);
+    profile_.WriteProfileInt("SETTING", "DIRECT", 1);
+    profile_.WriteProfileInt("SCREEN", "SEKIDO_S", 1);
+    profile_.WriteProfileInt("SCREEN", "HALF", 40);
+    const ViewSettings s = LoadViewSettings(profile_);
+    EXPECT_EQ(s.m_screenMode, 0);
+    EXPECT_EQ(s.m_direction, 3);
+    EXPECT_FALSE(s.m_equatorGrid);
+    EXPECT_EQ(s.m_halfOffset, 0);
+    SaveViewSettings(profile_, s);
+    EXPECT_EQ(profile_.GetProfileInt("VIEW", "STATUS", -5), 0);
+    EXPECT_EQ(profile_.GetProfileInt("SCREEN", "HALF", -5), 0);
+}
+
+TEST_F(SettingsStoreTest, ScreenEndRestoresTheLastScreen)
+{
+    profile_.WriteProfileInt("SCREEN", "END", 1);
+    profile_.WriteProfileInt("SETTING", "DIRECT", 2);
+    profile_.WriteProfileInt("SCREEN", "ZOOM_H", -1);
+    ViewSettings s = LoadViewSettings(profile_);
+    EXPECT_EQ(s.m_screenMode, 1); // VIEW/STATUS missing: its reader's default
+    EXPECT_EQ(s.m_direction, 2);
+    EXPECT_EQ(s.m_viewHeight, -1);
+    profile_.WriteProfileInt("VIEW", "STATUS", 22);
+    s = LoadViewSettings(profile_);
+    EXPECT_EQ(s.m_screenMode, 22);
+}
+
+TEST_F(SettingsStoreTest, FullScreenOfAnEarlierRunIsNotRestored)
+{
+    profile_.WriteProfileInt("OPTION3", "FULL_SCREEN", 1);
+    profile_.WriteProfileInt("SETTING", "SELECT", 1);
+    const ViewSettings s = LoadViewSettings(profile_);
+    EXPECT_EQ(s.m_fullScreen, 0);
+    EXPECT_FALSE(s.m_selectedConstOnly);
+}
+
+TEST_F(SettingsStoreTest, ColourReloadRestoresStoredColoursAndResetTheBuiltInOnes)
+{
+    profile_.WriteProfileInt("USR_CLR", "CLR05", static_cast<int>(Rgb(1, 2, 3)));
+    ViewSettings s = LoadViewSettings(profile_);
+    EXPECT_EQ(s.m_userColors[5], Rgb(1, 2, 3));
+    s.m_userColors[5] = Rgb(9, 9, 9);
+    s.m_userColors[6] = Rgb(8, 8, 8);
+    ReloadColours(profile_, s);
+    EXPECT_EQ(s.m_userColors[5], Rgb(1, 2, 3));
+    EXPECT_EQ(s.m_userColors[6], BuiltInColour(6));
+
+    s.m_userColors[6] = Rgb(8, 8, 8);
+    ResetColours(profile_, s);
+    EXPECT_EQ(s.m_userColors[5], Rgb(255, 0, 0));
+    EXPECT_EQ(s.m_userColors[6], BuiltInColour(6));
+    EXPECT_EQ(profile_.GetProfileInt("USR_CLR", "CLR05", 0), static_cast<int>(Rgb(255, 0, 0)));
+}
+
+TEST_F(SettingsStoreTest, ZoomStateIsWrittenOnItsOwn)
+{
+    ViewSettings s = DefaultViewSettings();
+    s.m_zoomFactor = 123;
+    s.m_zoomHeight = 60;
+    SaveZoomState(profile_, s);
+    EXPECT_EQ(profile_.GetProfileInt("SUPERZOOMSAVE", "ZOOMING", 0), 123);
+    EXPECT_EQ(profile_.GetProfileInt("SUPERZOOMSAVE", "HEIGHT", 0), 60);
+    EXPECT_EQ(LoadViewSettings(profile_).m_zoomFactor, 123);
+}
+
+TEST(SettingOverrideTest, SingleKeysByTheirReadRule)
+{
+    ViewSettings s = DefaultViewSettings();
+    QString error;
+    struct Case {
+        const char* assignment;
+        bool ok;
+    } cases[] = {
+        {"SETTING/SEIZA=1", true},        {"SETTING/BRIGHT=2", true}, {"MEMORY/SEIZE_FILES=2", true},
+        {"SETTING/MAGNIT=6", true},        {"LOCATION/NAME=東京", true}, {"USR_CLR/CLR17=0x102030", true},
+        {"SETTING/NOPE=1", false},         {"SETTING/MAGNIT=six", false}, {"SETTINGMAGNIT=1", false},
+        {"USR_CLR/CLR48=1", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ApplySettingOverride(s, QString::fromUtf8(c.assignment), error), c.ok) << c.assignment;
+    EXPECT_TRUE(s.m_constellationNames);
+    EXPECT_FALSE(s.m_bright);
+    EXPECT_TRUE(s.m_seizeFiles);
+    EXPECT_EQ(s.m_magLimit, 6);
+    EXPECT_EQ(s.m_locationName, QStringLiteral("東京"));
+    EXPECT_EQ(s.m_userColors[17], 0x102030u);
+}
+
+} // namespace
+} // namespace nokra
