@@ -4,6 +4,7 @@
 #include "app/NokraView.h"
 #include "app/WidgetPrompts.h"
 #include "frame/MainFrame.h"
+#include "platform/Clock.h"
 #include "platform/Profile.h"
 #include "platform/SingleInstance.h"
 
@@ -35,7 +36,10 @@ int CNokraApp::Run(int argc, char** argv)
     CNokraDoc document(profile, prompts);
     CMainFrame frame;
     prompts.SetParent(&frame);
-    auto* view = new CNokraView(document, prompts);
+    if (!document.OnNewDocument())
+        return 1;
+    SystemClock clock;
+    auto* view = new CNokraView(document, profile, prompts, clock);
     frame.setCentralWidget(view);
 
     QObject::connect(&instance, &SingleInstance::RaiseRequested, &frame, [&frame] {
@@ -44,8 +48,6 @@ int CNokraApp::Run(int argc, char** argv)
         frame.BringToFront();
     });
 
-    if (!document.OnNewDocument())
-        return 1;
     frame.show();
     view->OnInitialUpdate();
     if (Tracing())

@@ -143,6 +143,12 @@ CSkyObject& CNokraDoc::GetSpecialObject(int k)
     return *m_catalogue.back();
 }
 
+void CNokraDoc::CreateSpecialObjects()
+{
+    for (int k = 0; k < kSpecialCount; ++k)
+        GetSpecialObject(k);
+}
+
 void CNokraDoc::AddHistoryLine(const QString& line)
 {
     m_history.append(line);

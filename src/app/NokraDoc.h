@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/SkyObject.h"
+#include "render/SkyDocument.h"
 
 #include <QObject>
 #include <QString>
@@ -21,7 +22,7 @@ class Profile;
 // the user's taps (NokraUser.tap), five mark records and the buffered
 // telescope go-to history, and it decides where the data folder is: the
 // folder that holds nokra.dat.
-class CNokraDoc : public QObject {
+class CNokraDoc : public QObject, public SkyDocument {
     Q_OBJECT
 public:
     static constexpr int kMarkCount = 5;
@@ -49,7 +50,7 @@ public:
     void SelectDataFile();
 
     // The folder of the stored catalogue path, with a trailing "/".
-    QString GetDataFolder();
+    QString GetDataFolder() override;
 
     // Appends the records of a tap file (empty path: NokraUser.tap in the
     // data folder). A missing or unreadable file adds nothing.
@@ -61,10 +62,14 @@ public:
     // Destroys the tap if it is one of the document's; otherwise nothing.
     void RemoveUserTap(const CSkyObject* record);
 
-    CSkyObject& GetMark(int i) { return m_marks.at(static_cast<std::size_t>(i)); }
+    CSkyObject& GetMark(int i) override { return m_marks.at(static_cast<std::size_t>(i)); }
     // Solar-system entry k (0..9), created on first use and appended to the
     // catalogue; the dummy record while fewer than 100 records are loaded.
-    CSkyObject& GetSpecialObject(int k);
+    CSkyObject& GetSpecialObject(int k) override;
+    // Creates every solar-system entry not created yet, so that a frame drawn
+    // on another thread only reads and updates them and never grows the
+    // catalogue while the user-interface thread may read it.
+    void CreateSpecialObjects();
 
     void AddHistoryLine(const QString& line);
     // Appends the buffered lines to the history file in Shift-JIS, each cut
@@ -76,8 +81,8 @@ public:
 
     bool IsModified() const { return m_modified; }
     bool IsDataLoaded() const { return m_dataLoaded; }
-    const SkyObjectList& Catalogue() const { return m_catalogue; }
-    const SkyObjectList& UserTaps() const { return m_userTaps; }
+    const SkyObjectList& Catalogue() const override { return m_catalogue; }
+    const SkyObjectList& UserTaps() const override { return m_userTaps; }
     const QStringList& PendingHistory() const { return m_history; }
 
     QString UserTapPath() { return GetDataFolder() + "NokraUser.tap"; }

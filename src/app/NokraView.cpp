@@ -1,26 +1,99 @@
 #include "app/NokraView.h"
 
 #include "app/DocumentPrompts.h"
+#include "app/MemoryInfo.h"
 #include "app/NokraDoc.h"
+#include "app/RenderWorker.h"
+#include "app/SkyPipeline.h"
+#include "app/ViewGeometry.h"
+#include "platform/Clock.h"
 #include "platform/ImageSurface.h"
+#include "platform/LabelFont.h"
+#include "platform/Profile.h"
+#include "settings/ColourTable.h"
+#include "settings/SettingsStore.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QThread>
 
 namespace nokra {
+namespace {
 
-CNokraView::CNokraView(CNokraDoc& document, DocumentPrompts& prompts, QWidget* parent)
-    : QWidget(parent), document_(document), prompts_(prompts)
+QColor ToQColor(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+astro::DateTime FromClock(const ClockTime& t)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    dataFileTimer_.setSingleShot(true);
-    connect(&dataFileTimer_, &QTimer::timeout, this, &CNokraView::AskForDataFile);
-    connect(&document_, &CNokraDoc::ViewsNeedUpdate, this, &CNokraView::Refresh);
+    astro::DateTime d;
+    d.year = t.year;
+    d.month = t.month;
+    d.dayOfWeek = t.dayOfWeek;
+    d.day = t.day;
+    d.hour = t.hour;
+    d.minute = t.minute;
+    d.second = t.second;
+    d.milliseconds = t.milliseconds;
+    return d;
 }
+
+QEvent::Type EventType(int message) { return static_cast<QEvent::Type>(message); }
+
+} // namespace
+
+CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& prompts, const Clock& clock,
+                       QWidget* parent)
+    : QWidget(parent), document_(document), profile_(profile), prompts_(prompts),
+      m_drawnList(std::make_unique<DrawnObjectList>()), frameDrawn_(std::make_unique<DrawnObjectList>()),
+      m_pRenderWorker(std::make_unique<RenderWorker>())
+{
+    // The window is never erased by the system before the frame is copied.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+
+    m_state.settings = LoadViewSettings(profile_);
+    m_state.m_dateTime = FromClock(clock.LocalNow());
+    SaveSettings();
+    m_pRenderWorker->Start();
+
+    timers_.repaintNote.setSingleShot(true);
+    connect(&timers_.repaintNote, &QTimer::timeout, this, [this] {
+        m_noteShown = false;
+        update();
+    });
+    timers_.memoryWatch.setSingleShot(true);
+    connect(&timers_.memoryWatch, &QTimer::timeout, this, &CNokraView::OnMemoryWatch);
+    timers_.askDataFile.setSingleShot(true);
+    connect(&timers_.askDataFile, &QTimer::timeout, this, &CNokraView::AskForDataFile);
+    timers_.firstRefresh.setSingleShot(true);
+    connect(&timers_.firstRefresh, &QTimer::timeout, this, &CNokraView::Refresh);
+
+    connect(&document_, &CNokraDoc::ViewsNeedUpdate, this, [this] {
+        UpdateGeometry(m_state, width(), height());
+        Refresh();
+    });
+}
+
+CNokraView::~CNokraView()
+{
+    SaveZoomState(profile_, m_state.settings);
+    m_pRenderWorker->Stop();
+    QMutexLocker lock(&m_viewLock);
+    m_pOffscreenBitmap.reset();
+}
+
+void CNokraView::SaveSettings() { SaveViewSettings(profile_, m_state.settings); }
 
 void CNokraView::OnInitialUpdate()
 {
+    m_constLinePath = document_.GetDataFolder() + "nokraline.dat";
+    m_constePictPath = document_.GetDataFolder() + "nokraconste.dat";
+    setFocus();
+    timers_.memoryWatch.start(5000);
     if (!document_.IsDataLoaded())
-        dataFileTimer_.start(kFirstDataFileAskMs);
+        timers_.askDataFile.start(kFirstDataFileAskMs);
+    UpdateGeometry(m_state, width(), height());
     Refresh();
 }
 
@@ -29,34 +102,238 @@ void CNokraView::AskForDataFile()
     prompts_.Inform(QStringLiteral("Select the Data file"));
     document_.SelectDataFile();
     if (!document_.IsDataLoaded() && prompts_.AskYesNo(QStringLiteral("Retry ?")))
-        dataFileTimer_.start(kRetryDataFileAskMs);
+        timers_.askDataFile.start(kRetryDataFileAskMs);
 }
 
 void CNokraView::Refresh()
 {
-    DrawFrame();
-    update();
+    PrepareRefresh(m_state);
+    if (m_restartPending) {
+        if (!WaitForFrame(130))
+            return;
+        QMutexLocker lock(&m_viewLock);
+        m_pOffscreenBitmap.reset();
+    }
+    m_restartPending = false;
+    QCoreApplication::postEvent(this, new QEvent(EventType(ViewMessage::Draw)));
 }
 
-void CNokraView::DrawFrame()
+bool CNokraView::FrameInProgress() const { return m_pRenderWorker->Busy(); }
+
+bool CNokraView::WaitForFrame(int sleepMs)
 {
-    const QSize size = this->size().expandedTo(QSize(1, 1));
-    if (frame_.size() != size)
-        frame_ = QImage(size, QImage::Format_RGB32);
-    ImageSurface surface(frame_);
-    // The sky layers come with the drawing cycle; until then the frame is
-    // the plain background.
-    surface.FillRect(0, 0, surface.Width(), surface.Height(), Rgb(0, 0, 0));
+    while (m_pRenderWorker->Busy()) {
+        // Requests made meanwhile are dropped: the frame that follows shows
+        // the state as it is then.
+        QCoreApplication::removePostedEvents(this, EventType(ViewMessage::Draw));
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::removePostedEvents(this, EventType(ViewMessage::Draw));
+        if (QCoreApplication::closingDown())
+            return false;
+        if (m_pRenderWorker->Busy())
+            QThread::msleep(static_cast<unsigned long>(sleepMs));
+    }
+    // The finished frame is taken in before anything starts the next one.
+    QCoreApplication::sendPostedEvents(this, EventType(ViewMessage::FrameReady));
+    return true;
+}
+
+bool CNokraView::event(QEvent* event)
+{
+    switch (static_cast<int>(event->type())) {
+    case ViewMessage::Draw: OnDrawRequest(); return true;
+    case ViewMessage::FrameReady: OnFrameReady(); return true;
+    case ViewMessage::RefreshWait:
+        m_restartPending = true;
+        m_state.m_chartLeft = width() / 2 - m_state.m_chartRadius;
+        Refresh();
+        return true;
+    default: return QWidget::event(event);
+    }
+}
+
+void CNokraView::OnDrawRequest()
+{
+    {
+        QMutexLocker lock(&m_viewLock);
+        if (!m_pOffscreenBitmap) {
+            UpdateGeometry(m_state, width(), height());
+            m_pOffscreenBitmap = std::make_unique<QImage>(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+            m_pOffscreenBitmap->fill(Qt::black);
+            lock.unlock();
+            Refresh();
+            return;
+        }
+    }
+    if (!WaitForFrame(100))
+        return;
+    document_.CreateSpecialObjects();
+    frameState_ = m_state;
+    if (m_state.settings.m_sandClock) {
+        sandClockMarker_ = true;
+        repaint();
+        m_pRenderWorker->Post([this] { DrawFrameInto(frameState_, *frameDrawn_); },
+                              [this] { QCoreApplication::postEvent(this, new QEvent(EventType(ViewMessage::FrameReady))); });
+    } else {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        DrawFrameInto(frameState_, *frameDrawn_);
+        QApplication::restoreOverrideCursor();
+        OnFrameReady();
+    }
+}
+
+void CNokraView::DrawFrameInto(ViewState& frameState, DrawnObjectList& drawn)
+{
+    ImageSurface surface(*m_pOffscreenBitmap);
+    DrawFrame(surface, frameState, document_, drawn);
+}
+
+void CNokraView::AdoptFrameResults(const ViewState& frame)
+{
+    // What the frame computed becomes the view's: the sidereal time, latitude
+    // and offset of the displayed instant, the sky state, the chart's left
+    // edge, and the angles taken from the zoom navigator.
+    m_state.m_siderealTime = frame.m_siderealTime;
+    m_state.m_latitude = frame.m_latitude;
+    m_state.m_halfOffsetRad = frame.m_halfOffsetRad;
+    m_state.m_skyState = frame.m_skyState;
+    m_state.m_chartLeft = frame.m_chartLeft;
+    if (m_state.navigator) {
+        m_state.settings.m_direction = frame.settings.m_direction;
+        m_state.settings.m_halfOffset = frame.settings.m_halfOffset;
+        m_state.settings.m_zoomSavedDirection = frame.settings.m_zoomSavedDirection;
+        m_state.settings.m_zoomSavedOffset = frame.settings.m_zoomSavedOffset;
+    }
+}
+
+void CNokraView::OnFrameReady()
+{
+    if (m_pRenderWorker->Busy())
+        return;
+    AdoptFrameResults(frameState_);
+    std::swap(m_drawnList, frameDrawn_);
+    {
+        QMutexLocker lock(&m_viewLock);
+        if (m_pOffscreenBitmap)
+            shown_ = *m_pOffscreenBitmap;
+    }
+    sandClockMarker_ = false;
+    m_noteShown = false;
+    ++framesDrawn_;
+    update();
+    emit FrameShown();
+}
+
+QImage CNokraView::FrameImage()
+{
+    QMutexLocker lock(&m_viewLock);
+    return shown_.copy();
 }
 
 void CNokraView::paintEvent(QPaintEvent*)
 {
-    if (frame_.size() != size())
-        DrawFrame();
     QPainter painter(this);
-    painter.drawImage(0, 0, frame_);
+    {
+        QMutexLocker lock(&m_viewLock);
+        if (!m_pOffscreenBitmap) {
+            // First paint: black now, the frame follows.
+            painter.fillRect(rect(), Qt::black);
+            UpdateGeometry(m_state, width(), height());
+            m_pOffscreenBitmap = std::make_unique<QImage>(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+            m_pOffscreenBitmap->fill(Qt::black);
+            timers_.firstRefresh.start(1000);
+            return;
+        }
+        if (m_state.m_chartLeft != 0 || shown_.size() != size())
+            painter.fillRect(rect(), ToQColor(m_state.settings.m_userColors[Slot::BasicWall]));
+        painter.drawImage(0, 0, shown_);
+    }
+    const ViewSettings& s = m_state.settings;
+    if (sandClockMarker_) {
+        painter.setFont(LabelFont(s.m_fontSize));
+        painter.setPen(ToQColor(ForegroundColour(s, Slot::Marker)));
+        painter.drawText(QPoint(0, QFontMetrics(painter.font()).ascent()), QStringLiteral("＊"));
+    }
+    if (m_noteShown) {
+        const QFont font = LabelFont(s.m_fontSize);
+        const QFontMetrics metrics(font);
+        Colour background = ~s.m_userColors[Slot::Text] & 0xFFFFFFu;
+        if (s.m_allRed)
+            background = AllRed(background);
+        if (s.m_blackBack)
+            background = Rgb(0, 0, 0);
+        else if (s.m_whiteBack)
+            background = Rgb(255, 255, 255);
+        const QRect box(0, height() - metrics.height(), metrics.horizontalAdvance(note_), metrics.height());
+        painter.fillRect(box, ToQColor(background));
+        painter.setFont(font);
+        painter.setPen(ToQColor(ForegroundColour(s, Slot::Text)));
+        painter.drawText(QPoint(0, height() - metrics.height() + metrics.ascent()), note_);
+    }
 }
 
-void CNokraView::resizeEvent(QResizeEvent*) { Refresh(); }
+void CNokraView::resizeEvent(QResizeEvent*)
+{
+    UpdateGeometry(m_state, width(), height());
+    m_restartPending = true;
+    Refresh();
+}
+
+void CNokraView::ShowStatus(const QString& text)
+{
+    if (m_state.settings.m_noKansoku == 0)
+        return;
+    note_ = text;
+    m_noteShown = true;
+    update();
+}
+
+void CNokraView::StartRepaintTimer(int seconds)
+{
+    m_noteShown = true;
+    timers_.repaintNote.start(seconds * 1000);
+}
+
+void CNokraView::StopRepaintTimer()
+{
+    timers_.repaintNote.stop();
+    m_noteShown = false;
+}
+
+void CNokraView::OnMemoryWatch()
+{
+    timers_.memoryWatch.stop();
+    const std::int64_t available = AvailablePhysicalMemory();
+    if (available < 0 || available > kLowMemoryBytes) {
+        timers_.memoryWatch.start(5000);
+        return;
+    }
+    ShowStatus(LowMemoryNote(available));
+    timers_.memoryWatch.start(1000);
+}
+
+void CNokraView::HeightUp()
+{
+    if (nokra::HeightUp(m_state))
+        Refresh();
+}
+
+void CNokraView::HeightDown()
+{
+    if (nokra::HeightDown(m_state))
+        Refresh();
+}
+
+void CNokraView::TurnLeft()
+{
+    nokra::TurnLeft(m_state);
+    Refresh();
+}
+
+void CNokraView::TurnRight()
+{
+    nokra::TurnRight(m_state);
+    Refresh();
+}
 
 } // namespace nokra

@@ -1,50 +1,136 @@
 #pragma once
 
+#include "render/DrawnObjectList.h"
+#include "render/ViewState.h"
+
 #include <QImage>
+#include <QMutex>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 namespace nokra {
 
 class CNokraDoc;
+class Clock;
 class DocumentPrompts;
+class Profile;
+class RenderWorker;
 
-// The window in which the sky is shown. Each frame is drawn completely into
-// an off-screen image of the client size, which a repaint copies to the
-// window.
+// Private messages of the view (posted as events of these types).
+namespace ViewMessage {
+inline constexpr int Draw = 2048;          // draw request
+inline constexpr int DrawZoomMark = 2051;  // the zoom-target marker
+inline constexpr int RefreshWait = 2055;   // the frame rebuilt its tool bars
+inline constexpr int FrameReady = 2058;    // a background frame is done
+} // namespace ViewMessage
+
+// Timer numbers of the view.
+namespace ViewTimer {
+inline constexpr int RepaintNote = 179;
+inline constexpr int MemoryWatch = 997;
+inline constexpr int AskDataFile = 998;
+inline constexpr int FirstRefresh = 10002;
+} // namespace ViewTimer
+
+// The window in which the sky is shown. Every change ends in Refresh(),
+// which posts a draw request; the request draws a complete frame into the
+// off-screen image, here or on the drawing thread (PROC/SANDCLOCK), and the
+// window is repainted by copying the image. A frame always works on its own
+// copy of the view state, so commands never change what it reads.
 class CNokraView : public QWidget {
     Q_OBJECT
 public:
-    // After the first update the user is asked for the catalogue this long
-    // after start when none was loaded; a retry asks again after 5 s.
     static constexpr int kFirstDataFileAskMs = 7000;
     static constexpr int kRetryDataFileAskMs = 5000;
 
-    CNokraView(CNokraDoc& document, DocumentPrompts& prompts, QWidget* parent = nullptr);
+    CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& prompts, const Clock& clock,
+               QWidget* parent = nullptr);
+    ~CNokraView() override;
 
-    // Called once the window exists: starts the data-file question when no
-    // catalogue was loaded.
+    // First set-up once the document is loaded: constellation file paths and
+    // the start-up timers; then the first frame.
     void OnInitialUpdate();
-    // Redraws the frame and repaints the window.
+    // Starts a new frame.
     void Refresh();
+    // Writes every saved setting.
+    void SaveSettings();
 
-    const QImage& Frame() const { return frame_; }
+    // Writes a short note at the bottom-left corner of the window (only while
+    // OPTION2/NO_KANSOKU is set), cleared by the repaint timer.
+    void ShowStatus(const QString& text);
+    void StartRepaintTimer(int seconds);
+    void StopRepaintTimer();
+
     // The data-file question: "Select the Data file", the file dialog, and
     // "Retry ?" while no catalogue is loaded.
     void AskForDataFile();
-    bool DataFileAskPending() const { return dataFileTimer_.isActive(); }
+
+    void HeightUp();
+    void HeightDown();
+    void TurnLeft();
+    void TurnRight();
+
+    ViewState& State() { return m_state; }
+    const DrawnObjectList& DrawnObjects() const { return *m_drawnList; }
+    // A copy of the last finished frame.
+    QImage FrameImage();
+    int FramesDrawn() const { return framesDrawn_; }
+    bool FrameInProgress() const;
+    bool DataFileAskPending() const { return timers_.askDataFile.isActive(); }
+    QString StatusNote() const { return m_noteShown ? note_ : QString(); }
+    QString ConstellationLinePath() const { return m_constLinePath; }
+
+signals:
+    // A finished frame has been handed to the window.
+    void FrameShown();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void DrawFrame();
+    void OnDrawRequest();
+    void OnFrameReady();
+    // Handles posted events until no frame is in progress; draw requests
+    // that arrive meanwhile are dropped. False when the application quits.
+    bool WaitForFrame(int sleepMs);
+    // Draws a frame from the frame's copy of the state into the off-screen
+    // image.
+    void DrawFrameInto(ViewState& frameState, DrawnObjectList& drawn);
+    void AdoptFrameResults(const ViewState& frameState);
+    void OnMemoryWatch();
 
     CNokraDoc& document_;
+    Profile& profile_;
     DocumentPrompts& prompts_;
-    QImage frame_;
-    QTimer dataFileTimer_;
+
+    ViewState m_state;
+    ViewState frameState_; // the copy the frame in progress works on
+    std::unique_ptr<DrawnObjectList> m_drawnList;
+    std::unique_ptr<DrawnObjectList> frameDrawn_;
+
+    QMutex m_viewLock; // guards the off-screen image's creation, use and deletion
+    std::unique_ptr<QImage> m_pOffscreenBitmap;
+    QImage shown_;     // what the window shows
+    std::unique_ptr<RenderWorker> m_pRenderWorker;
+    bool m_restartPending = false;
+    bool sandClockMarker_ = false;
+
+    QString m_constLinePath;
+    QString m_constePictPath;
+    QString note_;
+    bool m_noteShown = false;
+    int framesDrawn_ = 0;
+
+    struct Timers {
+        QTimer repaintNote;
+        QTimer memoryWatch;
+        QTimer askDataFile;
+        QTimer firstRefresh;
+    } timers_;
 };
 
 } // namespace nokra

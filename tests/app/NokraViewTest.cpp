@@ -2,61 +2,184 @@
 #include "app/NokraDoc.h"
 #include "app/NokraView.h"
 #include "frame/MainFrame.h"
+#include "platform/Clock.h"
 #include "platform/Profile.h"
+#include "settings/ColourTable.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace nokra {
 namespace {
 
+bool WaitFor(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 15000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return condition();
+}
+
 class NokraViewTest : public ::testing::Test {
 protected:
-    NokraViewTest() : profile_(dir_.filePath("profile.ini")), document_(profile_, prompts_) {}
+    NokraViewTest()
+        : profile_(dir_.filePath("profile.ini")), document_(profile_, prompts_),
+          clock_(ClockTime{2003, 3, 5, 21, 21, 30, 0, 0})
+    {
+    }
+
+    std::unique_ptr<CNokraView> MakeView(int width, int height)
+    {
+        auto view = std::make_unique<CNokraView>(document_, profile_, prompts_, clock_);
+        view->resize(width, height);
+        view->show();
+        return view;
+    }
+
+    // Lets the window draw until nothing is pending.
+    void Settle(CNokraView& view)
+    {
+        int last = -1;
+        for (int i = 0; i < 20 && last != view.FramesDrawn(); ++i) {
+            last = view.FramesDrawn();
+            ASSERT_TRUE(WaitFor([&] { return !view.FrameInProgress(); }));
+            for (int j = 0; j < 10; ++j)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+    }
 
     QTemporaryDir dir_;
     Profile profile_;
     FakePrompts prompts_;
     CNokraDoc document_;
+    SettableClock clock_;
 };
 
 TEST_F(NokraViewTest, MainWindowIsTitledNokraAndTheViewFillsIt)
 {
     CMainFrame frame;
-    auto* view = new CNokraView(document_, prompts_);
+    auto* view = new CNokraView(document_, profile_, prompts_, clock_);
     frame.setCentralWidget(view);
     frame.show();
     view->OnInitialUpdate();
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Nokra"));
-    EXPECT_EQ(view->Frame().size(), view->size());
     EXPECT_EQ(view->geometry(), frame.centralWidget()->geometry());
+}
+
+TEST_F(NokraViewTest, ConstructionReadsTheSettingsAndWritesThemBack)
+{
+    profile_.WriteProfileInt("SETTING", "MAGNIT", 6);
+    auto view = MakeView(320, 240);
+    EXPECT_EQ(view->State().settings.m_magLimit, 6);
+    EXPECT_EQ(view->State().m_dateTime.hour, 21);
+    EXPECT_EQ(profile_.GetProfileInt("LOCATION", "TOUKEI", -1), 139); // written at construction
+}
+
+TEST_F(NokraViewTest, DrawsAFrameOfTheAllSkyChart)
+{
+    auto view = MakeView(320, 240);
+    view->OnInitialUpdate();
+    ASSERT_TRUE(WaitFor([&] { return view->FramesDrawn() > 0; }));
+    Settle(*view);
+    EXPECT_EQ(view->State().m_chartDiameter, 240);
+    EXPECT_EQ(view->State().m_chartRadius, 120);
+    EXPECT_EQ(view->State().m_chartLeft, 40);
+    const QImage frame = view->FrameImage();
+    ASSERT_EQ(frame.size(), QSize(320, 240));
+    // Inside the disc the sky colour (gradation1), outside it the wall.
+    EXPECT_EQ(frame.pixel(160, 60) & 0xFFFFFF, 0x00001Eu);
+    EXPECT_EQ(frame.pixel(5, 5) & 0xFFFFFF, 0x000040u);
+    EXPECT_EQ(frame.pixel(315, 120) & 0xFFFFFF, 0x000040u);
+    // The sidereal time of the displayed instant came back from the frame.
+    EXPECT_NE(view->State().m_siderealTime, 0.0);
+}
+
+TEST_F(NokraViewTest, EveryRefreshGivesAFrame)
+{
+    auto view = MakeView(200, 200);
+    view->OnInitialUpdate();
+    ASSERT_TRUE(WaitFor([&] { return view->FramesDrawn() > 0; }));
+    Settle(*view);
+    const int before = view->FramesDrawn();
+    view->Refresh();
+    view->Refresh();
+    ASSERT_TRUE(WaitFor([&] { return view->FramesDrawn() >= before + 2; }));
+    Settle(*view);
+    EXPECT_EQ(view->FramesDrawn(), before + 2);
+}
+
+TEST_F(NokraViewTest, BackgroundFramesShowTheLatestStateAndDropDuplicateRequests)
+{
+    profile_.WriteProfileInt("PROC", "SANDCLOCK", 1);
+    auto view = MakeView(300, 300);
+    view->OnInitialUpdate();
+    ASSERT_TRUE(WaitFor([&] { return view->FramesDrawn() > 0; }));
+    Settle(*view);
+    const int before = view->FramesDrawn();
+    for (int i = 0; i < 6; ++i)
+        view->Refresh();
+    view->State().settings.m_screenMode = 21; // the last state a frame must show
+    view->Refresh();
+    Settle(*view);
+    const int drawn = view->FramesDrawn() - before;
+    EXPECT_GE(drawn, 1);
+    EXPECT_LE(drawn, 7);
+    // Direction view: the sky square is filled across the whole width.
+    const QImage frame = view->FrameImage();
+    EXPECT_EQ(frame.pixel(3, 100) & 0xFFFFFF, 0x00001Eu);
+}
+
+TEST_F(NokraViewTest, StatusNotesOnlyWithTheObservationTextsOff)
+{
+    auto view = MakeView(200, 200);
+    view->ShowStatus("hello");
+    EXPECT_TRUE(view->StatusNote().isEmpty());
+    view->State().settings.m_noKansoku = 1;
+    view->ShowStatus(" 400000:MEMORY");
+    EXPECT_EQ(view->StatusNote(), QStringLiteral(" 400000:MEMORY"));
 }
 
 TEST_F(NokraViewTest, WithoutACatalogueTheUserIsAskedForTheDataFileLater)
 {
-    CNokraView view(document_, prompts_);
-    view.OnInitialUpdate();
-    EXPECT_TRUE(view.DataFileAskPending());
+    auto view = MakeView(200, 200);
+    view->OnInitialUpdate();
+    EXPECT_TRUE(view->DataFileAskPending());
     EXPECT_TRUE(prompts_.asked.isEmpty()); // nothing is said at start
+    EXPECT_TRUE(view->ConstellationLinePath().endsWith("/nokraline.dat"));
 }
 
 TEST_F(NokraViewTest, AnsweringNoToRetryLeavesAnEmptySky)
 {
-    CNokraView view(document_, prompts_);
+    auto view = MakeView(200, 200);
     prompts_.answerYes = false;
-    view.AskForDataFile();
+    view->AskForDataFile();
     EXPECT_EQ(prompts_.asked,
               (QStringList{"inform Select the Data file", "open nokra.dat データ(*.dat)", "ask Retry ?"}));
-    EXPECT_FALSE(view.DataFileAskPending());
+    EXPECT_FALSE(view->DataFileAskPending());
     EXPECT_EQ(&document_.GetSpecialObject(3), &document_.GetSpecialObject(0)); // the dummy
 }
 
 TEST_F(NokraViewTest, AnsweringYesAsksAgainLater)
 {
-    CNokraView view(document_, prompts_);
+    auto view = MakeView(200, 200);
     prompts_.answerYes = true;
-    view.AskForDataFile();
-    EXPECT_TRUE(view.DataFileAskPending());
+    view->AskForDataFile();
+    EXPECT_TRUE(view->DataFileAskPending());
+}
+
+TEST_F(NokraViewTest, DestructionStoresTheZoomState)
+{
+    {
+        auto view = MakeView(200, 200);
+        view->State().settings.m_zoomFactor = 321;
+    }
+    EXPECT_EQ(profile_.GetProfileInt("SUPERZOOMSAVE", "ZOOMING", 0), 321);
 }
 
 } // namespace

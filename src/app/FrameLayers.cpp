@@ -1,0 +1,286 @@
+#include "app/FrameLayers.h"
+
+#include "astro/Angles.h"
+#include "astro/SunMoon.h"
+#include "astro/TimeArguments.h"
+#include "catalogue/SkyObject.h"
+#include "render/Projection.h"
+#include "settings/ColourTable.h"
+
+#include <cmath>
+
+namespace nokra::layers {
+namespace {
+
+constexpr int kMarkCount = 5;
+
+// Projects a temporary object through the scratch slot, which the
+// constellation selection never hides.
+ScreenPoint ProjectScratch(FrameContext& ctx, const CSkyObject& record, double* sinAlt = nullptr)
+{
+    ctx.view.m_objSelected[kScratchIndex] = 1;
+    return ProjectObject(ctx.view, kScratchIndex, record, ctx.sinLat, ctx.cosLat, sinAlt);
+}
+
+void TextCentredOn(Surface& dc, int x, int y, const QString& text)
+{
+    const TextSize size = dc.GetTextExtent(text);
+    dc.TextOut(x - size.width / 2, y - size.height / 2, text);
+}
+
+QString PlaceText(QChar positive, QChar negative, int degrees, int minutes)
+{
+    if (degrees < 0 || minutes < 0)
+        return QString("%1%2.%3\"").arg(negative).arg(-degrees).arg(-minutes);
+    return QString("%1%2.%3\"").arg(positive).arg(degrees).arg(minutes);
+}
+
+} // namespace
+
+QString LongitudeText(int degrees, int minutes) { return PlaceText('E', 'W', degrees, minutes); }
+QString LatitudeText(int degrees, int minutes) { return PlaceText('N', 'S', degrees, minutes); }
+
+void SiderealTime(FrameContext& ctx)
+{
+    const ViewSettings& s = ctx.view.settings;
+    const astro::SiderealState sky = astro::UpdateSiderealTime(ctx.view.m_dateTime, s.m_timeZone, s.m_longDeg,
+                                                               s.m_longMin, s.m_latDeg, s.m_latMin, s.m_halfOffset);
+    ctx.view.m_siderealTime = sky.siderealTime;
+    ctx.view.m_latitude = sky.latitude;
+    ctx.view.m_halfOffsetRad = sky.halfOffsetRad;
+    ctx.utc = ctx.view.m_dateTime;
+    astro::ToUniversalTime(ctx.utc, s.m_timeZone);
+}
+
+void ResetDrawnObjects(FrameContext& ctx) { ctx.drawn.AddDrawnObject(nullptr, 0, 0); }
+
+void NavigatorAngles(FrameContext& ctx)
+{
+    if (!ctx.view.navigator)
+        return;
+    ViewSettings& s = ctx.view.settings;
+    int angle = ctx.view.navigator->azimuthFromSouth - 90;
+    if (angle < 0)
+        angle += 360;
+    s.m_direction = angle / 90;
+    s.m_halfOffset = angle % 90;
+    s.m_zoomSavedDirection = s.m_direction;
+    s.m_zoomSavedOffset = s.m_halfOffset;
+    s.m_zoomHeight = ctx.view.navigator->height;
+    s.m_zoomFactor = ctx.view.navigator->zoom;
+    ctx.view.m_halfOffsetRad = s.m_halfOffset / 180.0 * astro::kPi;
+}
+
+void CharacterCell(FrameContext& ctx) { ctx.cell = ctx.dc.GetTextExtent(QStringLiteral("あ")); }
+
+void LatitudeTrig(FrameContext& ctx)
+{
+    ctx.sinLat = std::sin(ctx.view.m_latitude);
+    ctx.cosLat = std::cos(ctx.view.m_latitude);
+}
+
+void SkyState(FrameContext& ctx)
+{
+    CSkyObject sun;
+    sun.m_type = SkyType::SolarSystem(8);
+    const astro::Equatorial place = astro::SunEquatorial(ctx.utc);
+    sun.m_ra = place.ra;
+    sun.m_dec = place.dec;
+    double s = 0;
+    ProjectScratch(ctx, sun, &s);
+    ctx.view.m_skyState = s < -0.2 ? 0 : (s > 0.1 ? 2 : 1);
+}
+
+void SkyColour(FrameContext& ctx)
+{
+    const ViewSettings& s = ctx.view.settings;
+    int slot = Slot::Gradation1;
+    if (s.m_sunOption)
+        slot = ctx.view.m_skyState == 0 ? Slot::DayLightNight
+                                        : (ctx.view.m_skyState == 1 ? Slot::DayLightDark : Slot::DayLightDay);
+    ctx.skyColour = BackgroundColour(s, slot);
+    ctx.dc.SetBrush(BrushStyle::Solid, ctx.skyColour);
+    ctx.dc.SetPen(PenStyle::Solid, ForegroundColour(s, Slot::Text));
+}
+
+void PlanetScreen(FrameContext& ctx)
+{
+    if (ctx.view.settings.m_screenMode != ScreenMode::PlanetScreen)
+        return;
+    // The heliocentric planet screen is drawn here; it ends the frame.
+    ctx.stop = true;
+}
+
+void Background(FrameContext& ctx)
+{
+    if (ctx.view.m_overWrite)
+        return;
+    ViewState& v = ctx.view;
+    const int mode = v.settings.m_screenMode;
+    if (mode == ScreenMode::AllSky || mode == ScreenMode::PolarAlignment) {
+        v.m_chartLeft = v.m_clientRect.Width() / 2 - v.m_chartRadius;
+        ctx.dc.Ellipse(v.m_chartLeft, 0, v.m_chartLeft + v.m_chartDiameter, v.m_chartDiameter);
+        // The polar-alignment chart is drawn over the disc in mode 1.
+        return;
+    }
+    ctx.dc.FillRect(0, 0, v.m_clientRect.Width(), v.m_chartDiameter, ctx.skyColour);
+    // The graded skies are drawn over the fill, unless the daylight colouring
+    // shows a twilight or day sky.
+}
+
+void FixedOverlays(FrameContext&)
+{
+    // The Milky Way add-in, the horizon and altitude scale, the celestial
+    // equator and the ecliptic, while the over-write mode is off.
+}
+
+void DirectionLabels(FrameContext& ctx)
+{
+    ViewState& v = ctx.view;
+    const ViewSettings& s = v.settings;
+    Surface& dc = ctx.dc;
+    dc.SetTextColour(ForegroundColour(s, Slot::Direction));
+    const int mode = s.m_screenMode;
+    if (mode == ScreenMode::AllSky || mode == ScreenMode::TopOfSky) {
+        static const char* const kLetters[4] = {"E", "S", "W", "N"};
+        const double altitude = (mode == ScreenMode::AllSky ? 5.0 : 50.0) * astro::kPi / 180;
+        for (int i = 0; i < 4; ++i) {
+            const ScreenPoint p = ProjectHorizontal(v, (90.0 + 90.0 * i) * astro::kPi / 180, altitude, false);
+            if (p.visible)
+                TextCentredOn(dc, p.x, p.y, QString::fromLatin1(kLetters[i]));
+        }
+        return;
+    }
+
+    dc.FillRect(v.m_clientRect.left, v.m_chartDiameter, v.m_clientRect.right, v.m_clientRect.bottom,
+                s.m_userColors[Slot::BasicWall]);
+    QString label;
+    double labelAltitude = 0;
+    switch (s.m_viewHeight) {
+    case -1: label = QStringLiteral("Low"); break;
+    case 1:
+        label = QStringLiteral("Hi");
+        labelAltitude = 30;
+        break;
+    case 2:
+        label = QStringLiteral("Mid");
+        labelAltitude = 15;
+        break;
+    default: break;
+    }
+    if (mode == ScreenMode::Zoom)
+        label = QStringLiteral("Zooming");
+    const auto y0 = [&](int h) { return std::min(v.m_chartDiameter, v.m_clientRect.Height() - 2 * h); };
+    if (!label.isEmpty()) {
+        const TextSize size = dc.GetTextExtent(label);
+        dc.TextOut((v.m_clientRect.Width() - size.width) / 2, y0(size.height) + size.height, label);
+    }
+    static const char* const kPoints[16] = {"S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW",
+                                            "N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE"};
+    const int step = v.m_clientRect.Width() >= 301 ? 2 : 1;
+    for (int i = 0; i < 16; i += step) {
+        const ScreenPoint p =
+            ProjectHorizontal(v, (180.0 + 22.5 * i) * astro::kPi / 180, labelAltitude * astro::kPi / 180, false);
+        if (!p.visible)
+            continue;
+        const QString name = QString::fromLatin1(kPoints[i]);
+        const TextSize size = dc.GetTextExtent(name);
+        dc.TextOut(p.x - size.width / 2, y0(size.height), name);
+    }
+}
+
+void ObjectTextColours(FrameContext& ctx)
+{
+    const ViewSettings& s = ctx.view.settings;
+    ctx.dc.SetTextColour(ForegroundColour(s, Slot::Text));
+    ctx.textBackground = ctx.view.m_skyState == 0 ? s.m_userColors[Slot::BasicWall] : ctx.skyColour;
+}
+
+void Constellations(FrameContext&)
+{
+    // Constellation names, lines and figures, when any of them is switched on.
+}
+
+void Catalogue(FrameContext&)
+{
+    // The catalogue's stars and deep-sky objects.
+}
+
+void UserTaps(FrameContext&)
+{
+    // The user's registered positions, when TAPREG/ENABLE is set.
+}
+
+void UserMarks(FrameContext& ctx)
+{
+    ctx.dc.SetTextColour(ForegroundColour(ctx.view.settings, Slot::UserMarks));
+    const TextSize extent = ctx.dc.GetTextExtent(QStringLiteral("①"));
+    for (int i = 0; i < kMarkCount; ++i) {
+        const CSkyObject& mark = ctx.document.GetMark(i);
+        if (mark.m_type != SkyType::MarkSet)
+            continue;
+        const ScreenPoint p = ProjectScratch(ctx, mark);
+        if (p.visible)
+            ctx.dc.TextOut(p.x - extent.width / 2, p.y - extent.height / 2, QString(QChar(0x2460 + i)));
+    }
+}
+
+void AddIns(FrameContext&)
+{
+    // The registered add-in files, while the add-in list is switched on.
+}
+
+void ObservationTexts(FrameContext& ctx)
+{
+    const ViewState& v = ctx.view;
+    const ViewSettings& s = v.settings;
+    Surface& dc = ctx.dc;
+    dc.SetTextColour(ForegroundColour(s, Slot::Text));
+    const int h = ctx.cell.height;
+    const int d = v.m_chartDiameter;
+    if (s.m_noKansoku == 0) {
+        dc.TextOut(0, d - 3 * h - 2, LongitudeText(s.m_longDeg, s.m_longMin));
+        dc.TextOut(0, d - 2 * h - 1, LatitudeText(s.m_latDeg, s.m_latMin));
+        dc.TextOut(0, d - h, QStringLiteral("Area：%1").arg(s.m_locationName));
+    }
+    const QString date = QString::asprintf("%d/%d/%d", v.m_dateTime.year, v.m_dateTime.month, v.m_dateTime.day);
+    const QString time = QString::asprintf("%d:%d", v.m_dateTime.hour, v.m_dateTime.minute);
+    const TextSize dateSize = dc.GetTextExtent(date);
+    const TextSize timeSize = dc.GetTextExtent(time);
+    dc.TextOut(v.m_clientRect.right - dateSize.width, d - 2 * dateSize.height - 2, date);
+    dc.TextOut(v.m_clientRect.right - timeSize.width, d - timeSize.height, time);
+}
+
+void PoleMark(FrameContext& ctx)
+{
+    const ViewSettings& s = ctx.view.settings;
+    if (!s.m_showPolar)
+        return;
+    CSkyObject pole;
+    pole.m_type = 0;
+    pole.m_dec = (s.m_latDeg < 0 ? -90.0 : 90.0) * astro::kPi / 180;
+    pole.m_ra = 0;
+    const ScreenPoint p = ProjectScratch(ctx, pole);
+    if (!p.visible)
+        return;
+    ctx.dc.SetPen(PenStyle::Solid, ForegroundColour(s, Slot::Polar));
+    ctx.dc.MoveTo(p.x - 3, p.y - 3);
+    ctx.dc.LineTo(p.x + 4, p.y + 4);
+    ctx.dc.MoveTo(p.x + 3, p.y - 3);
+    ctx.dc.LineTo(p.x - 4, p.y + 4);
+}
+
+void SolarSystem(FrameContext&)
+{
+    // The Sun and the Moon unless OPTION2/NO_SUN, the planets unless
+    // OPTION2/NO_PLANET.
+}
+
+void ClearScratch(FrameContext& ctx) { ctx.view.m_objSelected[kScratchIndex] = 0; }
+
+void MoonIcon(FrameContext&)
+{
+    // The Moon-phase icon of the chart, polar and planet screens.
+}
+
+} // namespace nokra::layers

@@ -1,0 +1,31 @@
+#include "app/MemoryInfo.h"
+
+#include <QFile>
+
+namespace nokra {
+
+std::int64_t AvailablePhysicalMemory(const QString& meminfoPath)
+{
+    QFile file(meminfoPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        if (!line.startsWith("MemAvailable:"))
+            continue;
+        const QList<QByteArray> parts = line.mid(13).simplified().split(' ');
+        bool ok = false;
+        const std::int64_t kib = parts.value(0).toLongLong(&ok);
+        if (!ok)
+            return -1;
+        return parts.value(1) == "kB" ? kib * 1024 : kib;
+    }
+    return -1;
+}
+
+QString LowMemoryNote(std::int64_t availableBytes)
+{
+    return QString::asprintf("%7d:MEMORY", static_cast<int>(availableBytes));
+}
+
+} // namespace nokra

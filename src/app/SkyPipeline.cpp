@@ -1,0 +1,67 @@
+#include "app/SkyPipeline.h"
+
+#include "app/FrameLayers.h"
+#include "settings/ColourTable.h"
+
+namespace nokra {
+
+const std::vector<SkyLayer>& SkyLayers()
+{
+    static const std::vector<SkyLayer> kLayers = {
+        {"sidereal time", layers::SiderealTime},
+        {"drawn objects", layers::ResetDrawnObjects},
+        {"zoom navigator", layers::NavigatorAngles},
+        {"character cell", layers::CharacterCell},
+        {"latitude", layers::LatitudeTrig},
+        {"sky state", layers::SkyState},
+        {"sky colour", layers::SkyColour},
+        {"planet screen", layers::PlanetScreen},
+        {"background", layers::Background},
+        {"fixed overlays", layers::FixedOverlays},
+        {"direction labels", layers::DirectionLabels},
+        {"object text colours", layers::ObjectTextColours},
+        {"constellations", layers::Constellations},
+        {"catalogue", layers::Catalogue},
+        {"user taps", layers::UserTaps},
+        {"user marks", layers::UserMarks},
+        {"add-ins", layers::AddIns},
+        {"observation texts", layers::ObservationTexts},
+        {"pole mark", layers::PoleMark},
+        {"solar system", layers::SolarSystem},
+        {"scratch slot", layers::ClearScratch},
+    };
+    return kLayers;
+}
+
+void DrawSky(FrameContext& ctx)
+{
+    for (const SkyLayer& layer : SkyLayers()) {
+        layer.draw(ctx);
+        if (ctx.stop)
+            break;
+    }
+}
+
+void DrawFrame(Surface& dc, ViewState& view, SkyDocument& document, DrawnObjectList& drawn)
+{
+    const ViewSettings& s = view.settings;
+    if (!view.m_overWrite)
+        dc.FillRect(view.m_clientRect.left, view.m_clientRect.top, view.m_clientRect.right, view.m_clientRect.bottom,
+                    s.m_userColors[Slot::BasicWall]);
+    dc.SetFontSize(s.m_fontSize);
+    Colour text = Rgb(255, 255, 255);
+    if (s.m_blackBack)
+        text = Rgb(255, 255, 255);
+    else if (s.m_whiteBack)
+        text = Rgb(0, 0, 0);
+    else if (s.m_allRed)
+        text = Rgb(255, 0, 0);
+    dc.SetTextColour(text);
+
+    FrameContext ctx{dc, view, document, drawn, {}, {}, 0, 1, 0, 0, false};
+    if (s.m_screenMode < 10)
+        layers::MoonIcon(ctx);
+    DrawSky(ctx);
+}
+
+} // namespace nokra

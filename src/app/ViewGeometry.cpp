@@ -1,0 +1,131 @@
+#include "app/ViewGeometry.h"
+
+#include "astro/Angles.h"
+#include "render/Projection.h"
+
+namespace nokra {
+namespace {
+
+constexpr int kTurnStep = 10;
+constexpr int kNavigatorTurnStep = 10;
+
+double IntoOneTurn(double angle)
+{
+    if (angle < 0)
+        angle += astro::kTwoPi;
+    else if (angle > astro::kTwoPi)
+        angle -= astro::kTwoPi;
+    return angle;
+}
+
+int NavigatorAzimuth(const ViewSettings& s) { return ((s.m_halfOffset + 90 * s.m_direction + 90) % 360 + 360) % 360; }
+
+} // namespace
+
+void UpdateGeometry(ViewState& view, int width, int height)
+{
+    view.m_clientRect = {0, 0, width, height};
+    if (view.settings.m_fullScreen != 0)
+        return;
+    view.m_chartDiameter = std::min(width, height);
+    view.m_chartRadius = view.m_chartDiameter / 2;
+    view.m_chartLeft = width / 2 - view.m_chartRadius;
+}
+
+void PrepareRefresh(ViewState& view)
+{
+    ViewSettings& s = view.settings;
+    const bool zoomMode = s.m_screenMode == ScreenMode::Zoom;
+    if (zoomMode && !view.navigator) {
+        if (s.m_viewHeight == 0)
+            s.m_viewHeight = 2;
+        view.navigator = ZoomNavigatorState{NavigatorAzimuth(s), s.m_zoomHeight, s.m_zoomFactor};
+    } else if (!zoomMode) {
+        view.navigator.reset();
+    }
+    view.m_horizontalProjection = s.m_screenMode != ScreenMode::AllSky && !view.navigator && s.m_viewHeight < 1
+                                  && s.m_horizontalMode != 0;
+    const double centre = s.m_halfOffset * astro::kPi / 180 + (s.m_direction - 1) * astro::kPi / 2;
+    view.m_azimuthFrom = IntoOneTurn(centre - kAzimuthWindowHalfWidth);
+    view.m_azimuthTo = IntoOneTurn(centre + kAzimuthWindowHalfWidth);
+}
+
+void SyncNavigator(ViewState& view)
+{
+    if (view.navigator)
+        view.navigator->azimuthFromSouth = NavigatorAzimuth(view.settings);
+}
+
+bool HeightDown(ViewState& view)
+{
+    ViewSettings& s = view.settings;
+    if (view.navigator) {
+        view.navigator->height = std::max(view.navigator->height - kNavigatorTurnStep, -90);
+        return true;
+    }
+    if (s.m_screenMode == ScreenMode::AllSky || s.m_screenMode == ScreenMode::TopOfSky) {
+        s.m_screenMode = ScreenMode::Direction;
+        s.m_viewHeight = s.m_zoomNoNormal ? 1 : 0;
+        SyncNavigator(view);
+        return true;
+    }
+    switch (s.m_viewHeight) {
+    case 0: s.m_viewHeight = -1; break;
+    case 1: s.m_viewHeight = 2; break;
+    case 2: s.m_viewHeight = -1; break;
+    case -1:
+        if (!s.m_zoomNoNormal)
+            s.m_viewHeight = 0;
+        break;
+    default: break;
+    }
+    return true;
+}
+
+bool HeightUp(ViewState& view)
+{
+    ViewSettings& s = view.settings;
+    if (view.navigator) {
+        view.navigator->height = std::min(view.navigator->height + kNavigatorTurnStep, 90);
+        return true;
+    }
+    if (s.m_screenMode == ScreenMode::AllSky || s.m_screenMode == ScreenMode::TopOfSky)
+        return false;
+    switch (s.m_viewHeight) {
+    case -1: s.m_viewHeight = 2; break;
+    case 0: s.m_viewHeight = 1; break;
+    case 2: s.m_viewHeight = 1; break;
+    case 1:
+        s.m_screenMode = ScreenMode::TopOfSky;
+        s.m_viewHeight = s.m_zoomNoNormal ? 1 : 0;
+        break;
+    default: break;
+    }
+    return true;
+}
+
+void TurnLeft(ViewState& view)
+{
+    ViewSettings& s = view.settings;
+    s.m_halfOffset -= view.navigator ? kNavigatorTurnStep : kTurnStep;
+    if (s.m_halfOffset < 0) {
+        s.m_direction = s.m_direction == 0 ? 3 : s.m_direction - 1;
+        s.m_halfOffset += 90;
+    }
+    SyncNavigator(view);
+}
+
+void TurnRight(ViewState& view)
+{
+    ViewSettings& s = view.settings;
+    s.m_halfOffset += view.navigator ? kNavigatorTurnStep : kTurnStep;
+    if (s.m_halfOffset >= 90) {
+        s.m_direction = (s.m_direction + 1) % 4;
+        s.m_halfOffset %= 90;
+    }
+    SyncNavigator(view);
+}
+
+int LocalHour(const ViewState& view, int hour) { return ((hour + view.settings.m_timeZone) % 24 + 24) % 24; }
+
+} // namespace nokra

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "render/ViewState.h"
+
+namespace nokra {
+
+// The chart geometry from the client size (unless the geometry is fixed to
+// full screen): diameter = min(width, height), radius = half of it, left
+// edge of the chart square = width / 2 - radius.
+void UpdateGeometry(ViewState& view, int width, int height);
+
+// What every Refresh() recomputes before the draw request: whether the
+// direction views use the horizontal projection, the azimuth window around
+// the viewing direction, and the zoom navigator's presence (created in the
+// zoom view, with height step 2 when it was 0; gone in every other mode).
+void PrepareRefresh(ViewState& view);
+
+// Navigation steps of the cursor keys and the up, down, left and right
+// commands. HeightUp and HeightDown return false when nothing changed and no
+// redraw is due.
+bool HeightUp(ViewState& view);
+bool HeightDown(ViewState& view);
+void TurnLeft(ViewState& view);
+void TurnRight(ViewState& view);
+// Hands the view angle to the zoom navigator when it exists.
+void SyncNavigator(ViewState& view);
+
+// (hour + time difference) wrapped into 0..23.
+int LocalHour(const ViewState& view, int hour);
+
+} // namespace nokra

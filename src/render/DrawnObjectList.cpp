@@ -1,0 +1,23 @@
+#include "render/DrawnObjectList.h"
+
+namespace nokra {
+
+int DrawnObjectList::AddDrawnObject(const CSkyObject* record, int x, int y)
+{
+    if (entries_[0].record == nullptr)
+        count_ = 0;
+    if (record == nullptr) {
+        const int old = count_;
+        count_ = 0;
+        entries_[0] = {};
+        return old;
+    }
+    entries_[static_cast<std::size_t>(count_)] = {record, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+    ++count_;
+    if (count_ >= kCapacity)
+        count_ = kCapacity - 1;
+    entries_[static_cast<std::size_t>(count_)] = {};
+    return count_;
+}
+
+} // namespace nokra

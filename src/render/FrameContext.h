@@ -1,0 +1,28 @@
+#pragma once
+
+#include "astro/DateTime.h"
+#include "platform/Surface.h"
+#include "render/DrawnObjectList.h"
+#include "render/SkyDocument.h"
+#include "render/ViewState.h"
+
+namespace nokra {
+
+// Everything a layer of the frame works with: the surface, the frame's own
+// copy of the view state, the document, and what earlier layers computed.
+struct FrameContext {
+    Surface& dc;
+    ViewState& view;
+    SkyDocument& document;
+    DrawnObjectList& drawn;
+
+    astro::DateTime utc;    // the displayed instant in universal time
+    TextSize cell;          // extent of "あ", the reference character cell
+    double sinLat = 0;
+    double cosLat = 1;
+    Colour skyColour = 0;   // the sky fill of this frame
+    Colour textBackground = 0;
+    bool stop = false;      // a layer ended the frame (the planet screen)
+};
+
+} // namespace nokra

@@ -1,0 +1,309 @@
+#include "render/Projection.h"
+
+#include "astro/Angles.h"
+#include "catalogue/SkyObject.h"
+#include "platform/Surface.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nokra {
+namespace {
+
+using astro::kPi;
+using astro::kTwoPi;
+
+constexpr double kPolarMagnification = 80.0;
+constexpr double kPolarMagnificationAlternative = 24.0;
+
+int Trunc(double v) { return static_cast<int>(v); }
+
+bool InsideSkySquare(const ViewState& view, int x, int y)
+{
+    return x >= 0 && x <= view.m_clientRect.Width() && y >= 0 && y <= view.m_chartDiameter;
+}
+
+bool SquareProjection(const ViewState& view) { return view.settings.m_horizontalMode != 0 && !view.navigator; }
+
+} // namespace
+
+ViewParameters GetViewParameters(const ViewState& view)
+{
+    if (view.navigator)
+        return {view.navigator->height - 90.0, view.navigator->zoom / 10.0, 1.0};
+    const bool square = view.settings.m_horizontalMode != 0;
+    const double wide = view.settings.m_directWide / 10.0;
+    switch (view.settings.m_viewHeight) {
+    case 0: return square ? ViewParameters{-90, 2.0, 1.0} : ViewParameters{-45, 2.0, wide};
+    case -1: return square ? ViewParameters{-90, 3.0, 1.0} : ViewParameters{-60, 3.0, wide};
+    case 1: return square ? ViewParameters{-60, 3.0, 1.0} : ViewParameters{-30, 3.0, wide};
+    case 2: return square ? ViewParameters{-75, 3.0, 1.0} : ViewParameters{-45, 3.0, wide};
+    default: return square ? ViewParameters{-90, 2.0, 1.0} : ViewParameters{-45, 2.0, wide};
+    }
+}
+
+bool IsDeepZoom(const ViewState& view)
+{
+    return view.navigator && view.navigator->zoom >= view.settings.m_zoomUpTo;
+}
+
+ScreenPoint ProjectHorizontal(const ViewState& view, double az, double alt, bool useWindow)
+{
+    const int w2 = view.m_clientRect.Width() / 2;
+    const double d = view.m_chartDiameter;
+    const int r = view.m_chartRadius;
+    const ViewSettings& s = view.settings;
+    ScreenPoint p;
+    switch (s.m_screenMode) {
+    case ScreenMode::AllSky:
+    case ScreenMode::TopOfSky: {
+        const double radius = s.m_screenMode == ScreenMode::AllSky ? (kPi / 2 - alt) * d / kPi
+                                                                   : (kPi / 2 - alt) * 2 * d / kPi;
+        const double theta = (s.m_direction + 1) * kPi / 2 - az + view.m_halfOffsetRad;
+        p.x = Trunc(std::sin(theta) * radius) + w2;
+        p.y = r - Trunc(std::cos(theta) * radius);
+        p.visible = s.m_screenMode == ScreenMode::AllSky || InsideSkySquare(view, p.x, p.y);
+        return p;
+    }
+    case ScreenMode::PolarAlignment: {
+        const astro::SpherePoint q = astro::RotateAboutX(az, alt, kPi / 2, view.m_latitude - kPi / 2);
+        const double m = s.m_polar2 ? kPolarMagnificationAlternative : kPolarMagnification;
+        const double radius = (kPi / 2 - q.b) * d / kPi * m;
+        const double theta = 3 * kPi / 2 - q.a;
+        p.x = Trunc(std::sin(theta) * radius) + w2;
+        p.y = r - Trunc(std::cos(theta) * radius);
+        p.visible = InsideSkySquare(view, p.x, p.y);
+        return p;
+    }
+    default: {
+        const ViewParameters v = GetViewParameters(view);
+        const double lambda0 = view.m_halfOffsetRad + s.m_direction * kPi / 2;
+        const astro::SpherePoint q = astro::RotateAboutX(az, alt, lambda0, v.tilt * kPi / 180);
+        const double radius = (kPi / 2 - q.b) * d / kPi * v.scale;
+        const double theta = kPi / 2 - q.a;
+        if (useWindow) {
+            double a = az;
+            while (a < 0)
+                a += kTwoPi;
+            while (a > kTwoPi)
+                a -= kTwoPi;
+            const bool rejected = view.m_azimuthFrom < view.m_azimuthTo
+                                      ? (a < view.m_azimuthFrom || a > view.m_azimuthTo)
+                                      : (view.m_azimuthTo < a && a < view.m_azimuthFrom);
+            if (rejected)
+                return {kRejectedCoordinate, kRejectedCoordinate, false};
+        }
+        const int y0 = SquareProjection(view) ? 2 * r : r;
+        p.x = Trunc(Trunc(std::sin(theta) * radius) * v.stretch) + w2;
+        p.y = y0 - Trunc(std::cos(theta) * radius);
+        p.visible = InsideSkySquare(view, p.x, p.y);
+        return p;
+    }
+    }
+}
+
+ScreenPoint ProjectObject(const ViewState& view, int index, const CSkyObject& record, double sinLat, double cosLat,
+                          double* sinAlt)
+{
+    const double h = view.m_siderealTime - record.m_ra;
+    const double sinDec = std::sin(record.m_dec);
+    const double cosDec = std::cos(record.m_dec);
+    const double cosH = std::cos(h);
+    const double s = sinLat * sinDec + cosLat * cosDec * cosH;
+    if (sinAlt)
+        *sinAlt = s;
+
+    const ViewSettings& o = view.settings;
+    if (o.m_screenMode != ScreenMode::PolarAlignment) {
+        double limit = o.m_magLimit;
+        if (IsDeepZoom(view))
+            limit = o.m_zoomMag == 7 ? 11 : o.m_zoomMag;
+        if (o.m_magLimit == 7)
+            limit = 11;
+        limit += 0.5;
+        if (o.m_selectedConstOnly && index >= 0 && index < kObjectFlagCount
+            && view.m_objSelected[static_cast<std::size_t>(index)] == 0)
+            return {};
+        if (record.m_type == SkyType::Star && record.m_mag > limit)
+            return {};
+    }
+    if (s < 0)
+        return {};
+    const double alt = std::asin(s);
+    const double az = std::atan2(-cosDec * std::sin(h), cosLat * sinDec - sinLat * cosDec * cosH);
+    return ProjectHorizontal(view, az, alt, false);
+}
+
+namespace {
+
+// The direction-view inverse with the vertical measured from yReference.
+HorizontalPlace InverseDirectionView(const ViewState& view, int x, double verticalOffset)
+{
+    const ViewParameters v = GetViewParameters(view);
+    const int d = view.m_chartDiameter;
+    const int c = d / 2;
+    const double f = Trunc((x - view.m_chartLeft - c) / v.stretch);
+    const double a = kPi / 2 - std::atan2(f, verticalOffset);
+    const double rho = std::sqrt(verticalOffset * verticalOffset + f * f);
+    const double b = kPi / 2 - rho * kPi / d / v.scale;
+    const astro::SpherePoint q = astro::RotateAboutXInverse(
+        a, b, view.m_halfOffsetRad + view.settings.m_direction * kPi / 2, v.tilt * kPi / 180);
+    return {q.a, q.b};
+}
+
+} // namespace
+
+HorizontalPlace ScreenToHorizontal(const ViewState& view, int x, int y)
+{
+    return InverseDirectionView(view, x, view.m_chartDiameter / 2 - y);
+}
+
+EquatorialPlace ScreenToEquatorial(const ViewState& view, int x, int y)
+{
+    HorizontalPlace place;
+    const int mode = view.settings.m_screenMode;
+    if (mode == ScreenMode::AllSky || mode == ScreenMode::TopOfSky) {
+        const double u = x - view.m_clientRect.Width() / 2;
+        const double rr = view.m_chartRadius;
+        const double a = kPi / 2 - std::atan2(u, rr - y);
+        const double rho = std::sqrt(u * u + (y - rr) * (y - rr));
+        const double b = mode == ScreenMode::AllSky ? kPi / 2 - rho * kPi / view.m_chartDiameter
+                                                    : kPi / 2 - rho * kPi / view.m_chartDiameter / 2;
+        const astro::SpherePoint q =
+            astro::RotateAboutXInverse(a, b, view.m_halfOffsetRad + view.settings.m_direction * kPi / 2, 0);
+        place = {q.a, q.b};
+    } else {
+        const double vertical = SquareProjection(view) ? view.m_chartDiameter - y : view.m_chartDiameter / 2 - y;
+        place = InverseDirectionView(view, x, vertical);
+    }
+    const astro::Equatorial e =
+        astro::HorizontalToEquatorial(kPi - place.azimuth, place.altitude, view.m_latitude, view.m_siderealTime);
+    return {e.ra, e.dec};
+}
+
+bool ClipSegment(const ViewState& view, ScreenPoint& p1, ScreenPoint& p2, const ClientRect& rect, bool clip, int maxDx)
+{
+    if (!clip) {
+        const double cx = view.m_chartLeft + view.m_chartRadius;
+        const double cy = view.m_chartRadius;
+        const double r = view.m_chartRadius;
+        const auto within = [&](const ScreenPoint& p) {
+            return (p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy) <= r * r;
+        };
+        const bool in1 = within(p1), in2 = within(p2);
+        if (in1 && in2)
+            return true;
+        if (in1 != in2)
+            return p1.x != p2.x;
+        return false;
+    }
+
+    const auto inside = [&](const ScreenPoint& p) {
+        return p.x >= rect.left && p.x < rect.right && p.y >= rect.top && p.y < rect.bottom;
+    };
+    const bool in1 = inside(p1), in2 = inside(p2);
+    if (in1 && in2)
+        return true;
+
+    const float left = static_cast<float>(rect.left);
+    const float right = static_cast<float>(rect.right - 1);
+    const float top = static_cast<float>(rect.top);
+    const float bottom = static_cast<float>(rect.bottom - 1);
+    const auto round = [](float v) { return static_cast<int>(v + 0.5f); };
+
+    if (p1.x == p2.x) {
+        if (p1.y == p2.y || p1.x < rect.left || p1.x >= rect.right)
+            return false;
+        const int lo = std::min(p1.y, p2.y), hi = std::max(p1.y, p2.y);
+        if (hi < rect.top || lo >= rect.bottom)
+            return false;
+        const bool ascending = p1.y <= p2.y;
+        int a = std::max(lo, rect.top), b = std::min(hi, rect.bottom - 1);
+        p1.y = ascending ? a : b;
+        p2.y = ascending ? b : a;
+        return true;
+    }
+    if (p1.y == p2.y) {
+        if (p1.y < rect.top || p1.y >= rect.bottom)
+            return false;
+        const int lo = std::min(p1.x, p2.x), hi = std::max(p1.x, p2.x);
+        if (hi < rect.left || lo >= rect.right)
+            return false;
+        const bool ascending = p1.x <= p2.x;
+        int a = std::max(lo, rect.left), b = std::min(hi, rect.right - 1);
+        p1.x = ascending ? a : b;
+        p2.x = ascending ? b : a;
+        return true;
+    }
+
+    // y = m x + c in single precision.
+    const float x1 = static_cast<float>(p1.x), y1 = static_cast<float>(p1.y);
+    const float x2 = static_cast<float>(p2.x), y2 = static_cast<float>(p2.y);
+    const float m = (y2 - y1) / (x2 - x1);
+    const float c = y1 - m * x1;
+    const float xmin = std::min(x1, x2), xmax = std::max(x1, x2);
+    struct Crossing {
+        float x, y;
+    };
+    std::vector<Crossing> crossings;
+    const auto consider = [&](float x, float y) {
+        if (x >= left && x <= right && y >= top && y <= bottom && x >= xmin && x <= xmax)
+            crossings.push_back({x, y});
+    };
+    consider(left, m * left + c);
+    consider(right, m * right + c);
+    consider((top - c) / m, top);
+    consider((bottom - c) / m, bottom);
+
+    if (in1 || in2) {
+        if (crossings.size() != 1)
+            return false;
+        ScreenPoint& outside = in1 ? p2 : p1;
+        outside.x = round(crossings[0].x);
+        outside.y = round(crossings[0].y);
+        return true;
+    }
+    if (crossings.size() < 2 || std::abs(p1.x - p2.x) > maxDx)
+        return false;
+    p1.x = round(crossings[0].x);
+    p1.y = round(crossings[0].y);
+    p2.x = round(crossings[1].x);
+    p2.y = round(crossings[1].y);
+    return true;
+}
+
+ScreenPoint DrawSkyPolyline(Surface& dc, const ViewState& view, int count, const std::int32_t* codes, const double* ra,
+                            const double* dec, int maxDx)
+{
+    ClientRect rect = view.m_clientRect;
+    rect.bottom = std::min(rect.bottom, view.m_chartDiameter);
+    const bool clip = view.settings.m_screenMode != ScreenMode::AllSky;
+    bool penDown = false;
+    ScreenPoint previous;
+    ScreenPoint last;
+    for (int i = 0; i < count; ++i) {
+        const astro::Horizontal h =
+            astro::EquatorialToHorizontal(ra[i], dec[i], view.m_latitude, view.m_siderealTime);
+        const ScreenPoint point = ProjectHorizontal(view, h.azimuth, h.altitude, view.m_horizontalProjection);
+        last = point;
+        if (point.x == kRejectedCoordinate && point.y == kRejectedCoordinate) {
+            penDown = false;
+            continue;
+        }
+        if (!penDown) {
+            previous = point;
+            penDown = true;
+        }
+        ScreenPoint a = previous, b = point;
+        if (ClipSegment(view, a, b, rect, clip, maxDx)) {
+            dc.MoveTo(a.x, a.y);
+            dc.LineTo(b.x, b.y);
+        }
+        previous = point;
+        if (codes[i] == 2)
+            penDown = false;
+    }
+    return last;
+}
+
+} // namespace nokra

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "render/ViewState.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace nokra {
+
+class CSkyObject;
+class Surface;
+
+// A point rejected by the azimuth window of the direction views.
+inline constexpr int kRejectedCoordinate = -99999999;
+// Half-width of the azimuth window of the direction views, radians.
+inline constexpr double kAzimuthWindowHalfWidth = 1.6022122533307945;
+
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+    bool visible = false;
+};
+
+// Tilt T (degrees), scale S and horizontal stretch X of the direction and
+// zoom views.
+struct ViewParameters {
+    double tilt;
+    double scale;
+    double stretch;
+};
+
+ViewParameters GetViewParameters(const ViewState& view);
+
+// The zoom navigator exists and its zoom is at least ZOOMINVIEW/UPTO.
+bool IsDeepZoom(const ViewState& view);
+
+// A horizontal place (radians, azimuth from north through east) to a pixel
+// of the current screen mode. useWindow applies the azimuth window of the
+// direction views.
+ScreenPoint ProjectHorizontal(const ViewState& view, double azimuth, double altitude, bool useWindow);
+
+// A catalogue record to a pixel, after the magnitude and selection filters;
+// index is its catalogue index (or the scratch index). Objects below the
+// horizon are not visible. The sine of the altitude goes to sinAlt when
+// given, whether or not the object is visible.
+ScreenPoint ProjectObject(const ViewState& view, int index, const CSkyObject& record, double sinLat, double cosLat,
+                          double* sinAlt = nullptr);
+
+struct HorizontalPlace {
+    double azimuth;
+    double altitude;
+};
+
+// Inverse of the direction and zoom views.
+HorizontalPlace ScreenToHorizontal(const ViewState& view, int x, int y);
+
+struct EquatorialPlace {
+    double ra;
+    double dec;
+};
+
+// Inverse for the current mode (the direction-view inverse in the
+// polar-alignment and planet screens).
+EquatorialPlace ScreenToEquatorial(const ViewState& view, int x, int y);
+
+// Decides whether and how a screen segment is drawn: in the all-sky chart
+// (clip false) by the chart disc, otherwise clipped to rect (left and top
+// inclusive, right and bottom exclusive) in single precision, refusing
+// segments that cross the whole rectangle and span more than maxDx.
+bool ClipSegment(const ViewState& view, ScreenPoint& p1, ScreenPoint& p2, const ClientRect& rect, bool clip, int maxDx);
+
+// Draws a polyline of equatorial points (radians) with the surface's current
+// pen; pen code 2 ends a stroke after its point. Returns the last projected
+// point.
+ScreenPoint DrawSkyPolyline(Surface& dc, const ViewState& view, int count, const std::int32_t* codes, const double* ra,
+                            const double* dec, int maxDx);
+
+} // namespace nokra

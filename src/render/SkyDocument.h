@@ -1,0 +1,23 @@
+#pragma once
+
+#include "catalogue/CatalogueFile.h"
+
+#include <QString>
+
+namespace nokra {
+
+// What a frame reads from the document: the catalogue, the user's taps, the
+// mark records, the solar-system entries and the data folder.
+class SkyDocument {
+public:
+    virtual ~SkyDocument() = default;
+    virtual const SkyObjectList& Catalogue() const = 0;
+    virtual const SkyObjectList& UserTaps() const = 0;
+    virtual CSkyObject& GetMark(int i) = 0;
+    // Solar-system entry k; it must already exist while a frame is drawn on
+    // another thread (see CreateSpecialObjects).
+    virtual CSkyObject& GetSpecialObject(int k) = 0;
+    virtual QString GetDataFolder() = 0;
+};
+
+} // namespace nokra
