@@ -9,8 +9,9 @@ std::int64_t AvailablePhysicalMemory(const QString& meminfoPath)
     QFile file(meminfoPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return -1;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
+    // Files under /proc report no size: read until the data ends.
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray& line : lines) {
         if (!line.startsWith("MemAvailable:"))
             continue;
         const QList<QByteArray> parts = line.mid(13).simplified().split(' ');

@@ -57,8 +57,11 @@ ScreenPoint ProjectHorizontal(const ViewState& view, double az, double alt, bool
     switch (s.m_screenMode) {
     case ScreenMode::AllSky:
     case ScreenMode::TopOfSky: {
-        const double radius = s.m_screenMode == ScreenMode::AllSky ? (kPi / 2 - alt) * d / kPi
-                                                                   : (kPi / 2 - alt) * 2 * d / kPi;
+        // (pi/2 - alt) / pi first: the horizon then lies exactly on the
+        // chart's rim (radius D/2), where multiplying by D first falls a
+        // hair short and truncates a pixel inward.
+        const double radius = s.m_screenMode == ScreenMode::AllSky ? (kPi / 2 - alt) / kPi * d
+                                                                   : (kPi / 2 - alt) / kPi * 2 * d;
         const double theta = (s.m_direction + 1) * kPi / 2 - az + view.m_halfOffsetRad;
         p.x = Trunc(std::sin(theta) * radius) + w2;
         p.y = r - Trunc(std::cos(theta) * radius);
@@ -68,7 +71,7 @@ ScreenPoint ProjectHorizontal(const ViewState& view, double az, double alt, bool
     case ScreenMode::PolarAlignment: {
         const astro::SpherePoint q = astro::RotateAboutX(az, alt, kPi / 2, view.m_latitude - kPi / 2);
         const double m = s.m_polar2 ? kPolarMagnificationAlternative : kPolarMagnification;
-        const double radius = (kPi / 2 - q.b) * d / kPi * m;
+        const double radius = (kPi / 2 - q.b) / kPi * d * m;
         const double theta = 3 * kPi / 2 - q.a;
         p.x = Trunc(std::sin(theta) * radius) + w2;
         p.y = r - Trunc(std::cos(theta) * radius);
@@ -79,7 +82,7 @@ ScreenPoint ProjectHorizontal(const ViewState& view, double az, double alt, bool
         const ViewParameters v = GetViewParameters(view);
         const double lambda0 = view.m_halfOffsetRad + s.m_direction * kPi / 2;
         const astro::SpherePoint q = astro::RotateAboutX(az, alt, lambda0, v.tilt * kPi / 180);
-        const double radius = (kPi / 2 - q.b) * d / kPi * v.scale;
+        const double radius = (kPi / 2 - q.b) / kPi * d * v.scale;
         const double theta = kPi / 2 - q.a;
         if (useWindow) {
             double a = az;
