@@ -9,6 +9,7 @@
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <cstdio>
 
 namespace nokra {
@@ -20,6 +21,8 @@ bool Tracing() { return qEnvironmentVariableIntValue("NOKRA_TRACE") != 0; }
 
 int CNokraApp::Run(int argc, char** argv)
 {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QString::fromLatin1(kCompany));
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplication));
@@ -50,8 +53,15 @@ int CNokraApp::Run(int argc, char** argv)
 
     frame.show();
     view->OnInitialUpdate();
-    if (Tracing())
+    if (Tracing()) {
         std::fprintf(stderr, "nokra: window shown\n");
+        // For the start-up benchmark: how long until the first frame is on
+        // the window.
+        QObject::connect(view, &CNokraView::FrameShown, view, [&sinceStart, view] {
+            if (view->FramesDrawn() == 1)
+                std::fprintf(stderr, "nokra: first frame after %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
+        });
+    }
 
     const int result = application.exec();
 

@@ -1,8 +1,9 @@
 // nokra-cli: the planetarium's engine without a window.
 #include "cli/CatalogueCommand.h"
 #include "cli/EphemerisCommand.h"
+#include "cli/RenderCommand.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
 
@@ -14,13 +15,20 @@ constexpr const char* kUsage = "usage: nokra-cli COMMAND [ARGS]\n"
                                "  ephemeris --utc YYYY-MM-DDTHH:MM:SS [--lon D:M] [--lat D:M]\n"
                                "                   places of the Sun, Moon and planets as JSON\n"
                                "  today --date YYYY-MM-DD [--lon D:M] [--lat D:M] [--tz H]\n"
-                               "                   the day's rise, transit and set times\n";
+                               "                   the day's rise, transit and set times\n"
+                               "  render --out FILE.png --size WxH --local YYYY-MM-DDTHH:MM:SS [--tz H]\n"
+                               "         [--lon D:M] [--lat D:M] [--mode 0|1|2|11|21|22]\n"
+                               "         [--set SECTION/KEY=VALUE]... [--data nokra.dat]\n"
+                               "                   draw one frame into a PNG\n";
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    // Frames are drawn without a window: no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList arguments = QCoreApplication::arguments().mid(1);
@@ -35,6 +43,8 @@ int main(int argc, char** argv)
         return nokra::RunEphemerisCommand(arguments, out, err);
     if (command == "today")
         return nokra::RunTodayCommand(arguments, out, err);
+    if (command == "render")
+        return nokra::RunRenderCommand(arguments, out, err);
     err << "nokra-cli: unknown command: " << command << "\n" << kUsage;
     return 2;
 }

@@ -1,0 +1,133 @@
+#include "cli/RenderCommand.h"
+
+#include "app/DataFolder.h"
+#include "app/DocumentPrompts.h"
+#include "app/NokraDoc.h"
+#include "app/SkyPipeline.h"
+#include "app/ViewGeometry.h"
+#include "cli/Arguments.h"
+#include "platform/ImageSurface.h"
+#include "platform/Profile.h"
+#include "settings/SettingsStore.h"
+
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace nokra {
+namespace {
+
+// Nothing to ask on the command line: no file is chosen, nothing is shown.
+class SilentPrompts final : public DocumentPrompts {
+public:
+    QString ChooseFileToOpen(const QString&, const QString&) override { return {}; }
+    void Inform(const QString&) override {}
+    bool AskYesNo(const QString&) override { return false; }
+    void RequestExit() override {}
+};
+
+int Fail(QTextStream& err, const QString& error)
+{
+    err << "nokra-cli render: " << error << "\n";
+    return 2;
+}
+
+} // namespace
+
+int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
+{
+    // --set may be given many times; every other option at most once.
+    QStringList single;
+    QStringList overrides;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--set") {
+            if (i + 1 >= arguments.size())
+                return Fail(err, "missing value for --set");
+            overrides << arguments[++i];
+        } else {
+            single << arguments[i];
+        }
+    }
+    QString error;
+    const auto options =
+        ParseOptions(single, {"--out", "--size", "--local", "--tz", "--lon", "--lat", "--mode", "--data"}, error);
+    if (!options)
+        return Fail(err, error);
+    for (const char* required : {"--out", "--size", "--local"})
+        if (options->count(required) == 0)
+            return Fail(err, QString("missing %1").arg(required));
+
+    static const QRegularExpression sizePattern(R"(^(\d{1,5})x(\d{1,5})$)");
+    const QRegularExpressionMatch size = sizePattern.match(options->at("--size"));
+    const int width = size.captured(1).toInt();
+    const int height = size.captured(2).toInt();
+    if (!size.hasMatch() || width < 16 || height < 16 || width > 10000 || height > 10000)
+        return Fail(err, "--size must be WIDTHxHEIGHT, each 16 to 10000 pixels: " + options->at("--size"));
+
+    ViewState view;
+    view.settings = DefaultViewSettings();
+    for (const QString& assignment : overrides)
+        if (!ApplySettingOverride(view.settings, assignment, error))
+            return Fail(err, error);
+
+    const auto local = ParseDateTime(options->at("--local"), true, error);
+    if (!local)
+        return Fail(err, error);
+    view.m_dateTime = *local;
+    if (auto it = options->find("--tz"); it != options->end()) {
+        const auto tz = ParseInt(it->second, -12, 14, error);
+        if (!tz)
+            return Fail(err, error);
+        view.settings.m_timeZone = *tz;
+    }
+    if (auto it = options->find("--lon"); it != options->end()) {
+        const auto lon = ParseDegMin(it->second, 180, error);
+        if (!lon)
+            return Fail(err, error);
+        view.settings.m_longDeg = lon->degrees;
+        view.settings.m_longMin = lon->minutes;
+    }
+    if (auto it = options->find("--lat"); it != options->end()) {
+        const auto lat = ParseDegMin(it->second, 90, error);
+        if (!lat)
+            return Fail(err, error);
+        view.settings.m_latDeg = lat->degrees;
+        view.settings.m_latMin = lat->minutes;
+    }
+    if (auto it = options->find("--mode"); it != options->end()) {
+        static const QStringList kModes = {"0", "1", "2", "11", "21", "22"};
+        if (!kModes.contains(it->second))
+            return Fail(err, "--mode must be one of 0, 1, 2, 11, 21, 22: " + it->second);
+        view.settings.m_screenMode = it->second.toInt();
+    }
+
+    // A private profile: the document records its catalogue path there, never
+    // in the user's settings.
+    QTemporaryDir scratch;
+    Profile profile(scratch.filePath("render.ini"));
+    const auto data = options->find("--data");
+    profile.WriteProfileString("NOKRA", "NOKRA_DATA", data != options->end() ? data->second : DefaultCataloguePath());
+    SilentPrompts prompts;
+    CNokraDoc document(profile, prompts);
+    document.OnNewDocument();
+    if (data != options->end() && !document.IsDataLoaded())
+        return Fail(err, "cannot read the catalogue " + data->second);
+    document.CreateSpecialObjects();
+
+    UpdateGeometry(view, width, height);
+    PrepareRefresh(view);
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    auto drawn = std::make_unique<DrawnObjectList>();
+    {
+        ImageSurface surface(image);
+        DrawFrame(surface, view, document, *drawn);
+    }
+    if (!image.save(options->at("--out"), "PNG")) {
+        err << "nokra-cli render: cannot write " << options->at("--out") << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace nokra

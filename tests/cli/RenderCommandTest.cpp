@@ -1,0 +1,87 @@
+#include "ByteBuilder.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    QString err;
+};
+
+CliRun RunCli(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(NOKRA_CLI_BINARY, arguments);
+    CliRun run;
+    if (process.waitForFinished(60000)) {
+        run.status = process.exitCode();
+        run.err = QString::fromUtf8(process.readAllStandardError());
+    }
+    return run;
+}
+
+class RenderCommandTest : public ::testing::Test {
+protected:
+    QString Out(const char* name) const { return dir_.filePath(name); }
+    QTemporaryDir dir_;
+};
+
+TEST_F(RenderCommandTest, DrawsTheChartIntoAPng)
+{
+    const CliRun run = RunCli({"render", "--out", Out("chart.png"), "--size", "320x240", "--local",
+                               "2003-03-21T21:00:00", "--data", Out("none.dat.missing-ok")});
+    // A named catalogue that cannot be read is an error.
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains("cannot read the catalogue"));
+
+    const CliRun plain = RunCli({"render", "--out", Out("chart.png"), "--size", "320x240", "--local",
+                                 "2003-03-21T21:00:00"});
+    ASSERT_EQ(plain.status, 0) << plain.err.toStdString();
+    const QImage image(Out("chart.png"));
+    ASSERT_EQ(image.size(), QSize(320, 240));
+    EXPECT_EQ(image.pixel(160, 60) & 0xFFFFFF, 0x00001Eu); // the sky disc
+    EXPECT_EQ(image.pixel(3, 3) & 0xFFFFFF, 0x000040u);    // the wall
+}
+
+TEST_F(RenderCommandTest, SettingsCanBeSetForOneFrame)
+{
+    const CliRun run = RunCli({"render", "--out", Out("bw.png"), "--size", "200x300", "--local",
+                               "2003-03-21T21:00:00", "--mode", "21", "--set", "SETTING/BW=1", "--set",
+                               "USR_CLR/CLR17=0x00FF00"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QImage image(Out("bw.png"));
+    EXPECT_EQ(image.pixel(100, 100) & 0xFFFFFF, 0x000000u); // black sky
+    EXPECT_EQ(image.pixel(1, 290) & 0xFFFFFF, 0x00FF00u);   // the wall colour below the sky
+}
+
+TEST_F(RenderCommandTest, BadOptionsEndWithStatusTwo)
+{
+    const QStringList base = {"render", "--out", Out("x.png"), "--local", "2003-03-21T21:00:00"};
+    struct Case {
+        QStringList extra;
+        const char* message;
+    } cases[] = {
+        {{"--size", "0x10"}, "--size"},
+        {{"--size", "big"}, "--size"},
+        {{}, "missing --size"},
+        {{"--size", "100x100", "--mode", "5"}, "--mode"},
+        {{"--size", "100x100", "--set", "NOPE/KEY=1"}, "no such setting"},
+        {{"--size", "100x100", "--set"}, "missing value for --set"},
+        {{"--size", "100x100", "--tz", "99"}, "whole number"},
+        {{"--size", "100x100", "--lat", "91:00"}, "out of range"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli(base + c.extra);
+        EXPECT_EQ(run.status, 2) << c.extra.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    }
+    const CliRun noTime = RunCli({"render", "--out", Out("x.png"), "--size", "100x100", "--local", "2003-02-30T00:00:00"});
+    EXPECT_EQ(noTime.status, 2);
+    EXPECT_FALSE(QFile::exists(Out("x.png")));
+}
+
+} // namespace
