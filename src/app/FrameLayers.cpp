@@ -4,7 +4,9 @@
 #include "astro/SunMoon.h"
 #include "astro/TimeArguments.h"
 #include "catalogue/SkyObject.h"
+#include "render/ConstellationLayer.h"
 #include "render/Projection.h"
+#include "render/StarPlotter.h"
 #include "settings/ColourTable.h"
 
 #include <cmath>
@@ -196,19 +198,19 @@ void ObjectTextColours(FrameContext& ctx)
     ctx.textBackground = ctx.view.m_skyState == 0 ? s.m_userColors[Slot::BasicWall] : ctx.skyColour;
 }
 
-void Constellations(FrameContext&)
+void Constellations(FrameContext& ctx)
 {
-    // Constellation names, lines and figures, when any of them is switched on.
+    const ViewSettings& s = ctx.view.settings;
+    if (s.m_constellationNames || s.m_showFigures || s.m_constLines)
+        DrawConstellations(ctx);
 }
 
-void Catalogue(FrameContext&)
-{
-    // The catalogue's stars and deep-sky objects.
-}
+void Catalogue(FrameContext& ctx) { DrawCatalogue(ctx); }
 
-void UserTaps(FrameContext&)
+void UserTaps(FrameContext& ctx)
 {
-    // The user's registered positions, when TAPREG/ENABLE is set.
+    if (ctx.view.settings.m_tapRegEnable)
+        DrawUserTaps(ctx);
 }
 
 void UserMarks(FrameContext& ctx)

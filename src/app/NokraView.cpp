@@ -83,12 +83,20 @@ CNokraView::~CNokraView()
     m_pOffscreenBitmap.reset();
 }
 
-void CNokraView::SaveSettings() { SaveViewSettings(profile_, m_state.settings); }
+void CNokraView::SaveSettings()
+{
+    // A memory mode that could not get its memory stays off, and is stored
+    // so with the next save.
+    if (constellationFiles_.MemoryModeFailed())
+        m_state.settings.m_seizeFiles = false;
+    SaveViewSettings(profile_, m_state.settings);
+}
 
 void CNokraView::OnInitialUpdate()
 {
     m_constLinePath = document_.GetDataFolder() + "nokraline.dat";
     m_constePictPath = document_.GetDataFolder() + "nokraconste.dat";
+    constellationFiles_.SetPaths(m_constLinePath, m_constePictPath);
     setFocus();
     timers_.memoryWatch.start(5000);
     if (!document_.IsDataLoaded())
@@ -185,7 +193,7 @@ void CNokraView::OnDrawRequest()
 void CNokraView::DrawFrameInto(ViewState& frameState, DrawnObjectList& drawn)
 {
     ImageSurface surface(*m_pOffscreenBitmap);
-    DrawFrame(surface, frameState, document_, drawn);
+    DrawFrame(surface, frameState, document_, drawn, &constellationFiles_);
 }
 
 void CNokraView::AdoptFrameResults(const ViewState& frame)

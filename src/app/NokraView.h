@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/ConstellationFiles.h"
 #include "render/DrawnObjectList.h"
 #include "render/ViewState.h"
 
@@ -119,6 +120,7 @@ private:
     bool m_restartPending = false;
     bool sandClockMarker_ = false;
 
+    ConstellationFiles constellationFiles_;
     QString m_constLinePath;
     QString m_constePictPath;
     QString note_;

@@ -42,7 +42,8 @@ void DrawSky(FrameContext& ctx)
     }
 }
 
-void DrawFrame(Surface& dc, ViewState& view, SkyDocument& document, DrawnObjectList& drawn)
+void DrawFrame(Surface& dc, ViewState& view, SkyDocument& document, DrawnObjectList& drawn,
+               ConstellationFiles* constellationFiles)
 {
     const ViewSettings& s = view.settings;
     if (!view.m_overWrite)
@@ -58,7 +59,7 @@ void DrawFrame(Surface& dc, ViewState& view, SkyDocument& document, DrawnObjectL
         text = Rgb(255, 0, 0);
     dc.SetTextColour(text);
 
-    FrameContext ctx{dc, view, document, drawn, {}, {}, 0, 1, 0, 0, false};
+    FrameContext ctx{dc, view, document, drawn, constellationFiles, {}, {}, 0, 1, 0, 0, false};
     if (s.m_screenMode < 10)
         layers::MoonIcon(ctx);
     DrawSky(ctx);

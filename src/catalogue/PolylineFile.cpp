@@ -8,11 +8,17 @@ namespace {
 using namespace PolylineLayout;
 
 template <typename T>
-T ReadAt(const QByteArray& bytes, qsizetype offset)
+T ReadAt(const char* bytes, qsizetype offset)
 {
     T value;
-    std::memcpy(&value, bytes.constData() + offset, sizeof value);
+    std::memcpy(&value, bytes + offset, sizeof value);
     return value;
+}
+
+template <typename T>
+T ReadAt(const QByteArray& bytes, qsizetype offset)
+{
+    return ReadAt<T>(bytes.constData(), offset);
 }
 
 template <typename T>
@@ -22,12 +28,12 @@ void WriteAt(QByteArray& bytes, qsizetype offset, T value)
 }
 
 // An array of count elements of the given size at offset lies inside the file.
-bool Fits(const QByteArray& file, std::int32_t offset, int count, int elementSize)
+bool Fits(qint64 size, std::int32_t offset, int count, int elementSize)
 {
     if (offset < 0)
         return false;
     const qint64 end = static_cast<qint64>(offset) + static_cast<qint64>(count) * elementSize;
-    return end <= file.size();
+    return end <= size;
 }
 
 } // namespace
@@ -47,28 +53,35 @@ int FindPolylineEntry(const QByteArray& header, const char* abbreviation)
     return -1;
 }
 
-std::optional<Polyline> ReadPolylineEntry(const QByteArray& file, const char* abbreviation)
+std::optional<Polyline> ReadPolylineEntry(const QByteArray& file, const char* abbreviation, int maxPoints)
 {
-    const int entry = FindPolylineEntry(file, abbreviation);
+    return ReadPolylineEntry(file.constData(), file.size(), abbreviation, maxPoints);
+}
+
+std::optional<Polyline> ReadPolylineEntry(const char* file, qint64 size, const char* abbreviation, int maxPoints)
+{
+    if (size < kHeaderBytes)
+        return std::nullopt;
+    const int entry = FindPolylineEntry(QByteArray::fromRawData(file, kHeaderBytes), abbreviation);
     if (entry < 0)
         return std::nullopt;
     const int count = ReadAt<std::int16_t>(file, kCountsOffset + 2 * entry);
     const auto codesAt = ReadAt<std::int32_t>(file, kCodesOffsets + 4 * entry);
     const auto raAt = ReadAt<std::int32_t>(file, kRaOffsets + 4 * entry);
     const auto decAt = ReadAt<std::int32_t>(file, kDecOffsets + 4 * entry);
-    if (count < 0 || count > kMaxPoints)
+    if (count < 0 || count > maxPoints)
         return std::nullopt;
     Polyline line;
     if (count == 0)
         return line;
-    if (!Fits(file, codesAt, count, 4) || !Fits(file, raAt, count, 8) || !Fits(file, decAt, count, 8))
+    if (!Fits(size, codesAt, count, 4) || !Fits(size, raAt, count, 8) || !Fits(size, decAt, count, 8))
         return std::nullopt;
     line.codes.resize(static_cast<std::size_t>(count));
     line.ra.resize(static_cast<std::size_t>(count));
     line.dec.resize(static_cast<std::size_t>(count));
-    std::memcpy(line.codes.data(), file.constData() + codesAt, 4 * static_cast<std::size_t>(count));
-    std::memcpy(line.ra.data(), file.constData() + raAt, 8 * static_cast<std::size_t>(count));
-    std::memcpy(line.dec.data(), file.constData() + decAt, 8 * static_cast<std::size_t>(count));
+    std::memcpy(line.codes.data(), file + codesAt, 4 * static_cast<std::size_t>(count));
+    std::memcpy(line.ra.data(), file + raAt, 8 * static_cast<std::size_t>(count));
+    std::memcpy(line.dec.data(), file + decAt, 8 * static_cast<std::size_t>(count));
     return line;
 }
 

@@ -40,9 +40,10 @@ int FindPolylineEntry(const QByteArray& header, const char* abbreviation);
 
 // The polyline of an entry of a whole file held in memory. Nothing when the
 // file is invalid, the entry does not exist, or its count or any of its
-// arrays does not fit inside the file (negative, over 400 points, or past
-// the end).
-std::optional<Polyline> ReadPolylineEntry(const QByteArray& file, const char* abbreviation);
+// arrays does not fit (negative, over maxPoints, or past the end of the file).
+std::optional<Polyline> ReadPolylineEntry(const QByteArray& file, const char* abbreviation,
+                                          int maxPoints = PolylineLayout::kMaxPoints);
+std::optional<Polyline> ReadPolylineEntry(const char* file, qint64 size, const char* abbreviation, int maxPoints);
 
 // One entry to write: abbreviation and points.
 struct PolylineEntry {

@@ -5,6 +5,7 @@
 #include "app/NokraDoc.h"
 #include "app/SkyPipeline.h"
 #include "app/ViewGeometry.h"
+#include "catalogue/ConstellationFiles.h"
 #include "cli/Arguments.h"
 #include "platform/ImageSurface.h"
 #include "platform/Profile.h"
@@ -119,9 +120,12 @@ int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& er
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::black);
     auto drawn = std::make_unique<DrawnObjectList>();
+    ConstellationFiles constellationFiles;
+    constellationFiles.SetPaths(document.GetDataFolder() + "nokraline.dat",
+                                document.GetDataFolder() + "nokraconste.dat");
     {
         ImageSurface surface(image);
-        DrawFrame(surface, view, document, *drawn);
+        DrawFrame(surface, view, document, *drawn, &constellationFiles);
     }
     if (!image.save(options->at("--out"), "PNG")) {
         err << "nokra-cli render: cannot write " << options->at("--out") << "\n";

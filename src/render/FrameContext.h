@@ -8,6 +8,8 @@
 
 namespace nokra {
 
+class ConstellationFiles;
+
 // Everything a layer of the frame works with: the surface, the frame's own
 // copy of the view state, the document, and what earlier layers computed.
 struct FrameContext {
@@ -15,6 +17,7 @@ struct FrameContext {
     ViewState& view;
     SkyDocument& document;
     DrawnObjectList& drawn;
+    ConstellationFiles* constellationFiles = nullptr; // none: no lines or figures
 
     astro::DateTime utc;    // the displayed instant in universal time
     TextSize cell;          // extent of "あ", the reference character cell

@@ -3,6 +3,7 @@
 #include "astro/DateTime.h"
 #include "settings/ViewSettings.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -61,6 +62,9 @@ struct ViewState {
     double m_halfOffsetRad = 0;
 
     std::vector<std::uint8_t> m_objSelected = std::vector<std::uint8_t>(kObjectFlagCount, 0);
+    // The constellation selection: zero-terminated abbreviations, empty
+    // entries match nothing.
+    std::array<std::array<char, 4>, 100> m_selectedConsts{};
     bool m_overWrite = false;
     std::optional<ZoomNavigatorState> navigator;
 };

@@ -1,0 +1,84 @@
+#include "render/ConstellationLayer.h"
+
+#include "catalogue/SkyObject.h"
+#include "render/Projection.h"
+#include "render/StarPlotter.h"
+#include "settings/ColourTable.h"
+
+#include <cstring>
+
+namespace nokra {
+namespace {
+
+constexpr int kConstellationMaxDx = 800;
+
+void DrawPolylineOfKind(FrameContext& ctx, PolylineKind kind, const char* abbreviation, int slot)
+{
+    const int mode = ctx.view.settings.m_screenMode;
+    if (mode == ScreenMode::PolarAlignment || mode == ScreenMode::PlanetScreen || !ctx.constellationFiles)
+        return;
+    const std::optional<Polyline> line =
+        ctx.constellationFiles->FindPolyline(kind, abbreviation, ctx.view.settings.m_seizeFiles);
+    if (!line || line->codes.empty())
+        return;
+    ctx.dc.SetPen(PenStyle::Solid, ForegroundColour(ctx.view.settings, slot));
+    DrawSkyPolyline(ctx.dc, ctx.view, static_cast<int>(line->codes.size()), line->codes.data(), line->ra.data(),
+                    line->dec.data(), kConstellationMaxDx);
+}
+
+} // namespace
+
+bool IsConstellationSelected(const ViewState& view, const char* abbreviation)
+{
+    if (!view.settings.m_selectedConstOnly)
+        return true;
+    for (const auto& entry : view.m_selectedConsts)
+        if (entry[0] != '\0' && std::strncmp(entry.data(), abbreviation, 4) == 0)
+            return true;
+    return false;
+}
+
+void DrawConstellationLines(FrameContext& ctx, const char* abbreviation)
+{
+    DrawPolylineOfKind(ctx, PolylineKind::Lines, abbreviation, Slot::ConstellationLine);
+}
+
+void DrawConstellationFigure(FrameContext& ctx, const char* abbreviation)
+{
+    DrawPolylineOfKind(ctx, PolylineKind::Figures, abbreviation, Slot::Pict);
+}
+
+void DrawConstellations(FrameContext& ctx)
+{
+    const ViewSettings& s = ctx.view.settings;
+    const Colour nameColour = ForegroundColour(s, Slot::ConstellationName);
+    const int mode = s.m_screenMode;
+    const SkyObjectList& catalogue = ctx.document.Catalogue();
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        const CSkyObject& record = *catalogue[i];
+        if (record.m_type != SkyType::Label)
+            continue;
+        char abbreviation[4];
+        std::memcpy(abbreviation, record.m_constellation.data(), 4);
+        abbreviation[3] = '\0';
+        const ScreenPoint p = ProjectObject(ctx.view, static_cast<int>(i), record, ctx.sinLat, ctx.cosLat);
+        if (p.visible) {
+            if (s.m_constellationNames) {
+                ctx.dc.SetTextColour(nameColour);
+                DrawObject(ctx, record, p.x, p.y, false, 1.0);
+            }
+            if (s.m_showFigures && (s.m_seizaeNotQuick == 0 || mode != 0))
+                DrawConstellationFigure(ctx, abbreviation);
+            if (mode == 0 && s.m_constLines)
+                DrawConstellationLines(ctx, abbreviation);
+        }
+        if (mode != 0) {
+            if (s.m_showFigures && IsConstellationSelected(ctx.view, abbreviation))
+                DrawConstellationFigure(ctx, abbreviation);
+            if (s.m_constLines && IsConstellationSelected(ctx.view, abbreviation))
+                DrawConstellationLines(ctx, abbreviation);
+        }
+    }
+}
+
+} // namespace nokra

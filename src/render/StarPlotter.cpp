@@ -1,0 +1,446 @@
+#include "render/StarPlotter.h"
+
+#include "catalogue/SkyObject.h"
+#include "platform/OemText.h"
+#include "render/Projection.h"
+#include "settings/ColourTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace nokra {
+namespace {
+
+int Trunc(double v) { return static_cast<int>(v); }
+
+Colour Grey(int level) { return Rgb(level, level, level); }
+
+// Text with its left edge at x, vertically centred on y.
+void LabelAt(FrameContext& ctx, int x, int y, const QString& text)
+{
+    const TextSize size = ctx.dc.GetTextExtent(text);
+    ctx.dc.TextOut(x, y - size.height / 2, text);
+}
+
+// The leader line and label of taps and deep-sky objects.
+void LeaderLabel(FrameContext& ctx, int x, int y, const QString& text, Colour colour)
+{
+    ctx.dc.SetPen(PenStyle::Solid, colour);
+    ctx.dc.MoveTo(x + 2, y - 2);
+    ctx.dc.LineTo(x + 7, y - 12);
+    ctx.dc.SetTextColour(colour);
+    LabelAt(ctx, x + 7, y - 12, text);
+}
+
+void NinePixels(Surface& dc, int x, int y, Colour c)
+{
+    for (int dy : {-2, 0, 2})
+        for (int dx : {-2, 0, 2})
+            dc.SetPixel(x + dx, y + dy, c);
+}
+
+void Cross(Surface& dc, int x, int y)
+{
+    dc.MoveTo(x - 3, y - 3);
+    dc.LineTo(x + 4, y + 4);
+    dc.MoveTo(x + 3, y - 3);
+    dc.LineTo(x - 4, y + 4);
+    dc.MoveTo(x - 2, y);
+    dc.LineTo(x + 3, y);
+    dc.MoveTo(x, y - 2);
+    dc.LineTo(x, y + 3);
+}
+
+void VerticalBar(Surface& dc, int x, int y)
+{
+    dc.MoveTo(x, y - 2);
+    dc.LineTo(x, y + 3);
+}
+
+void TapSymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
+{
+    const ViewSettings& s = ctx.view.settings;
+    Surface& dc = ctx.dc;
+    dc.SetPen(PenStyle::Solid, ForegroundColour(s, Slot::UserTap));
+    dc.SetBrush(BrushStyle::Null, 0);
+    switch (record.m_type) {
+    case 0: dc.Rectangle(x - 3, y - 3, x + 3, y + 3); break;
+    case 1:
+        dc.MoveTo(x - 3, y + 3);
+        dc.LineTo(x, y - 3);
+        dc.LineTo(x + 3, y + 3);
+        dc.LineTo(x - 3, y + 3);
+        break;
+    case 2: dc.Ellipse(x - 3, y - 3, x + 3, y + 3); break;
+    case 3:
+        dc.MoveTo(x - 3, y - 3);
+        dc.LineTo(x, y + 3);
+        dc.LineTo(x + 3, y - 3);
+        dc.LineTo(x - 3, y - 3);
+        break;
+    default: break;
+    }
+    ctx.drawn.AddDrawnObject(&record, x, y);
+    if (s.m_userTapText == 0)
+        return;
+    QString text = OemToWide(record.Text());
+    if (record.m_type != 3) {
+        // The file name of a path (either separator).
+        const qsizetype cut = std::max(text.lastIndexOf('\\'), text.lastIndexOf('/'));
+        if (cut >= 0)
+            text = text.mid(cut + 1);
+    }
+    LeaderLabel(ctx, x, y, text, ForegroundColour(s, Slot::UserTapText));
+}
+
+void DeepSkySymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
+{
+    const ViewSettings& s = ctx.view.settings;
+    Surface& dc = ctx.dc;
+    const Colour colour = ForegroundColour(s, Slot::NgcIc);
+    dc.SetPen(PenStyle::Solid, colour);
+    dc.SetBrush(BrushStyle::Null, 0);
+    switch (record.m_type) {
+    case -3:
+        dc.Ellipse(x - 2, y - 2, x + 3, y + 3);
+        dc.SetPixel(x, y, colour);
+        break;
+    case -2:
+    case -7: NinePixels(dc, x, y, colour); break;
+    case -5:
+        dc.Ellipse(x - 2, y - 2, x + 3, y + 3);
+        VerticalBar(dc, x, y);
+        break;
+    case -4:
+    case -11: Cross(dc, x, y); break;
+    case -6:
+        dc.Ellipse(x - 2, y - 2, x + 3, y + 3);
+        VerticalBar(dc, x, y);
+        dc.MoveTo(x + 3, y);
+        dc.LineTo(x - 2, y);
+        break;
+    case -1: dc.Ellipse(x - 2, y - 1, x + 3, y + 2); break;
+    case -8:
+        dc.SetPixel(x, y, colour);
+        dc.SetPixel(x - 2, y - 2, colour);
+        dc.SetPixel(x + 2, y + 2, colour);
+        break;
+    case -9:
+        dc.SetPixel(x - 2, y - 2, colour);
+        dc.SetPixel(x + 2, y + 2, colour);
+        break;
+    case -10: dc.SetPixel(x, y, colour); break;
+    default: break;
+    }
+    if (LabelsAllowed(ctx.view)) {
+        const std::string designation = record.Designation();
+        const QString prefix = designation.size() > 3 ? OemToWide(designation.c_str() + 3) : QString();
+        LeaderLabel(ctx, x, y, prefix + QString::number(record.m_number), colour);
+    }
+}
+
+void MessierSymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
+{
+    const ViewSettings& s = ctx.view.settings;
+    if (!s.m_showMessier)
+        return;
+    Surface& dc = ctx.dc;
+    const Colour colour = ForegroundColour(s, Slot::Messier);
+    dc.SetPen(PenStyle::Solid, colour);
+    dc.SetBrush(BrushStyle::Null, 0);
+    switch (record.m_type & 0xF) {
+    case SkyType::GlobularCluster:
+        dc.Ellipse(x - 2, y - 2, x + 3, y + 3);
+        dc.SetPixel(x, y, colour);
+        break;
+    case SkyType::OpenCluster: NinePixels(dc, x, y, colour); break;
+    case SkyType::PlanetaryNebula:
+        dc.Ellipse(x - 2, y - 2, x + 3, y + 3);
+        VerticalBar(dc, x, y);
+        break;
+    case SkyType::DiffuseNebula: Cross(dc, x, y); break;
+    case SkyType::SupernovaRemnant:
+        dc.SetPen(PenStyle::Dash, colour);
+        dc.Ellipse(x - 2, y - 2, x + 3, y + 3);
+        break;
+    case SkyType::NebulaWithGlobular:
+        dc.Ellipse(x - 2, y - 2, x + 3, y + 3);
+        VerticalBar(dc, x, y);
+        dc.MoveTo(x + 3, y);
+        dc.LineTo(x - 2, y);
+        break;
+    case SkyType::Galaxy: dc.Ellipse(x - 2, y - 1, x + 3, y + 2); break;
+    default: break;
+    }
+    ctx.drawn.AddDrawnObject(&record, x, y);
+    if (s.m_messierNumbers != 0 && LabelsAllowed(ctx.view)) {
+        const std::string designation = record.Designation();
+        LeaderLabel(ctx, x, y, designation.size() > 3 ? OemToWide(designation.c_str() + 3) : QString(), colour);
+    }
+}
+
+void ConstellationLabel(FrameContext& ctx, const CSkyObject& record, int x, int y)
+{
+    if (!ctx.view.settings.m_constellationNames)
+        return;
+    const QString text = OemToWide(record.Text());
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == ' ')
+        --end;
+    const QString name = text.left(end);
+    const TextSize size = ctx.dc.GetTextExtent(name);
+    ctx.dc.TextOut(x - size.width / 2, y - size.height / 2, name);
+}
+
+void Star(FrameContext& ctx, const CSkyObject& record, int x, int y, double sinAlt)
+{
+    ViewState& v = ctx.view;
+    const ViewSettings& s = v.settings;
+    Surface& dc = ctx.dc;
+    const int shift = IsDeepZoom(v) ? s.m_zoomShift : s.m_magnShift;
+    const double m0 = record.m_mag + shift / 10.0;
+    double m = m0;
+    const bool solarSystem = record.m_constellation[0] == '#';
+
+    if (s.m_blackBack || s.m_whiteBack) {
+        const int n = s.m_bright && s.m_bright1 ? 7 : (s.m_bright1 ? 5 : (s.m_bright ? 4 : 3));
+        const int size = std::max(1, n - Trunc(m0));
+        const Colour colour = s.m_blackBack ? Rgb(255, 255, 255) : Rgb(0, 0, 0);
+        if (size < 3) {
+            dc.SetPixel(x, y, colour);
+        } else {
+            const int h = size / 2;
+            dc.SetPen(PenStyle::Solid, colour);
+            dc.SetBrush(BrushStyle::Solid, colour);
+            dc.Ellipse(x - h, y - h, x + h, y + h);
+        }
+        ctx.drawn.AddDrawnObject(&record, x, y);
+        return;
+    }
+
+    // Light pollution dims stars near the horizon.
+    const int reduce = s.m_reduce;
+    if (reduce <= 10 && sinAlt < 0.5)
+        m += (0.5 - sinAlt) * reduce;
+    if (reduce >= 11) {
+        const double t = 0.5 + 0.5 * (reduce - 10) / 11.0;
+        if (sinAlt < t)
+            m += (t - sinAlt) / t * 8;
+    }
+    bool bright = s.m_bright;
+    if (s.m_sunOption && m > -4) {
+        if (v.m_skyState == 1) {
+            m += 1.0;
+            bright = false;
+        } else if (v.m_skyState == 2) {
+            m += 2.5;
+            bright = false;
+        }
+    } else {
+        v.m_skyState = 0;
+    }
+    if (s.m_screenMode == 1)
+        m -= 5;
+
+    double grey = 225 / m + 30;
+    if (m < 1)
+        grey = 255;
+    if (bright)
+        grey += 15;
+    if (s.m_bright1)
+        grey += 64;
+    if (grey > 255 || grey < 0)
+        grey = 255;
+    double r = grey, g = grey, bl = grey;
+    Colour c1 = Grey(Trunc(grey));
+    bool greyCentre = false;
+
+    if (s.m_allRed) {
+        g = bl = 0;
+    } else if (v.m_skyState == 0 && !s.m_noColor) {
+        const std::string spectral = record.Spectral();
+        if (spectral.find("III") == std::string::npos) {
+            SpectralTint(v, spectral.empty() ? '\0' : spectral[0], record.m_mag, r, g, bl, greyCentre);
+            const std::size_t plus = spectral.find('+');
+            if (plus != std::string::npos) {
+                SpectralTint(v, plus + 1 < spectral.size() ? spectral[plus + 1] : '\0', record.m_mag, r, g, bl,
+                             greyCentre);
+                greyCentre = true;
+                c1 = Rgb(Trunc(r), Trunc(g), Trunc(bl));
+            }
+        }
+    }
+    const Colour c2 = Rgb(Trunc(r), Trunc(g), Trunc(bl));
+    dc.SetPixel(x, y, c2);
+    ctx.drawn.AddDrawnObject(&record, x, y);
+
+    if (!bright && !solarSystem) {
+        // Fixed pixel patterns by the effective magnitude.
+        if (m <= 0.4) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    dc.SetPixel(x + dx, y + dy, c2);
+            if (m < -0.3) {
+                dc.SetPixel(x - 2, y, c2);
+                dc.SetPixel(x + 2, y, c2);
+                dc.SetPixel(x, y - 2, c2);
+                dc.SetPixel(x, y + 2, c2);
+            }
+        } else if (m <= 1.4) {
+            dc.SetPixel(x - 1, y, c2);
+            dc.SetPixel(x + 1, y, c2);
+            dc.SetPixel(x, y - 1, c2);
+            dc.SetPixel(x, y + 1, c2);
+        } else if (m <= 2.8) {
+            dc.SetPixel(x + 1, y, c2);
+            dc.SetPixel(x, y + 1, c2);
+            dc.SetPixel(x + 1, y + 1, c2);
+        }
+    } else {
+        int size;
+        if (solarSystem && !bright)
+            size = 4 - Trunc(record.m_mag);
+        else if (record.m_mag > 1.0)
+            size = Trunc(5.5 - m0);
+        else if (record.m_mag > 0.5)
+            size = Trunc(5.0 - m0);
+        else if (record.m_mag > 0)
+            size = Trunc(4.5 - m0);
+        else
+            size = 4 - Trunc(m0);
+        size = std::max(size, 1);
+        if (size > 1) {
+            const int h = size / 2;
+            dc.SetPen(PenStyle::Solid, c2);
+            dc.SetBrush(BrushStyle::Solid, c2);
+            dc.Ellipse(x - h, y - h, x + h + 1, y + h + 1);
+            if (greyCentre)
+                dc.SetPixel(x, y, c1);
+        } else {
+            dc.SetPixel(x, y, c2);
+        }
+    }
+
+    if (s.m_brightStarNames != 0 && LabelsAllowed(v) && record.Text()) {
+        const Colour colour = ForegroundColour(s, Slot::StarName);
+        dc.SetPen(PenStyle::Solid, colour);
+        dc.MoveTo(x + 1, y - 1);
+        dc.LineTo(x + 7, y - 9);
+        dc.SetTextColour(colour);
+        LabelAt(ctx, x + 7, y - 9, OemToWide(record.Text()));
+    }
+}
+
+} // namespace
+
+bool LabelsAllowed(const ViewState& view)
+{
+    const int mode = view.settings.m_screenMode;
+    return mode != 0 && mode != 1 && mode != 2;
+}
+
+void SpectralTint(const ViewState& view, char letter, double mag, double& r, double& g, double& b, bool& greyCentre)
+{
+    if (mag > 3.0)
+        return;
+    double fr = 1, fg = 1, fb = 1;
+    switch (letter) {
+    case 'O':
+    case 'B':
+        if (!view.settings.m_bright2)
+            return;
+        fr = 0.3, fg = 0.3, fb = 1.5;
+        greyCentre = true;
+        break;
+    case 'F':
+        fr = 1.3, fg = 1.3, fb = 0.7;
+        greyCentre = true;
+        break;
+    case 'G': fr = 1.3, fg = 1.3, fb = 0.4; break;
+    case 'K': fr = 1.3, fg = 0.65, fb = 0.4; break;
+    case 'M': fr = 1.4, fg = 0.5, fb = 0.5; break;
+    case 'T': {
+        const Colour moon = view.settings.m_userColors[Slot::Moon];
+        r = RedOf(moon), g = GreenOf(moon), b = BlueOf(moon);
+        break;
+    }
+    default: return;
+    }
+    r *= fr;
+    g *= fg;
+    b *= fb;
+    const double largest = std::max({r, g, b});
+    if (largest > 255) {
+        const double scale = largest / 255;
+        r /= scale, g /= scale, b /= scale;
+    }
+    r = std::min(r, 255.0), g = std::min(g, 255.0), b = std::min(b, 255.0);
+}
+
+void DrawObject(FrameContext& ctx, const CSkyObject& record, int x, int y, bool tapSymbol, double sinAlt)
+{
+    const ViewState& v = ctx.view;
+    if (v.m_clientRect.Height() < v.m_chartDiameter && v.settings.m_screenMode != 0) {
+        y -= v.m_chartDiameter - v.m_clientRect.Height();
+        if (y < 0)
+            return;
+    }
+    if (tapSymbol) {
+        TapSymbol(ctx, record, x, y);
+        return;
+    }
+    const int type = record.m_type;
+    if (type < 0) {
+        DeepSkySymbol(ctx, record, x, y);
+        return;
+    }
+    if (type & SkyType::Label) {
+        ConstellationLabel(ctx, record, x, y);
+        return;
+    }
+    if (type & 0xE) {
+        MessierSymbol(ctx, record, x, y);
+        return;
+    }
+    if ((type & 0xF) == 1)
+        Star(ctx, record, x, y, sinAlt);
+}
+
+void DrawCatalogue(FrameContext& ctx)
+{
+    ViewSettings& s = ctx.view.settings;
+    const int keptLimit = s.m_magLimit;
+    if (s.m_quickMag2 != 0 && s.m_screenMode == 0)
+        s.m_magLimit = 2;
+    const SkyObjectList& catalogue = ctx.document.Catalogue();
+    const bool reduce = s.m_reduce != 0;
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        const CSkyObject& record = *catalogue[i];
+        const int index = static_cast<int>(i);
+        if (record.m_type == SkyType::Star) {
+            double sinAlt = 1.0;
+            const ScreenPoint p =
+                ProjectObject(ctx.view, index, record, ctx.sinLat, ctx.cosLat, reduce ? &sinAlt : nullptr);
+            if (p.visible)
+                DrawObject(ctx, record, p.x, p.y, false, reduce ? sinAlt : 1.0);
+        } else if (record.m_type < 15) {
+            const ScreenPoint p = ProjectObject(ctx.view, index, record, ctx.sinLat, ctx.cosLat);
+            if (p.visible)
+                DrawObject(ctx, record, p.x, p.y, false, 1.0);
+        }
+    }
+    s.m_magLimit = keptLimit;
+}
+
+void DrawUserTaps(FrameContext& ctx)
+{
+    for (const auto& tap : ctx.document.UserTaps()) {
+        ctx.view.m_objSelected[kScratchIndex] = 1;
+        const ScreenPoint p = ProjectObject(ctx.view, kScratchIndex, *tap, ctx.sinLat, ctx.cosLat);
+        if (p.visible)
+            DrawObject(ctx, *tap, p.x, p.y, true, 1.0);
+    }
+}
+
+} // namespace nokra
