@@ -148,6 +148,10 @@ bool CNokraView::WaitForFrame(int sleepMs)
 
 bool CNokraView::event(QEvent* event)
 {
+    // Pairs with the drawing thread's release before it posts a frame-ready
+    // event, so the event it created is visibly complete here (Qt's own
+    // queue locks are not seen by the race detector).
+    framesPosted_.load(std::memory_order_acquire);
     switch (static_cast<int>(event->type())) {
     case ViewMessage::Draw: OnDrawRequest(); return true;
     case ViewMessage::FrameReady: OnFrameReady(); return true;
@@ -181,7 +185,11 @@ void CNokraView::OnDrawRequest()
         sandClockMarker_ = true;
         repaint();
         m_pRenderWorker->Post([this] { DrawFrameInto(frameState_, *frameDrawn_); },
-                              [this] { QCoreApplication::postEvent(this, new QEvent(EventType(ViewMessage::FrameReady))); });
+                              [this] {
+                                  auto* ready = new QEvent(EventType(ViewMessage::FrameReady));
+                                  framesPosted_.fetch_add(1, std::memory_order_release);
+                                  QCoreApplication::postEvent(this, ready);
+                              });
     } else {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         DrawFrameInto(frameState_, *frameDrawn_);

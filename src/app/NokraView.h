@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
 #include <memory>
 
 namespace nokra {
@@ -117,6 +118,7 @@ private:
     std::unique_ptr<QImage> m_pOffscreenBitmap;
     QImage shown_;     // what the window shows
     std::unique_ptr<RenderWorker> m_pRenderWorker;
+    std::atomic<int> framesPosted_{0};
     bool m_restartPending = false;
     bool sandClockMarker_ = false;
 
