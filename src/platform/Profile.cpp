@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
+#include <mutex>
 
 namespace nokra {
 
@@ -27,7 +28,7 @@ Profile::Profile(const QString& iniPath)
 
 int Profile::GetProfileInt(const QString& section, const QString& key, int defaultValue) const
 {
-    QReadLocker locker(&lock_);
+    std::shared_lock locker(lock_);
     const auto found = values_.constFind(Address(section, key));
     if (found == values_.constEnd())
         return defaultValue;
@@ -38,14 +39,14 @@ int Profile::GetProfileInt(const QString& section, const QString& key, int defau
 
 QString Profile::GetProfileString(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    QReadLocker locker(&lock_);
+    std::shared_lock locker(lock_);
     const auto found = values_.constFind(Address(section, key));
     return found == values_.constEnd() ? defaultValue : *found;
 }
 
 void Profile::WriteProfileInt(const QString& section, const QString& key, int value)
 {
-    QWriteLocker locker(&lock_);
+    std::unique_lock locker(lock_);
     const QString address = Address(section, key);
     values_.insert(address, QString::number(value));
     settings_.setValue(address, value);
@@ -53,7 +54,7 @@ void Profile::WriteProfileInt(const QString& section, const QString& key, int va
 
 void Profile::WriteProfileString(const QString& section, const QString& key, const QString& value)
 {
-    QWriteLocker locker(&lock_);
+    std::unique_lock locker(lock_);
     const QString address = Address(section, key);
     if (value.isNull()) {
         values_.remove(address);
@@ -66,7 +67,7 @@ void Profile::WriteProfileString(const QString& section, const QString& key, con
 
 bool Profile::Commit()
 {
-    QWriteLocker locker(&lock_);
+    std::unique_lock locker(lock_);
     QDir().mkpath(QFileInfo(settings_.fileName()).absolutePath());
     settings_.sync();
     return settings_.status() == QSettings::NoError;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QHash>
-#include <QReadWriteLock>
 #include <QSettings>
 #include <QString>
+#include <shared_mutex>
 
 namespace nokra {
 
@@ -39,7 +39,7 @@ public:
 private:
     static QString Address(const QString& section, const QString& key) { return section + '/' + key; }
 
-    mutable QReadWriteLock lock_;
+    mutable std::shared_mutex lock_;
     QHash<QString, QString> values_;
     QSettings settings_;
 };
