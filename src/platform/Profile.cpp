@@ -61,7 +61,9 @@ void Profile::WriteProfileString(const QString& section, const QString& key, con
         settings_.remove(address);
     } else {
         values_.insert(address, value);
-        settings_.setValue(address, value);
+        // The file gets its own copy of the text, so the table's texts that
+        // readers hold are never shared with the settings object.
+        settings_.setValue(address, QString(value.constData(), value.size()));
     }
 }
 
