@@ -4,6 +4,11 @@
 #include "astro/SunMoon.h"
 #include "astro/TimeArguments.h"
 #include "catalogue/SkyObject.h"
+#include "overlays/Grids.h"
+#include "overlays/MoonPhase.h"
+#include "overlays/PlanetScreen.h"
+#include "overlays/SkyBackgrounds.h"
+#include "overlays/SolarSystemLayer.h"
 #include "render/ConstellationLayer.h"
 #include "render/Projection.h"
 #include "render/StarPlotter.h"
@@ -109,7 +114,8 @@ void PlanetScreen(FrameContext& ctx)
 {
     if (ctx.view.settings.m_screenMode != ScreenMode::PlanetScreen)
         return;
-    // The heliocentric planet screen is drawn here; it ends the frame.
+    // The heliocentric planet screen is the whole frame.
+    DrawPlanetScreen(ctx);
     ctx.stop = true;
 }
 
@@ -122,18 +128,35 @@ void Background(FrameContext& ctx)
     if (mode == ScreenMode::AllSky || mode == ScreenMode::PolarAlignment) {
         v.m_chartLeft = v.m_clientRect.Width() / 2 - v.m_chartRadius;
         ctx.dc.Ellipse(v.m_chartLeft, 0, v.m_chartLeft + v.m_chartDiameter, v.m_chartDiameter);
-        // The polar-alignment chart is drawn over the disc in mode 1.
+        if (mode == ScreenMode::PolarAlignment)
+            DrawPolarChart(ctx, {v.m_chartLeft, 0, v.m_chartLeft + v.m_chartDiameter, v.m_chartDiameter});
         return;
     }
     ctx.dc.FillRect(0, 0, v.m_clientRect.Width(), v.m_chartDiameter, ctx.skyColour);
-    // The graded skies are drawn over the fill, unless the daylight colouring
-    // shows a twilight or day sky.
+    // Graded skies, unless the daylight colouring shows a twilight or day sky.
+    if (v.settings.m_sunOption && v.m_skyState != 0)
+        return;
+    if (mode == ScreenMode::TopOfSky || v.settings.m_horizontalMode == 0 || v.navigator) {
+        if (v.settings.m_gradation == 0)
+            DrawBandedSky(ctx);
+        else
+            DrawGradedSky(ctx);
+    } else {
+        DrawStripedSky(ctx, {0, 0, v.m_clientRect.Width(), v.m_chartDiameter});
+    }
+    // The layers after it draw with the sky brush and the text pen again.
+    ctx.dc.SetBrush(BrushStyle::Solid, ctx.skyColour);
+    ctx.dc.SetPen(PenStyle::Solid, ForegroundColour(v.settings, Slot::Text));
 }
 
-void FixedOverlays(FrameContext&)
+void FixedOverlays(FrameContext& ctx)
 {
-    // The Milky Way add-in, the horizon and altitude scale, the celestial
-    // equator and the ecliptic, while the over-write mode is off.
+    if (ctx.view.m_overWrite)
+        return;
+    // The Milky Way add-in comes first, with the add-in files.
+    DrawGroundScale(ctx);
+    DrawEquatorGrid(ctx);
+    DrawEclipticGrid(ctx);
 }
 
 void DirectionLabels(FrameContext& ctx)
@@ -272,17 +295,10 @@ void PoleMark(FrameContext& ctx)
     ctx.dc.LineTo(p.x - 4, p.y + 4);
 }
 
-void SolarSystem(FrameContext&)
-{
-    // The Sun and the Moon unless OPTION2/NO_SUN, the planets unless
-    // OPTION2/NO_PLANET.
-}
+void SolarSystem(FrameContext& ctx) { DrawSolarSystem(ctx); }
 
 void ClearScratch(FrameContext& ctx) { ctx.view.m_objSelected[kScratchIndex] = 0; }
 
-void MoonIcon(FrameContext&)
-{
-    // The Moon-phase icon of the chart, polar and planet screens.
-}
+void MoonIcon(FrameContext& ctx) { DrawMoonIcon(ctx); }
 
 } // namespace nokra::layers

@@ -1,0 +1,69 @@
+#include "overlays/PlanetScreen.h"
+
+#include "astro/Angles.h"
+#include "astro/Planets.h"
+#include "settings/ColourTable.h"
+
+#include <cmath>
+
+namespace nokra {
+namespace {
+
+struct Ring {
+    int ring;
+    int element; // index into the heliocentric longitudes
+    const char16_t* character;
+};
+
+// From the outside in.
+constexpr Ring kRings[] = {
+    {12, astro::Saturn, u"土"}, {8, astro::Jupiter, u"木"}, {4, astro::Mars, u"火"},
+    {3, 9, u"地"},              {2, astro::Venus, u"金"},   {1, astro::Mercury, u"水"},
+};
+
+void CentredText(Surface& dc, int x, int y, const QString& text)
+{
+    const TextSize size = dc.GetTextExtent(text);
+    dc.TextOut(x - size.width / 2, y - size.height / 2, text);
+}
+
+} // namespace
+
+void DrawPlanetScreen(FrameContext& ctx)
+{
+    const ViewState& v = ctx.view;
+    Surface& dc = ctx.dc;
+    std::array<double, 10> longitudes{};
+    std::array<double, 10> latitudes{};
+    astro::PlanetsHeliocentric(ctx.utc, longitudes, latitudes);
+
+    dc.SetTextColour(v.settings.m_userColors[Slot::PlanetScreenText]);
+    const int r = v.m_chartRadius;
+    const int left = v.m_chartLeft;
+    for (const Ring& ring : kRings) {
+        const double longitude = longitudes[static_cast<std::size_t>(ring.element)];
+        if (longitude == 0.0)
+            continue;
+        const int f = ring.ring * r / 13;
+        dc.Ellipse(left + r - f, r - f, left + r + f, r + f);
+        const double a = longitude + astro::kPi;
+        const int x = r + static_cast<int>(std::sin(a) * f);
+        const int y = static_cast<int>(r - std::cos(a) * f);
+        CentredText(dc, left + x, y, QString::fromUtf16(ring.character));
+    }
+
+    dc.SetTextColour(ForegroundColour(v.settings, Slot::Text));
+    CentredText(dc, left + r, r, QStringLiteral("日"));
+
+    // The displayed local date and time (the record is local time already).
+    const astro::DateTime& t = v.m_dateTime;
+    const QString date = QStringLiteral("%1年%2月%3日").arg(t.year).arg(t.month).arg(t.day);
+    const QString time = QStringLiteral("%1時%2分").arg(t.hour).arg(t.minute);
+    const TextSize dateSize = dc.GetTextExtent(date);
+    const TextSize timeSize = dc.GetTextExtent(time);
+    dc.TextOut(v.m_clientRect.right - dateSize.width, v.m_clientRect.bottom - 2 * dateSize.height - 2, date);
+    dc.TextOut(v.m_clientRect.right - timeSize.width, v.m_clientRect.bottom - timeSize.height, time);
+    dc.SetTextColour(ForegroundColour(v.settings, Slot::Text));
+}
+
+} // namespace nokra

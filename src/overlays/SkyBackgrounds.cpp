@@ -1,0 +1,212 @@
+#include "overlays/SkyBackgrounds.h"
+
+#include "astro/Angles.h"
+#include "render/Projection.h"
+#include "settings/ColourTable.h"
+
+#include <cmath>
+
+namespace nokra {
+namespace {
+
+using astro::kPi;
+
+int Component(Colour c, int i) { return i == 0 ? RedOf(c) : (i == 1 ? GreenOf(c) : BlueOf(c)); }
+
+double CentreAzimuth(const ViewState& v) { return (v.settings.m_direction + 3) * kPi / 2 + v.m_halfOffsetRad; }
+double SideAzimuth(const ViewState& v) { return v.settings.m_direction * kPi / 2 + v.m_halfOffsetRad; }
+
+ScreenPoint At(const ViewState& v, double azimuth, double altitudeDeg)
+{
+    return ProjectHorizontal(v, azimuth, altitudeDeg / 180 * kPi, false);
+}
+
+// The common geometry of the band ellipses.
+struct BandGeometry {
+    int zenithY;
+    double q;
+};
+
+BandGeometry Geometry(const ViewState& v)
+{
+    const double c = CentreAzimuth(v);
+    const int zenithY = At(v, c, 90).y;
+    const int horizonY = At(v, c, 0).y;
+    const int sideX = At(v, SideAzimuth(v), 0).x;
+    const double q = (static_cast<double>(sideX - v.m_chartLeft) / horizonY - 1) / 2 + 1;
+    return {zenithY, q};
+}
+
+void Band(FrameContext& ctx, const BandGeometry& g, int altitude, Colour colour)
+{
+    const ViewState& v = ctx.view;
+    const int y = At(v, CentreAzimuth(v), altitude).y;
+    const int halfWidth = static_cast<int>((y - g.zenithY) * g.q);
+    ctx.dc.SetPen(PenStyle::Solid, colour);
+    ctx.dc.SetBrush(BrushStyle::Solid, colour);
+    ctx.dc.Ellipse(v.m_chartLeft + v.m_chartRadius - halfWidth, g.zenithY - (y - g.zenithY),
+                   v.m_chartLeft + v.m_chartRadius + halfWidth, y);
+}
+
+} // namespace
+
+Colour GradationColour(const ViewSettings& s, int slot)
+{
+    const Colour stored = s.m_userColors[static_cast<std::size_t>(slot)];
+    if (s.m_allRed && s.m_noRedBack != 0)
+        return stored;
+    if (s.m_blackBack)
+        return stored;
+    if (s.m_whiteBack)
+        return Rgb(255, 255, 255);
+    if (s.m_allRed)
+        return AllRed(stored);
+    return stored;
+}
+
+int BandHeight(const ViewSettings& s)
+{
+    if (s.m_reduce <= 10)
+        return 15;
+    return static_cast<int>(45 + 45 * (s.m_reduce - 10) / 11.0) / 3;
+}
+
+ColourSteps ColourStep(int steps, Colour from, Colour to)
+{
+    ColourSteps result{};
+    for (int i = 0; i < 3; ++i) {
+        result.start[i] = Component(from, i);
+        result.increment[i] = steps == 0 ? 0 : ((Component(to, i) - Component(from, i)) * 256) / steps;
+    }
+    return result;
+}
+
+std::vector<Colour> MakeGradientStrip(const ViewSettings& s, Colour top, Colour bottom, int height)
+{
+    std::vector<Colour> column;
+    if (height <= 0)
+        return column;
+    column.reserve(static_cast<std::size_t>(height));
+    for (int i = 0; i < height; ++i) {
+        if (s.m_gradation == 0) {
+            column.push_back(bottom);
+            continue;
+        }
+        int c[3];
+        for (int k = 0; k < 3; ++k) {
+            const int t = Component(top, k);
+            c[k] = (t + ((Component(bottom, k) - t) * 10000 / height * i + 3000) / 10000) & 0xFF;
+        }
+        column.push_back(Rgb(c[0], c[1], c[2]));
+    }
+    return column;
+}
+
+void DrawBandedSky(FrameContext& ctx)
+{
+    const ViewSettings& s = ctx.view.settings;
+    const int a = BandHeight(s);
+    const BandGeometry g = Geometry(ctx.view);
+    Band(ctx, g, 0, GradationColour(s, Slot::Gradation4));
+    Band(ctx, g, a, GradationColour(s, Slot::Gradation3));
+    Band(ctx, g, 2 * a, GradationColour(s, Slot::Gradation2));
+    Band(ctx, g, 3 * a, GradationColour(s, Slot::Gradation1));
+}
+
+void DrawGradedSky(FrameContext& ctx)
+{
+    const ViewSettings& s = ctx.view.settings;
+    const int a = BandHeight(s);
+    const BandGeometry g = Geometry(ctx.view);
+    const Colour stops[4] = {GradationColour(s, Slot::Gradation4), GradationColour(s, Slot::Gradation3),
+                             GradationColour(s, Slot::Gradation2), GradationColour(s, Slot::Gradation1)};
+    for (int h = 0; h < 3 * a; ++h) {
+        const int segment = h / a;
+        const ColourSteps steps = ColourStep(a, stops[segment], stops[segment + 1]);
+        const int k = h % a;
+        int c[3];
+        for (int i = 0; i < 3; ++i)
+            c[i] = (steps.start[i] + (steps.increment[i] * k) / 256) & 0xFF;
+        Band(ctx, g, h, Rgb(c[0], c[1], c[2]));
+    }
+}
+
+void DrawStripedSky(FrameContext& ctx, const ClientRect& skyRect)
+{
+    const ViewState& v = ctx.view;
+    const ViewSettings& s = v.settings;
+    const int a = BandHeight(s);
+    int lo = 0, hi = 90;
+    switch (s.m_viewHeight) {
+    case -1: lo = 0, hi = 60; break;
+    case 1: lo = 30, hi = 90; break;
+    case 2: lo = 15, hi = 75; break;
+    default: break;
+    }
+    const int bottomEdge = v.m_chartDiameter;
+    ctx.dc.FillRect(skyRect.left, skyRect.top, skyRect.right, bottomEdge, GradationColour(s, Slot::Gradation1));
+
+    const double c = CentreAzimuth(v);
+    const auto stripe = [&](int top, int bottom, Colour from, Colour to) {
+        const std::vector<Colour> column = MakeGradientStrip(s, from, to, bottom - top);
+        for (std::size_t i = 0; i < column.size(); ++i) {
+            const int y = top + static_cast<int>(i);
+            ctx.dc.FillRect(skyRect.left, y, skyRect.right, y + 1, column[i]);
+        }
+    };
+    Colour previous = GradationColour(s, Slot::Gradation1);
+    int previousBottom = At(v, c, a).y;
+    if (lo < 3 * a && 3 * a < hi) {
+        const int top = At(v, c, 3 * a).y, bottom = At(v, c, 2 * a).y;
+        stripe(top, bottom, previous, GradationColour(s, Slot::Gradation2));
+        previous = GradationColour(s, Slot::Gradation2);
+        previousBottom = bottom;
+    }
+    if (lo < 2 * a && 2 * a < hi) {
+        const int top = At(v, c, 2 * a).y, bottom = At(v, c, a).y;
+        stripe(top, bottom, previous, GradationColour(s, Slot::Gradation3));
+        previous = GradationColour(s, Slot::Gradation3);
+        previousBottom = bottom;
+    }
+    if (lo < a && a < hi)
+        stripe(previousBottom, bottomEdge, previous, GradationColour(s, Slot::Gradation4));
+}
+
+void DrawPolarChart(FrameContext& ctx, const ClientRect& chartRect)
+{
+    const ViewState& v = ctx.view;
+    Surface& dc = ctx.dc;
+    const int r = v.m_chartRadius;
+    const int left = v.m_chartLeft;
+    const int d = v.m_chartDiameter;
+    const double s = d / 240.0;
+    const int c = static_cast<int>((v.settings.m_polar2 ? 90 : 30) * s);
+    const int e = static_cast<int>((v.settings.m_polar2 ? 10 : 20) * s);
+    dc.Ellipse(chartRect.left + c, chartRect.top + c, chartRect.right - c, chartRect.bottom - c);
+    dc.Ellipse(chartRect.left + c + e, chartRect.top + c + e, chartRect.right - c - e, chartRect.bottom - c - e);
+    dc.MoveTo(left + r, 0);
+    dc.LineTo(left + r, d);
+    dc.MoveTo(left, r);
+    dc.LineTo(left + d, r);
+    for (int g = 0; g < 360; g += 5) {
+        if (g % 90 == 0)
+            continue;
+        int r1 = r - c - e;
+        int r2 = r - c;
+        if (g % 15 != 0) {
+            r1 += 3 * (e / 4);
+            r2 += e / 4;
+        }
+        const double t = kPi / 2 - g / 180.0 * kPi;
+        const auto point = [&](int radius) {
+            return Point{left + static_cast<int>(r + radius * std::sin(t)), static_cast<int>(r - radius * std::cos(t))};
+        };
+        const Point a1 = point(r1), a2 = point(r2), b1 = point(r), b2 = point(r - 10);
+        dc.MoveTo(a1.x, a1.y);
+        dc.LineTo(a2.x, a2.y);
+        dc.MoveTo(b1.x, b1.y);
+        dc.LineTo(b2.x, b2.y);
+    }
+}
+
+} // namespace nokra

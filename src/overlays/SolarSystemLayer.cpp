@@ -1,0 +1,134 @@
+#include "overlays/SolarSystemLayer.h"
+
+#include "astro/Angles.h"
+#include "astro/Planets.h"
+#include "astro/SunMoon.h"
+#include "catalogue/SkyObject.h"
+#include "overlays/MoonPhase.h"
+#include "render/Projection.h"
+#include "render/StarPlotter.h"
+#include "settings/ColourTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nokra {
+namespace {
+
+struct Body {
+    int entry;
+    double mag;
+    const char* designation; // as stored, and as the information shows it
+    char letter;             // spectral letter: the plotter's colour
+    const char* label;       // in name mode
+};
+
+constexpr Body kSun{8, -6.0, "Sun", ' ', "Sun"};
+// In drawing order.
+constexpr Body kPlanets[] = {
+    {astro::Jupiter, 0.0, "Jupitor", 'G', "J"}, {astro::Venus, -2.0, "Vinus", 'G', "V"},
+    {astro::Mars, 1.0, "Mars", 'M', "Ma"},      {astro::Mercury, -1.2, "Marqury", ' ', "Mq"},
+    {astro::Saturn, 1.0, "Sattern", 'G', "St"},
+};
+constexpr Body kMoon{7, -6.0, "Moon", 'T', "Mn"};
+
+constexpr int kMoonDiscMax = 32;
+constexpr int kMoonDiscMin = 11;
+
+ScreenPoint ProjectBody(FrameContext& ctx, const CSkyObject& record)
+{
+    ctx.view.m_objSelected[kScratchIndex] = 1;
+    return ProjectObject(ctx.view, kScratchIndex, record, ctx.sinLat, ctx.cosLat);
+}
+
+void CentredText(Surface& dc, int x, int y, const QString& text)
+{
+    const TextSize size = dc.GetTextExtent(text);
+    dc.TextOut(x - size.width / 2, y - size.height / 2, text);
+}
+
+// Places a body and draws it as a star-like symbol or as its label.
+// Returns the projected point.
+ScreenPoint PlaceBody(FrameContext& ctx, const Body& body, double ra, double dec, int labelSlot, bool drawSymbol)
+{
+    CSkyObject& record = ctx.document.GetSpecialObject(body.entry);
+    record.m_ra = ra;
+    record.m_dec = dec;
+    record.m_mag = body.mag;
+    const ScreenPoint p = ProjectBody(ctx, record);
+    if (!p.visible)
+        return p;
+    record.SetDesignation("     ");
+    if (ctx.view.settings.m_planetNames) {
+        ctx.dc.SetTextColour(ForegroundColour(ctx.view.settings, labelSlot));
+        CentredText(ctx.dc, p.x, p.y, QString::fromLatin1(body.label));
+        return p;
+    }
+    record.SetDesignation(body.designation);
+    record.m_spectral[0] = body.letter;
+    if (drawSymbol)
+        DrawObject(ctx, record, p.x, p.y, false, 1.0);
+    return p;
+}
+
+void DrawMoonDisc(FrameContext& ctx, CSkyObject& moon, ScreenPoint p)
+{
+    ViewState& v = ctx.view;
+    ctx.drawn.AddDrawnObject(&moon, p.x, p.y);
+    // Size: the offset of a point half a degree north, between 11 and 32.
+    CSkyObject north = moon;
+    north.m_dec += 0.5 / 180 * astro::kPi;
+    const ScreenPoint q = ProjectBody(ctx, north);
+    int size = std::max(p.x - q.x, p.y - q.y);
+    size = std::min(size, kMoonDiscMax);
+    size = std::max(size, kMoonDiscMin);
+
+    const astro::DateTime& local = v.m_dateTime;
+    const double age = astro::MoonAge(local.year, local.month, local.day + (local.hour >= 13 ? 1 : 0));
+    int n = static_cast<int>(age) - 1;
+    if (n < 0)
+        n = 29;
+
+    // Orientation: the direction of increasing ecliptic longitude on screen.
+    const astro::MoonPlace place = astro::MoonEcliptic(ctx.utc);
+    const double eps = astro::Obliquity(ctx.utc.year, ctx.utc.month, ctx.utc.day);
+    const auto screen = [&](double lambda) {
+        const astro::Equatorial e = astro::EclipticToEquatorial(eps, lambda, place.beta);
+        const astro::Horizontal h = astro::EquatorialToHorizontal(e.ra, e.dec, v.m_latitude, v.m_siderealTime);
+        return ProjectHorizontal(v, h.azimuth, h.altitude, false);
+    };
+    const ScreenPoint p1 = screen(place.lambda);
+    const ScreenPoint p2 = screen(place.lambda + 0.05);
+    const double phi = std::atan2(static_cast<double>(p2.y - p1.y), static_cast<double>(p2.x - p1.x));
+    const double angle = astro::kPi / 2 - phi + astro::kPi;
+    DrawMoonPhase(ctx.dc, p.x, p.y, size, n, angle, ForegroundColour(v.settings, Slot::Moon), nullptr);
+}
+
+} // namespace
+
+void DrawSolarSystem(FrameContext& ctx)
+{
+    const ViewSettings& s = ctx.view.settings;
+    if (s.m_noSun == 0) {
+        const astro::Equatorial sun = astro::SunEquatorial(ctx.utc);
+        PlaceBody(ctx, kSun, sun.ra, sun.dec, Slot::SunText, true);
+    }
+    if (s.m_noPlanet == 0) {
+        const astro::PlanetsEquatorialResult planets = astro::PlanetsEquatorial(ctx.utc);
+        for (const Body& body : kPlanets) {
+            const auto i = static_cast<std::size_t>(body.entry);
+            PlaceBody(ctx, body, planets.ra[i], planets.dec[i], Slot::PlanetText, true);
+        }
+    }
+    if (s.m_noSun == 0) {
+        // The observer turns with the Earth: the parallax is taken at the
+        // frame's sidereal time.
+        const astro::Equatorial moon = astro::MoonTopocentric(ctx.utc, ctx.view.m_siderealTime, ctx.view.m_latitude);
+        const bool disc = s.m_realMoon != 0 && !s.m_planetNames;
+        const ScreenPoint p = PlaceBody(ctx, kMoon, moon.ra, moon.dec, Slot::PlanetText, !disc);
+        if (disc && p.visible)
+            DrawMoonDisc(ctx, ctx.document.GetSpecialObject(kMoon.entry), p);
+    }
+}
+
+} // namespace nokra

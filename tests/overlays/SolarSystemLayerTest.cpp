@@ -1,0 +1,204 @@
+#include "app/SkyPipeline.h"
+#include "app/ViewGeometry.h"
+#include "astro/Angles.h"
+#include "astro/Planets.h"
+#include "astro/TimeArguments.h"
+#include "catalogue/SkyObject.h"
+#include "overlays/PlanetScreen.h"
+#include "overlays/SolarSystemLayer.h"
+#include "platform/RecordingSurface.h"
+#include "settings/SettingsStore.h"
+
+#include <cmath>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <cstring>
+#include <set>
+#include <sstream>
+
+namespace nokra {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+// The document's solar-system entries, as the document creates them.
+class BodiesDocument final : public SkyDocument {
+public:
+    BodiesDocument()
+    {
+        for (int k = 0; k < 10; ++k) {
+            special_[static_cast<std::size_t>(k)].m_type = SkyType::SolarSystem(k);
+            special_[static_cast<std::size_t>(k)].m_constellation[0] = '#';
+        }
+    }
+    const SkyObjectList& Catalogue() const override { return none_; }
+    const SkyObjectList& UserTaps() const override { return none_; }
+    CSkyObject& GetMark(int i) override { return marks_[static_cast<std::size_t>(i)]; }
+    CSkyObject& GetSpecialObject(int k) override { return special_[static_cast<std::size_t>(k)]; }
+    QString GetDataFolder() override { return {}; }
+
+private:
+    SkyObjectList none_;
+    std::array<CSkyObject, 5> marks_;
+    std::array<CSkyObject, 10> special_;
+};
+
+class SolarSystemLayerTest : public ::testing::Test {
+protected:
+    SolarSystemLayerTest() : dc_(240, 320)
+    {
+        view_.settings = DefaultViewSettings();
+        // 2003-03-21 23:00 at Tokyo: Jupiter, Saturn and the Moon are up.
+        astro::SetDateTime(view_.m_dateTime, 2003, 3, 21, 23, 0, 0);
+        UpdateGeometry(view_, 240, 320);
+        PrepareRefresh(view_);
+    }
+
+    std::vector<std::string> Frame()
+    {
+        dc_.Clear();
+        ViewState frame = view_;
+        drawn_ = std::make_unique<DrawnObjectList>();
+        DrawFrame(dc_, frame, document_, *drawn_);
+        return dc_.Calls();
+    }
+
+    std::set<std::string> DrawnNames() const
+    {
+        std::set<std::string> names;
+        for (int i = 0; i < drawn_->Count(); ++i)
+            names.insert((*drawn_)[i].record->Designation());
+        return names;
+    }
+
+    RecordingSurface dc_;
+    ViewState view_;
+    BodiesDocument document_;
+    std::unique_ptr<DrawnObjectList> drawn_;
+};
+
+TEST_F(SolarSystemLayerTest, VisibleBodiesAreTappableUnderTheirStoredNames)
+{
+    Frame();
+    const std::set<std::string> names = DrawnNames();
+    EXPECT_TRUE(names.count("Jupitor"));
+    EXPECT_TRUE(names.count("Sattern"));
+    EXPECT_TRUE(names.count("Moon"));
+    EXPECT_FALSE(names.count("Sun")); // below the horizon at night
+    EXPECT_EQ(document_.GetSpecialObject(7).m_spectral[0], 'T');
+    EXPECT_DOUBLE_EQ(document_.GetSpecialObject(3).m_mag, 0.0);
+}
+
+TEST_F(SolarSystemLayerTest, NoSunLeavesOutTheSunAndMoonAndNoPlanetThePlanets)
+{
+    view_.settings.m_noSun = 1;
+    Frame();
+    std::set<std::string> names = DrawnNames();
+    EXPECT_FALSE(names.count("Moon"));
+    EXPECT_TRUE(names.count("Jupitor"));
+    view_.settings.m_noSun = 0;
+    view_.settings.m_noPlanet = 1;
+    Frame();
+    names = DrawnNames();
+    EXPECT_TRUE(names.count("Moon"));
+    EXPECT_FALSE(names.count("Jupitor"));
+    EXPECT_FALSE(names.count("Sattern"));
+}
+
+TEST_F(SolarSystemLayerTest, NameModeWritesLabelsInsteadOfSymbols)
+{
+    view_.settings.m_planetNames = true;
+    const std::vector<std::string> calls = Frame();
+    int labels = 0;
+    for (const std::string& call : calls)
+        for (const char* label : {" J", " St", " Mn"})
+            labels += call.rfind("TextOut", 0) == 0 && call.size() > 3
+                      && call.compare(call.size() - std::strlen(label), std::strlen(label), label) == 0;
+    EXPECT_EQ(labels, 3);
+    EXPECT_TRUE(DrawnNames().empty()); // labels cannot be tapped
+}
+
+// Width of the lit disc polygon of the Moon (after the icon's two polygons
+// in the chart screens).
+int MoonDiscWidth(const std::vector<std::string>& calls, int skip)
+{
+    int polygons = 0;
+    for (const std::string& call : calls) {
+        if (call.rfind("Polygon", 0) != 0)
+            continue;
+        if (++polygons <= skip)
+            continue;
+        std::istringstream in(call.substr(7));
+        int x, y, lo = 1 << 20, hi = -(1 << 20);
+        while (in >> x >> y) {
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        }
+        return hi - lo;
+    }
+    return -1;
+}
+
+TEST_F(SolarSystemLayerTest, RealMoonDiscStaysBetween11And32Pixels)
+{
+    view_.settings.m_realMoon = 1;
+    const int small = MoonDiscWidth(Frame(), 2); // half a degree is under a pixel here
+    EXPECT_GE(small, 9);
+    EXPECT_LE(small, 11);
+    EXPECT_TRUE(DrawnNames().count("Moon"));
+    // Zoomed in on the Moon: half a degree is far more than 32 pixels.
+    view_.settings.m_screenMode = 22;
+    PrepareRefresh(view_);
+    view_.navigator->zoom = 900;
+    const CSkyObject& moon = document_.GetSpecialObject(7);
+    const astro::SiderealState sky = astro::UpdateSiderealTime(view_.m_dateTime, 9, 139, 22, 35, 34, 0);
+    const astro::Horizontal h = astro::EquatorialToHorizontal(moon.m_ra, moon.m_dec, sky.latitude, sky.siderealTime);
+    view_.navigator->azimuthFromSouth = (static_cast<int>(std::lround(astro::Deg(h.azimuth))) + 180 + 360) % 360;
+    view_.navigator->height = static_cast<int>(std::lround(astro::Deg(h.altitude)));
+    const std::vector<std::string> zoomed = Frame();
+    const int large = MoonDiscWidth(zoomed, 0);
+
+    EXPECT_GE(large, 31);
+    EXPECT_LE(large, 32);
+}
+
+TEST_F(SolarSystemLayerTest, PlanetScreenPlacesBodiesByHeliocentricLongitude)
+{
+    view_.settings.m_screenMode = 2;
+    const std::vector<std::string> calls = Frame();
+    std::array<double, 10> longitudes{}, latitudes{};
+    astro::DateTime utc = view_.m_dateTime;
+    astro::ToUniversalTime(utc, 9);
+    astro::PlanetsHeliocentric(utc, longitudes, latitudes);
+    const int r = view_.m_chartRadius;
+    // Jupiter's character on ring 8 at R * 8 / 13 from the centre.
+    const int f = 8 * r / 13;
+    const double a = longitudes[astro::Jupiter] + astro::kPi;
+    const int x = r + static_cast<int>(std::sin(a) * f);
+    const int y = static_cast<int>(r - std::cos(a) * f);
+    // The recording surface's cell is 8 x 12: centred text starts 4 left, 6 up.
+    EXPECT_THAT(calls, Contains("TextOut " + std::to_string(view_.m_chartLeft + x - 4) + " " + std::to_string(y - 6) +
+                                " 木"));
+    EXPECT_THAT(calls, Contains("TextOut " + std::to_string(view_.m_chartLeft + r - 4) + " " + std::to_string(r - 6) +
+                                " 日"));
+    EXPECT_THAT(calls, Contains("TextOut 160 294 2003年3月21日"));
+    EXPECT_THAT(calls, Contains("TextOut 200 308 23時0分"));
+    // Nothing of the sky is drawn in the planet screen.
+    EXPECT_THAT(calls, Not(Contains("TextOut 0 202 E139.22\"")));
+}
+
+TEST(PlanetScreenGeometryTest, LongitudeNinetyIsLeftAndOneEightyAbove)
+{
+    // The ring placement: a = longitude + pi; x = R + sin a * F, y = R - cos a * F.
+    const int r = 120, f = 60;
+    const auto place = [&](double longitudeDeg) {
+        const double a = longitudeDeg / 180 * astro::kPi + astro::kPi;
+        return std::pair<int, int>{r + static_cast<int>(std::sin(a) * f), static_cast<int>(r - std::cos(a) * f)};
+    };
+    EXPECT_EQ(place(90), (std::pair<int, int>{60, 120}));
+    EXPECT_EQ(place(180), (std::pair<int, int>{120, 60}));
+}
+
+} // namespace
+} // namespace nokra
