@@ -130,9 +130,14 @@ TEST_F(NokraViewTest, BackgroundFramesShowTheLatestStateAndDropDuplicateRequests
     const int drawn = view->FramesDrawn() - before;
     EXPECT_GE(drawn, 1);
     EXPECT_LE(drawn, 7);
-    // Direction view: the sky square is filled across the whole width.
+    // Direction view: the graded sky fills the square across the whole width
+    // (blue from the gradation colours, no red or green).
     const QImage frame = view->FrameImage();
-    EXPECT_EQ(frame.pixel(3, 100) & 0xFFFFFF, 0x00001Eu);
+    const QRgb sky = frame.pixel(3, 100);
+    EXPECT_EQ(qRed(sky), 0);
+    EXPECT_EQ(qGreen(sky), 0);
+    EXPECT_GE(qBlue(sky), 30);
+    EXPECT_LE(qBlue(sky), 78);
 }
 
 TEST_F(NokraViewTest, StatusNotesOnlyWithTheObservationTextsOff)

@@ -50,12 +50,12 @@ TEST_F(RenderCommandTest, DrawsTheChartIntoAPng)
 TEST_F(RenderCommandTest, SettingsCanBeSetForOneFrame)
 {
     const CliRun run = RunCli({"render", "--out", Out("bw.png"), "--size", "200x300", "--local",
-                               "2003-03-21T21:00:00", "--mode", "21", "--set", "SETTING/BW=1", "--set",
+                               "2003-03-21T21:00:00", "--set", "SETTING/BW=1", "--set",
                                "USR_CLR/CLR17=0x00FF00"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QImage image(Out("bw.png"));
-    EXPECT_EQ(image.pixel(100, 100) & 0xFFFFFF, 0x000000u); // black sky
-    EXPECT_EQ(image.pixel(1, 290) & 0xFFFFFF, 0x00FF00u);   // the wall colour below the sky
+    EXPECT_EQ(image.pixel(100, 60) & 0xFFFFFF, 0x000000u); // black sky disc
+    EXPECT_EQ(image.pixel(1, 290) & 0xFFFFFF, 0x00FF00u);  // the wall colour below it
 }
 
 TEST_F(RenderCommandTest, BadOptionsEndWithStatusTwo)
