@@ -1,10 +1,19 @@
-// One complete all-sky frame with the layers built so far, drawn into an
-// image as the window does, at a handheld's 480 x 640 and at 1920 x 1080.
-// The catalogue is the bundled one when the set-up has built it.
+// Frames drawn into an image as the window does, with the bundled data when
+// the set-up has built it:
+// - AllSkyFrame: the all-sky chart with the default options;
+// - EveryLayer: the all-sky chart with every layer on (stars to the limit,
+//   names, lines, figures, grids, ground scale, planets and the Moon's
+//   phase); targets under 15 ms at 1920 x 1080 and 5 ms at 480 x 640;
+// - StarsAndConstellations: only the star and constellation layers of a
+//   1920 x 1080 direction view with SETTING/MAGNIT 7 and names, lines and
+//   figures on, with the constellation files per constellation (0) or in
+//   memory (1); target under 5 ms.
 #include "app/DataFolder.h"
 #include "app/DocumentPrompts.h"
 #include "app/NokraDoc.h"
+#include "app/FrameLayers.h"
 #include "app/SkyPipeline.h"
+#include "catalogue/ConstellationFiles.h"
 #include "app/ViewGeometry.h"
 #include "platform/ImageSurface.h"
 #include "platform/Profile.h"
@@ -25,33 +34,98 @@ public:
     void RequestExit() override {}
 };
 
-void AllSkyFrame(benchmark::State& state)
-{
+// The bundled data, loaded once.
+struct BundledSky {
+    BundledSky() : profile(scratch.filePath("bench.ini")), document(profile, prompts)
+    {
+        profile.WriteProfileString("NOKRA", "NOKRA_DATA", nokra::DefaultCataloguePath());
+        document.OnNewDocument();
+        document.CreateSpecialObjects();
+        files.SetPaths(document.GetDataFolder() + "nokraline.dat", document.GetDataFolder() + "nokraconste.dat");
+    }
     QTemporaryDir scratch;
-    nokra::Profile profile(scratch.filePath("bench.ini"));
-    profile.WriteProfileString("NOKRA", "NOKRA_DATA", nokra::DefaultCataloguePath());
+    nokra::Profile profile;
     NoPrompts prompts;
-    nokra::CNokraDoc document(profile, prompts);
-    document.OnNewDocument();
-    document.CreateSpecialObjects();
+    nokra::CNokraDoc document;
+    nokra::ConstellationFiles files;
+};
 
-    const int width = static_cast<int>(state.range(0));
-    const int height = static_cast<int>(state.range(1));
+BundledSky& Sky()
+{
+    static BundledSky sky;
+    return sky;
+}
+
+nokra::ViewState View(int width, int height, int mode)
+{
     nokra::ViewState view;
     view.settings = nokra::DefaultViewSettings();
+    view.settings.m_screenMode = mode;
     nokra::astro::SetDateTime(view.m_dateTime, 2003, 3, 21, 21, 0, 0);
     nokra::UpdateGeometry(view, width, height);
     nokra::PrepareRefresh(view);
-    QImage image(width, height, QImage::Format_RGB32);
+    return view;
+}
+
+void RunFrames(benchmark::State& state, const nokra::ViewState& view)
+{
+    QImage image(view.m_clientRect.Width(), view.m_clientRect.Height(), QImage::Format_RGB32);
     auto drawn = std::make_unique<nokra::DrawnObjectList>();
     for (auto _ : state) {
         nokra::ViewState frame = view;
         nokra::ImageSurface surface(image);
-        nokra::DrawFrame(surface, frame, document, *drawn);
+        nokra::DrawFrame(surface, frame, Sky().document, *drawn, &Sky().files);
     }
-    state.counters["catalogue"] = static_cast<double>(document.Catalogue().size());
+    state.counters["catalogue"] = static_cast<double>(Sky().document.Catalogue().size());
+    state.counters["drawn"] = drawn->Count();
+}
+
+void AllSkyFrame(benchmark::State& state)
+{
+    RunFrames(state, View(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 0));
 }
 BENCHMARK(AllSkyFrame)->Args({480, 640})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+void EveryLayer(benchmark::State& state)
+{
+    nokra::ViewState view = View(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 0);
+    nokra::ViewSettings& s = view.settings;
+    s.m_magLimit = 7;
+    s.m_constellationNames = s.m_constLines = s.m_showFigures = true;
+    s.m_showMessier = true;
+    s.m_equatorGrid = s.m_groundScale = true;
+    s.m_eclipticGrid = 1;
+    s.m_realMoon = 1;
+    s.m_seizeFiles = true;
+    RunFrames(state, view);
+}
+BENCHMARK(EveryLayer)->Args({480, 640})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+void StarsAndConstellations(benchmark::State& state)
+{
+    nokra::ViewState view = View(1920, 1080, 21);
+    nokra::ViewSettings& s = view.settings;
+    s.m_magLimit = 7;
+    s.m_constellationNames = s.m_constLines = s.m_showFigures = true;
+    s.m_seizeFiles = state.range(0) != 0;
+    nokra::ConstellationFiles files;
+    files.SetPaths(Sky().document.GetDataFolder() + "nokraline.dat", Sky().document.GetDataFolder() + "nokraconste.dat");
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    auto drawn = std::make_unique<nokra::DrawnObjectList>();
+    nokra::ViewState frame = view;
+    nokra::ImageSurface surface(image);
+    nokra::FrameContext ctx{surface, frame, Sky().document, *drawn, &files};
+    nokra::layers::SiderealTime(ctx);
+    nokra::layers::CharacterCell(ctx);
+    nokra::layers::LatitudeTrig(ctx);
+    for (auto _ : state) {
+        drawn->AddDrawnObject(nullptr, 0, 0);
+        nokra::layers::Constellations(ctx);
+        nokra::layers::Catalogue(ctx);
+    }
+    state.counters["drawn"] = drawn->Count();
+}
+BENCHMARK(StarsAndConstellations)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
