@@ -29,12 +29,6 @@ ScreenPoint ProjectScratch(FrameContext& ctx, const CSkyObject& record, double* 
     return ProjectObject(ctx.view, kScratchIndex, record, ctx.sinLat, ctx.cosLat, sinAlt);
 }
 
-void TextCentredOn(Surface& dc, int x, int y, const QString& text)
-{
-    const TextSize size = dc.GetTextExtent(text);
-    dc.TextOut(x - size.width / 2, y - size.height / 2, text);
-}
-
 QString PlaceText(QChar positive, QChar negative, int degrees, int minutes)
 {
     if (degrees < 0 || minutes < 0)

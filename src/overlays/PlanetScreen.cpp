@@ -21,12 +21,6 @@ constexpr Ring kRings[] = {
     {3, 9, u"地"},              {2, astro::Venus, u"金"},   {1, astro::Mercury, u"水"},
 };
 
-void CentredText(Surface& dc, int x, int y, const QString& text)
-{
-    const TextSize size = dc.GetTextExtent(text);
-    dc.TextOut(x - size.width / 2, y - size.height / 2, text);
-}
-
 } // namespace
 
 void DrawPlanetScreen(FrameContext& ctx)
@@ -49,11 +43,11 @@ void DrawPlanetScreen(FrameContext& ctx)
         const double a = longitude + astro::kPi;
         const int x = r + static_cast<int>(std::sin(a) * f);
         const int y = static_cast<int>(r - std::cos(a) * f);
-        CentredText(dc, left + x, y, QString::fromUtf16(ring.character));
+        TextCentredOn(dc, left + x, y, QString::fromUtf16(ring.character));
     }
 
     dc.SetTextColour(ForegroundColour(v.settings, Slot::Text));
-    CentredText(dc, left + r, r, QStringLiteral("日"));
+    TextCentredOn(dc, left + r, r, QStringLiteral("日"));
 
     // The displayed local date and time (the record is local time already).
     const astro::DateTime& t = v.m_dateTime;

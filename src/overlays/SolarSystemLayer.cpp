@@ -41,12 +41,6 @@ ScreenPoint ProjectBody(FrameContext& ctx, const CSkyObject& record)
     return ProjectObject(ctx.view, kScratchIndex, record, ctx.sinLat, ctx.cosLat);
 }
 
-void CentredText(Surface& dc, int x, int y, const QString& text)
-{
-    const TextSize size = dc.GetTextExtent(text);
-    dc.TextOut(x - size.width / 2, y - size.height / 2, text);
-}
-
 // Places a body and draws it as a star-like symbol or as its label.
 // Returns the projected point.
 ScreenPoint PlaceBody(FrameContext& ctx, const Body& body, double ra, double dec, int labelSlot, bool drawSymbol)
@@ -61,7 +55,7 @@ ScreenPoint PlaceBody(FrameContext& ctx, const Body& body, double ra, double dec
     record.SetDesignation("     ");
     if (ctx.view.settings.m_planetNames) {
         ctx.dc.SetTextColour(ForegroundColour(ctx.view.settings, labelSlot));
-        CentredText(ctx.dc, p.x, p.y, QString::fromLatin1(body.label));
+        TextCentredOn(ctx.dc, p.x, p.y, QString::fromLatin1(body.label));
         return p;
     }
     record.SetDesignation(body.designation);

@@ -70,4 +70,11 @@ public:
     virtual void DrawImage(int x, int y, const QImage& image) = 0;
 };
 
+// Writes text centred on (x, y) by its measured extent (integer halves).
+inline void TextCentredOn(Surface& dc, int x, int y, const QString& text)
+{
+    const TextSize size = dc.GetTextExtent(text);
+    dc.TextOut(x - size.width / 2, y - size.height / 2, text);
+}
+
 } // namespace nokra

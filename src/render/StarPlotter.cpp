@@ -188,9 +188,7 @@ void ConstellationLabel(FrameContext& ctx, const CSkyObject& record, int x, int 
     qsizetype end = text.size();
     while (end > 0 && text[end - 1] == ' ')
         --end;
-    const QString name = text.left(end);
-    const TextSize size = ctx.dc.GetTextExtent(name);
-    ctx.dc.TextOut(x - size.width / 2, y - size.height / 2, name);
+    TextCentredOn(ctx.dc, x, y, text.left(end));
 }
 
 void Star(FrameContext& ctx, const CSkyObject& record, int x, int y, double sinAlt)

@@ -1,3 +1,4 @@
+#include "FakeSkyDocument.h"
 #include "app/FrameLayers.h"
 #include "app/SkyPipeline.h"
 #include "astro/Angles.h"
@@ -16,21 +17,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAreArray;
 using ::testing::Not;
-
-// A document with nothing but its marks.
-class EmptyDocument final : public SkyDocument {
-public:
-    const SkyObjectList& Catalogue() const override { return none_; }
-    const SkyObjectList& UserTaps() const override { return none_; }
-    CSkyObject& GetMark(int i) override { return marks_[static_cast<std::size_t>(i)]; }
-    CSkyObject& GetSpecialObject(int) override { return dummy_; }
-    QString GetDataFolder() override { return {}; }
-
-private:
-    SkyObjectList none_;
-    std::array<CSkyObject, 5> marks_;
-    CSkyObject dummy_;
-};
 
 class FrameLayersTest : public ::testing::Test {
 protected:
@@ -53,7 +39,7 @@ protected:
 
     RecordingSurface dc_;
     ViewState view_;
-    EmptyDocument document_;
+    FakeSkyDocument document_;
     std::unique_ptr<DrawnObjectList> drawn_ = std::make_unique<DrawnObjectList>();
 };
 

@@ -5,21 +5,13 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "AstroTestHelpers.h"
+
 namespace nokra::astro {
 namespace {
 
-DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
-{
-    DateTime r;
-    SetDateTime(r, y, mo, d, h, mi, s);
-    return r;
-}
-
-double Turn(double radians)
-{
-    double degrees = std::fmod(Deg(radians), 360.0);
-    return degrees < 0 ? degrees + 360.0 : degrees;
-}
+using testing::At;
+using testing::Turn;
 
 struct PlanetCase {
     const char* name;

@@ -4,15 +4,13 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "AstroTestHelpers.h"
+
 namespace nokra::astro {
 namespace {
 
-DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
-{
-    DateTime r;
-    SetDateTime(r, y, mo, d, h, mi, s);
-    return r;
-}
+using testing::At;
+
 
 TEST(TimeArgumentsTest, DayNumbersCountFrom1974December31)
 {

@@ -1,30 +1,15 @@
 #include "ByteBuilder.h"
 
 #include <QFile>
+#include "ProcessRun.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-CliRun RunCli(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(NOKRA_CLI_BINARY, arguments);
-    CliRun run;
-    if (!process.waitForFinished(30000))
-        return run;
-    run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
+ProcessRun RunCli(const QStringList& arguments) { return RunProgram(NOKRA_CLI_BINARY, arguments); }
 
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
@@ -49,7 +34,7 @@ TEST(CatalogueCommandTest, PrintsTheCountsAfterTheLoadFilter)
                                  .Record1001(0.6, 0.0, 1.4, 0, "Ori", "", "Orion", 256, "")
                                  .Record1001(0.6, 1.0, 1.4, 0, "", "", "", 999, "")
                                  .Data();
-    const CliRun run = RunCli({"catalogue", WriteFile(dir, "nokra.dat", bytes)});
+    const ProcessRun run = RunCli({"catalogue", WriteFile(dir, "nokra.dat", bytes)});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.toStdString(),
               "{\"records\": 6, \"stars\": 1, \"messier\": 2, \"ngcic\": 1, \"labels\": 1, \"other\": 1}\n");
@@ -60,7 +45,7 @@ TEST(CatalogueCommandTest, TruncatedFileCountsWhatWasReadAndWarns)
     QTemporaryDir dir;
     const QByteArray bytes =
         ByteBuilder().Int32(1000).Int32(5).Record1001(0.1, 0.03, 4.87, 7001, "Lyr", "", "Vega", 1, "").Data();
-    const CliRun run = RunCli({"catalogue", WriteFile(dir, "cut.dat", bytes)});
+    const ProcessRun run = RunCli({"catalogue", WriteFile(dir, "cut.dat", bytes)});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.startsWith("{\"records\": 1, \"stars\": 1,"));
     EXPECT_TRUE(run.err.contains("warning"));
@@ -82,7 +67,7 @@ TEST(CatalogueCommandTest, BadUseEndsWithStatusTwoAndAMessage)
         {{"frobnicate"}, "unknown command"},
     };
     for (const Case& c : cases) {
-        const CliRun run = RunCli(c.arguments);
+        const ProcessRun run = RunCli(c.arguments);
         EXPECT_EQ(run.status, 2) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();

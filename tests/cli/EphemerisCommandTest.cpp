@@ -1,32 +1,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
+#include "ProcessRun.h"
+
 #include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
-
-CliRun RunCli(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(NOKRA_CLI_BINARY, arguments);
-    CliRun run;
-    if (!process.waitForFinished(30000))
-        return run;
-    run.status = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
+ProcessRun RunCli(const QStringList& arguments) { return RunProgram(NOKRA_CLI_BINARY, arguments); }
 
 TEST(EphemerisCommandTest, PrintsOneJsonObjectWithEveryPlace)
 {
-    const CliRun run = RunCli({"ephemeris", "--utc", "2000-01-01T12:00:00"});
+    const ProcessRun run = RunCli({"ephemeris", "--utc", "2000-01-01T12:00:00"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith("{\"T\":25.003424536092403,\"tau\":0,"));
     const QJsonObject root = QJsonDocument::fromJson(run.out).object();
@@ -60,7 +45,7 @@ TEST(EphemerisCommandTest, PlaceChangesOnlyTheTopocentricMoon)
 
 TEST(TodayCommandTest, PrintsTheHeaderThenTheSortedLines)
 {
-    const CliRun run = RunCli({"today", "--date", "2003-03-21"});
+    const ProcessRun run = RunCli({"today", "--date", "2003-03-21"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.toStdString(), "2003/3/21 MoonPhase18\n"
                                      "Moon 01:48 top\nMoon 07:28 set\nMoon 14:16 bottom\nMoon 21:12 rise\n"
@@ -93,7 +78,7 @@ TEST(AstronomyCommandsTest, BadInputEndsWithStatusTwoAndNoResult)
         {{"today"}, "missing --date"},
     };
     for (const Case& c : cases) {
-        const CliRun run = RunCli(c.arguments);
+        const ProcessRun run = RunCli(c.arguments);
         EXPECT_EQ(run.status, 2) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();

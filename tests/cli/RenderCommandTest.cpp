@@ -1,28 +1,15 @@
 #include "ByteBuilder.h"
 
 #include <QImage>
+#include "ProcessRun.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QString err;
-};
-
-CliRun RunCli(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(NOKRA_CLI_BINARY, arguments);
-    CliRun run;
-    if (process.waitForFinished(60000)) {
-        run.status = process.exitCode();
-        run.err = QString::fromUtf8(process.readAllStandardError());
-    }
-    return run;
-}
+ProcessRun RunCli(const QStringList& arguments) { return RunProgram(NOKRA_CLI_BINARY, arguments); }
 
 class RenderCommandTest : public ::testing::Test {
 protected:
@@ -32,13 +19,13 @@ protected:
 
 TEST_F(RenderCommandTest, DrawsTheChartIntoAPng)
 {
-    const CliRun run = RunCli({"render", "--out", Out("chart.png"), "--size", "320x240", "--local",
+    const ProcessRun run = RunCli({"render", "--out", Out("chart.png"), "--size", "320x240", "--local",
                                "2003-03-21T21:00:00", "--data", Out("none.dat.missing-ok")});
     // A named catalogue that cannot be read is an error.
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.contains("cannot read the catalogue"));
 
-    const CliRun plain = RunCli({"render", "--out", Out("chart.png"), "--size", "320x240", "--local",
+    const ProcessRun plain = RunCli({"render", "--out", Out("chart.png"), "--size", "320x240", "--local",
                                  "2003-03-21T21:00:00"});
     ASSERT_EQ(plain.status, 0) << plain.err.toStdString();
     const QImage image(Out("chart.png"));
@@ -49,7 +36,7 @@ TEST_F(RenderCommandTest, DrawsTheChartIntoAPng)
 
 TEST_F(RenderCommandTest, SettingsCanBeSetForOneFrame)
 {
-    const CliRun run = RunCli({"render", "--out", Out("bw.png"), "--size", "200x300", "--local",
+    const ProcessRun run = RunCli({"render", "--out", Out("bw.png"), "--size", "200x300", "--local",
                                "2003-03-21T21:00:00", "--set", "SETTING/BW=1", "--set",
                                "USR_CLR/CLR17=0x00FF00"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
@@ -75,11 +62,11 @@ TEST_F(RenderCommandTest, BadOptionsEndWithStatusTwo)
         {{"--size", "100x100", "--lat", "91:00"}, "out of range"},
     };
     for (const Case& c : cases) {
-        const CliRun run = RunCli(base + c.extra);
+        const ProcessRun run = RunCli(base + c.extra);
         EXPECT_EQ(run.status, 2) << c.extra.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
     }
-    const CliRun noTime = RunCli({"render", "--out", Out("x.png"), "--size", "100x100", "--local", "2003-02-30T00:00:00"});
+    const ProcessRun noTime = RunCli({"render", "--out", Out("x.png"), "--size", "100x100", "--local", "2003-02-30T00:00:00"});
     EXPECT_EQ(noTime.status, 2);
     EXPECT_FALSE(QFile::exists(Out("x.png")));
 }

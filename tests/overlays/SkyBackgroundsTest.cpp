@@ -1,3 +1,4 @@
+#include "FakeSkyDocument.h"
 #include "overlays/SkyBackgrounds.h"
 #include "platform/RecordingSurface.h"
 #include "settings/ColourTable.h"
@@ -82,15 +83,7 @@ protected:
         return static_cast<int>(dc_.Calls().size()) - 1; // less the first fill
     }
 
-    struct Nothing final : SkyDocument {
-        const SkyObjectList& Catalogue() const override { return none; }
-        const SkyObjectList& UserTaps() const override { return none; }
-        CSkyObject& GetMark(int) override { return dummy; }
-        CSkyObject& GetSpecialObject(int) override { return dummy; }
-        QString GetDataFolder() override { return {}; }
-        SkyObjectList none;
-        CSkyObject dummy;
-    } document_;
+    FakeSkyDocument document_;
     RecordingSurface dc_;
     ViewState view_;
     std::unique_ptr<DrawnObjectList> drawn_ = std::make_unique<DrawnObjectList>();

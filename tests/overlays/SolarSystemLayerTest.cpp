@@ -1,3 +1,4 @@
+#include "FakeSkyDocument.h"
 #include "app/SkyPipeline.h"
 #include "app/ViewGeometry.h"
 #include "astro/Angles.h"
@@ -21,28 +22,6 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::Not;
-
-// The document's solar-system entries, as the document creates them.
-class BodiesDocument final : public SkyDocument {
-public:
-    BodiesDocument()
-    {
-        for (int k = 0; k < 10; ++k) {
-            special_[static_cast<std::size_t>(k)].m_type = SkyType::SolarSystem(k);
-            special_[static_cast<std::size_t>(k)].m_constellation[0] = '#';
-        }
-    }
-    const SkyObjectList& Catalogue() const override { return none_; }
-    const SkyObjectList& UserTaps() const override { return none_; }
-    CSkyObject& GetMark(int i) override { return marks_[static_cast<std::size_t>(i)]; }
-    CSkyObject& GetSpecialObject(int k) override { return special_[static_cast<std::size_t>(k)]; }
-    QString GetDataFolder() override { return {}; }
-
-private:
-    SkyObjectList none_;
-    std::array<CSkyObject, 5> marks_;
-    std::array<CSkyObject, 10> special_;
-};
 
 class SolarSystemLayerTest : public ::testing::Test {
 protected:
@@ -74,7 +53,7 @@ protected:
 
     RecordingSurface dc_;
     ViewState view_;
-    BodiesDocument document_;
+    FakeSkyDocument document_;
     std::unique_ptr<DrawnObjectList> drawn_;
 };
 

@@ -1,3 +1,4 @@
+#include "FakeSkyDocument.h"
 #include "catalogue/SkyObject.h"
 #include "platform/RecordingSurface.h"
 #include "render/StarPlotter.h"
@@ -13,18 +14,6 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Not;
-
-class NoDocument final : public SkyDocument {
-public:
-    const SkyObjectList& Catalogue() const override { return records; }
-    const SkyObjectList& UserTaps() const override { return taps; }
-    CSkyObject& GetMark(int) override { return dummy; }
-    CSkyObject& GetSpecialObject(int) override { return dummy; }
-    QString GetDataFolder() override { return {}; }
-    SkyObjectList records;
-    SkyObjectList taps;
-    CSkyObject dummy;
-};
 
 class StarPlotterTest : public ::testing::Test {
 protected:
@@ -53,7 +42,7 @@ protected:
 
     RecordingSurface dc_;
     ViewState view_;
-    NoDocument document_;
+    FakeSkyDocument document_;
     std::unique_ptr<DrawnObjectList> drawn_ = std::make_unique<DrawnObjectList>();
     FrameContext ctx_;
 };
