@@ -1,5 +1,6 @@
 // The builder run on the real public sources that the set-up installs, its
 // output read back through the program's own readers.
+#include "ProcessRun.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/ConstellationTable.h"
 #include "catalogue/MilkyWayFile.h"
@@ -20,25 +21,6 @@
 namespace nokra {
 namespace {
 
-struct ProcessRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-ProcessRun Start(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    ProcessRun run;
-    if (process.waitForFinished(120000)) {
-        run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
-    }
-    return run;
-}
-
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
@@ -52,10 +34,10 @@ protected:
     static void SetUpTestSuite()
     {
         folder_ = new QTemporaryDir;
-        const ProcessRun run = Start(NOKRA_MKDATA_BINARY,
+        const ProcessRun run = RunProgram(NOKRA_MKDATA_BINARY,
                               {"--out", folder_->path(), "--bsc", NOKRA_BSC, "--d3", NOKRA_D3_DATA});
         status_ = run.status;
-        message_ = run.out + run.err;
+        message_ = QString::fromUtf8(run.out) + run.err;
         QFile file(folder_->filePath("nokra.dat"));
         if (file.open(QIODevice::ReadOnly))
             catalogue_ = new RecordFileResult(ReadCatalogue(file));
@@ -92,11 +74,11 @@ RecordFileResult* BuiltDataTest::catalogue_ = nullptr;
 
 TEST_F(BuiltDataTest, CatalogueCountsThroughTheProgramsReader)
 {
-    const ProcessRun run = Start(NOKRA_CLI_BINARY, {"catalogue", folder_->filePath("nokra.dat")});
+    const ProcessRun run = RunProgram(NOKRA_CLI_BINARY, {"catalogue", folder_->filePath("nokra.dat")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains("\"messier\": 110")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains("\"labels\": 89")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains("\"other\": 0")) << run.out.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(run.out).contains("\"messier\": 110")) << run.out.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(run.out).contains("\"labels\": 89")) << run.out.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(run.out).contains("\"other\": 0")) << run.out.toStdString();
     const CatalogueCounts counts = CountByKind(catalogue_->records);
     EXPECT_NEAR(counts.stars, 2890, 30); // every star to magnitude 5.5
     EXPECT_GT(counts.ngcic, 100);
@@ -199,7 +181,7 @@ TEST_F(BuiltDataTest, MilkyWayFileHoldsItsOutline)
 TEST_F(BuiltDataTest, EnglishNamesOnRequest)
 {
     QTemporaryDir english;
-    const ProcessRun run = Start(NOKRA_MKDATA_BINARY,
+    const ProcessRun run = RunProgram(NOKRA_MKDATA_BINARY,
                           {"--out", english.path(), "--lang", "en", "--bsc", NOKRA_BSC, "--d3", NOKRA_D3_DATA});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     QFile file(english.filePath("nokra.dat"));
@@ -254,7 +236,7 @@ protected:
 
     ProcessRun Build()
     {
-        return Start(NOKRA_MKDATA_BINARY,
+        return RunProgram(NOKRA_MKDATA_BINARY,
                      {"--out", output_.path(), "--bsc", sources_.filePath("BSC"), "--d3", sources_.filePath("d3")});
     }
 
