@@ -5,11 +5,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config ninja-build
-  qt6-base-dev qt6-serialport-dev libqt6svg6
+  qt6-base-dev qt6-serialport-dev
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fontconfig
-  xvfb xauth
   xplanet nlohmann-json3-dev
 )
 
