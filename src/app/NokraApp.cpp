@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <memory>
 
 namespace nokra {
 namespace {
@@ -37,7 +38,8 @@ int CNokraApp::Run(int argc, char** argv)
     Profile profile(Profile::UserProfilePath(QString::fromLatin1(kCompany), QString::fromLatin1(kApplication)));
     WidgetPrompts prompts;
     CNokraDoc document(profile, prompts);
-    CMainFrame frame;
+    auto window = std::make_unique<CMainFrame>();
+    CMainFrame& frame = *window;
     prompts.SetParent(&frame);
     if (!document.OnNewDocument())
         return 1;
@@ -65,8 +67,9 @@ int CNokraApp::Run(int argc, char** argv)
 
     const int result = application.exec();
 
-    // Closing the document writes the buffered history; the profile is
-    // committed to disk last.
+    // The view stores its zoom state as it closes, the document writes the
+    // buffered history, and the profile is committed to disk last.
+    window.reset();
     document.SaveModified();
     profile.Commit();
     return result;
