@@ -21,12 +21,9 @@ namespace {
 
 constexpr int kMarkCount = 5;
 
-// Projects a temporary object through the scratch slot, which the
-// constellation selection never hides.
 ScreenPoint ProjectScratch(FrameContext& ctx, const CSkyObject& record, double* sinAlt = nullptr)
 {
-    ctx.view.m_objSelected[kScratchIndex] = 1;
-    return ProjectObject(ctx.view, kScratchIndex, record, ctx.sinLat, ctx.cosLat, sinAlt);
+    return ProjectScratchObject(ctx.view, record, ctx.sinLat, ctx.cosLat, sinAlt);
 }
 
 QString PlaceText(QChar positive, QChar negative, int degrees, int minutes)
@@ -84,9 +81,9 @@ void SkyState(FrameContext& ctx)
 {
     CSkyObject sun;
     sun.m_type = SkyType::SolarSystem(8);
-    const astro::Equatorial place = astro::SunEquatorial(ctx.utc);
-    sun.m_ra = place.ra;
-    sun.m_dec = place.dec;
+    ctx.sun = astro::SunEquatorial(ctx.utc);
+    sun.m_ra = ctx.sun.ra;
+    sun.m_dec = ctx.sun.dec;
     double s = 0;
     ProjectScratch(ctx, sun, &s);
     ctx.view.m_skyState = s < -0.2 ? 0 : (s > 0.1 ? 2 : 1);
@@ -210,9 +207,8 @@ void DirectionLabels(FrameContext& ctx)
 
 void ObjectTextColours(FrameContext& ctx)
 {
-    const ViewSettings& s = ctx.view.settings;
-    ctx.dc.SetTextColour(ForegroundColour(s, Slot::Text));
-    ctx.textBackground = ctx.view.m_skyState == 0 ? s.m_userColors[Slot::BasicWall] : ctx.skyColour;
+    // Text is drawn transparently, so only the text colour matters.
+    ctx.dc.SetTextColour(ForegroundColour(ctx.view.settings, Slot::Text));
 }
 
 void Constellations(FrameContext& ctx)

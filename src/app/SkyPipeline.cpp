@@ -50,16 +50,15 @@ void DrawFrame(Surface& dc, ViewState& view, SkyDocument& document, DrawnObjectL
         dc.FillRect(view.m_clientRect.left, view.m_clientRect.top, view.m_clientRect.right, view.m_clientRect.bottom,
                     s.m_userColors[Slot::BasicWall]);
     dc.SetFontSize(s.m_fontSize);
+    // White text, black on the white background, pure red in the red view.
     Colour text = Rgb(255, 255, 255);
-    if (s.m_blackBack)
-        text = Rgb(255, 255, 255);
-    else if (s.m_whiteBack)
+    if (!s.m_blackBack && s.m_whiteBack)
         text = Rgb(0, 0, 0);
-    else if (s.m_allRed)
+    else if (!s.m_blackBack && s.m_allRed)
         text = Rgb(255, 0, 0);
     dc.SetTextColour(text);
 
-    FrameContext ctx{dc, view, document, drawn, constellationFiles, {}, {}, 0, 1, 0, 0, false};
+    FrameContext ctx{dc, view, document, drawn, constellationFiles};
     if (s.m_screenMode < 10)
         layers::MoonIcon(ctx);
     DrawSky(ctx);

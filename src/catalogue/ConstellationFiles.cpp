@@ -99,12 +99,7 @@ std::optional<Polyline> ConstellationFiles::ReadFromFile(KindState& k, const cha
     const int entry = FindPolylineEntry(header, abbreviation);
     if (entry < 0)
         return std::nullopt;
-    std::int16_t count = 0;
-    std::int32_t codesAt = 0, raAt = 0, decAt = 0;
-    std::memcpy(&count, header.constData() + kCountsOffset + 2 * entry, 2);
-    std::memcpy(&codesAt, header.constData() + kCodesOffsets + 4 * entry, 4);
-    std::memcpy(&raAt, header.constData() + kRaOffsets + 4 * entry, 4);
-    std::memcpy(&decAt, header.constData() + kDecOffsets + 4 * entry, 4);
+    const auto [count, codesAt, raAt, decAt] = ReadEntryLayout(header.constData(), entry);
     if (count < 0 || count > kMaxPoints)
         return std::nullopt;
     Polyline line;

@@ -16,12 +16,6 @@ T ReadAt(const char* bytes, qsizetype offset)
 }
 
 template <typename T>
-T ReadAt(const QByteArray& bytes, qsizetype offset)
-{
-    return ReadAt<T>(bytes.constData(), offset);
-}
-
-template <typename T>
 void WriteAt(QByteArray& bytes, qsizetype offset, T value)
 {
     std::memcpy(bytes.data() + offset, &value, sizeof value);
@@ -37,6 +31,12 @@ bool Fits(qint64 size, std::int32_t offset, int count, int elementSize)
 }
 
 } // namespace
+
+PolylineEntryLayout ReadEntryLayout(const char* header, int entry)
+{
+    return {ReadAt<std::int16_t>(header, kCountsOffset + 2 * entry), ReadAt<std::int32_t>(header, kCodesOffsets + 4 * entry),
+            ReadAt<std::int32_t>(header, kRaOffsets + 4 * entry), ReadAt<std::int32_t>(header, kDecOffsets + 4 * entry)};
+}
 
 bool IsValidPolylineHeader(const QByteArray& file)
 {
@@ -65,10 +65,7 @@ std::optional<Polyline> ReadPolylineEntry(const char* file, qint64 size, const c
     const int entry = FindPolylineEntry(QByteArray::fromRawData(file, kHeaderBytes), abbreviation);
     if (entry < 0)
         return std::nullopt;
-    const int count = ReadAt<std::int16_t>(file, kCountsOffset + 2 * entry);
-    const auto codesAt = ReadAt<std::int32_t>(file, kCodesOffsets + 4 * entry);
-    const auto raAt = ReadAt<std::int32_t>(file, kRaOffsets + 4 * entry);
-    const auto decAt = ReadAt<std::int32_t>(file, kDecOffsets + 4 * entry);
+    const auto [count, codesAt, raAt, decAt] = ReadEntryLayout(file, entry);
     if (count < 0 || count > maxPoints)
         return std::nullopt;
     Polyline line;

@@ -38,6 +38,18 @@ bool IsValidPolylineHeader(const QByteArray& file);
 // of abbreviation, or -1 (also for an invalid header).
 int FindPolylineEntry(const QByteArray& header, const char* abbreviation);
 
+// Where one entry's points lie: its count and the file offsets of its pen
+// codes, right ascensions and declinations.
+struct PolylineEntryLayout {
+    int count = 0;
+    std::int32_t codesAt = 0;
+    std::int32_t raAt = 0;
+    std::int32_t decAt = 0;
+};
+
+// The layout of entry i (0..149) of a complete header.
+PolylineEntryLayout ReadEntryLayout(const char* header, int entry);
+
 // The polyline of an entry of a whole file held in memory. Nothing when the
 // file is invalid, the entry does not exist, or its count or any of its
 // arrays does not fit (negative, over maxPoints, or past the end of the file).

@@ -17,8 +17,6 @@ constexpr int kGridMaxDx = 400;
 
 double Rad(double degrees) { return degrees / 180 * kPi; }
 
-bool Outside(const ScreenPoint& p) { return p.x == kRejectedCoordinate && p.y == kRejectedCoordinate; }
-
 // Joins consecutive points of a line of the grid: each segment is clipped,
 // and a point outside the view breaks the line. label() is called for every
 // point (and whether its segment was drawn).
@@ -43,7 +41,7 @@ struct GridPen {
         ScreenPoint previous;
         for (int i = 0; i < count; ++i) {
             const ScreenPoint p = point(i);
-            if (Outside(p)) {
+            if (IsRejected(p)) {
                 havePrevious = false;
                 continue;
             }

@@ -37,8 +37,7 @@ constexpr int kMoonDiscMin = 11;
 
 ScreenPoint ProjectBody(FrameContext& ctx, const CSkyObject& record)
 {
-    ctx.view.m_objSelected[kScratchIndex] = 1;
-    return ProjectObject(ctx.view, kScratchIndex, record, ctx.sinLat, ctx.cosLat);
+    return ProjectScratchObject(ctx.view, record, ctx.sinLat, ctx.cosLat);
 }
 
 // Places a body and draws it as a star-like symbol or as its label.
@@ -104,8 +103,7 @@ void DrawSolarSystem(FrameContext& ctx)
 {
     const ViewSettings& s = ctx.view.settings;
     if (s.m_noSun == 0) {
-        const astro::Equatorial sun = astro::SunEquatorial(ctx.utc);
-        PlaceBody(ctx, kSun, sun.ra, sun.dec, Slot::SunText, true);
+        PlaceBody(ctx, kSun, ctx.sun.ra, ctx.sun.dec, Slot::SunText, true);
     }
     if (s.m_noPlanet == 0) {
         const astro::PlanetsEquatorialResult planets = astro::PlanetsEquatorial(ctx.utc);

@@ -2,7 +2,6 @@
 
 #include "platform/LabelFont.h"
 
-#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -256,25 +255,28 @@ void ImageSurface::SetTextColour(Colour colour) { textColour_ = colour; }
 void ImageSurface::SetFontSize(int tenthsOfPoint)
 {
     font_ = LabelFont(tenthsOfPoint);
-    fontSet_ = true;
+    metrics_.emplace(font_);
+}
+
+const QFontMetrics& ImageSurface::Metrics()
+{
+    if (!metrics_)
+        SetFontSize(kDefaultFontTenths);
+    return *metrics_;
 }
 
 void ImageSurface::TextOut(int x, int y, const QString& text)
 {
-    if (!fontSet_)
-        SetFontSize(kDefaultFontTenths);
+    const int ascent = Metrics().ascent();
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.setFont(font_);
     painter_.setPen(ToQColor(textColour_));
-    const QFontMetrics metrics(font_);
-    painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+    painter_.drawText(QPoint(x, y + ascent), text);
 }
 
 TextSize ImageSurface::GetTextExtent(const QString& text)
 {
-    if (!fontSet_)
-        SetFontSize(kDefaultFontTenths);
-    const QFontMetrics metrics(font_);
+    const QFontMetrics& metrics = Metrics();
     return {metrics.horizontalAdvance(text), metrics.height()};
 }
 

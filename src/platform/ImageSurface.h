@@ -3,8 +3,10 @@
 #include "platform/Surface.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <optional>
 
 namespace nokra {
 
@@ -54,6 +56,7 @@ private:
     static std::vector<Span> EllipseSpans(int left, int top, int right, int bottom);
     void PlotPenPixel(int x, int y);
     void ApplyShapePen();
+    const QFontMetrics& Metrics();
 
     QImage& image_;
     uchar* bits_;
@@ -72,7 +75,7 @@ private:
 
     Colour textColour_ = 0;
     QFont font_;
-    bool fontSet_ = false;
+    std::optional<QFontMetrics> metrics_; // of font_, set with it
 };
 
 } // namespace nokra

@@ -137,6 +137,13 @@ ScreenPoint ProjectObject(const ViewState& view, int index, const CSkyObject& re
     return ProjectHorizontal(view, az, alt, false);
 }
 
+ScreenPoint ProjectScratchObject(ViewState& view, const CSkyObject& record, double sinLat, double cosLat,
+                                 double* sinAlt)
+{
+    view.m_objSelected[kScratchIndex] = 1;
+    return ProjectObject(view, kScratchIndex, record, sinLat, cosLat, sinAlt);
+}
+
 namespace {
 
 // The direction-view inverse with the vertical measured from yReference.
@@ -184,6 +191,27 @@ EquatorialPlace ScreenToEquatorial(const ViewState& view, int x, int y)
     return {e.ra, e.dec};
 }
 
+namespace {
+
+// Cuts a segment running along one axis, from a1 to a2 at the crossing
+// coordinate `across`, to [lo, hi) on its axis; false when the segment lies
+// outside [acrossLo, acrossHi) or misses [lo, hi).
+bool ClipAlongAxis(int& a1, int& a2, int across, int acrossLo, int acrossHi, int lo, int hi)
+{
+    if (across < acrossLo || across >= acrossHi)
+        return false;
+    const int first = std::min(a1, a2), last = std::max(a1, a2);
+    if (last < lo || first >= hi)
+        return false;
+    const bool ascending = a1 <= a2;
+    const int a = std::max(first, lo), b = std::min(last, hi - 1);
+    a1 = ascending ? a : b;
+    a2 = ascending ? b : a;
+    return true;
+}
+
+} // namespace
+
 bool ClipSegment(const ViewState& view, ScreenPoint& p1, ScreenPoint& p2, const ClientRect& rect, bool clip, int maxDx)
 {
     if (!clip) {
@@ -214,30 +242,11 @@ bool ClipSegment(const ViewState& view, ScreenPoint& p1, ScreenPoint& p2, const 
     const float bottom = static_cast<float>(rect.bottom - 1);
     const auto round = [](float v) { return static_cast<int>(v + 0.5f); };
 
-    if (p1.x == p2.x) {
-        if (p1.y == p2.y || p1.x < rect.left || p1.x >= rect.right)
-            return false;
-        const int lo = std::min(p1.y, p2.y), hi = std::max(p1.y, p2.y);
-        if (hi < rect.top || lo >= rect.bottom)
-            return false;
-        const bool ascending = p1.y <= p2.y;
-        int a = std::max(lo, rect.top), b = std::min(hi, rect.bottom - 1);
-        p1.y = ascending ? a : b;
-        p2.y = ascending ? b : a;
-        return true;
-    }
-    if (p1.y == p2.y) {
-        if (p1.y < rect.top || p1.y >= rect.bottom)
-            return false;
-        const int lo = std::min(p1.x, p2.x), hi = std::max(p1.x, p2.x);
-        if (hi < rect.left || lo >= rect.right)
-            return false;
-        const bool ascending = p1.x <= p2.x;
-        int a = std::max(lo, rect.left), b = std::min(hi, rect.right - 1);
-        p1.x = ascending ? a : b;
-        p2.x = ascending ? b : a;
-        return true;
-    }
+    // Vertical and horizontal segments are cut to the rectangle along their axis.
+    if (p1.x == p2.x)
+        return p1.y != p2.y && ClipAlongAxis(p1.y, p2.y, p1.x, rect.left, rect.right, rect.top, rect.bottom);
+    if (p1.y == p2.y)
+        return ClipAlongAxis(p1.x, p2.x, p1.y, rect.top, rect.bottom, rect.left, rect.right);
 
     // y = m x + c in single precision.
     const float x1 = static_cast<float>(p1.x), y1 = static_cast<float>(p1.y);
@@ -289,7 +298,7 @@ ScreenPoint DrawSkyPolyline(Surface& dc, const ViewState& view, int count, const
             astro::EquatorialToHorizontal(ra[i], dec[i], view.m_latitude, view.m_siderealTime);
         const ScreenPoint point = ProjectHorizontal(view, h.azimuth, h.altitude, view.m_horizontalProjection);
         last = point;
-        if (point.x == kRejectedCoordinate && point.y == kRejectedCoordinate) {
+        if (IsRejected(point)) {
             penDown = false;
             continue;
         }

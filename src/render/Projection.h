@@ -21,6 +21,9 @@ struct ScreenPoint {
     bool visible = false;
 };
 
+// The point was rejected by the azimuth window.
+inline bool IsRejected(const ScreenPoint& p) { return p.x == kRejectedCoordinate && p.y == kRejectedCoordinate; }
+
 // Tilt T (degrees), scale S and horizontal stretch X of the direction and
 // zoom views.
 struct ViewParameters {
@@ -45,6 +48,12 @@ ScreenPoint ProjectHorizontal(const ViewState& view, double azimuth, double alti
 // given, whether or not the object is visible.
 ScreenPoint ProjectObject(const ViewState& view, int index, const CSkyObject& record, double sinLat, double cosLat,
                           double* sinAlt = nullptr);
+
+// An object outside the catalogue (a body, a mark, a tap, the pole) through
+// the scratch slot, whose selection flag is set first so that the
+// constellation selection never hides it.
+ScreenPoint ProjectScratchObject(ViewState& view, const CSkyObject& record, double sinLat, double cosLat,
+                                 double* sinAlt = nullptr);
 
 struct HorizontalPlace {
     double azimuth;

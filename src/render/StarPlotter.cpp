@@ -434,8 +434,7 @@ void DrawCatalogue(FrameContext& ctx)
 void DrawUserTaps(FrameContext& ctx)
 {
     for (const auto& tap : ctx.document.UserTaps()) {
-        ctx.view.m_objSelected[kScratchIndex] = 1;
-        const ScreenPoint p = ProjectObject(ctx.view, kScratchIndex, *tap, ctx.sinLat, ctx.cosLat);
+        const ScreenPoint p = ProjectScratchObject(ctx.view, *tap, ctx.sinLat, ctx.cosLat);
         if (p.visible)
             DrawObject(ctx, *tap, p.x, p.y, true, 1.0);
     }

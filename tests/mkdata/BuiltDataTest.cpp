@@ -124,8 +124,9 @@ TEST_F(BuiltDataTest, EveryStarHasAConstellationAndDeepSkyObjectsTheirLabels)
             ++messier;
             EXPECT_EQ(record->Designation().substr(0, 4), "   M");
         }
-        if (record->m_type < 0)
+        if (record->m_type < 0) {
             EXPECT_TRUE(record->Designation() == "   NGC" || record->Designation() == "   IC");
+        }
         EXPECT_LE(record->Text() ? std::strlen(record->Text()) : 0u, 255u);
     }
     EXPECT_EQ(messier, 110);

@@ -77,9 +77,6 @@ protected:
     {
         dc_.Clear();
         DrawStripedSky(ctx_, {0, 0, 240, 240});
-        int rows = 0;
-        for (const std::string& call : dc_.Calls())
-            rows += call.rfind("FillRect 0 ", 0) == 0 && call.find(" 240 ") != std::string::npos;
         return static_cast<int>(dc_.Calls().size()) - 1; // less the first fill
     }
 
