@@ -16,6 +16,8 @@ public:
     virtual QString ChooseFileToOpen(const QString& initialName, const QString& filter) = 0;
     // An information box with OK.
     virtual void Inform(const QString& text) = 0;
+    // A message box with the stop icon.
+    virtual void Stop(const QString& text) { Inform(text); }
     // A question box with Yes and No; true for Yes.
     virtual bool AskYesNo(const QString& text) = 0;
     // Ends the program (the exit command posted to the main window).

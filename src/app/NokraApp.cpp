@@ -4,6 +4,7 @@
 #include "app/NokraView.h"
 #include "app/WidgetPrompts.h"
 #include "frame/MainFrame.h"
+#include "frame/RemoteControl.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
 #include "platform/SingleInstance.h"
@@ -38,14 +39,16 @@ int CNokraApp::Run(int argc, char** argv)
     Profile profile(Profile::UserProfilePath(QString::fromLatin1(kCompany), QString::fromLatin1(kApplication)));
     WidgetPrompts prompts;
     CNokraDoc document(profile, prompts);
-    auto window = std::make_unique<CMainFrame>();
+    SystemClock clock;
+    auto window = std::make_unique<CMainFrame>(profile, clock, prompts);
     CMainFrame& frame = *window;
     prompts.SetParent(&frame);
     if (!document.OnNewDocument())
         return 1;
-    SystemClock clock;
     auto* view = new CNokraView(document, profile, prompts, clock);
-    frame.setCentralWidget(view);
+    frame.AttachView(view);
+    auto* remote = new CRemoteControl(frame);
+    remote->Publish();
 
     QObject::connect(&instance, &SingleInstance::RaiseRequested, &frame, [&frame] {
         if (Tracing())

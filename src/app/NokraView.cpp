@@ -6,6 +6,7 @@
 #include "app/RenderWorker.h"
 #include "app/SkyPipeline.h"
 #include "app/ViewGeometry.h"
+#include "frame/ViewOperations.h"
 #include "platform/Clock.h"
 #include "platform/ImageSurface.h"
 #include "platform/LabelFont.h"
@@ -60,6 +61,7 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
     timers_.repaintNote.setSingleShot(true);
     connect(&timers_.repaintNote, &QTimer::timeout, this, [this] {
         m_noteShown = false;
+        flash_ = QImage();
         update();
     });
     timers_.memoryWatch.setSingleShot(true);
@@ -235,6 +237,7 @@ void CNokraView::OnFrameReady()
     }
     sandClockMarker_ = false;
     m_noteShown = false;
+    flash_ = QImage();
     ++framesDrawn_;
     update();
     emit FrameShown();
@@ -262,7 +265,7 @@ void CNokraView::paintEvent(QPaintEvent*)
         }
         if (m_state.m_chartLeft != 0 || shown_.size() != size())
             painter.fillRect(rect(), ToQColor(m_state.settings.m_userColors[Slot::BasicWall]));
-        painter.drawImage(0, 0, shown_);
+        painter.drawImage(0, 0, flash_.isNull() ? shown_ : flash_);
     }
     const ViewSettings& s = m_state.settings;
     if (sandClockMarker_) {
@@ -350,6 +353,30 @@ void CNokraView::TurnRight()
 {
     nokra::TurnRight(m_state);
     Refresh();
+}
+
+void CNokraView::RebuildSelectionMask() { nokra::RebuildSelectionMask(m_state, document_.Catalogue()); }
+
+void CNokraView::LayoutChanged() { QCoreApplication::postEvent(this, new QEvent(EventType(ViewMessage::RefreshWait))); }
+
+void CNokraView::FlashGroundScale()
+{
+    // The sky of the last frame with the ground scale over it, drawn at once
+    // and shown until the repaint timer takes it away.
+    if (!WaitForFrame(50))
+        return;
+    ViewState flashState = m_state;
+    flashState.settings.m_groundScale = true;
+    QImage picture(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    DrawnObjectList drawn;
+    {
+        ImageSurface surface(picture);
+        DrawFrame(surface, flashState, document_, drawn, &constellationFiles_);
+    }
+    flash_ = picture;
+    StartRepaintTimer(ViewTimer::GroundScaleFlashMs / 1000);
+    update();
 }
 
 } // namespace nokra

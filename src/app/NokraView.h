@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/ConstellationFiles.h"
+#include "frame/ViewPort.h"
 #include "render/DrawnObjectList.h"
 #include "render/ViewState.h"
 
@@ -31,6 +32,7 @@ inline constexpr int FrameReady = 2058;    // a background frame is done
 // Timer numbers of the view.
 namespace ViewTimer {
 inline constexpr int RepaintNote = 179;
+inline constexpr int GroundScaleFlashMs = 5000;
 inline constexpr int MemoryWatch = 997;
 inline constexpr int AskDataFile = 998;
 inline constexpr int FirstRefresh = 10002;
@@ -41,7 +43,7 @@ inline constexpr int FirstRefresh = 10002;
 // off-screen image, here or on the drawing thread (PROC/SANDCLOCK), and the
 // window is repainted by copying the image. A frame always works on its own
 // copy of the view state, so commands never change what it reads.
-class CNokraView : public QWidget {
+class CNokraView : public QWidget, public ViewPort {
     Q_OBJECT
 public:
     static constexpr int kFirstDataFileAskMs = 7000;
@@ -55,13 +57,25 @@ public:
     // the start-up timers; then the first frame.
     void OnInitialUpdate();
     // Starts a new frame.
-    void Refresh();
+    void Refresh() override;
     // Writes every saved setting.
-    void SaveSettings();
+    void SaveSettings() override;
+    // The next frame starts from an empty picture.
+    void RestartFrames() override { m_restartPending = true; }
+    void RebuildSelectionMask() override;
+    // Shows the ground scale over the sky for five seconds.
+    void FlashGroundScale() override;
+    void LayoutChanged() override;
+    QString InformationText() const override { return {}; }
+    // Taps and long presses are identified by the tap handling, which a
+    // later release adds; until then they do nothing.
+    void Tap(QPoint) override {}
+    void Hold(QPoint) override {}
+    QWidget* Widget() override { return this; }
 
     // Writes a short note at the bottom-left corner of the window (only while
     // OPTION2/NO_KANSOKU is set), cleared by the repaint timer.
-    void ShowStatus(const QString& text);
+    void ShowStatus(const QString& text) override;
     void StartRepaintTimer(int seconds);
     void StopRepaintTimer();
 
@@ -74,15 +88,17 @@ public:
     void TurnLeft();
     void TurnRight();
 
-    ViewState& State() { return m_state; }
+    ViewState& State() override { return m_state; }
     const DrawnObjectList& DrawnObjects() const { return *m_drawnList; }
     // A copy of the last finished frame.
-    QImage FrameImage();
+    QImage FrameImage() override;
     int FramesDrawn() const { return framesDrawn_; }
     bool FrameInProgress() const;
     bool DataFileAskPending() const { return timers_.askDataFile.isActive(); }
     QString StatusNote() const { return m_noteShown ? note_ : QString(); }
-    QString ConstellationLinePath() const { return m_constLinePath; }
+    QString ConstellationLinePath() const override { return m_constLinePath; }
+    QString ConstellationFigurePath() const override { return m_constePictPath; }
+    bool GroundScaleFlashing() const { return !flash_.isNull(); }
 
 signals:
     // A finished frame has been handed to the window.
@@ -126,6 +142,7 @@ private:
     QString m_constLinePath;
     QString m_constePictPath;
     QString note_;
+    QImage flash_; // the picture with the ground scale while it flashes
     bool m_noteShown = false;
     int framesDrawn_ = 0;
 

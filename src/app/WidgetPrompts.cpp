@@ -20,6 +20,11 @@ void WidgetPrompts::Inform(const QString& text)
     QMessageBox::information(parent_, QStringLiteral("Nokra"), text, QMessageBox::Ok);
 }
 
+void WidgetPrompts::Stop(const QString& text)
+{
+    QMessageBox::critical(parent_, QStringLiteral("Nokra"), text, QMessageBox::Ok);
+}
+
 bool WidgetPrompts::AskYesNo(const QString& text)
 {
     return QMessageBox::question(parent_, QStringLiteral("Nokra"), text, QMessageBox::Yes | QMessageBox::No)

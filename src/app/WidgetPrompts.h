@@ -15,6 +15,7 @@ public:
 
     QString ChooseFileToOpen(const QString& initialName, const QString& filter) override;
     void Inform(const QString& text) override;
+    void Stop(const QString& text) override;
     bool AskYesNo(const QString& text) override;
     void RequestExit() override;
     void BeginWait() override;

@@ -1,13 +1,123 @@
 #include "frame/MainFrame.h"
 
-namespace nokra {
+#include "app/DocumentPrompts.h"
+#include "frame/BarTables.h"
+#include "frame/CommandTable.h"
+#include "frame/KeyboardCommands.h"
+#include "frame/ViewPort.h"
+#include "platform/Clock.h"
+#include "render/ViewState.h"
 
-CMainFrame::CMainFrame(QWidget* parent)
-    : QMainWindow(parent)
+#include <QAction>
+#include <QEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
+
+namespace nokra {
+namespace {
+
+constexpr const char* kCommandProperty = "nokraCommand";
+
+QIcon CommandIcon(int id)
+{
+    const QString path = QStringLiteral(":/icons/%1.svg").arg(id);
+    return QFile::exists(path) ? QIcon(path) : QIcon();
+}
+
+// Without a view (a window being built or torn down) commands act on a
+// state of their own, so nothing ever dereferences a missing view.
+ViewState& DetachedState()
+{
+    static ViewState state;
+    return state;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(Profile& profile, const Clock& clock, DocumentPrompts& prompts, QWidget* parent)
+    : QMainWindow(parent), profile_(profile), clock_(clock), prompts_(prompts), table_(CommandTable::Standard()),
+      bars_(profile)
 {
     setWindowTitle(QString::fromLatin1(kTitle));
     // A handheld-sized window; the window manager may make it bigger.
     resize(480, 640);
+
+    commandBar_ = new QToolBar(QStringLiteral("command bar"), this);
+    addedBar_ = new QToolBar(QStringLiteral("added tool bar"), this);
+    for (QToolBar* bar : {commandBar_, addedBar_}) {
+        bar->setMovable(false);
+        bar->setFloatable(false);
+        bar->setContextMenuPolicy(Qt::PreventContextMenu);
+        bar->setIconSize(QSize(16, 16));
+        bar->toggleViewAction()->setVisible(false);
+    }
+    addToolBar(Qt::TopToolBarArea, commandBar_);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, addedBar_);
+
+    CreateActions();
+    ShowBars();
+
+    startUpTimer_.setSingleShot(true);
+    connect(&startUpTimer_, &QTimer::timeout, this, [this] {
+        bars_.FinishStartUp();
+        BarsChanged(true);
+    });
+    startUpTimer_.start(kStartUpTimerMs);
+
+    connect(&updateTimer_, &QTimer::timeout, this, &CMainFrame::UpdateCommandUi);
+    updateTimer_.start(kUpdateIntervalMs);
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (view_)
+        view_->Widget()->removeEventFilter(this);
+}
+
+void CMainFrame::CreateActions()
+{
+    std::vector<int> ids = CommandsOnBarsAndMenus();
+    for (const CommandRow& row : table_.Rows())
+        if (std::find(ids.begin(), ids.end(), row.id) == ids.end())
+            ids.push_back(row.id);
+    for (int id : ids) {
+        const CommandRow* row = table_.Find(id);
+        auto* action = new QAction(row ? row->DisplayText() : QString::number(id), this);
+        action->setProperty(kCommandProperty, id);
+        action->setIcon(CommandIcon(id));
+        if (row && !row->label.isEmpty())
+            action->setToolTip(row->label);
+        // A number with no handler anywhere stays greyed out.
+        action->setEnabled(row && row->run);
+        connect(action, &QAction::triggered, this, [this, id] { Dispatch(id); });
+        actions_[id] = action;
+    }
+    // Ctrl+Q ends the program from anywhere in the window.
+    QAction* exit = actions_.at(57665);
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    exit->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(exit);
+
+    for (const MenuEntry& popup : MainMenu())
+        mainMenus_.push_back(BuildMenu(QString::fromUtf8(popup.text), popup.children, true, this));
+}
+
+QAction* CMainFrame::Action(int id) const
+{
+    auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void CMainFrame::AttachView(ViewPort* view)
+{
+    view_ = view;
+    setCentralWidget(view->Widget());
+    view->Widget()->installEventFilter(this);
 }
 
 void CMainFrame::BringToFront()
@@ -19,5 +129,221 @@ void CMainFrame::BringToFront()
     raise();
     activateWindow();
 }
+
+bool CMainFrame::IsEnabled(int id) const
+{
+    const CommandRow* row = table_.Find(id);
+    return row && row->run && row->Ui(const_cast<CMainFrame&>(*this)).enabled;
+}
+
+bool CMainFrame::Dispatch(int id)
+{
+    const bool done = table_.Execute(id, *this);
+    UpdateCommandUi();
+    return done;
+}
+
+void CMainFrame::ApplyUi(QAction* action, int id) const
+{
+    const CommandRow* row = table_.Find(id);
+    if (!row || !row->run) {
+        action->setEnabled(false);
+        return;
+    }
+    const CommandUi ui = row->Ui(*this);
+    action->setEnabled(ui.enabled);
+    action->setCheckable(ui.checked.has_value());
+    if (ui.checked)
+        action->setChecked(*ui.checked);
+    if (ui.text)
+        action->setText(*ui.text);
+}
+
+void CMainFrame::UpdateCommandUi()
+{
+    for (auto& [id, action] : actions_)
+        ApplyUi(action, id);
+}
+
+void CMainFrame::FillToolBar(QToolBar* bar, const std::vector<int>& buttons)
+{
+    for (int id : buttons)
+        bar->addAction(actions_.at(id));
+}
+
+void CMainFrame::ShowBars()
+{
+    commandBar_->clear();
+    if (bars_.CommandBarInMenuMode()) {
+        for (QMenu* menu : mainMenus_) {
+            auto* button = new QToolButton(commandBar_);
+            button->setText(menu->title());
+            button->setMenu(menu);
+            button->setPopupMode(QToolButton::InstantPopup);
+            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            commandBar_->addWidget(button);
+        }
+        FillToolBar(commandBar_, MenuModeBarButtons());
+    } else {
+        const int index = CategoryOfCommandBarResource(bars_.CommandBarResource());
+        FillToolBar(commandBar_, BarCategories()[index].commandBarButtons);
+    }
+    addedBar_->clear();
+    if (bars_.BandHoldsAddedBar()) {
+        for (const BarCategory& category : BarCategories())
+            if (category.addedBarResource == bars_.AddedBarResource())
+                FillToolBar(addedBar_, category.addedBarButtons);
+    }
+    addedBar_->setVisible(bars_.BandHoldsAddedBar());
+    UpdateCommandUi();
+}
+
+std::vector<int> CMainFrame::CommandBarButtons() const
+{
+    std::vector<int> ids;
+    for (QAction* action : commandBar_->actions()) {
+        if (qobject_cast<QWidgetAction*>(action))
+            ids.push_back(0);
+        else
+            ids.push_back(action->property(kCommandProperty).toInt());
+    }
+    return ids;
+}
+
+std::vector<int> CMainFrame::AddedBarButtons() const
+{
+    std::vector<int> ids;
+    if (!bars_.BandHoldsAddedBar())
+        return ids;
+    for (QAction* action : addedBar_->actions())
+        ids.push_back(action->property(kCommandProperty).toInt());
+    return ids;
+}
+
+QMenu* CMainFrame::BuildMenu(const QString& title, const std::vector<MenuEntry>& entries, bool sharedActions,
+                             QWidget* parent)
+{
+    auto* menu = new QMenu(title, parent);
+    for (const MenuEntry& entry : entries) {
+        if (entry.IsSeparator()) {
+            menu->addSeparator();
+        } else if (entry.IsPopup()) {
+            menu->addMenu(BuildMenu(QString::fromUtf8(entry.text), entry.children, sharedActions, menu));
+        } else if (sharedActions) {
+            menu->addAction(actions_.at(entry.id));
+        } else {
+            QAction* action = menu->addAction(QString::fromUtf8(entry.text));
+            action->setProperty(kCommandProperty, entry.id);
+            const int id = entry.id;
+            connect(action, &QAction::triggered, this, [this, id] { Dispatch(id); });
+            ApplyUi(action, id);
+        }
+    }
+    // Update rules run before a menu shows.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, sharedActions] {
+        if (sharedActions) {
+            UpdateCommandUi();
+            return;
+        }
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && !action->menu())
+                ApplyUi(action, action->property(kCommandProperty).toInt());
+    });
+    return menu;
+}
+
+void CMainFrame::OpenPopup(QMenu* menu, QPoint globalPosition)
+{
+    if (popup_)
+        popup_->close();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    popup_ = menu;
+    menu->popup(globalPosition);
+}
+
+void CMainFrame::PopupBarMenu()
+{
+    QMenu* menu = BuildMenu(QStringLiteral("▲"), BarMenu(), false, this);
+    // Right-aligned near the top-right corner, below the command bar.
+    const QPoint corner = mapToGlobal(QPoint(width() - 26, commandBar_->geometry().bottom()));
+    OpenPopup(menu, corner - QPoint(menu->sizeHint().width(), 0));
+}
+
+void CMainFrame::PopupActionKeyMenu()
+{
+    std::vector<MenuEntry> entries = ActionKeyMenu();
+    // "Zoom navigator" is offered only while the navigator window exists
+    // and is hidden; it has no window of its own yet.
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const MenuEntry& e) { return e.id == 32862; }),
+                  entries.end());
+    QWidget* anchor = view_ ? view_->Widget() : static_cast<QWidget*>(this);
+    OpenPopup(BuildMenu(QStringLiteral("action-key"), entries, false, this), anchor->mapToGlobal(QPoint(22, 22)));
+}
+
+void CMainFrame::BarsChanged(bool bandRebuilt)
+{
+    ShowBars();
+    if (bandRebuilt && view_)
+        view_->LayoutChanged();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (view_ && watched == view_->Widget() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (HandleViewCharacter(*this, key) || HandleViewKey(*this, key)) {
+            UpdateCommandUi();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+ViewState& CMainFrame::View() { return view_ ? view_->State() : DetachedState(); }
+
+void CMainFrame::Refresh()
+{
+    if (view_)
+        view_->Refresh();
+}
+
+void CMainFrame::SaveSettings()
+{
+    if (view_)
+        view_->SaveSettings();
+}
+
+void CMainFrame::RestartFrames()
+{
+    if (view_)
+        view_->RestartFrames();
+}
+
+void CMainFrame::RebuildSelectionMask()
+{
+    if (view_)
+        view_->RebuildSelectionMask();
+}
+
+void CMainFrame::ShowNote(const QString& text)
+{
+    if (view_)
+        view_->ShowStatus(text);
+}
+
+void CMainFrame::Inform(const QString& text) { prompts_.Inform(text); }
+void CMainFrame::Error(const QString& text) { prompts_.Stop(text); }
+bool CMainFrame::FileExists(const QString& path) const { return !path.isEmpty() && QFile::exists(path); }
+QString CMainFrame::ConstellationLinePath() const { return view_ ? view_->ConstellationLinePath() : QString(); }
+QString CMainFrame::ConstellationFigurePath() const { return view_ ? view_->ConstellationFigurePath() : QString(); }
+ClockTime CMainFrame::Now() const { return clock_.LocalNow(); }
+
+void CMainFrame::FlashGroundScale()
+{
+    if (view_)
+        view_->FlashGroundScale();
+}
+
+void CMainFrame::Exit() { close(); }
 
 } // namespace nokra

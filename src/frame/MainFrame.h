@@ -1,19 +1,116 @@
 #pragma once
 
+#include "frame/CommandBarState.h"
+#include "frame/CommandHost.h"
+
 #include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+#include <map>
+#include <vector>
+
+class QAction;
+class QToolBar;
 
 namespace nokra {
 
-// The main window, titled "Nokra", holding the view as its client area.
-class CMainFrame : public QMainWindow {
+class Clock;
+class CommandTable;
+class DocumentPrompts;
+class ViewPort;
+struct MenuEntry;
+
+// The main window, titled "Nokra", holding the sky view as its client area.
+// A command bar along the top shows either one of twelve tool bars (tool
+// mode) or the main menu with two buttons (menu mode); a second row holds
+// the optional added tool bar. Every button and menu item carries a command
+// number and runs through the one command table.
+class CMainFrame : public QMainWindow, public CommandHost {
     Q_OBJECT
 public:
     static constexpr const char* kTitle = "Nokra";
+    // Timer 186: one second after creation the bars settle in tool mode.
+    static constexpr int kStartUpTimerMs = 1000;
+    // How often the update rules refresh checks, enables and texts.
+    static constexpr int kUpdateIntervalMs = 250;
 
-    explicit CMainFrame(QWidget* parent = nullptr);
+    CMainFrame(Profile& profile, const Clock& clock, DocumentPrompts& prompts, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // The view becomes the client area; its keys reach the command table.
+    void AttachView(ViewPort* view);
+    ViewPort* AttachedView() const { return view_; }
 
     // Brings the window to the front (a second start asked for it).
     void BringToFront();
+
+    // Runs a command as a click on its menu item or button would; false for
+    // an unknown number or one that its update rule disables.
+    bool Dispatch(int id);
+    // True when the command exists and its update rule enables it now.
+    bool IsEnabled(int id) const;
+    // Runs every update rule and shows the result on actions and buttons.
+    void UpdateCommandUi();
+
+    // The action of a command number (menus and tool bars share it).
+    QAction* Action(int id) const;
+    QToolBar* CommandBar() const { return commandBar_; }
+    QToolBar* AddedBar() const { return addedBar_; }
+    // The popup menu opened last ("▲" or action-key), while it is open.
+    QMenu* OpenPopup() const { return popup_; }
+    // The command numbers whose button the command bar shows now, in order
+    // (0 for the menu popups in menu mode).
+    std::vector<int> CommandBarButtons() const;
+    std::vector<int> AddedBarButtons() const;
+
+    // CommandHost.
+    ViewState& View() override;
+    void Refresh() override;
+    void SaveSettings() override;
+    void RestartFrames() override;
+    void RebuildSelectionMask() override;
+    void ShowNote(const QString& text) override;
+    void Inform(const QString& text) override;
+    void Error(const QString& text) override;
+    bool FileExists(const QString& path) const override;
+    QString ConstellationLinePath() const override;
+    QString ConstellationFigurePath() const override;
+    ClockTime Now() const override;
+    Profile& Settings() override { return profile_; }
+    void FlashGroundScale() override;
+    void Exit() override;
+    CommandBarState& Bars() override { return bars_; }
+    void BarsChanged(bool bandRebuilt) override;
+    void PopupBarMenu() override;
+    void PopupActionKeyMenu() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateActions();
+    void ShowBars();
+    void FillToolBar(QToolBar* bar, const std::vector<int>& buttons);
+    // A menu of the shared actions (main menu) or of actions of its own with
+    // the menu's texts (popups), each running its command.
+    QMenu* BuildMenu(const QString& title, const std::vector<MenuEntry>& entries, bool sharedActions, QWidget* parent);
+    void ApplyUi(QAction* action, int id) const;
+    void OpenPopup(QMenu* menu, QPoint globalPosition);
+
+    Profile& profile_;
+    const Clock& clock_;
+    DocumentPrompts& prompts_;
+    const CommandTable& table_;
+    CommandBarState bars_;
+    ViewPort* view_ = nullptr;
+    QToolBar* commandBar_ = nullptr;
+    QToolBar* addedBar_ = nullptr;
+    std::map<int, QAction*> actions_;
+    std::vector<QMenu*> mainMenus_;
+    QPointer<QMenu> popup_;
+    QTimer startUpTimer_; // timer 186
+    QTimer updateTimer_;
 };
 
 } // namespace nokra

@@ -66,6 +66,8 @@ struct ViewState {
     // entries match nothing.
     std::array<std::array<char, 4>, 100> m_selectedConsts{};
     bool m_overWrite = false;
+    bool m_animating = false;       // the displayed instant steps every frame
+    bool m_animStepPending = false;
     std::optional<ZoomNavigatorState> navigator;
 };
 

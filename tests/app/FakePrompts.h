@@ -14,6 +14,7 @@ public:
         return chosenPath;
     }
     void Inform(const QString& text) override { asked << "inform " + text; }
+    void Stop(const QString& text) override { asked << "stop " + text; }
     bool AskYesNo(const QString& text) override
     {
         asked << "ask " + text;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+#include <QString>
+
+namespace nokra {
+
+class CommandBarState;
+class Profile;
+struct ViewState;
+
+// Everything a command handler or update rule may act on: the view's state
+// and operations, and the main window's bars. The main window provides it
+// over the real view; tests provide a fake that records what was asked.
+class CommandHost {
+public:
+    virtual ~CommandHost() = default;
+
+    // The view.
+    virtual ViewState& View() = 0;
+    const ViewState& View() const { return const_cast<CommandHost*>(this)->View(); }
+    virtual void Refresh() = 0;
+    virtual void SaveSettings() = 0;
+    // The next frame starts from an empty picture (nothing drawn over).
+    virtual void RestartFrames() = 0;
+    // Marks the catalogue records of the selected constellations for drawing.
+    virtual void RebuildSelectionMask() = 0;
+    // A status note at the bottom-left corner of the view.
+    virtual void ShowNote(const QString& text) = 0;
+    // An information message box, and one with the stop icon.
+    virtual void Inform(const QString& text) = 0;
+    virtual void Error(const QString& text) = 0;
+    virtual bool FileExists(const QString& path) const = 0;
+    virtual QString ConstellationLinePath() const = 0;
+    virtual QString ConstellationFigurePath() const = 0;
+    virtual ClockTime Now() const = 0;
+    virtual Profile& Settings() = 0;
+    // Draws the ground-scale labels onto the window for a few seconds.
+    virtual void FlashGroundScale() = 0;
+    // Ends the program as the window's close would.
+    virtual void Exit() = 0;
+
+    // The main window's bars.
+    virtual CommandBarState& Bars() = 0;
+    const CommandBarState& Bars() const { return const_cast<CommandHost*>(this)->Bars(); }
+    // The bars follow a change of their state; a rebuilt band also makes the
+    // view re-read its client area.
+    virtual void BarsChanged(bool bandRebuilt) = 0;
+    // Opens the "▲" bar menu.
+    virtual void PopupBarMenu() = 0;
+    // Opens the action-key menu (posted as message 2049).
+    virtual void PopupActionKeyMenu() = 0;
+};
+
+} // namespace nokra

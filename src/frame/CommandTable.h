@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace nokra {
+
+class CommandHost;
+
+// What an update rule shows for a command: enabled or greyed, a check mark
+// (none when the rule says nothing of it) and a replacement text.
+struct CommandUi {
+    bool enabled = true;
+    std::optional<bool> checked;
+    std::optional<QString> text;
+};
+
+// One command: its number, its text on the main menu (or on the popup or
+// tool bar that carries it), its label in the string table, what it does and
+// how its menu item and tool button look.
+struct CommandRow {
+    int id = 0;
+    QString text;
+    QString label;
+    std::function<void(CommandHost&)> run;
+    std::function<CommandUi(const CommandHost&)> update; // empty: always enabled, no check
+    // Built in a later release: the handler only says so.
+    bool pending = false;
+
+    CommandUi Ui(const CommandHost& host) const { return update ? update(host) : CommandUi{}; }
+    // The text to show: the tool tip of a button, the item of a menu.
+    QString DisplayText() const { return text.isEmpty() ? label : text; }
+};
+
+// The single table that binds every command number to its handler and its
+// update rule. Menus, tool bars, the keyboard and the remote control all
+// look a number up here, so they can never disagree.
+class CommandTable {
+public:
+    // The view's commands and the main window's own.
+    static const CommandTable& Standard();
+
+    void Add(CommandRow row);
+    const CommandRow* Find(int id) const;
+    const std::vector<CommandRow>& Rows() const { return rows_; }
+
+    // Runs a command when it exists and its update rule enables it; false
+    // otherwise.
+    bool Execute(int id, CommandHost& host) const;
+    // The numbers of the commands whose update rule shows a check mark now.
+    std::vector<int> CheckedCommands(const CommandHost& host) const;
+
+private:
+    std::vector<CommandRow> rows_;
+};
+
+} // namespace nokra

@@ -1,0 +1,68 @@
+#include "frame/FrameCommands.h"
+
+#include "frame/BarTables.h"
+#include "frame/CommandBarState.h"
+#include "frame/CommandHost.h"
+#include "frame/CommandTable.h"
+
+namespace nokra {
+namespace {
+
+CommandUi Checked(bool checked)
+{
+    CommandUi ui;
+    ui.checked = checked;
+    return ui;
+}
+
+} // namespace
+
+void AddFrameCommands(CommandTable& t)
+{
+    t.Add({32830, "メニュー切替", "",
+           [](CommandHost& host) {
+               host.Bars().SwitchMenu();
+               host.BarsChanged(false);
+           },
+           {}});
+    t.Add({32878, "切替", "",
+           [](CommandHost& host) {
+               if (host.Bars().Switch())
+                   host.PopupBarMenu();
+               else
+                   host.BarsChanged(false);
+           },
+           {}});
+    for (int index = 0; index < kBarCategoryCount; ++index) {
+        const BarCategory& category = BarCategories()[index];
+        t.Add({category.menuCommand, category.menuText, "",
+               [index](CommandHost& host) {
+                   host.Bars().SelectCategory(index);
+                   host.BarsChanged(false);
+               },
+               [index](const CommandHost& host) { return Checked(host.Bars().CategoryChecked(index)); }});
+    }
+    t.Add({32907, "enable this menu", "", [](CommandHost& host) { host.Bars().ToggleBarMenu(); },
+           [](const CommandHost& host) { return Checked(host.Bars().BarMenuEnabled()); }});
+    t.Add({32909, "add tool bar", "",
+           [](CommandHost& host) {
+               host.Bars().ToggleAddedBar();
+               host.BarsChanged(true);
+           },
+           [](const CommandHost& host) { return Checked(host.Bars().MenuToolSet()); }});
+    t.Add({32910, "next tool bar", "",
+           [](CommandHost& host) {
+               host.Bars().NextAddedBar();
+               host.BarsChanged(false);
+           },
+           {}});
+    t.Add({32916, "previous tool bar", "",
+           [](CommandHost& host) {
+               host.Bars().PreviousAddedBar();
+               host.BarsChanged(false);
+           },
+           {}});
+    t.Add({57665, "exit program", "", [](CommandHost& host) { host.Exit(); }, {}});
+}
+
+} // namespace nokra

@@ -1,0 +1,164 @@
+#include "frame/RemoteControl.h"
+
+#include "app/ValueText.h"
+#include "frame/CommandBarState.h"
+#include "frame/CommandTable.h"
+#include "frame/MainFrame.h"
+#include "frame/ViewPort.h"
+#include "render/ViewState.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusError>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+#include <cstdio>
+
+namespace nokra {
+namespace {
+
+// The date and time dialog accepts these years.
+constexpr int kFirstYear = 1985;
+constexpr int kLastYear = 2030;
+constexpr int kSetNow = 32777;
+
+QString DegMinText(int degrees, int minutes) { return QStringLiteral("%1:%2").arg(degrees).arg(minutes); }
+
+QString LocalText(const astro::DateTime& t)
+{
+    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+}
+
+} // namespace
+
+CRemoteControl::CRemoteControl(CMainFrame& frame)
+    : QObject(&frame), frame_(frame)
+{
+}
+
+bool CRemoteControl::Publish()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        std::fprintf(stderr, "nokra: no session bus, running without the remote control\n");
+        return false;
+    }
+    if (!bus.registerService(QString::fromLatin1(kService))) {
+        std::fprintf(stderr, "nokra: cannot own %s on the session bus (%s), running without the remote control\n",
+                     kService, qPrintable(bus.lastError().message()));
+        return false;
+    }
+    if (!bus.registerObject(QString::fromLatin1(kObjectPath), this, QDBusConnection::ExportScriptableSlots)) {
+        std::fprintf(stderr, "nokra: cannot serve %s on the session bus, running without the remote control\n",
+                     kObjectPath);
+        bus.unregisterService(QString::fromLatin1(kService));
+        return false;
+    }
+    return true;
+}
+
+void CRemoteControl::Refuse(const QString& message)
+{
+    if (calledFromDBus())
+        sendErrorReply(QDBusError::InvalidArgs, message);
+}
+
+bool CRemoteControl::Command(uint id)
+{
+    const int number = static_cast<int>(id);
+    if (id > 65535 || !frame_.IsEnabled(number))
+        return false;
+    // Queued, as a click is: the call returns before a dialog opens.
+    QTimer::singleShot(0, &frame_, [frame = &frame_, number] { frame->Dispatch(number); });
+    return true;
+}
+
+void CRemoteControl::Tap(int x, int y)
+{
+    if (ViewPort* view = frame_.AttachedView())
+        view->Tap(QPoint(x, y));
+}
+
+void CRemoteControl::Hold(int x, int y)
+{
+    if (ViewPort* view = frame_.AttachedView())
+        view->Hold(QPoint(x, y));
+}
+
+QString CRemoteControl::StateJson(CMainFrame& frame)
+{
+    const ViewState& view = frame.View();
+    const ViewSettings& s = view.settings;
+    QJsonArray checked;
+    for (int id : CommandTable::Standard().CheckedCommands(frame))
+        checked.append(id);
+    ViewPort* port = frame.AttachedView();
+    const QJsonObject state{
+        {"mode", s.m_screenMode},
+        {"local", LocalText(view.m_dateTime)},
+        {"tz", s.m_timeZone},
+        {"lon", DegMinText(s.m_longDeg, s.m_longMin)},
+        {"lat", DegMinText(s.m_latDeg, s.m_latMin)},
+        {"place", s.m_locationName},
+        {"info", port ? port->InformationText() : QString()},
+        {"animating", view.m_animating},
+        {"autoUpdate", s.m_autoUpdate},
+        {"toolbar", frame.Bars().Type()},
+        {"menuMode", frame.Bars().Sts()},
+        {"checked", checked},
+    };
+    return QString::fromUtf8(QJsonDocument(state).toJson(QJsonDocument::Compact));
+}
+
+QString CRemoteControl::State() { return StateJson(frame_); }
+
+void CRemoteControl::SetLocalTime(const QString& local)
+{
+    QString error;
+    const std::optional<astro::DateTime> time = ParseDateTime(local, true, error);
+    if (!time)
+        return Refuse(error);
+    if (time->year < kFirstYear || time->year > kLastYear)
+        return Refuse(QStringLiteral("year %1 is outside %2..%3").arg(time->year).arg(kFirstYear).arg(kLastYear));
+    if (frame_.View().settings.m_autoUpdate)
+        return Refuse(QStringLiteral("the time follows the clock while \"Auto update\" is on"));
+    astro::DateTime& shown = frame_.View().m_dateTime;
+    astro::SetDateTime(shown, time->year, time->month, time->day, time->hour, time->minute, time->second);
+    frame_.Refresh();
+}
+
+void CRemoteControl::SetPlace(const QString& lon, const QString& lat, int tz)
+{
+    QString error;
+    const std::optional<DegMin> longitude = ParseDegMin(lon, 180, error);
+    if (!longitude)
+        return Refuse("longitude: " + error);
+    const std::optional<DegMin> latitude = ParseDegMin(lat, 90, error);
+    if (!latitude)
+        return Refuse("latitude: " + error);
+    if (tz < -12 || tz > 12)
+        return Refuse(QStringLiteral("time difference %1 is outside -12..12 hours").arg(tz));
+    ViewSettings& s = frame_.View().settings;
+    s.m_longDeg = longitude->degrees;
+    s.m_longMin = longitude->minutes;
+    s.m_latDeg = latitude->degrees;
+    s.m_latMin = latitude->minutes;
+    s.m_timeZone = tz;
+    frame_.SaveSettings();
+    // As the location dialog's OK: the sky of the new place now.
+    frame_.Dispatch(kSetNow);
+    frame_.Refresh();
+}
+
+bool CRemoteControl::SaveFrame(const QString& path)
+{
+    ViewPort* view = frame_.AttachedView();
+    if (!view || path.isEmpty())
+        return false;
+    const QImage image = view->FrameImage();
+    return !image.isNull() && image.save(path, "PNG");
+}
+
+} // namespace nokra

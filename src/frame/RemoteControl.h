@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDBusContext>
+#include <QObject>
+#include <QString>
+
+namespace nokra {
+
+class CMainFrame;
+
+// The remote control of a running window on the session bus: name
+// org.kov.Nokra, object /Nokra, interface org.kov.Nokra (described in
+// org.kov.Nokra.xml). A thin adaptor: every call goes to the same command
+// table and view operations a click uses.
+class CRemoteControl : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kov.Nokra")
+public:
+    static constexpr const char* kService = "org.kov.Nokra";
+    static constexpr const char* kObjectPath = "/Nokra";
+
+    explicit CRemoteControl(CMainFrame& frame);
+
+    // Owns the bus name and serves the object; false (and one line on
+    // standard error) when there is no session bus or the name is taken.
+    bool Publish();
+
+    // The window's state as the JSON object State() returns.
+    static QString StateJson(CMainFrame& frame);
+
+public Q_SLOTS:
+    Q_SCRIPTABLE bool Command(uint id);
+    Q_SCRIPTABLE void Tap(int x, int y);
+    Q_SCRIPTABLE void Hold(int x, int y);
+    Q_SCRIPTABLE QString State();
+    Q_SCRIPTABLE void SetLocalTime(const QString& local);
+    Q_SCRIPTABLE void SetPlace(const QString& lon, const QString& lat, int tz);
+    Q_SCRIPTABLE bool SaveFrame(const QString& path);
+
+private:
+    void Refuse(const QString& message);
+
+    CMainFrame& frame_;
+};
+
+} // namespace nokra
