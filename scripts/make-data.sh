@@ -4,5 +4,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder="${XDG_DATA_HOME:-$HOME/.local/share}/nokra"
-build/tools/mkdata/nokra-mkdata --out "$folder" --lang "${NOKRA_LANG:-ja}" \
-  --bsc /usr/share/xplanet/stars/BSC --d3 build/npm/node_modules/d3-celestial/data
+build/tools/mkdata/nokra-mkdata --out "$folder" --lang "${NOKRA_LANG:-ja}"

@@ -107,12 +107,17 @@ int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& er
     QTemporaryDir scratch;
     Profile profile(scratch.filePath("render.ini"));
     const auto data = options->find("--data");
-    profile.WriteProfileString("NOKRA", "NOKRA_DATA", data != options->end() ? data->second : DefaultCataloguePath());
+    const QString cataloguePath = data != options->end() ? data->second : DefaultCataloguePath();
+    profile.WriteProfileString("NOKRA", "NOKRA_DATA", cataloguePath);
     SilentPrompts prompts;
     CNokraDoc document(profile, prompts);
     document.OnNewDocument();
-    if (data != options->end() && !document.IsDataLoaded())
-        return Fail(err, "cannot read the catalogue " + data->second);
+    if (!document.IsDataLoaded()) {
+        if (data != options->end())
+            return Fail(err, "cannot read the catalogue " + data->second);
+        return Fail(err, "no catalogue found: looked for " + cataloguePath
+                             + " (build the data with scripts/make-data.sh or name one with --data)");
+    }
     document.CreateSpecialObjects();
 
     UpdateGeometry(view, width, height);

@@ -17,6 +17,10 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+// The tool bar images live in this static library's resources, which must
+// be registered by name (outside any namespace).
+static void InitIconResource() { Q_INIT_RESOURCE(icons); }
+
 namespace nokra {
 namespace {
 
@@ -24,6 +28,8 @@ constexpr const char* kCommandProperty = "nokraCommand";
 
 QIcon CommandIcon(int id)
 {
+    static const bool registered = (InitIconResource(), true);
+    (void)registered;
     const QString path = QStringLiteral(":/icons/%1.svg").arg(id);
     return QFile::exists(path) ? QIcon(path) : QIcon();
 }

@@ -116,40 +116,56 @@ QString CRemoteControl::State() { return StateJson(frame_); }
 
 void CRemoteControl::SetLocalTime(const QString& local)
 {
-    QString error;
-    const std::optional<astro::DateTime> time = ParseDateTime(local, true, error);
-    if (!time)
-        return Refuse(error);
-    if (time->year < kFirstYear || time->year > kLastYear)
-        return Refuse(QStringLiteral("year %1 is outside %2..%3").arg(time->year).arg(kFirstYear).arg(kLastYear));
-    if (frame_.View().settings.m_autoUpdate)
-        return Refuse(QStringLiteral("the time follows the clock while \"Auto update\" is on"));
-    astro::DateTime& shown = frame_.View().m_dateTime;
-    astro::SetDateTime(shown, time->year, time->month, time->day, time->hour, time->minute, time->second);
-    frame_.Refresh();
+    const QString error = ApplyLocalTime(frame_, local);
+    if (!error.isEmpty())
+        Refuse(error);
 }
 
 void CRemoteControl::SetPlace(const QString& lon, const QString& lat, int tz)
 {
+    const QString error = ApplyPlace(frame_, lon, lat, tz);
+    if (!error.isEmpty())
+        Refuse(error);
+}
+
+QString CRemoteControl::ApplyLocalTime(CMainFrame& frame, const QString& local)
+{
+    QString error;
+    const std::optional<astro::DateTime> time = ParseDateTime(local, true, error);
+    if (!time)
+        return error;
+    if (time->year < kFirstYear || time->year > kLastYear)
+        return QStringLiteral("year %1 is outside %2..%3").arg(time->year).arg(kFirstYear).arg(kLastYear);
+    if (frame.View().settings.m_autoUpdate)
+        return QStringLiteral("the time follows the clock while \"Auto update\" is on");
+    astro::DateTime& shown = frame.View().m_dateTime;
+    astro::SetDateTime(shown, time->year, time->month, time->day, time->hour, time->minute, time->second);
+    frame.Refresh();
+    return {};
+}
+
+QString CRemoteControl::ApplyPlace(CMainFrame& frame, const QString& lon, const QString& lat, int tz)
+{
     QString error;
     const std::optional<DegMin> longitude = ParseDegMin(lon, 180, error);
     if (!longitude)
-        return Refuse("longitude: " + error);
+        return "longitude: " + error;
     const std::optional<DegMin> latitude = ParseDegMin(lat, 90, error);
     if (!latitude)
-        return Refuse("latitude: " + error);
+        return "latitude: " + error;
     if (tz < -12 || tz > 12)
-        return Refuse(QStringLiteral("time difference %1 is outside -12..12 hours").arg(tz));
-    ViewSettings& s = frame_.View().settings;
+        return QStringLiteral("time difference %1 is outside -12..12 hours").arg(tz);
+    ViewSettings& s = frame.View().settings;
     s.m_longDeg = longitude->degrees;
     s.m_longMin = longitude->minutes;
     s.m_latDeg = latitude->degrees;
     s.m_latMin = latitude->minutes;
     s.m_timeZone = tz;
-    frame_.SaveSettings();
+    frame.SaveSettings();
     // As the location dialog's OK: the sky of the new place now.
-    frame_.Dispatch(kSetNow);
-    frame_.Refresh();
+    frame.Dispatch(kSetNow);
+    frame.Refresh();
+    return {};
 }
 
 bool CRemoteControl::SaveFrame(const QString& path)

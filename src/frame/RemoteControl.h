@@ -27,6 +27,11 @@ public:
 
     // The window's state as the JSON object State() returns.
     static QString StateJson(CMainFrame& frame);
+    // What SetLocalTime and SetPlace do, as the date and time and the
+    // location dialogs' OK would; an error text, and nothing changed, for a
+    // bad value.
+    static QString ApplyLocalTime(CMainFrame& frame, const QString& local);
+    static QString ApplyPlace(CMainFrame& frame, const QString& lon, const QString& lat, int tz);
 
 public Q_SLOTS:
     Q_SCRIPTABLE bool Command(uint id);

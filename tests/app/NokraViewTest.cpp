@@ -63,9 +63,9 @@ protected:
 
 TEST_F(NokraViewTest, MainWindowIsTitledNokraAndTheViewFillsIt)
 {
-    CMainFrame frame;
+    CMainFrame frame(profile_, clock_, prompts_);
     auto* view = new CNokraView(document_, profile_, prompts_, clock_);
-    frame.setCentralWidget(view);
+    frame.AttachView(view);
     frame.show();
     view->OnInitialUpdate();
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Nokra"));

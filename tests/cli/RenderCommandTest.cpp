@@ -14,6 +14,14 @@ ProcessRun RunCli(const QStringList& arguments) { return RunProgram(NOKRA_CLI_BI
 class RenderCommandTest : public ::testing::Test {
 protected:
     QString Out(const char* name) const { return dir_.filePath(name); }
+    // A catalogue with no records: enough for the sky without objects.
+    QString EmptyCatalogue() const
+    {
+        QFile file(Out("empty.dat"));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(8, '\0'));
+        return file.fileName();
+    }
     QTemporaryDir dir_;
 };
 
@@ -26,7 +34,7 @@ TEST_F(RenderCommandTest, DrawsTheChartIntoAPng)
     EXPECT_TRUE(run.err.contains("cannot read the catalogue"));
 
     const ProcessRun plain = RunCli({"render", "--out", Out("chart.png"), "--size", "320x240", "--local",
-                                 "2003-03-21T21:00:00"});
+                                 "2003-03-21T21:00:00", "--data", EmptyCatalogue()});
     ASSERT_EQ(plain.status, 0) << plain.err.toStdString();
     const QImage image(Out("chart.png"));
     ASSERT_EQ(image.size(), QSize(320, 240));
@@ -38,11 +46,22 @@ TEST_F(RenderCommandTest, SettingsCanBeSetForOneFrame)
 {
     const ProcessRun run = RunCli({"render", "--out", Out("bw.png"), "--size", "200x300", "--local",
                                "2003-03-21T21:00:00", "--set", "SETTING/BW=1", "--set",
-                               "USR_CLR/CLR17=0x00FF00"});
+                               "USR_CLR/CLR17=0x00FF00", "--data", EmptyCatalogue()});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QImage image(Out("bw.png"));
     EXPECT_EQ(image.pixel(100, 60) & 0xFFFFFF, 0x000000u); // black sky disc
     EXPECT_EQ(image.pixel(1, 290) & 0xFFFFFF, 0x00FF00u);  // the wall colour below it
+}
+
+TEST_F(RenderCommandTest, NoCatalogueInTheDataFolderIsAnErrorNamingThePath)
+{
+    // The tests' data folder holds no catalogue.
+    const ProcessRun run = RunCli({"render", "--out", Out("none.png"), "--size", "100x100", "--local",
+                               "2003-03-21T21:00:00"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains("no catalogue found")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(qEnvironmentVariable("XDG_DATA_HOME") + "/nokra/nokra.dat")) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Out("none.png")));
 }
 
 TEST_F(RenderCommandTest, BadOptionsEndWithStatusTwo)

@@ -179,11 +179,12 @@ TEST_F(BuiltDataTest, MilkyWayFileHoldsItsOutline)
     EXPECT_EQ(milkyWay->codes.back(), 2);
 }
 
-TEST_F(BuiltDataTest, EnglishNamesOnRequest)
+// Also: without source options the builder finds the sources where the
+// set-up installed them.
+TEST_F(BuiltDataTest, EnglishNamesOnRequestFromTheInstalledSources)
 {
     QTemporaryDir english;
-    const ProcessRun run = RunProgram(NOKRA_MKDATA_BINARY,
-                          {"--out", english.path(), "--lang", "en", "--bsc", NOKRA_BSC, "--d3", NOKRA_D3_DATA});
+    const ProcessRun run = RunProgram(NOKRA_MKDATA_BINARY, {"--out", english.path(), "--lang", "en"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     QFile file(english.filePath("nokra.dat"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

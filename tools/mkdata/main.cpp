@@ -9,6 +9,7 @@
 #include "mkdata/DataFiles.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -26,7 +27,11 @@ int main(int argc, char** argv)
     QString folder;
     QString language = "ja";
     QString brightStars = "/usr/share/xplanet/stars/BSC";
-    QString d3 = "node_modules/d3-celestial/data";
+    // Where the set-up installs the npm package, fixed when the builder is
+    // configured; a copy in the working folder is the fallback.
+    QString d3 = QString::fromUtf8(NOKRA_DEFAULT_D3_DATA);
+    if (!QFileInfo::exists(d3))
+        d3 = "node_modules/d3-celestial/data";
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < arguments.size(); i += 2) {
         if (i + 1 >= arguments.size()) {

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "frame/CommandBarState.h"
+#include "frame/CommandHost.h"
+#include "platform/Profile.h"
+#include "render/ViewState.h"
+#include "settings/ViewSettings.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <set>
+
+// A command host over a plain view state and a profile in a temporary
+// folder; it remembers what the commands asked of the view and the window.
+class FakeCommandHost : public nokra::CommandHost {
+public:
+    FakeCommandHost()
+        : profile(dir.filePath("profile.ini")), bars(profile)
+    {
+        view.settings = nokra::DefaultViewSettings();
+    }
+
+    nokra::ViewState& View() override { return view; }
+    void Refresh() override { ++refreshes; }
+    void SaveSettings() override { ++saves; }
+    void RestartFrames() override { ++restarts; }
+    void RebuildSelectionMask() override { ++maskRebuilds; }
+    void ShowNote(const QString& text) override { notes << text; }
+    void Inform(const QString& text) override { messages << "inform " + text; }
+    void Error(const QString& text) override { messages << "stop " + text; }
+    bool FileExists(const QString& path) const override { return existing.count(path) != 0; }
+    QString ConstellationLinePath() const override { return "/data/nokraline.dat"; }
+    QString ConstellationFigurePath() const override { return "/data/nokraconste.dat"; }
+    nokra::ClockTime Now() const override { return now; }
+    nokra::Profile& Settings() override { return profile; }
+    void FlashGroundScale() override { ++flashes; }
+    void Exit() override { ++exits; }
+    nokra::CommandBarState& Bars() override { return bars; }
+    void BarsChanged(bool bandRebuilt) override { barChanges << bandRebuilt; }
+    void PopupBarMenu() override { ++barMenus; }
+    void PopupActionKeyMenu() override { ++actionMenus; }
+
+    void ResetCounts()
+    {
+        refreshes = saves = restarts = maskRebuilds = flashes = exits = barMenus = actionMenus = 0;
+        notes.clear();
+        messages.clear();
+        barChanges.clear();
+    }
+
+    QTemporaryDir dir;
+    nokra::Profile profile;
+    nokra::CommandBarState bars;
+    nokra::ViewState view;
+    nokra::ClockTime now{2003, 3, 5, 21, 21, 30, 0, 0};
+    std::set<QString> existing;
+    int refreshes = 0, saves = 0, restarts = 0, maskRebuilds = 0, flashes = 0, exits = 0, barMenus = 0,
+        actionMenus = 0;
+    QStringList notes;
+    QStringList messages;
+    QList<bool> barChanges;
+};

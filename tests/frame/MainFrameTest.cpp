@@ -1,0 +1,253 @@
+#include "FakePrompts.h"
+#include "frame/BarTables.h"
+#include "frame/MainFrame.h"
+#include "frame/RemoteControl.h"
+#include "frame/ViewPort.h"
+#include "platform/Clock.h"
+#include "platform/Profile.h"
+#include "render/ViewState.h"
+#include "settings/ViewSettings.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace nokra {
+namespace {
+
+// A view that only keeps the state and counts what it was asked to do.
+class FakeView : public QWidget, public ViewPort {
+public:
+    FakeView() { state.settings = DefaultViewSettings(); setFocusPolicy(Qt::StrongFocus); }
+    QWidget* Widget() override { return this; }
+    ViewState& State() override { return state; }
+    void Refresh() override { ++refreshes; }
+    void SaveSettings() override { ++saves; }
+    void ShowStatus(const QString& text) override { notes << text; }
+    void RestartFrames() override {}
+    void RebuildSelectionMask() override {}
+    QString ConstellationLinePath() const override { return {}; }
+    QString ConstellationFigurePath() const override { return {}; }
+    void FlashGroundScale() override {}
+    void LayoutChanged() override { ++layoutChanges; }
+    QImage FrameImage() override
+    {
+        QImage image(20, 10, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        return image;
+    }
+    QString InformationText() const override { return "Sirius"; }
+    void Tap(QPoint p) override { taps << p; }
+    void Hold(QPoint) override {}
+
+    ViewState state;
+    int refreshes = 0, saves = 0, layoutChanges = 0;
+    QStringList notes;
+    QList<QPoint> taps;
+};
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    MainFrameTest() : profile_(dir_.filePath("profile.ini")), clock_(ClockTime{2003, 3, 5, 21, 21, 30, 0, 0}) {}
+
+    std::unique_ptr<CMainFrame> MakeFrame()
+    {
+        auto frame = std::make_unique<CMainFrame>(profile_, clock_, prompts_);
+        view_ = new FakeView;
+        frame->AttachView(view_);
+        frame->show();
+        return frame;
+    }
+    // Lets timer 186 fire.
+    static void PassStartUp() { QTest::qWait(CMainFrame::kStartUpTimerMs + 200); }
+
+    QTemporaryDir dir_;
+    Profile profile_;
+    FakePrompts prompts_;
+    SettableClock clock_;
+    FakeView* view_ = nullptr;
+};
+
+TEST_F(MainFrameTest, FreshWindowShowsToolBar128WithItsButtonsAndImages)
+{
+    auto frame = MakeFrame();
+    PassStartUp();
+    EXPECT_EQ(frame->CommandBarButtons(), BarCategories()[0].commandBarButtons);
+    EXPECT_TRUE(frame->AddedBarButtons().empty());
+    EXPECT_FALSE(frame->AddedBar()->isVisible());
+    for (const BarCategory& c : BarCategories()) {
+        for (int id : c.commandBarButtons)
+            EXPECT_FALSE(frame->Action(id)->icon().isNull()) << id;
+        for (int id : c.addedBarButtons)
+            EXPECT_FALSE(frame->Action(id)->icon().isNull()) << id;
+    }
+    // The image is drawn for 200 % screens too.
+    const QPixmap large = frame->Action(32801)->icon().pixmap(QSize(32, 32));
+    EXPECT_EQ(large.size(), QSize(32, 32));
+    EXPECT_FALSE(frame->Action(32908)->isEnabled()); // no handler anywhere
+}
+
+TEST_F(MainFrameTest, MenuModeShowsTheSixMenusAndTheTwoButtonsAndTheMenusCarryTheTexts)
+{
+    auto frame = MakeFrame();
+    frame->Action(32830)->trigger();
+    EXPECT_EQ(frame->CommandBarButtons(), (std::vector<int>{0, 0, 0, 0, 0, 0, 32830, 32878}));
+    QStringList titles;
+    for (QToolButton* button : frame->CommandBar()->findChildren<QToolButton*>())
+        if (button->menu())
+            titles << button->menu()->title();
+    EXPECT_EQ(titles, (QStringList{"tool", "scr", "dir", "set", "vew", "clr"}));
+    EXPECT_EQ(profile_.GetProfileInt("CMD_BAR", "STS", -1), 1);
+    EXPECT_EQ(frame->Action(32806)->text(), QStringLiteral("poler screen"));
+    EXPECT_EQ(frame->Action(32811)->text(), QStringLiteral("赤道座標表示"));
+}
+
+TEST_F(MainFrameTest, ButtonsMenusAndKeysRunTheSameCommandAndChecksFollowTheRules)
+{
+    auto frame = MakeFrame();
+    PassStartUp();
+    view_->state.settings.m_screenMode = ScreenMode::Direction;
+    view_->state.settings.m_viewHeight = 1;
+    frame->Action(32789)->trigger(); // constellation names, on tool bar 128
+    EXPECT_TRUE(view_->state.settings.m_constellationNames);
+    EXPECT_TRUE(frame->Action(32789)->isChecked());
+    // The tool button of the same command looks pressed.
+    QToolButton* button = qobject_cast<QToolButton*>(frame->CommandBar()->widgetForAction(frame->Action(32789)));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isChecked());
+    frame->Action(32789)->trigger();
+    EXPECT_FALSE(button->isChecked());
+
+    const int before = view_->refreshes;
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(view_, &down); // turns left by default
+    EXPECT_EQ(view_->state.settings.m_direction, 2);
+    EXPECT_EQ(view_->refreshes, before + 1);
+
+    // Text rules reach the action.
+    view_->state.m_animating = true;
+    frame->UpdateCommandUi();
+    EXPECT_EQ(frame->Action(32777)->text(), QStringLiteral("Stop Ticking"));
+}
+
+TEST_F(MainFrameTest, SwitchButtonOpensTheBarMenuWithItsCheckMarks)
+{
+    auto frame = MakeFrame();
+    PassStartUp();
+    frame->Action(32878)->trigger();
+    QMenu* menu = frame->OpenPopup();
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        texts << a->text();
+    EXPECT_EQ(texts, (QStringList{"normal", "Adjust size", "tool", "Screen", "Direction", "setting", "tap", "show",
+                                  "color", "operation", "telescope(see)", "telescope(ope)", "enable this menu",
+                                  "add tool bar"}));
+    EXPECT_TRUE(menu->actions()[0]->isChecked());
+    EXPECT_TRUE(menu->actions()[12]->isChecked()); // MENU is 1
+    EXPECT_FALSE(menu->actions()[13]->isChecked());
+    menu->actions()[4]->trigger(); // "Direction"
+    EXPECT_EQ(frame->CommandBarButtons(), BarCategories()[3].commandBarButtons);
+    EXPECT_EQ(profile_.GetProfileInt("CMD_BAR", "TYPE", -1), 3);
+}
+
+TEST_F(MainFrameTest, AddedToolBarAppearsInItsOwnRowAndTellsTheView)
+{
+    profile_.WriteProfileInt("CMD_BAR", "TYPEA", 9);
+    auto frame = MakeFrame();
+    PassStartUp();
+    const int layoutChanges = view_->layoutChanges;
+    frame->Dispatch(32909);
+    EXPECT_EQ(frame->AddedBarButtons(), BarCategories()[9].addedBarButtons);
+    EXPECT_TRUE(frame->AddedBar()->isVisible());
+    EXPECT_EQ(view_->layoutChanges, layoutChanges + 1);
+    frame->Action(32910)->trigger();
+    EXPECT_EQ(frame->AddedBarButtons(), BarCategories()[10].addedBarButtons);
+    frame->Dispatch(32909);
+    EXPECT_TRUE(frame->AddedBarButtons().empty());
+    EXPECT_FALSE(frame->AddedBar()->isVisible());
+}
+
+TEST_F(MainFrameTest, ActionKeyMenuOpensOnEnterWhenTheOptionIsOn)
+{
+    auto frame = MakeFrame();
+    view_->state.settings.m_actionMenu = true;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(view_, &enter);
+    QMenu* menu = frame->OpenPopup();
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            texts << (a->menu() ? a->menu()->title() : a->text());
+    // "Zoom navigator" is left out while there is no navigator window.
+    EXPECT_EQ(texts, (QStringList{"Close", "Action key => Up/Down", "Search", "Full Screen", "Set Now", "ZOOM",
+                                  "Tool", "Screen", "Direction", "Setting", "View", "Color"}));
+    EXPECT_FALSE(menu->actions()[3]->isEnabled()); // "Full Screen"
+}
+
+TEST_F(MainFrameTest, CtrlQClosesTheWindow)
+{
+    auto frame = MakeFrame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    frame->activateWindow();
+    QTest::keyClick(view_, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(MainFrameTest, RemoteStateAndPlaceAndTime)
+{
+    auto frame = MakeFrame();
+    PassStartUp();
+    frame->Dispatch(32806);
+    const QJsonObject state = QJsonDocument::fromJson(CRemoteControl::StateJson(*frame).toUtf8()).object();
+    EXPECT_EQ(state["mode"].toInt(), 1);
+    EXPECT_EQ(state["lon"].toString(), "139:22");
+    EXPECT_EQ(state["lat"].toString(), "35:34");
+    EXPECT_EQ(state["tz"].toInt(), 9);
+    EXPECT_EQ(state["info"].toString(), "Sirius");
+    EXPECT_EQ(state["toolbar"].toInt(), 0);
+    EXPECT_FALSE(state["menuMode"].toBool());
+    EXPECT_FALSE(state["animating"].toBool());
+    EXPECT_TRUE(state["checked"].toArray().contains(32806));
+    EXPECT_TRUE(state["checked"].toArray().contains(32896));
+
+    struct Bad {
+        QString local;
+        const char* message;
+    } badTimes[] = {{"2003-02-30T00:00:00", "no such date"}, {"2003-03-21 21:00", "malformed"},
+                    {"1980-01-01T00:00:00", "1985..2030"}};
+    const astro::DateTime shown = view_->state.m_dateTime;
+    for (const Bad& b : badTimes) {
+        EXPECT_TRUE(CRemoteControl::ApplyLocalTime(*frame, b.local).contains(b.message)) << b.local.toStdString();
+        EXPECT_EQ(view_->state.m_dateTime, shown);
+    }
+    EXPECT_EQ(CRemoteControl::ApplyLocalTime(*frame, "2003-03-21T21:00:00"), QString());
+    const QJsonObject after = QJsonDocument::fromJson(CRemoteControl::StateJson(*frame).toUtf8()).object();
+    EXPECT_EQ(after["local"].toString(), "2003-03-21T21:00:00");
+
+    EXPECT_TRUE(CRemoteControl::ApplyPlace(*frame, "181:00", "35:00", 9).contains("longitude"));
+    EXPECT_TRUE(CRemoteControl::ApplyPlace(*frame, "135:00", "35:75", 9).contains("latitude"));
+    EXPECT_TRUE(CRemoteControl::ApplyPlace(*frame, "135:00", "35:00", 13).contains("-12..12"));
+    EXPECT_EQ(view_->state.settings.m_longDeg, 139);
+    EXPECT_EQ(CRemoteControl::ApplyPlace(*frame, "-75:-30", "-33:-52", -5), QString());
+    EXPECT_EQ(view_->state.settings.m_longDeg, -75);
+    EXPECT_EQ(view_->state.settings.m_longMin, -30);
+    EXPECT_EQ(view_->state.settings.m_latDeg, -33);
+    EXPECT_EQ(view_->state.settings.m_timeZone, -5);
+    EXPECT_EQ(view_->state.m_dateTime.day, 21); // set to now, as the location dialog does
+    EXPECT_EQ(view_->state.m_dateTime.minute, 30);
+}
+
+} // namespace
+} // namespace nokra

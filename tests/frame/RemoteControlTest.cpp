@@ -1,0 +1,146 @@
+// The remote control end to end: the real window program on a private
+// session bus, driven by gdbus as a user's script would.
+#include "ProcessRun.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs script under dbus-run-session with $NOKRA set to the window program,
+// started in the background and waited for on the bus.
+ProcessRun RunOnPrivateBus(const QString& script)
+{
+    const QString prologue = R"(
+set -u
+"$NOKRA" & pid=$!
+call() { gdbus call --session --dest org.kov.Nokra --object-path /Nokra --method "org.kov.Nokra.$@"; }
+for i in $(seq 100); do call State >/dev/null 2>&1 && break; sleep 0.1; done
+)";
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("NOKRA", NOKRA_BINARY);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.start("dbus-run-session", {"--", "bash", "-c", prologue + script + "\nkill $pid; wait $pid 2>/dev/null; exit 0\n"});
+    ProcessRun run;
+    if (process.waitForFinished(60000)) {
+        run.status = process.exitCode();
+        run.out = process.readAllStandardOutput();
+        run.err = QString::fromUtf8(process.readAllStandardError());
+    }
+    return run;
+}
+
+QJsonObject StateFrom(const QString& line)
+{
+    // gdbus prints ('{...}',)
+    const int open = line.indexOf('{');
+    const int close = line.lastIndexOf('}');
+    return QJsonDocument::fromJson(line.mid(open, close - open + 1).toUtf8()).object();
+}
+
+// "Name(in-types)->(out-types)" for every method of org.kov.Nokra.
+QStringList Methods(const QByteArray& xml)
+{
+    QStringList methods;
+    QXmlStreamReader reader(xml);
+    bool inInterface = false;
+    QString name, in, out;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == u"interface")
+            inInterface = reader.attributes().value("name") == u"org.kov.Nokra";
+        if (!inInterface)
+            continue;
+        if (reader.isStartElement() && reader.name() == u"method") {
+            name = reader.attributes().value("name").toString();
+            in.clear();
+            out.clear();
+        } else if (reader.isStartElement() && reader.name() == u"arg") {
+            (reader.attributes().value("direction") == u"out" ? out : in) += reader.attributes().value("type");
+        } else if (reader.isEndElement() && reader.name() == u"method") {
+            methods << name + "(" + in + ")->(" + out + ")";
+        }
+    }
+    methods.sort();
+    return methods;
+}
+
+TEST(RemoteControlTest, CommandSwitchesTheRunningWindowAndStateReportsIt)
+{
+    const ProcessRun run = RunOnPrivateBus(R"(
+call State
+call Command 32806
+sleep 0.5
+call State
+call Command 99999
+call Command 32908
+call SetLocalTime 2003-02-30T00:00:00 || echo "refused"
+call SetLocalTime 2003-03-21T21:00:00
+call SetPlace 135:00 95:00 9 || echo "refused"
+)");
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 8) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_EQ(StateFrom(lines[0])["mode"].toInt(), 0);
+    EXPECT_EQ(lines[1], "(true,)");
+    const QJsonObject polar = StateFrom(lines[2]);
+    EXPECT_EQ(polar["mode"].toInt(), 1);
+    EXPECT_TRUE(polar["checked"].toArray().contains(32806));
+    EXPECT_EQ(lines[3], "(false,)"); // unknown number
+    EXPECT_EQ(lines[4], "(false,)"); // no handler anywhere
+    EXPECT_EQ(lines[5], "refused");
+    EXPECT_TRUE(run.err.contains("no such date")) << run.err.toStdString();
+    EXPECT_EQ(lines[6], "()");
+    EXPECT_EQ(lines[7], "refused");
+    EXPECT_TRUE(run.err.contains("latitude")) << run.err.toStdString();
+}
+
+TEST(RemoteControlTest, ServesExactlyTheInterfaceItsDescriptionFileStates)
+{
+    QTemporaryDir dir;
+    qputenv("TMPDIR_FRAME", dir.filePath("frame.png").toUtf8());
+    const ProcessRun run = RunOnPrivateBus(R"(
+call SaveFrame "$TMPDIR_FRAME"
+gdbus introspect --xml --session --dest org.kov.Nokra --object-path /Nokra > "$TMPDIR_FRAME.xml"
+)");
+    qunsetenv("TMPDIR_FRAME");
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("(true,)")) << run.out.toStdString();
+    EXPECT_FALSE(QImage(dir.filePath("frame.png")).isNull());
+
+    QFile served(dir.filePath("frame.png.xml"));
+    QFile described(NOKRA_DBUS_XML);
+    ASSERT_TRUE(served.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(described.open(QIODevice::ReadOnly));
+    const QStringList expected = Methods(described.readAll());
+    EXPECT_EQ(expected.size(), 7);
+    EXPECT_EQ(Methods(served.readAll()), expected);
+}
+
+TEST(RemoteControlTest, WithoutASessionBusTheWindowRunsAndSaysSoOnce)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.start(NOKRA_BINARY, {});
+    ASSERT_TRUE(process.waitForStarted());
+    EXPECT_FALSE(process.waitForFinished(2500)); // still running
+    process.kill();
+    process.waitForFinished();
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(err.count("running without the remote control"), 1) << err.toStdString();
+}
+
+} // namespace

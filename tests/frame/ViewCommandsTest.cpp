@@ -1,0 +1,494 @@
+#include "FakeCommandHost.h"
+#include "frame/BarTables.h"
+#include "frame/CommandTable.h"
+#include "frame/KeyboardCommands.h"
+
+#include <gtest/gtest.h>
+
+namespace nokra {
+namespace {
+
+const CommandTable& Table() { return CommandTable::Standard(); }
+
+CommandUi Ui(const FakeCommandHost& host, int id)
+{
+    const CommandRow* row = Table().Find(id);
+    EXPECT_NE(row, nullptr) << id;
+    return row ? row->Ui(host) : CommandUi{};
+}
+
+bool Checked(const FakeCommandHost& host, int id) { return Ui(host, id).checked.value_or(false); }
+
+class ViewCommandsTest : public ::testing::Test {
+protected:
+    bool Run(int id) { return Table().Execute(id, host_); }
+    ViewSettings& S() { return host_.view.settings; }
+    FakeCommandHost host_;
+};
+
+TEST_F(ViewCommandsTest, EveryCommandOnABarOrMenuHasARowExceptTheOneWithoutAHandler)
+{
+    for (int id : CommandsOnBarsAndMenus()) {
+        if (id == 32908) {
+            EXPECT_EQ(Table().Find(id), nullptr);
+            continue;
+        }
+        const CommandRow* row = Table().Find(id);
+        ASSERT_NE(row, nullptr) << id;
+        EXPECT_FALSE(row->DisplayText().isEmpty()) << id;
+        EXPECT_TRUE(row->run || id == 32865) << id;
+    }
+    EXPECT_FALSE(Run(32908));
+    EXPECT_FALSE(Run(32865)); // "full screen" is always disabled
+    EXPECT_FALSE(Run(12345));
+}
+
+TEST_F(ViewCommandsTest, FeaturesOfLaterReleasesSayPlainlyTheyAreNotAvailable)
+{
+    S().m_telescopeControl = 1; // so the telescope buttons are enabled
+    for (const CommandRow& row : Table().Rows()) {
+        if (!row.pending)
+            continue;
+        host_.ResetCounts();
+        S().m_autoUpdate = false;
+        if (!row.Ui(host_).enabled)
+            continue;
+        EXPECT_TRUE(Run(row.id)) << row.id;
+        ASSERT_EQ(host_.messages.size(), 1) << row.id;
+        EXPECT_TRUE(host_.messages[0].contains("is not available yet")) << row.id;
+        EXPECT_EQ(host_.refreshes, 0) << row.id;
+    }
+}
+
+// The plain toggles: which field, whether they save and redraw, the note
+// when switched on and the check rule.
+struct ToggleCase {
+    int id;
+    bool (*isOn)(const ViewSettings&);
+    bool saves;
+    bool refreshes;
+    const char* noteOn;
+    bool checkFollowsField; // false: checked while off
+};
+
+const ToggleCase kToggles[] = {
+    {32779, [](const ViewSettings& s) { return s.m_showPolar; }, true, true, "Poler", true},
+    {32780, [](const ViewSettings& s) { return s.m_sunOption; }, true, true, nullptr, true},
+    {32789, [](const ViewSettings& s) { return s.m_constellationNames; }, true, true, "Show conste.", true},
+    {32790, [](const ViewSettings& s) { return s.m_bright; }, true, true, "Increse size", true},
+    {32808, [](const ViewSettings& s) { return s.m_groundScale; }, true, true, "地上スケール", true},
+    {32811, [](const ViewSettings& s) { return s.m_equatorGrid; }, true, true, "赤道座標線", true},
+    {32812, [](const ViewSettings& s) { return s.m_showMessier; }, true, true, "メシエ", true},
+    {32813, [](const ViewSettings& s) { return s.m_bright1; }, true, true, "Bright", true},
+    {32814, [](const ViewSettings& s) { return s.m_bright2; }, true, true, "Blue", true},
+    {32856, [](const ViewSettings& s) { return s.m_tapRegEnable; }, true, true, "Tapping", true},
+    {32863, [](const ViewSettings& s) { return s.m_eclipticGrid != 0; }, true, true, "Moon lane", true},
+    {32918, [](const ViewSettings& s) { return s.m_brightStarNames != 0; }, true, true, "BrStar", true},
+    {32921, [](const ViewSettings& s) { return s.m_messierJpeg; }, true, true, "Messier pict", true},
+    {32922, [](const ViewSettings& s) { return s.m_zoomMark != 0; }, true, true, "ZOOM X", true},
+    {32923, [](const ViewSettings& s) { return s.m_realMoon != 0; }, true, true, "Moon", true},
+    {32924, [](const ViewSettings& s) { return s.m_noSun != 0; }, true, true, "Moon/Sun", false},
+    {32925, [](const ViewSettings& s) { return s.m_noPlanet != 0; }, true, true, "Planet", false},
+    {32926, [](const ViewSettings& s) { return s.m_planetNames; }, true, true, "Planet text", true},
+    {32928, [](const ViewSettings& s) { return s.m_horizontalMode != 0; }, true, true, "ground", true},
+    {32835, [](const ViewSettings& s) { return s.m_pictSmart; }, true, false, nullptr, true},
+    {32836, [](const ViewSettings& s) { return s.m_nameSmart; }, true, false, nullptr, true},
+    {32841, [](const ViewSettings& s) { return s.m_constLinesSelected; }, true, false, nullptr, true},
+    {32842, [](const ViewSettings& s) { return s.m_tapNoDir; }, true, false, nullptr, true},
+};
+
+TEST_F(ViewCommandsTest, TogglesInvertSaveRedrawNoteAndCheck)
+{
+    for (const ToggleCase& c : kToggles) {
+        host_.ResetCounts();
+        const bool before = c.isOn(S());
+        ASSERT_TRUE(Run(c.id)) << c.id;
+        EXPECT_NE(c.isOn(S()), before) << c.id;
+        EXPECT_EQ(host_.saves, c.saves ? 1 : 0) << c.id;
+        EXPECT_EQ(host_.refreshes, c.refreshes ? 1 : 0) << c.id;
+        if (c.noteOn && c.isOn(S())) {
+            EXPECT_TRUE(host_.notes.contains(QString::fromUtf8(c.noteOn))) << c.id;
+        }
+        EXPECT_EQ(Checked(host_, c.id), c.checkFollowsField == c.isOn(S())) << c.id;
+        Run(c.id);
+        EXPECT_EQ(c.isOn(S()), before) << c.id;
+    }
+}
+
+TEST_F(ViewCommandsTest, SizeBrightnessAndBlueHaveANoteForOffToo)
+{
+    S().m_bright = true;
+    Run(32790);
+    Run(32813);
+    Run(32814);
+    EXPECT_EQ(host_.notes, (QStringList{"Decrese size", "Bright", "Blue"}));
+}
+
+TEST_F(ViewCommandsTest, AllSkyPlanetAndPolarScreensReturnToThePreviousScreenWhenPressedTwice)
+{
+    for (int id : {32801, 32810, 32806}) {
+        S().m_screenMode = ScreenMode::Direction;
+        Run(id);
+        EXPECT_NE(S().m_screenMode, ScreenMode::Direction) << id;
+        EXPECT_TRUE(Checked(host_, id)) << id;
+        Run(id);
+        EXPECT_EQ(S().m_screenMode, ScreenMode::Direction) << id;
+    }
+    // The polar screen turns north and does not save.
+    host_.ResetCounts();
+    S().m_direction = 3;
+    S().m_halfOffset = 40;
+    Run(32806);
+    EXPECT_EQ(S().m_direction, 1);
+    EXPECT_EQ(S().m_halfOffset, 0);
+    EXPECT_EQ(host_.saves, 0);
+    EXPECT_EQ(host_.notes, QStringList{"poler adjust"});
+}
+
+TEST_F(ViewCommandsTest, ZoomViewKeepsItsOwnDirectionAndTextFollowsTheMode)
+{
+    S().m_screenMode = ScreenMode::AllSky;
+    S().m_zoomSavedDirection = 2;
+    S().m_zoomSavedOffset = 30;
+    EXPECT_EQ(Ui(host_, 32860).text, QStringLiteral("ZOOM"));
+    Run(32860);
+    EXPECT_EQ(S().m_screenMode, ScreenMode::Zoom);
+    EXPECT_EQ(S().m_direction, 2);
+    EXPECT_EQ(S().m_halfOffset, 30);
+    EXPECT_EQ(S().m_viewHeight, 2);
+    EXPECT_EQ(Ui(host_, 32860).text, QStringLiteral("Zooming"));
+    EXPECT_TRUE(Checked(host_, 32860));
+    host_.view.navigator = ZoomNavigatorState{0, 45, 120};
+    S().m_direction = 0;
+    S().m_halfOffset = 10;
+    Run(32860);
+    EXPECT_EQ(S().m_screenMode, ScreenMode::AllSky);
+    EXPECT_EQ(S().m_zoomSavedDirection, 0);
+    EXPECT_EQ(S().m_zoomSavedOffset, 10);
+    EXPECT_EQ(S().m_zoomFactor, 120);
+}
+
+TEST_F(ViewCommandsTest, DirectionsAndHeights)
+{
+    S().m_halfOffset = 45;
+    Run(32796);
+    EXPECT_EQ(S().m_direction, 2);
+    EXPECT_EQ(S().m_halfOffset, 0);
+    EXPECT_TRUE(Checked(host_, 32796));
+    EXPECT_FALSE(Checked(host_, 32798));
+
+    S().m_screenMode = ScreenMode::AllSky;
+    EXPECT_FALSE(Ui(host_, 32846).enabled); // heights need a direction view
+    EXPECT_TRUE(Ui(host_, 32805).enabled);
+    Run(32805);
+    EXPECT_EQ(S().m_screenMode, ScreenMode::Direction);
+    EXPECT_EQ(S().m_viewHeight, 0);
+    EXPECT_FALSE(Ui(host_, 32805).enabled); // checked and disabled
+    EXPECT_TRUE(Checked(host_, 32805));
+    Run(32848);
+    EXPECT_EQ(S().m_viewHeight, -1);
+    EXPECT_TRUE(Checked(host_, 32848));
+    EXPECT_TRUE(Ui(host_, 32805).enabled);
+}
+
+TEST_F(ViewCommandsTest, TiltingInTheAllSkyChart)
+{
+    S().m_screenMode = ScreenMode::AllSky;
+    EXPECT_FALSE(Ui(host_, 32881).enabled);
+    EXPECT_TRUE(Ui(host_, 32882).enabled);
+    host_.ResetCounts();
+    Table().Find(32881)->run(host_); // tilt up does nothing, no redraw
+    EXPECT_EQ(host_.refreshes, 0);
+    Run(32882);
+    EXPECT_EQ(S().m_screenMode, ScreenMode::Direction);
+    EXPECT_EQ(S().m_viewHeight, 0);
+    EXPECT_EQ(host_.refreshes, 1);
+    S().m_screenMode = ScreenMode::AllSky;
+    S().m_zoomNoNormal = true;
+    Run(32882);
+    EXPECT_EQ(S().m_viewHeight, 1);
+}
+
+TEST_F(ViewCommandsTest, TurningWrapsAroundTheCompass)
+{
+    S().m_direction = 0;
+    S().m_halfOffset = 85;
+    Run(32880);
+    EXPECT_EQ(S().m_direction, 1);
+    EXPECT_EQ(S().m_halfOffset, 5);
+    S().m_direction = 0;
+    S().m_halfOffset = 5;
+    Run(32879);
+    EXPECT_EQ(S().m_direction, 3);
+    EXPECT_EQ(S().m_halfOffset, 85);
+}
+
+TEST_F(ViewCommandsTest, MagnitudeStepsAreClampedAndActOnTheZoomValuesInTheZoomInContext)
+{
+    S().m_magLimit = 1;
+    EXPECT_FALSE(Ui(host_, 32919).enabled);
+    S().m_magLimit = 7;
+    EXPECT_FALSE(Ui(host_, 32920).enabled);
+    S().m_magLimit = 4;
+    Run(32920);
+    EXPECT_EQ(S().m_magLimit, 5);
+    EXPECT_EQ(host_.notes.last(), "5Mag");
+
+    host_.view.navigator = ZoomNavigatorState{0, 45, 500}; // zoom 500 >= UPTO 400
+    S().m_zoomMag = 1;
+    Run(32919);
+    EXPECT_EQ(S().m_zoomMag, 1);
+    EXPECT_EQ(S().m_magLimit, 5);
+    EXPECT_EQ(host_.notes.last(), "1Mag(Zoom)");
+    Run(32912);
+    EXPECT_EQ(S().m_zoomShift, -39);
+    EXPECT_EQ(host_.notes.last(), "shift=-39(Zoom)");
+    host_.view.navigator.reset();
+    Run(32911);
+    EXPECT_EQ(S().m_magnShift, -1);
+    EXPECT_EQ(host_.notes.last(), "Shift=-1");
+}
+
+TEST_F(ViewCommandsTest, FontSizeAndLightPollutionLimits)
+{
+    S().m_fontSize = 33;
+    Run(32914);
+    EXPECT_EQ(S().m_fontSize, 30);
+    Run(32914);
+    EXPECT_EQ(S().m_fontSize, 30);
+    EXPECT_EQ(host_.notes.last(), "font=30");
+    Run(32913);
+    EXPECT_EQ(S().m_fontSize, 35);
+
+    S().m_reduce = 20;
+    EXPECT_FALSE(Ui(host_, 32941).enabled);
+    S().m_reduce = 0;
+    EXPECT_FALSE(Ui(host_, 32942).enabled);
+    Run(32941);
+    EXPECT_EQ(S().m_reduce, 1);
+    EXPECT_EQ(host_.notes.last(), "Light 1");
+}
+
+TEST_F(ViewCommandsTest, ColourModesExcludeEachOtherAndColourClearsThemAll)
+{
+    Run(32807); // white on black
+    EXPECT_TRUE(S().m_blackBack);
+    EXPECT_EQ(Ui(host_, 32807).text, QStringLiteral("WB viewing"));
+    EXPECT_EQ(host_.saves, 0); // not saved
+    Run(32857); // red view turns it off
+    EXPECT_TRUE(S().m_allRed);
+    EXPECT_FALSE(S().m_blackBack);
+    EXPECT_EQ(Ui(host_, 32857).text, QStringLiteral("Red viewing"));
+    Run(32858);
+    EXPECT_TRUE(S().m_whiteBack);
+    EXPECT_FALSE(S().m_allRed);
+    Run(32858); // off again touches nothing else
+    EXPECT_FALSE(S().m_whiteBack);
+    Run(32807);
+    Run(32791); // no colour
+    EXPECT_TRUE(S().m_noColor);
+    EXPECT_TRUE(S().m_blackBack);
+    EXPECT_FALSE(Checked(host_, 32791));
+    EXPECT_EQ(Ui(host_, 32791).text, QStringLiteral("Color"));
+    Run(32791); // colour back on clears all three
+    EXPECT_FALSE(S().m_noColor || S().m_blackBack || S().m_whiteBack || S().m_allRed);
+    EXPECT_EQ(Ui(host_, 32791).text, QStringLiteral("Color..."));
+}
+
+TEST_F(ViewCommandsTest, TapMenuChoicesAreRadioButtonsThatCanAllBeOff)
+{
+    Run(32821);
+    EXPECT_TRUE(S().m_popup);
+    Run(32851);
+    EXPECT_FALSE(S().m_popup);
+    EXPECT_TRUE(S().m_popup2);
+    Run(32871);
+    EXPECT_TRUE(S().m_popupTs);
+    EXPECT_FALSE(S().m_popup2);
+    Run(32871);
+    EXPECT_FALSE(S().m_popup || S().m_popup2 || S().m_popupTs);
+    EXPECT_EQ(host_.refreshes, 0);
+    EXPECT_EQ(host_.saves, 4);
+}
+
+TEST_F(ViewCommandsTest, ConstellationFileOptionsNeedTheirFiles)
+{
+    Run(32840);
+    EXPECT_FALSE(S().m_constLines);
+    EXPECT_EQ(host_.messages, QStringList{"stop Can't find nokraline.dat (constellation line data)"});
+    Run(32822);
+    EXPECT_FALSE(S().m_showFigures);
+    EXPECT_EQ(host_.messages.last(), "stop Can't find NokraConste.dat");
+
+    host_.ResetCounts();
+    host_.existing = {"/data/nokraline.dat", "/data/nokraconste.dat"};
+    Run(32840);
+    EXPECT_TRUE(S().m_constLines);
+    EXPECT_EQ(host_.notes, QStringList{"Conste.line"});
+    EXPECT_EQ(host_.saves, 1);
+    Run(32822);
+    EXPECT_TRUE(S().m_showFigures);
+    EXPECT_EQ(host_.saves, 1); // figures are not saved
+    EXPECT_TRUE(host_.messages.isEmpty());
+}
+
+TEST_F(ViewCommandsTest, ActionKeyFunctionCyclesAndNamesTheNextFunction)
+{
+    EXPECT_EQ(Ui(host_, 32867).text, QStringLiteral("Action key => Up/Down"));
+    Run(32867);
+    EXPECT_EQ(S().m_actionFunc, 1);
+    EXPECT_EQ(Ui(host_, 32867).text, QStringLiteral("Action key => Right/Left"));
+    Run(32867); // without the navigator 1 -> 0
+    EXPECT_EQ(S().m_actionFunc, 0);
+    host_.view.navigator = ZoomNavigatorState{};
+    Run(32867);
+    Run(32867);
+    EXPECT_EQ(S().m_actionFunc, 2);
+    EXPECT_EQ(Ui(host_, 32867).text, QStringLiteral("Action Zoom => Right/Left"));
+    S().m_cursorKey = true;
+    EXPECT_EQ(Ui(host_, 32867).text, QStringLiteral("Make Action key mode"));
+    host_.ResetCounts();
+    Run(32867);
+    EXPECT_FALSE(S().m_cursorKey);
+    EXPECT_EQ(S().m_actionFunc, 2);
+    EXPECT_EQ(host_.saves, 0);
+}
+
+TEST_F(ViewCommandsTest, TimeCommands)
+{
+    astro::SetDateTime(host_.view.m_dateTime, 2003, 3, 31, 23, 55, 0);
+    Run(32931);
+    EXPECT_EQ(host_.view.m_dateTime, (astro::DateTime{2003, 4, 0, 1, 0, 5, 0, 0}));
+    Run(32930);
+    Run(32932);
+    EXPECT_EQ(host_.view.m_dateTime.day, 31);
+    EXPECT_EQ(host_.view.m_dateTime.hour, 22);
+    EXPECT_EQ(host_.view.m_dateTime.minute, 55);
+
+    Run(32777);
+    EXPECT_EQ(host_.view.m_dateTime.year, 2003);
+    EXPECT_EQ(host_.view.m_dateTime.day, 21);
+    EXPECT_EQ(host_.view.m_dateTime.minute, 30);
+    EXPECT_EQ(host_.restarts, 1);
+    // While animating, Set Now only stops the animation.
+    host_.view.m_animating = true;
+    EXPECT_EQ(Ui(host_, 32777).text, QStringLiteral("Stop Ticking"));
+    host_.ResetCounts();
+    Run(32777);
+    EXPECT_FALSE(host_.view.m_animating);
+    EXPECT_EQ(host_.refreshes, 0);
+
+    S().m_autoUpdate = true;
+    for (int id : {32776, 32929, 32930, 32931, 32932})
+        EXPECT_FALSE(Ui(host_, id).enabled) << id;
+}
+
+TEST_F(ViewCommandsTest, PopupCommandsOnMagnitudeAndSelection)
+{
+    Run(32819);
+    EXPECT_EQ(S().m_magLimit, 7);
+    host_.profile.WriteProfileInt("POPUPMENU", "MAG", 5);
+    Run(32824);
+    EXPECT_EQ(S().m_magLimit, 5);
+    Run(32820);
+    EXPECT_TRUE(S().m_selectedConstOnly);
+    EXPECT_EQ(host_.maskRebuilds, 1);
+    Run(32818);
+    EXPECT_FALSE(S().m_selectedConstOnly);
+    Run(32961);
+    EXPECT_EQ(host_.profile.GetProfileInt("SHOW", "MILKEY", -1), 1);
+    EXPECT_TRUE(Checked(host_, 32961));
+}
+
+TEST_F(ViewCommandsTest, GroundScaleFlashOnlyWhenTheScaleIsOff)
+{
+    S().m_screenMode = ScreenMode::PlanetScreen;
+    EXPECT_FALSE(Ui(host_, 32936).enabled);
+    S().m_screenMode = ScreenMode::Direction;
+    Run(32936);
+    EXPECT_EQ(host_.flashes, 1);
+    S().m_groundScale = true;
+    EXPECT_FALSE(Ui(host_, 32936).enabled);
+}
+
+TEST_F(ViewCommandsTest, FrameCommandsDriveTheBars)
+{
+    Run(32830);
+    EXPECT_TRUE(host_.bars.CommandBarInMenuMode());
+    Run(32878); // MENU 1: the "▲" menu
+    EXPECT_EQ(host_.barMenus, 1);
+    Run(32899);
+    EXPECT_EQ(host_.bars.CommandBarResource(), 144);
+    EXPECT_TRUE(Checked(host_, 32899));
+    EXPECT_FALSE(Checked(host_, 32896));
+    Run(32909);
+    EXPECT_TRUE(Checked(host_, 32909));
+    EXPECT_EQ(host_.barChanges.last(), true); // the band was rebuilt
+    Run(32916);
+    EXPECT_EQ(host_.bars.AddedBarResource(), 170);
+    Run(32907);
+    EXPECT_FALSE(Checked(host_, 32907));
+    Run(57665);
+    EXPECT_EQ(host_.exits, 1);
+}
+
+// Keys: table of (settings, key) -> expected direction change and redraw.
+TEST_F(ViewCommandsTest, CursorKeysFollowTheKeyOptions)
+{
+    struct Case {
+        bool cursorKey;
+        bool reverse;
+        int actionFunc;
+        int key;
+        int direction;  // after, from south (3) with offset 0
+        int height;     // after, from 1 in a direction view
+    } cases[] = {
+        {false, false, 0, Qt::Key_Up, 3, 1},      // turn right: offset 10
+        {false, false, 0, Qt::Key_Down, 2, 1},    // turn left: into the east quarter
+        {false, false, 1, Qt::Key_Up, 3, 101},    // tilt up: to the top of the sky
+        {false, false, 1, Qt::Key_Down, 3, 2},
+        {true, false, 0, Qt::Key_Left, 3, 1},     // left turns right
+        {true, true, 0, Qt::Key_Left, 2, 1},      // reversed
+        {true, false, 0, Qt::Key_Down, 3, 2},
+    };
+    for (const Case& c : cases) {
+        host_.ResetCounts();
+        S().m_screenMode = ScreenMode::Direction;
+        S().m_direction = 3;
+        S().m_halfOffset = 0;
+        S().m_viewHeight = 1;
+        S().m_cursorKey = c.cursorKey;
+        S().m_cursorReverse = c.reverse;
+        S().m_actionFunc = c.actionFunc;
+        EXPECT_TRUE(HandleViewKey(host_, c.key)) << c.key;
+        EXPECT_EQ(S().m_direction, c.direction) << c.key << " " << c.cursorKey << c.reverse << c.actionFunc;
+        if (c.height == 101)
+            EXPECT_EQ(S().m_screenMode, ScreenMode::TopOfSky);
+        else
+            EXPECT_EQ(S().m_viewHeight, c.height);
+        EXPECT_EQ(host_.refreshes, 1);
+    }
+    S().m_screenMode = ScreenMode::PlanetScreen;
+    EXPECT_FALSE(HandleViewKey(host_, Qt::Key_Up));
+    S().m_screenMode = ScreenMode::Direction;
+    EXPECT_FALSE(HandleViewKey(host_, Qt::Key_A)); // letters only steer the navigator
+
+    host_.view.navigator = ZoomNavigatorState{0, 45, 50};
+    EXPECT_TRUE(HandleViewKey(host_, Qt::Key_E));
+    EXPECT_EQ(host_.view.navigator->zoom, 55);
+    EXPECT_TRUE(HandleViewKey(host_, Qt::Key_X));
+    EXPECT_EQ(host_.view.navigator->zoom, 50);
+}
+
+TEST_F(ViewCommandsTest, EnterAndEscapeOpenTheActionKeyMenuOnlyWhenItIsOn)
+{
+    EXPECT_FALSE(HandleViewCharacter(host_, Qt::Key_Return));
+    S().m_actionMenu = true;
+    EXPECT_TRUE(HandleViewCharacter(host_, Qt::Key_Return));
+    EXPECT_TRUE(HandleViewCharacter(host_, Qt::Key_Escape));
+    EXPECT_FALSE(HandleViewCharacter(host_, Qt::Key_Space));
+    EXPECT_EQ(host_.actionMenus, 2);
+}
+
+} // namespace
+} // namespace nokra
