@@ -4,4 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 bash scripts/make-data.sh
+bash scripts/install-desktop.sh
 exec build/src/app/nokra "$@"

@@ -28,6 +28,7 @@ int CNokraApp::Run(int argc, char** argv)
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QString::fromLatin1(kCompany));
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplication));
+    QGuiApplication::setDesktopFileName(QStringLiteral("nokra"));
 
     SingleInstance instance(QString::fromLatin1(kInstanceName));
     if (!instance.Acquire()) {

@@ -66,6 +66,7 @@ CMainFrame::CMainFrame(Profile& profile, const Clock& clock, DocumentPrompts& pr
     addToolBar(Qt::TopToolBarArea, addedBar_);
 
     CreateActions();
+    setWindowIcon(QIcon(QStringLiteral(":/icons/nokra.svg")));
     ShowBars();
 
     startUpTimer_.setSingleShot(true);

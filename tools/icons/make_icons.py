@@ -66,6 +66,7 @@ def main():
         f.write('<RCC>\n  <qresource prefix="/icons">\n')
         for command in sorted(ICONS):
             f.write(f'    <file>{command}.svg</file>\n')
+        f.write('    <file>nokra.svg</file>\n')
         f.write('  </qresource>\n</RCC>\n')
     # The application icon.
     with open(os.path.join(OUT, "nokra.svg"), "w", encoding="utf-8") as f:
