@@ -58,7 +58,8 @@ CMainFrame::CMainFrame(Profile& profile, const Clock& clock, DocumentPrompts& pr
         bar->setMovable(false);
         bar->setFloatable(false);
         bar->setContextMenuPolicy(Qt::PreventContextMenu);
-        bar->setIconSize(QSize(16, 16));
+        // The 16×16 images are vectors, drawn larger so a finger can hit them.
+        bar->setIconSize(QSize(kButtonImageSize, kButtonImageSize));
         bar->toggleViewAction()->setVisible(false);
     }
     addToolBar(Qt::TopToolBarArea, commandBar_);

@@ -34,6 +34,8 @@ public:
     static constexpr int kStartUpTimerMs = 1000;
     // How often the update rules refresh checks, enables and texts.
     static constexpr int kUpdateIntervalMs = 250;
+    // Size of the tool bar images on the screen, in pixels.
+    static constexpr int kButtonImageSize = 24;
 
     CMainFrame(Profile& profile, const Clock& clock, DocumentPrompts& prompts, QWidget* parent = nullptr);
     ~CMainFrame() override;

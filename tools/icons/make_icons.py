@@ -52,8 +52,8 @@ def svg(colour, glyph):
     return (
         '<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">\n'
         f'  <rect x="0.5" y="0.5" width="15" height="15" rx="3" fill="{colour}" stroke="#000" stroke-opacity="0.35"/>\n'
-        f'  <text x="8" y="8" font-family="IPAPGothic, sans-serif" font-size="{size}" font-weight="bold" '
-        f'fill="#fff" text-anchor="middle" dominant-baseline="central">{glyph}</text>\n'
+        f'  <text x="8" y="{8 + size * 0.36:.1f}" font-family="IPAPGothic, sans-serif" font-size="{size}" font-weight="bold" '
+        f'fill="#fff" text-anchor="middle">{glyph}</text>\n'
         '</svg>\n')
 
 
