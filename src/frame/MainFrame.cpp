@@ -141,7 +141,7 @@ void CMainFrame::BringToFront()
 bool CMainFrame::IsEnabled(int id) const
 {
     const CommandRow* row = table_.Find(id);
-    return row && row->run && row->Ui(const_cast<CMainFrame&>(*this)).enabled;
+    return row && row->run && row->Ui(*this).enabled;
 }
 
 bool CMainFrame::Dispatch(int id)
