@@ -112,8 +112,10 @@ void CommandBarState::PreviousAddedBar()
     SelectToolBar(AddedBarResourceOf(typeA_));
 }
 
-int CommandBarState::CommandBarResource() const { return CommandBarResourceOf(InRange(type_) ? type_ : 0); }
-int CommandBarState::AddedBarResource() const { return AddedBarResourceOf(InRange(typeA_) ? typeA_ : 0); }
+int CommandBarState::CommandBarCategory() const { return InRange(type_) ? type_ : 0; }
+int CommandBarState::AddedBarCategory() const { return InRange(typeA_) ? typeA_ : 0; }
+int CommandBarState::CommandBarResource() const { return CommandBarResourceOf(CommandBarCategory()); }
+int CommandBarState::AddedBarResource() const { return AddedBarResourceOf(AddedBarCategory()); }
 
 bool CommandBarState::CategoryChecked(int index) const
 {

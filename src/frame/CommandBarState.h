@@ -49,8 +49,11 @@ public:
     // What is shown now.
     bool CommandBarInMenuMode() const { return menuShown_; }
     bool BandHoldsAddedBar() const { return bandShown_; }
-    // The resource of the tool bar the command bar shows in tool mode, and of
-    // the added tool bar (an index outside 0..11 shows category 0).
+    // The category whose tool bar the command bar shows in tool mode, and
+    // that of the added tool bar (an index outside 0..11 shows category 0),
+    // and their resource numbers.
+    int CommandBarCategory() const;
+    int AddedBarCategory() const;
     int CommandBarResource() const;
     int AddedBarResource() const;
     // The "▲" check mark of a category: its command-bar resource is the one

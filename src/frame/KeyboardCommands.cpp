@@ -2,6 +2,7 @@
 
 #include "app/ViewGeometry.h"
 #include "frame/CommandHost.h"
+#include "frame/CommandTable.h"
 #include "frame/ViewOperations.h"
 
 #include <Qt>
@@ -9,17 +10,13 @@
 namespace nokra {
 namespace {
 
-void TiltUp(CommandHost& host)
-{
-    if (HeightUp(host.View()))
-        host.Refresh();
-}
+// Without the navigator the keys do what the turn and tilt buttons do.
+constexpr int kTurnLeft = 32879;
+constexpr int kTurnRight = 32880;
+constexpr int kTiltUp = 32881;
+constexpr int kTiltDown = 32882;
 
-void TiltDown(CommandHost& host)
-{
-    if (HeightDown(host.View()))
-        host.Refresh();
-}
+void Perform(CommandHost& host, int command) { CommandTable::Standard().Find(command)->run(host); }
 
 // Keys while the zoom navigator exists: each ends with a redraw.
 bool HandleNavigatorKey(CommandHost& host, int key)
@@ -68,22 +65,20 @@ bool HandleViewKey(CommandHost& host, int key)
     const bool reverse = s.m_cursorReverse != 0;
     if (s.m_cursorKey) {
         switch (key) {
-        case Qt::Key_Left: reverse ? TurnLeft(view) : TurnRight(view); host.Refresh(); return true;
-        case Qt::Key_Right: reverse ? TurnRight(view) : TurnLeft(view); host.Refresh(); return true;
-        case Qt::Key_Up: TiltUp(host); return true;
-        case Qt::Key_Down: TiltDown(host); return true;
+        case Qt::Key_Left: Perform(host, reverse ? kTurnLeft : kTurnRight); return true;
+        case Qt::Key_Right: Perform(host, reverse ? kTurnRight : kTurnLeft); return true;
+        case Qt::Key_Up: Perform(host, kTiltUp); return true;
+        case Qt::Key_Down: Perform(host, kTiltDown); return true;
         default: return false;
         }
     }
     if (key != Qt::Key_Up && key != Qt::Key_Down)
         return false;
     const bool up = key == Qt::Key_Up;
-    if (s.m_actionFunc == 1) {
-        up ? TiltUp(host) : TiltDown(host);
-    } else {
-        up ? TurnRight(view) : TurnLeft(view);
-        host.Refresh();
-    }
+    if (s.m_actionFunc == 1)
+        Perform(host, up ? kTiltUp : kTiltDown);
+    else
+        Perform(host, up ? kTurnRight : kTurnLeft);
     return true;
 }
 

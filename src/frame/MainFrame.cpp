@@ -193,15 +193,11 @@ void CMainFrame::ShowBars()
         }
         FillToolBar(commandBar_, MenuModeBarButtons());
     } else {
-        const int index = CategoryOfCommandBarResource(bars_.CommandBarResource());
-        FillToolBar(commandBar_, BarCategories()[index].commandBarButtons);
+        FillToolBar(commandBar_, BarCategories()[bars_.CommandBarCategory()].commandBarButtons);
     }
     addedBar_->clear();
-    if (bars_.BandHoldsAddedBar()) {
-        for (const BarCategory& category : BarCategories())
-            if (category.addedBarResource == bars_.AddedBarResource())
-                FillToolBar(addedBar_, category.addedBarButtons);
-    }
+    if (bars_.BandHoldsAddedBar())
+        FillToolBar(addedBar_, BarCategories()[bars_.AddedBarCategory()].addedBarButtons);
     addedBar_->setVisible(bars_.BandHoldsAddedBar());
     UpdateCommandUi();
 }

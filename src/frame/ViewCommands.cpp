@@ -250,22 +250,16 @@ void AddNavigationCommands(CommandTable& t)
            [](const CommandHost& host) {
                return Enable(Mode(host) != ScreenMode::PolarAlignment && Mode(host) != ScreenMode::PlanetScreen);
            }});
-    t.Add({32883, "拡大", "",
-           [](CommandHost& host) {
-               if (host.View().navigator) {
-                   NavigatorZoomIn(host.View());
-                   host.Refresh();
-               }
-           },
-           EnabledWithNavigator()});
-    t.Add({32884, "縮小", "",
-           [](CommandHost& host) {
-               if (host.View().navigator) {
-                   NavigatorZoomOut(host.View());
-                   host.Refresh();
-               }
-           },
-           EnabledWithNavigator()});
+    const auto zoom = [](void (*step)(ViewState&)) {
+        return [step](CommandHost& host) {
+            if (host.View().navigator) {
+                step(host.View());
+                host.Refresh();
+            }
+        };
+    };
+    t.Add({32883, "拡大", "", zoom(NavigatorZoomIn), EnabledWithNavigator()});
+    t.Add({32884, "縮小", "", zoom(NavigatorZoomOut), EnabledWithNavigator()});
     t.Add(Pending(32862, "zoom navigator", "ナビ", EnabledWithNavigator()));
     t.Add({32867, "Action Up/Down", "",
            [](CommandHost& host) {
