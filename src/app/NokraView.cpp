@@ -19,6 +19,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QThread>
+#include <QTouchEvent>
 
 namespace nokra {
 namespace {
@@ -39,8 +40,6 @@ astro::DateTime FromClock(const ClockTime& t)
     return d;
 }
 
-QEvent::Type EventType(int message) { return static_cast<QEvent::Type>(message); }
-
 } // namespace
 
 CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& prompts, const Clock& clock,
@@ -52,6 +51,9 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
     // The window is never erased by the system before the frame is copied.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    // A finger on a touch screen is the pen: touches arrive as touch events,
+    // and the mouse events Qt would make of them are not made.
+    setAttribute(Qt::WA_AcceptTouchEvents);
 
     m_state.settings = LoadViewSettings(profile_);
     m_state.m_dateTime = FromClock(clock.LocalNow());
@@ -61,7 +63,8 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
     timers_.repaintNote.setSingleShot(true);
     connect(&timers_.repaintNote, &QTimer::timeout, this, [this] {
         m_noteShown = false;
-        flash_ = QImage();
+        overlay_ = QImage();
+        infoLines_.clear();
         update();
     });
     timers_.memoryWatch.setSingleShot(true);
@@ -70,8 +73,20 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
     connect(&timers_.askDataFile, &QTimer::timeout, this, &CNokraView::AskForDataFile);
     timers_.firstRefresh.setSingleShot(true);
     connect(&timers_.firstRefresh, &QTimer::timeout, this, &CNokraView::Refresh);
+    timers_.longPress.setSingleShot(true);
+    connect(&timers_.longPress, &QTimer::timeout, this, [this] {
+        QCoreApplication::postEvent(this, new TapMenuEvent(m_state.m_tapHit, QPoint(m_state.m_tapPointX, m_state.m_tapPointY)));
+    });
+    timers_.picture.setSingleShot(true);
+    connect(&timers_.picture, &QTimer::timeout, this, &CNokraView::ShowPendingPicture);
+    timers_.search.setSingleShot(true);
+    connect(&timers_.search, &QTimer::timeout, this,
+            [this] { QCoreApplication::postEvent(this, new QEvent(EventType(ViewMessage::Search))); });
 
     connect(&document_, &CNokraDoc::ViewsNeedUpdate, this, [this] {
+        // The records of the old catalogue are gone.
+        m_state.m_tapRecord = nullptr;
+        m_drawnList->AddDrawnObject(nullptr, 0, 0);
         UpdateGeometry(m_state, width(), height());
         Refresh();
     });
@@ -118,6 +133,7 @@ void CNokraView::AskForDataFile()
 void CNokraView::Refresh()
 {
     PrepareRefresh(m_state);
+    FollowNavigator();
     if (m_restartPending) {
         if (!WaitForFrame(130))
             return;
@@ -157,6 +173,17 @@ bool CNokraView::event(QEvent* event)
     switch (static_cast<int>(event->type())) {
     case ViewMessage::Draw: OnDrawRequest(); return true;
     case ViewMessage::FrameReady: OnFrameReady(); return true;
+    case ViewMessage::DrawZoomMark: OnDrawZoomMark(); return true;
+    case ViewMessage::Search: OnSearch(); return true;
+    case ViewMessage::TapMenu: {
+        const auto* menu = static_cast<TapMenuEvent*>(event);
+        OnTapMenu(menu->hit, menu->point);
+        return true;
+    }
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: return HandleTouch(static_cast<QTouchEvent*>(event));
     case ViewMessage::RefreshWait:
         m_restartPending = true;
         m_state.m_chartLeft = width() / 2 - m_state.m_chartRadius;
@@ -229,6 +256,7 @@ void CNokraView::OnFrameReady()
     if (m_pRenderWorker->Busy())
         return;
     AdoptFrameResults(frameState_);
+    shownState_ = frameState_;
     std::swap(m_drawnList, frameDrawn_);
     {
         QMutexLocker lock(&m_viewLock);
@@ -237,8 +265,12 @@ void CNokraView::OnFrameReady()
     }
     sandClockMarker_ = false;
     m_noteShown = false;
-    flash_ = QImage();
+    overlay_ = QImage();
+    infoLines_.clear();
+    zoomMark_.reset();
     ++framesDrawn_;
+    if (m_state.navigator)
+        PostZoomMark();
     update();
     emit FrameShown();
 }
@@ -265,7 +297,7 @@ void CNokraView::paintEvent(QPaintEvent*)
         }
         if (m_state.m_chartLeft != 0 || shown_.size() != size())
             painter.fillRect(rect(), ToQColor(m_state.settings.m_userColors[Slot::BasicWall]));
-        painter.drawImage(0, 0, flash_.isNull() ? shown_ : flash_);
+        painter.drawImage(0, 0, overlay_.isNull() ? shown_ : overlay_);
     }
     const ViewSettings& s = m_state.settings;
     if (sandClockMarker_) {
@@ -273,7 +305,16 @@ void CNokraView::paintEvent(QPaintEvent*)
         painter.setPen(ToQColor(ForegroundColour(s, Slot::Marker)));
         painter.drawText(QPoint(0, QFontMetrics(painter.font()).ascent()), QStringLiteral("＊"));
     }
-    if (m_noteShown) {
+    if (zoomMark_) {
+        // The marker is an X drawn in exclusive-or, so it shows on any sky.
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.setPen(Qt::white);
+        const QPoint c = *zoomMark_;
+        painter.drawLine(c + QPoint(-7, -7), c + QPoint(7, 7));
+        painter.drawLine(c + QPoint(7, -7), c + QPoint(-7, 7));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    if (m_noteShown && !note_.isEmpty()) {
         const QFont font = LabelFont(s.m_fontSize);
         const QFontMetrics metrics(font);
         Colour background = ~s.m_userColors[Slot::Text] & 0xFFFFFFu;
@@ -294,6 +335,7 @@ void CNokraView::paintEvent(QPaintEvent*)
 void CNokraView::resizeEvent(QResizeEvent*)
 {
     UpdateGeometry(m_state, width(), height());
+    PlaceNavigator();
     m_restartPending = true;
     Refresh();
 }
@@ -374,7 +416,7 @@ void CNokraView::FlashGroundScale()
         ImageSurface surface(picture);
         DrawFrame(surface, flashState, document_, drawn, &constellationFiles_);
     }
-    flash_ = picture;
+    overlay_ = picture;
     StartRepaintTimer(ViewTimer::GroundScaleFlashMs / 1000);
     update();
 }

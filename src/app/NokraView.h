@@ -1,21 +1,31 @@
 #pragma once
 
 #include "catalogue/ConstellationFiles.h"
+#include "dialogs/ZoomNavigatorDlg.h"
 #include "frame/ViewPort.h"
 #include "render/DrawnObjectList.h"
 #include "render/ViewState.h"
 
+#include <QEvent>
 #include <QImage>
+#include <QJsonObject>
 #include <QMutex>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <atomic>
 #include <memory>
+#include <optional>
+
+class QMouseEvent;
+class QTouchEvent;
 
 namespace nokra {
 
 class CNokraDoc;
+class CSkyObject;
+struct ObjectInformation;
 class Clock;
 class DocumentPrompts;
 class Profile;
@@ -25,9 +35,20 @@ class RenderWorker;
 namespace ViewMessage {
 inline constexpr int Draw = 2048;          // draw request
 inline constexpr int DrawZoomMark = 2051;  // the zoom-target marker
+inline constexpr int Search = 2053;        // the "You can see ..." list
+inline constexpr int TapMenu = 2054;       // a long press opens a popup menu
 inline constexpr int RefreshWait = 2055;   // the frame rebuilt its tool bars
 inline constexpr int FrameReady = 2058;    // a background frame is done
 } // namespace ViewMessage
+
+inline QEvent::Type EventType(int message) { return static_cast<QEvent::Type>(message); }
+
+// Message 2054: the long press's pen-down point and whether it hit an object.
+struct TapMenuEvent : QEvent {
+    TapMenuEvent(bool hitObject, QPoint at) : QEvent(EventType(ViewMessage::TapMenu)), hit(hitObject), point(at) {}
+    bool hit;
+    QPoint point;
+};
 
 // Timer numbers of the view.
 namespace ViewTimer {
@@ -36,6 +57,10 @@ inline constexpr int GroundScaleFlashMs = 5000;
 inline constexpr int MemoryWatch = 997;
 inline constexpr int AskDataFile = 998;
 inline constexpr int FirstRefresh = 10002;
+inline constexpr int LongPressMs = 500;      // timer 1004
+inline constexpr int PictureDelayMs = 400;   // timer 905
+inline constexpr int SearchDelayMs = 1000;   // timer 902
+inline constexpr int InformationSeconds = 5; // timer 179 after a tap
 } // namespace ViewTimer
 
 // The window in which the sky is shown. Every change ends in Refresh(),
@@ -66,12 +91,30 @@ public:
     // Shows the ground scale over the sky for five seconds.
     void FlashGroundScale() override;
     void LayoutChanged() override;
-    QString InformationText() const override { return {}; }
-    // Taps and long presses are identified by the tap handling, which a
-    // later release adds; until then they do nothing.
-    void Tap(QPoint) override {}
-    void Hold(QPoint) override {}
     QWidget* Widget() override { return this; }
+
+    // Tapping (NokraViewTap.cpp): the pen or a finger on the chart.
+    QString InformationText() const override;
+    QJsonObject TappedObject() const override;
+    // A pen tap (down and up) and a long press at client point.
+    void Tap(QPoint point) override;
+    void Hold(QPoint point) override;
+    void SetFrameLinks(FrameLinks links) override { links_ = std::move(links); }
+    CSkyObject& Mark(int i) override;
+    // The pen handlers: identify the object under the pen and show what is
+    // known of it; a pen held for half a second opens a popup menu; a pen
+    // lifted over empty sky near an edge turns the view.
+    void OnLButtonDown(QPoint point);
+    void OnLButtonUp(QPoint point);
+    bool LongPressPending() const { return timers_.longPress.isActive(); }
+
+    // The zoom navigator and the search list (NokraViewNavigator.cpp).
+    bool NavigatorHidden() const override;
+    void ShowNavigator() override;
+    void StartSearch() override;
+    CZoomNavigatorDlg* ZoomNavigator() const { return m_pZoomNavigator; }
+    // Where the zoom-target marker stands, when it is drawn.
+    std::optional<QPoint> ZoomMark() const;
 
     // Writes a short note at the bottom-left corner of the window (only while
     // OPTION2/NO_KANSOKU is set), cleared by the repaint timer.
@@ -98,7 +141,7 @@ public:
     QString StatusNote() const { return m_noteShown ? note_ : QString(); }
     QString ConstellationLinePath() const override { return m_constLinePath; }
     QString ConstellationFigurePath() const override { return m_constePictPath; }
-    bool GroundScaleFlashing() const { return !flash_.isNull(); }
+    bool GroundScaleFlashing() const { return !overlay_.isNull(); }
 
 signals:
     // A finished frame has been handed to the window.
@@ -106,6 +149,8 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -120,6 +165,27 @@ private:
     void DrawFrameInto(ViewState& frameState, DrawnObjectList& drawn);
     void AdoptFrameResults(const ViewState& frameState);
     void OnMemoryWatch();
+
+    // Tapping.
+    // The object drawn under the point, or null; with draw, its information
+    // is shown over the frame until the repaint timer.
+    const CSkyObject* ShowObjectInfoAt(QPoint point, bool draw);
+    void RunUserTapAction(const ObjectInformation& info);
+    // Draws a JPEG picture over the window picture: stretched to the window
+    // when DC/STRETCHBLT asks for it, else 1:1 at the top-left corner.
+    // Nothing when the file is missing or cannot be decoded.
+    void DrawPicture(QImage& target, const QString& path) const;
+    void ShowPendingPicture();
+    void OnTapMenu(bool hit, QPoint point);
+    bool HandleTouch(QTouchEvent* event);
+    void PostZoomMark();
+
+    // The zoom navigator follows the view state's navigator: created,
+    // placed at the right edge, updated and destroyed with it.
+    void FollowNavigator();
+    void PlaceNavigator();
+    void OnDrawZoomMark();
+    void OnSearch();
 
     CNokraDoc& document_;
     Profile& profile_;
@@ -142,7 +208,16 @@ private:
     QString m_constLinePath;
     QString m_constePictPath;
     QString note_;
-    QImage flash_; // the picture with the ground scale while it flashes
+    // The picture shown over the last frame until the repaint timer: the
+    // ground-scale flash or a tapped object's information.
+    QImage overlay_;
+    QStringList infoLines_;
+    ViewState shownState_; // the state of the frame on the window
+    FrameLinks links_;
+    bool touchActive_ = false;
+    QString pendingPicture_;
+    QPointer<CZoomNavigatorDlg> m_pZoomNavigator;
+    std::optional<QPoint> zoomMark_;
     bool m_noteShown = false;
     int framesDrawn_ = 0;
 
@@ -151,6 +226,9 @@ private:
         QTimer memoryWatch;
         QTimer askDataFile;
         QTimer firstRefresh;
+        QTimer longPress;     // 1004
+        QTimer picture;       // 905
+        QTimer search;        // 902
     } timers_;
 };
 

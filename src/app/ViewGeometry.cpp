@@ -7,7 +7,6 @@ namespace nokra {
 namespace {
 
 constexpr int kTurnStep = 10;
-constexpr int kNavigatorTurnStep = 10;
 
 double IntoOneTurn(double angle)
 {
@@ -60,7 +59,7 @@ bool HeightDown(ViewState& view)
 {
     ViewSettings& s = view.settings;
     if (view.navigator) {
-        view.navigator->height = std::max(view.navigator->height - kNavigatorTurnStep, -90);
+        view.navigator->AltitudeDown();
         return true;
     }
     if (s.m_screenMode == ScreenMode::AllSky || s.m_screenMode == ScreenMode::TopOfSky) {
@@ -86,7 +85,7 @@ bool HeightUp(ViewState& view)
 {
     ViewSettings& s = view.settings;
     if (view.navigator) {
-        view.navigator->height = std::min(view.navigator->height + kNavigatorTurnStep, 90);
+        view.navigator->AltitudeUp();
         return true;
     }
     if (s.m_screenMode == ScreenMode::AllSky || s.m_screenMode == ScreenMode::TopOfSky)
@@ -107,7 +106,7 @@ bool HeightUp(ViewState& view)
 void TurnLeft(ViewState& view)
 {
     ViewSettings& s = view.settings;
-    s.m_halfOffset -= view.navigator ? kNavigatorTurnStep : kTurnStep;
+    s.m_halfOffset -= view.navigator ? view.navigator->Step() : kTurnStep;
     if (s.m_halfOffset < 0) {
         s.m_direction = s.m_direction == 0 ? 3 : s.m_direction - 1;
         s.m_halfOffset += 90;
@@ -118,7 +117,7 @@ void TurnLeft(ViewState& view)
 void TurnRight(ViewState& view)
 {
     ViewSettings& s = view.settings;
-    s.m_halfOffset += view.navigator ? kNavigatorTurnStep : kTurnStep;
+    s.m_halfOffset += view.navigator ? view.navigator->Step() : kTurnStep;
     if (s.m_halfOffset >= 90) {
         s.m_direction = (s.m_direction + 1) % 4;
         s.m_halfOffset %= 90;

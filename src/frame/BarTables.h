@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <vector>
 
@@ -32,7 +34,7 @@ const std::vector<int>& MenuModeBarButtons();
 // no children) or a popup (id 0 with children).
 struct MenuEntry {
     int id = 0;
-    const char* text = "";
+    QString text;
     std::vector<MenuEntry> children;
     bool IsSeparator() const { return id == 0 && children.empty(); }
     bool IsPopup() const { return !children.empty(); }
@@ -45,6 +47,13 @@ const std::vector<MenuEntry>& BarMenu();
 // Menu 146, the action-key menu (the items of its single popup
 // "action-key", sub-popups included).
 const std::vector<MenuEntry>& ActionKeyMenu();
+
+// The long-press menus, as their resources hold them: 138 the view menu,
+// 147 the user-tap menu, 148 the telescope menu (the items of each single
+// popup, sub-popups included).
+const std::vector<MenuEntry>& TapViewMenu();
+const std::vector<MenuEntry>& TapUserMenu();
+const std::vector<MenuEntry>& TapTelescopeMenu();
 
 // Every command number on any bar or menu, each once, in first-seen order.
 std::vector<int> CommandsOnBarsAndMenus();

@@ -7,6 +7,7 @@
 namespace nokra {
 
 class CommandBarState;
+class CSkyObject;
 class Profile;
 struct ViewState;
 
@@ -38,6 +39,13 @@ public:
     virtual Profile& Settings() = 0;
     // Draws the ground-scale labels onto the window for a few seconds.
     virtual void FlashGroundScale() = 0;
+    // Shows the zoom navigator again after a tap hid it.
+    virtual void ShowNavigator() = 0;
+    // Opens the "You can see ..." list a second later, once the menu that
+    // asked for it has closed.
+    virtual void StartSearch() = 0;
+    // Mark record i (0..2: the marks "1", "2", "3").
+    virtual CSkyObject& Mark(int i) = 0;
     // Ends the program as the window's close would.
     virtual void Exit() = 0;
 

@@ -1,6 +1,7 @@
 #include "frame/MainFrame.h"
 
 #include "app/DocumentPrompts.h"
+#include "catalogue/SkyObject.h"
 #include "frame/BarTables.h"
 #include "frame/CommandTable.h"
 #include "frame/KeyboardCommands.h"
@@ -112,7 +113,7 @@ void CMainFrame::CreateActions()
     addAction(exit);
 
     for (const MenuEntry& popup : MainMenu())
-        mainMenus_.push_back(BuildMenu(QString::fromUtf8(popup.text), popup.children, true, this));
+        mainMenus_.push_back(BuildMenu(popup.text, popup.children, true, this));
 }
 
 QAction* CMainFrame::Action(int id) const
@@ -126,6 +127,15 @@ void CMainFrame::AttachView(ViewPort* view)
     view_ = view;
     setCentralWidget(view->Widget());
     view->Widget()->installEventFilter(this);
+    ViewPort::FrameLinks links;
+    links.openTapMenu = [this](const std::vector<MenuEntry>& items, QPoint globalPosition) {
+        OpenPopup(BuildMenu(QStringLiteral("-popup-"), items, false, this), globalPosition);
+    };
+    links.runCommand = [this](int command) {
+        Dispatch(command);
+        UpdateCommandUi();
+    };
+    view->SetFrameLinks(std::move(links));
 }
 
 void CMainFrame::BringToFront()
@@ -232,11 +242,11 @@ QMenu* CMainFrame::BuildMenu(const QString& title, const std::vector<MenuEntry>&
         if (entry.IsSeparator()) {
             menu->addSeparator();
         } else if (entry.IsPopup()) {
-            menu->addMenu(BuildMenu(QString::fromUtf8(entry.text), entry.children, sharedActions, menu));
+            menu->addMenu(BuildMenu(entry.text, entry.children, sharedActions, menu));
         } else if (sharedActions) {
             menu->addAction(actions_.at(entry.id));
         } else {
-            QAction* action = menu->addAction(QString::fromUtf8(entry.text));
+            QAction* action = menu->addAction(entry.text);
             action->setProperty(kCommandProperty, entry.id);
             const int id = entry.id;
             connect(action, &QAction::triggered, this, [this, id] { Dispatch(id); });
@@ -276,12 +286,33 @@ void CMainFrame::PopupBarMenu()
 void CMainFrame::PopupActionKeyMenu()
 {
     std::vector<MenuEntry> entries = ActionKeyMenu();
-    // "Zoom navigator" is offered only while the navigator window exists
-    // and is hidden; it has no window of its own yet.
-    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const MenuEntry& e) { return e.id == 32862; }),
-                  entries.end());
+    // "Zoom navigator" is offered only while the navigator exists and a tap
+    // has hidden it.
+    if (!view_ || !view_->NavigatorHidden())
+        entries.erase(std::remove_if(entries.begin(), entries.end(), [](const MenuEntry& e) { return e.id == 32862; }),
+                      entries.end());
     QWidget* anchor = view_ ? view_->Widget() : static_cast<QWidget*>(this);
     OpenPopup(BuildMenu(QStringLiteral("action-key"), entries, false, this), anchor->mapToGlobal(QPoint(22, 22)));
+}
+
+void CMainFrame::ShowNavigator()
+{
+    if (view_)
+        view_->ShowNavigator();
+}
+
+void CMainFrame::StartSearch()
+{
+    if (view_)
+        view_->StartSearch();
+}
+
+CSkyObject& CMainFrame::Mark(int i)
+{
+    if (view_)
+        return view_->Mark(i);
+    static CSkyObject unattached; // no view: the marks go nowhere
+    return unattached;
 }
 
 void CMainFrame::BarsChanged(bool bandRebuilt)

@@ -86,6 +86,9 @@ public:
     void BarsChanged(bool bandRebuilt) override;
     void PopupBarMenu() override;
     void PopupActionKeyMenu() override;
+    void ShowNavigator() override;
+    void StartSearch() override;
+    CSkyObject& Mark(int i) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -77,14 +77,19 @@ bool CRemoteControl::Command(uint id)
 
 void CRemoteControl::Tap(int x, int y)
 {
-    if (ViewPort* view = frame_.AttachedView())
-        view->Tap(QPoint(x, y));
+    // Queued, as a pen tap is: the call returns before a dialog opens.
+    QTimer::singleShot(0, &frame_, [frame = &frame_, x, y] {
+        if (ViewPort* view = frame->AttachedView())
+            view->Tap(QPoint(x, y));
+    });
 }
 
 void CRemoteControl::Hold(int x, int y)
 {
-    if (ViewPort* view = frame_.AttachedView())
-        view->Hold(QPoint(x, y));
+    QTimer::singleShot(0, &frame_, [frame = &frame_, x, y] {
+        if (ViewPort* view = frame->AttachedView())
+            view->Hold(QPoint(x, y));
+    });
 }
 
 QString CRemoteControl::StateJson(CMainFrame& frame)
@@ -103,6 +108,7 @@ QString CRemoteControl::StateJson(CMainFrame& frame)
         {"lat", DegMinText(s.m_latDeg, s.m_latMin)},
         {"place", s.m_locationName},
         {"info", port ? port->InformationText() : QString()},
+        {"tapped", port && !port->TappedObject().isEmpty() ? QJsonValue(port->TappedObject()) : QJsonValue()},
         {"animating", view.m_animating},
         {"autoUpdate", s.m_autoUpdate},
         {"toolbar", frame.Bars().Type()},

@@ -3,6 +3,7 @@
 #include "app/ViewGeometry.h"
 #include "frame/CommandHost.h"
 #include "frame/CommandTable.h"
+#include "frame/TapMenuCommands.h"
 #include "frame/ViewOperations.h"
 #include "platform/Profile.h"
 
@@ -260,7 +261,6 @@ void AddNavigationCommands(CommandTable& t)
     };
     t.Add({32883, "拡大", "", zoom(NavigatorZoomIn), EnabledWithNavigator()});
     t.Add({32884, "縮小", "", zoom(NavigatorZoomOut), EnabledWithNavigator()});
-    t.Add(Pending(32862, "zoom navigator", "ナビ", EnabledWithNavigator()));
     t.Add({32867, "Action Up/Down", "",
            [](CommandHost& host) {
                if (AdvanceActionFunction(host.View()))
@@ -488,11 +488,6 @@ void AddPopupCommands(CommandTable& t)
     t.Add(Pending(32854, "change,delete", ""));
     t.Add(Pending(32933, "ｘｘｘ座の説明", ""));
     t.Add(Pending(32960, "ｘｘｘ座の説明を編集", ""));
-    t.Add(Pending(32937, "Set 1", ""));
-    t.Add(Pending(32938, "Set 2", ""));
-    t.Add(Pending(32939, "Set 3", ""));
-    t.Add(Pending(32940, "Delete 123", ""));
-    t.Add(Pending(32943, "Zoom In", ""));
 }
 
 void AddLaterFeatures(CommandTable& t)
@@ -504,7 +499,6 @@ void AddLaterFeatures(CommandTable& t)
     t.Add(Pending(32838, "conte. selection", "星座選択"));
     t.Add(Pending(32850, "Add-IN", ""));
     t.Add(Pending(32877, "save screen as JPG", "画面COPY"));
-    t.Add(Pending(32944, "search", "検索"));
     t.Add(Pending(57664, "About Nokra...", ""));
 
     t.Add(Pending(32873, "use telescope", "望遠鏡設定", [](const CommandHost& host) {
@@ -533,6 +527,7 @@ void AddViewCommands(CommandTable& table)
     AddTimeCommands(table);
     AddPopupCommands(table);
     AddLaterFeatures(table);
+    AddTapMenuCommands(table);
 }
 
 } // namespace nokra

@@ -192,14 +192,14 @@ void ChooseTapMenu(ViewState& view, TapMenu menu)
 
 void NavigatorZoomIn(ViewState& view)
 {
-    if (view.navigator && view.navigator->zoom != 900)
-        view.navigator->zoom = std::min(view.navigator->zoom + view.navigator->zoom / 10, 900);
+    if (view.navigator)
+        view.navigator->ZoomIn();
 }
 
 void NavigatorZoomOut(ViewState& view)
 {
-    if (view.navigator && view.navigator->zoom != 30)
-        view.navigator->zoom = std::max(view.navigator->zoom - view.navigator->zoom / 11, 30);
+    if (view.navigator)
+        view.navigator->ZoomOut();
 }
 
 void MoveDisplayedTime(ViewState& view, int hours, int minutes)

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QImage>
+#include <QJsonObject>
 #include <QPoint>
 #include <QString>
+#include <functional>
+#include <vector>
 
 class QWidget;
 
 namespace nokra {
 
+class CSkyObject;
+struct MenuEntry;
 struct ViewState;
 
 // What the main window needs of the sky view: its state and the operations
@@ -34,6 +39,21 @@ public:
     // A pen tap and a long press at view client coordinates.
     virtual void Tap(QPoint point) = 0;
     virtual void Hold(QPoint point) = 0;
+    // The object hit by the last pen-down: its name and its index in the
+    // catalogue or among the user taps; empty when nothing was hit.
+    virtual QJsonObject TappedObject() const = 0;
+    // The zoom navigator exists but a tap hid it.
+    virtual bool NavigatorHidden() const = 0;
+    virtual void ShowNavigator() = 0;
+    virtual void StartSearch() = 0;
+    virtual CSkyObject& Mark(int i) = 0;
+    // What the view asks of the main window: to open a long-press menu of
+    // its commands at a point on the screen, and to run a command.
+    struct FrameLinks {
+        std::function<void(const std::vector<MenuEntry>& items, QPoint globalPosition)> openTapMenu;
+        std::function<void(int command)> runCommand;
+    };
+    virtual void SetFrameLinks(FrameLinks links) = 0;
 };
 
 } // namespace nokra

@@ -3,12 +3,16 @@
 #include "astro/DateTime.h"
 #include "settings/ViewSettings.h"
 
+#include <algorithm>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace nokra {
+
+class CSkyObject;
 
 // Screen modes.
 namespace ScreenMode {
@@ -33,11 +37,41 @@ struct ClientRect {
     int Height() const { return bottom - top; }
 };
 
-// What the chart takes from the zoom navigator while it exists.
+// The zoom navigator's three numbers, which the chart takes at every frame
+// while the navigator exists, and its operations. The azimuth is counted
+// from south through west (0 south, 90 west, 180 north, 270 east); the view
+// angle is the azimuth from north plus 90 degrees.
 struct ZoomNavigatorState {
+    static constexpr int kMinZoom = 30;
+    static constexpr int kMaxZoom = 900;
+    static constexpr int kMinAltitude = 4;
+    static constexpr int kMaxAltitude = 84;
+
     int azimuthFromSouth = 0; // degrees, 0..359
     int height = 45;          // altitude of the view centre, degrees
     int zoom = 50;
+
+    // The step of turning and tilting for the current zoom.
+    int Step() const { return zoom < 70 ? 10 : zoom < 150 ? 5 : zoom < 250 ? 3 : zoom < 350 ? 2 : 1; }
+    void ZoomIn()
+    {
+        if (zoom != kMaxZoom)
+            zoom = std::min(zoom + zoom / 10, kMaxZoom);
+    }
+    void ZoomOut()
+    {
+        if (zoom != kMinZoom)
+            zoom = std::max(zoom - zoom / 11, kMinZoom);
+    }
+    void AltitudeUp() { height = std::clamp(height + Step(), kMinAltitude, kMaxAltitude); }
+    void AltitudeDown() { height = std::clamp(height - Step(), kMinAltitude, kMaxAltitude); }
+    void SetAngle(int angle)
+    {
+        if (angle < 0)
+            angle += 360;
+        azimuthFromSouth = (angle + 90) % 360;
+    }
+    int GetAngle() const { return azimuthFromSouth - 90 < 0 ? azimuthFromSouth + 270 : azimuthFromSouth - 90; }
 };
 
 // The state a frame is drawn from: the view's options and fields under their
@@ -69,6 +103,15 @@ struct ViewState {
     bool m_animating = false;       // the displayed instant steps every frame
     bool m_animStepPending = false;
     std::optional<ZoomNavigatorState> navigator;
+
+    // The last pen-down and long press, which the popup menus' commands and
+    // the telescope act on.
+    int m_tapPointX = 0, m_tapPointY = 0;
+    bool m_tapHit = false;
+    const CSkyObject* m_tapRecord = nullptr; // record hit at the last pen-down
+    int m_popupPointX = 0, m_popupPointY = 0;
+    QString m_tapConstName;
+    QString m_tapConstCode;
 };
 
 } // namespace nokra

@@ -2,12 +2,14 @@
 
 #include "frame/CommandBarState.h"
 #include "frame/CommandHost.h"
+#include "catalogue/SkyObject.h"
 #include "platform/Profile.h"
 #include "render/ViewState.h"
 #include "settings/ViewSettings.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <array>
 #include <set>
 
 // A command host over a plain view state and a profile in a temporary
@@ -39,10 +41,14 @@ public:
     void BarsChanged(bool bandRebuilt) override { barChanges << bandRebuilt; }
     void PopupBarMenu() override { ++barMenus; }
     void PopupActionKeyMenu() override { ++actionMenus; }
+    void ShowNavigator() override { ++navigatorShows; }
+    void StartSearch() override { ++searches; }
+    nokra::CSkyObject& Mark(int i) override { return marks.at(static_cast<std::size_t>(i)); }
 
     void ResetCounts()
     {
         refreshes = saves = restarts = maskRebuilds = flashes = exits = barMenus = actionMenus = 0;
+        navigatorShows = searches = 0;
         notes.clear();
         messages.clear();
         barChanges.clear();
@@ -56,6 +62,8 @@ public:
     std::set<QString> existing;
     int refreshes = 0, saves = 0, restarts = 0, maskRebuilds = 0, flashes = 0, exits = 0, barMenus = 0,
         actionMenus = 0;
+    int navigatorShows = 0, searches = 0;
+    std::array<nokra::CSkyObject, 5> marks;
     QStringList notes;
     QStringList messages;
     QList<bool> barChanges;

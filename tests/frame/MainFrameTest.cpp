@@ -1,5 +1,6 @@
 #include "FakePrompts.h"
 #include "frame/BarTables.h"
+#include "catalogue/SkyObject.h"
 #include "frame/MainFrame.h"
 #include "frame/RemoteControl.h"
 #include "frame/ViewPort.h"
@@ -49,8 +50,17 @@ public:
     QString InformationText() const override { return "Sirius"; }
     void Tap(QPoint p) override { taps << p; }
     void Hold(QPoint) override {}
+    QJsonObject TappedObject() const override { return {}; }
+    bool NavigatorHidden() const override { return navigatorHidden; }
+    void ShowNavigator() override { navigatorHidden = false; }
+    void StartSearch() override {}
+    CSkyObject& Mark(int i) override { return marks.at(static_cast<std::size_t>(i)); }
+    void SetFrameLinks(FrameLinks l) override { links = std::move(l); }
 
     ViewState state;
+    bool navigatorHidden = false;
+    std::array<CSkyObject, 5> marks;
+    FrameLinks links;
     int refreshes = 0, saves = 0, layoutChanges = 0;
     QStringList notes;
     QList<QPoint> taps;

@@ -1,0 +1,78 @@
+#include "frame/TapMenuCommands.h"
+
+#include "astro/Angles.h"
+#include "catalogue/SkyObject.h"
+#include "frame/CommandHost.h"
+#include "frame/CommandTable.h"
+#include "render/Projection.h"
+
+#include <cmath>
+
+namespace nokra {
+namespace {
+
+constexpr int kMarkCount = 3;
+
+int WholeDegrees(double radians) { return static_cast<int>(radians * 180 / astro::kPi); }
+
+void SetMark(CommandHost& host, int n)
+{
+    const ViewState& view = host.View();
+    const EquatorialPlace place = ScreenToEquatorial(view, view.m_popupPointX, view.m_popupPointY);
+    CSkyObject& mark = host.Mark(n);
+    mark.m_ra = place.ra;
+    mark.m_dec = place.dec;
+    mark.m_type = SkyType::MarkSet;
+    host.Refresh();
+}
+
+// Turns the zoom view to the pressed point at the zoom ZOOMINVIEW/THISPOINT.
+void ZoomInAtPoint(CommandHost& host)
+{
+    ViewState& view = host.View();
+    ViewSettings& s = view.settings;
+    const EquatorialPlace place = ScreenToEquatorial(view, view.m_popupPointX, view.m_popupPointY);
+    const astro::Horizontal horizontal =
+        astro::EquatorialToHorizontal(place.ra, place.dec, view.m_latitude, view.m_siderealTime);
+    const int altitude = WholeDegrees(horizontal.altitude);
+    // The view angle runs from west; points west of north give a negative
+    // sum, which is the same direction one turn on.
+    const int angle = ((WholeDegrees(horizontal.azimuth) + 90) % 360 + 360) % 360;
+    s.m_direction = angle / 90;
+    s.m_halfOffset = angle % 90;
+    if (s.m_screenMode != ScreenMode::Zoom) {
+        view.m_prevScreenMode = s.m_screenMode;
+        s.m_screenMode = ScreenMode::Zoom;
+    }
+    if (view.navigator) {
+        view.navigator->SetAngle(angle);
+        view.navigator->height = altitude;
+        view.navigator->zoom = s.m_zoomThisPoint;
+    } else {
+        s.m_zoomHeight = altitude;
+        s.m_zoomFactor = s.m_zoomThisPoint;
+    }
+    host.Refresh();
+}
+
+} // namespace
+
+void AddTapMenuCommands(CommandTable& t)
+{
+    const char* setTexts[kMarkCount] = {"Set 1", "Set 2", "Set 3"};
+    for (int n = 0; n < kMarkCount; ++n)
+        t.Add({32937 + n, QString::fromUtf8(setTexts[n]), "", [n](CommandHost& host) { SetMark(host, n); }, {}});
+    t.Add({32940, "Delete 123", "",
+           [](CommandHost& host) {
+               for (int n = 0; n < kMarkCount; ++n)
+                   host.Mark(n).m_type = SkyType::MarkCleared;
+               host.Refresh();
+           },
+           {}});
+    t.Add({32943, "Zoom In", "", ZoomInAtPoint, {}});
+    t.Add({32944, "search", "検索", [](CommandHost& host) { host.StartSearch(); }, {}});
+    t.Add({32862, "zoom navigator", "ナビ", [](CommandHost& host) { host.ShowNavigator(); },
+           [](const CommandHost& host) { return CommandUi{host.View().navigator.has_value(), {}, {}}; }});
+}
+
+} // namespace nokra

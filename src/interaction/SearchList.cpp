@@ -1,0 +1,164 @@
+#include "interaction/SearchList.h"
+
+#include "app/NokraDoc.h"
+#include "astro/Angles.h"
+#include "astro/TimeArguments.h"
+#include "catalogue/ConstellationTable.h"
+#include "catalogue/SkyObject.h"
+#include "interaction/HitTest.h"
+#include "interaction/RecordTexts.h"
+#include "platform/OemText.h"
+
+#include <cmath>
+#include <optional>
+
+namespace nokra {
+namespace {
+
+constexpr int kLowestListed = 5;
+
+struct Sky {
+    double sinLat;
+    double cosLat;
+    double theta;
+};
+
+Sky SkyAt(const ViewState& view)
+{
+    const ViewSettings& s = view.settings;
+    const astro::SiderealState state = astro::UpdateSiderealTime(view.m_dateTime, s.m_timeZone, s.m_longDeg,
+                                                                 s.m_longMin, s.m_latDeg, s.m_latMin, s.m_halfOffset);
+    return {std::sin(state.latitude), std::cos(state.latitude), state.siderealTime};
+}
+
+// Whole degrees above the horizon when listed (more than 5), else none.
+std::optional<int> ListedAltitude(const Sky& sky, const CSkyObject& record)
+{
+    const double s = sky.sinLat * std::sin(record.m_dec) + sky.cosLat * std::cos(record.m_dec) * std::cos(sky.theta - record.m_ra);
+    if (!(s >= 0))
+        return std::nullopt;
+    const int altitude = static_cast<int>(std::asin(std::min(s, 1.0)) * 180 / astro::kPi);
+    if (altitude <= kLowestListed)
+        return std::nullopt;
+    return altitude;
+}
+
+QChar AltitudeMark(int altitude) { return altitude < 20 ? QChar('m') : QChar(' '); }
+
+QChar VisibilitySymbol(const CSkyObject& record, int altitude)
+{
+    if (static_cast<int>(record.m_mag) <= 7 && altitude >= 46)
+        return QChar(0x25CE);
+    return altitude >= 15 ? QChar(0x25CB) : QChar(0x00D7);
+}
+
+
+
+std::optional<QString> CatalogueLine(const CSkyObject& record, int altitude)
+{
+    const QString text = NameOf(record);
+    if (record.m_type == SkyType::Label)
+        return QString(" %1 %2%3deg").arg(text).arg(AltitudeMark(altitude)).arg(altitude);
+    if (!record.Text())
+        return std::nullopt;
+    if (record.m_type == SkyType::Star) {
+        if (!(record.m_mag < 2.0))
+            return std::nullopt;
+        return QString("BrSt:%1 %2%3deg %4")
+            .arg(text)
+            .arg(AltitudeMark(altitude))
+            .arg(altitude)
+            .arg(ConstellationNameOf(record));
+    }
+    const int whole = static_cast<int>(record.m_mag);
+    const int tenth = std::abs(static_cast<int>((record.m_mag - whole) * 10));
+    return QString("%1 %2 %3  %4.%5mag %6%7deg")
+        .arg(DesignationLabel(record))
+        .arg(VisibilitySymbol(record, altitude))
+        .arg(text)
+        .arg(whole)
+        .arg(tenth)
+        .arg(AltitudeMark(altitude))
+        .arg(altitude);
+}
+
+} // namespace
+
+std::vector<SearchLine> BuildSearchList(const ViewState& view, CNokraDoc& document)
+{
+    const Sky sky = SkyAt(view);
+    std::vector<SearchLine> lines;
+    if (view.settings.m_userTapText) {
+        const SkyObjectList& taps = document.UserTaps();
+        for (std::size_t i = 0; i < taps.size(); ++i) {
+            const CSkyObject& tap = *taps[i];
+            if (tap.m_type != 3)
+                continue;
+            if (const auto altitude = ListedAltitude(sky, tap)) {
+                const QString text = NameOf(tap);
+                lines.push_back({QString("R:%1 %2deg").arg(text).arg(*altitude), {true, static_cast<int>(i)}});
+            }
+        }
+    }
+    const SkyObjectList& catalogue = document.Catalogue();
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        const CSkyObject& record = *catalogue[i];
+        if (IsSolarSystemEntry(record))
+            continue;
+        const auto altitude = ListedAltitude(sky, record);
+        if (!altitude)
+            continue;
+        if (auto text = CatalogueLine(record, *altitude))
+            lines.push_back({*text, {false, static_cast<int>(i)}});
+    }
+    struct Body {
+        int slot;
+        const char* format;
+    };
+    static constexpr Body kBodies[] = {{3, "  Jupitor  %1"}, {2, "  Mars  %1deg"},  {4, "  Sattern  %1deg"},
+                                       {1, "  Vinus  %1deg"}, {0, "  Macury  %1deg"}, {7, "  Moon  %1deg"}};
+    for (const Body& body : kBodies) {
+        const int index = document.SpecialIndex(body.slot);
+        if (index == 0 || index >= static_cast<int>(catalogue.size()))
+            continue;
+        if (const auto altitude = ListedAltitude(sky, *catalogue[static_cast<std::size_t>(index)]))
+            lines.push_back({QString(body.format).arg(*altitude), {false, index}});
+    }
+    return lines;
+}
+
+const CSkyObject* SearchRecord(CNokraDoc& document, const SearchReference& reference)
+{
+    const SkyObjectList& list = reference.userTap ? document.UserTaps() : document.Catalogue();
+    if (reference.index < 0 || reference.index >= static_cast<int>(list.size()))
+        return nullptr;
+    return list[static_cast<std::size_t>(reference.index)].get();
+}
+
+void TurnZoomViewTo(ViewState& view, const CSkyObject& record)
+{
+    ViewSettings& s = view.settings;
+    if (s.m_screenMode != ScreenMode::Zoom) {
+        view.m_prevScreenMode = s.m_screenMode;
+        s.m_screenMode = ScreenMode::Zoom;
+    }
+    const astro::SiderealState sky = astro::UpdateSiderealTime(view.m_dateTime, s.m_timeZone, s.m_longDeg,
+                                                               s.m_longMin, s.m_latDeg, s.m_latMin, s.m_halfOffset);
+    const astro::Horizontal place = astro::EquatorialToHorizontal(record.m_ra, record.m_dec, sky.latitude,
+                                                                  sky.siderealTime);
+    const int azimuth = static_cast<int>(place.azimuth * 180 / astro::kPi);
+    const int altitude = static_cast<int>(place.altitude * 180 / astro::kPi);
+    int angle = azimuth + 90;
+    if (angle < 0)
+        angle = azimuth + 450;
+    s.m_direction = angle / 90;
+    s.m_halfOffset = angle % 90;
+    if (view.navigator) {
+        view.navigator->SetAngle(angle);
+        view.navigator->height = altitude;
+    } else {
+        s.m_zoomHeight = altitude;
+    }
+}
+
+} // namespace nokra
