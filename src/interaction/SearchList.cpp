@@ -70,8 +70,10 @@ std::optional<QString> CatalogueLine(const CSkyObject& record, int altitude)
             .arg(altitude)
             .arg(ConstellationNameOf(record));
     }
+    // Tenths are counted on the magnitude times ten, so that 8.2 (stored as
+    // 8.19999...) shows as 8.2, not 8.1.
     const int whole = static_cast<int>(record.m_mag);
-    const int tenth = std::abs(static_cast<int>((record.m_mag - whole) * 10));
+    const int tenth = static_cast<int>(std::fabs(record.m_mag) * 10 + 1e-6) % 10;
     return QString("%1 %2 %3  %4.%5mag %6%7deg")
         .arg(DesignationLabel(record))
         .arg(VisibilitySymbol(record, altitude))
