@@ -119,11 +119,7 @@ void CNokraView::OnLButtonUp(QPoint point)
     } else if (ShowObjectInfoAt(point, false) != nullptr) {
         // The pen-down already shows its information.
     } else if (m_noteShown) {
-        // A tap on empty sky takes the information away first.
-        StopRepaintTimer();
-        overlay_ = QImage();
-        infoLines_.clear();
-        update();
+        // A note shown meanwhile (the ground scale, the telescope's) stays.
     } else {
         switch (ApplyPenZones(m_state, point.x(), point.y())) {
         case PenZoneResult::Redraw: Refresh(); break;

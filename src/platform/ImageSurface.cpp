@@ -181,21 +181,24 @@ void ImageSurface::Ellipse(int left, int top, int right, int bottom)
 {
     if (right <= left || bottom <= top)
         return;
-    const std::vector<Span> spans = EllipseSpans(left, top, right, bottom);
+    const EllipseRows rows(left, top, right, bottom);
     const bool outlined = penStyle_ != PenStyle::Null;
     const bool filled = brushStyle_ != BrushStyle::Null;
     const PenStyle savedStyle = penStyle_;
     penStyle_ = PenStyle::Solid; // an ellipse outline is drawn solid
-    const auto inside = [&](int x, int y) {
-        if (y < top || y >= bottom)
-            return false;
-        const Span& span = spans[static_cast<std::size_t>(y - top)];
-        return x >= span.from && x <= span.to;
-    };
-    for (int y = top; y < bottom; ++y) {
-        const Span& span = spans[static_cast<std::size_t>(y - top)];
-        for (int x = span.from; x <= span.to; ++x) {
-            const bool edge = x == span.from || x == span.to || !inside(x, y - 1) || !inside(x, y + 1);
+    // Only the rows and columns on the surface are visited, so an ellipse
+    // far larger than the picture costs no more than the picture.
+    const int firstRow = std::max(top, 0);
+    const int endRow = std::min(bottom, height_);
+    for (int y = firstRow; y < endRow; ++y) {
+        const Span span = rows.At(y);
+        const std::optional<Span> above = rows.Row(y - 1);
+        const std::optional<Span> below = rows.Row(y + 1);
+        const auto inside = [](const std::optional<Span>& row, int x) { return row && x >= row->from && x <= row->to; };
+        const int firstColumn = std::max(span.from, 0);
+        const int lastColumn = std::min(span.to, width_ - 1);
+        for (int x = firstColumn; x <= lastColumn; ++x) {
+            const bool edge = x == span.from || x == span.to || !inside(above, x) || !inside(below, x);
             if (edge && outlined)
                 PlotPenPixel(x, y);
             else if (filled)
@@ -205,30 +208,33 @@ void ImageSurface::Ellipse(int left, int top, int right, int bottom)
     penStyle_ = savedStyle;
 }
 
-std::vector<ImageSurface::Span> ImageSurface::EllipseSpans(int left, int top, int right, int bottom)
+ImageSurface::EllipseRows::EllipseRows(int left, int top, int right, int bottom)
+    : left_(left), top_(top), right_(right), bottom_(bottom), cx_((left + right) / 2.0), cy_((top + bottom) / 2.0),
+      rx_((right - left) / 2.0), ry_((bottom - top) / 2.0),
+      middleFrom_(static_cast<int>(std::floor(cx_ - 0.5))), middleTo_(static_cast<int>(std::ceil(cx_ - 0.5)))
+{
+}
+
+ImageSurface::Span ImageSurface::EllipseRows::At(int y) const
 {
     // A pixel belongs to the ellipse when its centre lies inside the ellipse
     // inscribed in the box. Each row keeps at least its middle pixel(s), so
     // the shape touches all four sides of the box.
-    const double cx = (left + right) / 2.0;
-    const double cy = (top + bottom) / 2.0;
-    const double rx = (right - left) / 2.0;
-    const double ry = (bottom - top) / 2.0;
-    const int middleFrom = static_cast<int>(std::floor(cx - 0.5));
-    const int middleTo = static_cast<int>(std::ceil(cx - 0.5));
-    std::vector<Span> spans;
-    spans.reserve(static_cast<std::size_t>(bottom - top));
-    for (int y = top; y < bottom; ++y) {
-        const double dy = (y + 0.5 - cy) / ry;
-        const double half = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-        Span span{static_cast<int>(std::ceil(cx - half - 0.5)), static_cast<int>(std::floor(cx + half - 0.5))};
-        span.from = std::max(span.from, left);
-        span.to = std::min(span.to, right - 1);
-        if (span.from > span.to)
-            span = {middleFrom, middleTo};
-        spans.push_back(span);
-    }
-    return spans;
+    const double dy = (y + 0.5 - cy_) / ry_;
+    const double half = rx_ * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+    Span span{static_cast<int>(std::ceil(cx_ - half - 0.5)), static_cast<int>(std::floor(cx_ + half - 0.5))};
+    span.from = std::max(span.from, left_);
+    span.to = std::min(span.to, right_ - 1);
+    if (span.from > span.to)
+        span = {middleFrom_, middleTo_};
+    return span;
+}
+
+std::optional<ImageSurface::Span> ImageSurface::EllipseRows::Row(int y) const
+{
+    if (y < top_ || y >= bottom_)
+        return std::nullopt;
+    return At(y);
 }
 
 void ImageSurface::Polygon(const std::vector<Point>& points)

@@ -53,7 +53,18 @@ private:
         int from;
         int to; // inclusive
     };
-    static std::vector<Span> EllipseSpans(int left, int top, int right, int bottom);
+    // The pixel runs of an ellipse's rows, computed row by row.
+    class EllipseRows {
+    public:
+        EllipseRows(int left, int top, int right, int bottom);
+        Span At(int y) const;                 // a row inside the box
+        std::optional<Span> Row(int y) const; // none outside the box
+
+    private:
+        int left_, top_, right_, bottom_;
+        double cx_, cy_, rx_, ry_;
+        int middleFrom_, middleTo_;
+    };
     void PlotPenPixel(int x, int y);
     void ApplyShapePen();
     const QFontMetrics& Metrics();

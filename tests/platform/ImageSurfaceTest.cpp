@@ -209,6 +209,33 @@ INSTANTIATE_TEST_SUITE_P(Sizes, EllipseBoxTest,
                                            EllipseCase{8, 8, 13, 13, false}, EllipseCase{5, 5, 7, 7, true},
                                            EllipseCase{5, 5, 6, 6, true}, EllipseCase{2, 2, 30, 26, false}));
 
+TEST(ImageSurfaceTest, AnEllipseReachingOffTheSurfaceDrawsWhatAWiderSurfaceShows)
+{
+    // The same outlined ellipse on a 40 x 30 picture and, shifted, inside a
+    // 200 x 200 one: the overlapping pixels agree.
+    QImage small = BlankImage();
+    QImage wide = BlankImage(200, 200);
+    for (QImage* image : {&small, &wide}) {
+        const int shift = image == &wide ? 80 : 0;
+        ImageSurface surface(*image);
+        surface.SetPen(PenStyle::Solid, kRed);
+        surface.SetBrush(BrushStyle::Solid, kBlue);
+        surface.Ellipse(-60 + shift, -50 + shift, 30 + shift, 20 + shift);
+    }
+    EXPECT_EQ(small, wide.copy(80, 80, 40, 30));
+}
+
+TEST(ImageSurfaceTest, AnEllipseMillionsOfPixelsWideCostsOnlyThePictureItCovers)
+{
+    // Its rows beyond the picture are never walked: this returns at once.
+    QImage image = BlankImage();
+    ImageSurface surface(image);
+    surface.SetPen(PenStyle::Null, kRed);
+    surface.SetBrush(BrushStyle::Solid, kBlue);
+    surface.Ellipse(-50000000, -50000000, 50000000, 50000000);
+    EXPECT_EQ(InkedBox(image).count, 40 * 30);
+}
+
 TEST(ImageSurfaceTest, LabelFaceResolvesToAnInstalledJapaneseGothic)
 {
     const QFontInfo info(LabelFont(75));
