@@ -180,6 +180,33 @@ TEST_F(NokraViewTapTest, TappingAPlanetAndTheMoonShowsTheirNames)
     EXPECT_NEAR(moon.mid(7).toDouble(), 9.5, 1.0);
 }
 
+TEST_F(NokraViewTapTest, ADeepSkyPictureFollowsItsTextAndADamagedOneIsSkipped)
+{
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 200, 0));
+    ASSERT_TRUE(picture.save(data_->filePath("M45.jpg"), "JPEG"));
+    CNokraView& view = MakeView();
+    view.State().settings.m_showMessier = true;
+    view.State().settings.m_messierJpeg = true;
+    Redraw();
+    const CSkyObject* m45 = Find([](const CSkyObject& r) { return r.Designation().substr(3) == "M45"; });
+    ASSERT_FALSE(TapOn(m45).isEmpty());
+    const auto corner = [&] { return QColor(view.grab().toImage().pixel(5, 5)); };
+    EXPECT_LT(corner().green(), 150); // not yet: the picture comes 400 ms later
+    EXPECT_TRUE(WaitFor([&] { return corner().green() > 150 && corner().red() < 60; }, 3000));
+
+    // A file that is not a JPEG picture shows nothing and breaks nothing.
+    QFile damaged(data_->filePath("M45.jpg"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("\xFF\xD8\xFF\xE0 truncated");
+    damaged.close();
+    Redraw();
+    ASSERT_FALSE(TapOn(m45).isEmpty());
+    QTest::qWait(600);
+    EXPECT_LT(corner().green(), 150);
+    QFile::remove(data_->filePath("M45.jpg"));
+}
+
 TEST_F(NokraViewTapTest, AConstellationLabelIsNotAnObjectToTap)
 {
     CNokraView& view = MakeView();

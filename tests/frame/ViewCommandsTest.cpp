@@ -1,6 +1,7 @@
 #include "FakeCommandHost.h"
 #include "frame/BarTables.h"
 #include "frame/CommandTable.h"
+#include "astro/Angles.h"
 #include "frame/KeyboardCommands.h"
 
 #include <gtest/gtest.h>
@@ -488,6 +489,47 @@ TEST_F(ViewCommandsTest, EnterAndEscapeOpenTheActionKeyMenuOnlyWhenItIsOn)
     EXPECT_TRUE(HandleViewCharacter(host_, Qt::Key_Escape));
     EXPECT_FALSE(HandleViewCharacter(host_, Qt::Key_Space));
     EXPECT_EQ(host_.actionMenus, 2);
+}
+
+TEST_F(ViewCommandsTest, NavigatorKeysTurnAndTiltByTheZoomsStep)
+{
+    host_.view.navigator = ZoomNavigatorState{90, 82, 400};
+    S().m_direction = 0;
+    S().m_halfOffset = 0;
+    EXPECT_TRUE(HandleViewKey(host_, Qt::Key_S)); // turn right by 1 at zoom 400
+    EXPECT_EQ(S().m_halfOffset, 1);
+    EXPECT_EQ(host_.view.navigator->GetAngle(), 1);
+    host_.view.navigator->zoom = 60;
+    EXPECT_TRUE(HandleViewKey(host_, Qt::Key_W)); // tilt up by 10, at most 84
+    EXPECT_EQ(host_.view.navigator->height, 84);
+    EXPECT_TRUE(HandleViewKey(host_, Qt::Key_N));
+    EXPECT_EQ(host_.navigatorShows, 1);
+}
+
+TEST_F(ViewCommandsTest, MarksAndZoomInActAtThePressedPoint)
+{
+    S().m_screenMode = ScreenMode::AllSky;
+    host_.view.m_clientRect = {0, 0, 240, 240};
+    host_.view.m_chartDiameter = 240;
+    host_.view.m_chartRadius = 120;
+    host_.view.m_latitude = 35.5 * astro::kPi / 180;
+    host_.view.m_siderealTime = 1.0;
+    host_.view.m_popupPointX = 120; // the zenith
+    host_.view.m_popupPointY = 120;
+    Run(32938);
+    EXPECT_EQ(host_.marks[1].m_type, SkyType::MarkSet);
+    EXPECT_NEAR(host_.marks[1].m_dec, host_.view.m_latitude, 0.02);
+    Run(32940);
+    EXPECT_EQ(host_.marks[1].m_type, SkyType::MarkCleared);
+
+    Run(32943);
+    EXPECT_EQ(S().m_screenMode, ScreenMode::Zoom);
+    EXPECT_EQ(host_.view.m_prevScreenMode, ScreenMode::AllSky);
+    EXPECT_GE(S().m_zoomHeight, 88);
+    EXPECT_EQ(S().m_zoomFactor, S().m_zoomThisPoint);
+    EXPECT_GE(host_.refreshes, 3);
+    Run(32944);
+    EXPECT_EQ(host_.searches, 1);
 }
 
 } // namespace
