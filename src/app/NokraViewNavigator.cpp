@@ -19,8 +19,12 @@ void CNokraView::FollowNavigator()
 {
     if (!m_state.navigator) {
         if (m_pZoomNavigator) {
+            // Deleted once control is back in the event loop: the panel may
+            // be the one asking for this redraw.
             setFocus();
-            delete m_pZoomNavigator;
+            m_pZoomNavigator->hide();
+            m_pZoomNavigator->deleteLater();
+            m_pZoomNavigator = nullptr;
             setFocus();
         }
         zoomMark_.reset();
