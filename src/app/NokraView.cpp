@@ -44,7 +44,7 @@ astro::DateTime FromClock(const ClockTime& t)
 
 CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& prompts, const Clock& clock,
                        QWidget* parent)
-    : QWidget(parent), document_(document), profile_(profile), prompts_(prompts),
+    : QWidget(parent), document_(document), profile_(profile), prompts_(prompts), clock_(clock),
       m_drawnList(std::make_unique<DrawnObjectList>()), frameDrawn_(std::make_unique<DrawnObjectList>()),
       m_pRenderWorker(std::make_unique<RenderWorker>())
 {
@@ -79,6 +79,9 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
     });
     timers_.picture.setSingleShot(true);
     connect(&timers_.picture, &QTimer::timeout, this, &CNokraView::ShowPendingPicture);
+    timers_.animation.setSingleShot(true);
+    connect(&timers_.animation, &QTimer::timeout, this, &CNokraView::OnAnimationTick);
+    connect(&timers_.autoUpdate, &QTimer::timeout, this, &CNokraView::OnAutoUpdate);
     timers_.search.setSingleShot(true);
     connect(&timers_.search, &QTimer::timeout, this,
             [this] { QCoreApplication::postEvent(this, new QEvent(EventType(ViewMessage::Search))); });
@@ -116,6 +119,8 @@ void CNokraView::OnInitialUpdate()
     constellationFiles_.SetPaths(m_constLinePath, m_constePictPath);
     setFocus();
     timers_.memoryWatch.start(5000);
+    if (m_state.settings.m_autoUpdate)
+        SetAutoUpdateTimer(true);
     if (!document_.IsDataLoaded())
         timers_.askDataFile.start(kFirstDataFileAskMs);
     UpdateGeometry(m_state, width(), height());
@@ -271,6 +276,9 @@ void CNokraView::OnFrameReady()
     ++framesDrawn_;
     if (m_state.navigator)
         PostZoomMark();
+    // The animation's next step comes a second after its frame is shown.
+    if (m_state.m_animStepPending && m_state.m_animating)
+        timers_.animation.start(ViewTimer::AnimationPauseMs);
     update();
     emit FrameShown();
 }

@@ -61,6 +61,9 @@ inline constexpr int LongPressMs = 500;      // timer 1004
 inline constexpr int PictureDelayMs = 400;   // timer 905
 inline constexpr int SearchDelayMs = 1000;   // timer 902
 inline constexpr int InformationSeconds = 5; // timer 179 after a tap
+inline constexpr int FirstAnimationTickMs = 100; // timer 1003
+inline constexpr int AnimationPauseMs = 1000;    // timer 1003 after a shown frame
+inline constexpr int AutoUpdateMs = 60000;       // timer 165
 } // namespace ViewTimer
 
 // The window in which the sky is shown. Every change ends in Refresh(),
@@ -107,6 +110,16 @@ public:
     void OnLButtonDown(QPoint point);
     void OnLButtonUp(QPoint point);
     bool LongPressPending() const { return timers_.longPress.isActive(); }
+
+    // Time stepping (NokraViewTime.cpp): the animation tick and the
+    // automatic update.
+    void SetAnimationTimer(bool run) override;
+    void SetAutoUpdateTimer(bool run) override;
+    bool AnimationTickPending() const { return timers_.animation.isActive(); }
+    bool AutoUpdateRunning() const { return timers_.autoUpdate.isActive(); }
+    // One animation step, and one minute of the automatic update.
+    void OnAnimationTick();
+    void OnAutoUpdate();
 
     // The zoom navigator and the search list (NokraViewNavigator.cpp).
     bool NavigatorHidden() const override;
@@ -190,6 +203,7 @@ private:
     CNokraDoc& document_;
     Profile& profile_;
     DocumentPrompts& prompts_;
+    const Clock& clock_;
 
     ViewState m_state;
     ViewState frameState_; // the copy the frame in progress works on
@@ -229,6 +243,8 @@ private:
         QTimer longPress;     // 1004
         QTimer picture;       // 905
         QTimer search;        // 902
+        QTimer animation;     // 1003
+        QTimer autoUpdate;    // 165
     } timers_;
 };
 

@@ -8,6 +8,8 @@ namespace nokra {
 
 class CommandBarState;
 class CSkyObject;
+struct AnimationStep;
+struct DateTimeFields;
 class Profile;
 struct ViewState;
 
@@ -46,6 +48,17 @@ public:
     virtual void StartSearch() = 0;
     // Mark record i (0..2: the marks "1", "2", "3").
     virtual CSkyObject& Mark(int i) = 0;
+    // The timers of the time stepping: the animation tick (first tick after
+    // 100 ms) and the automatic update (every minute).
+    virtual void SetAnimationTimer(bool run) = 0;
+    virtual void SetAutoUpdateTimer(bool run) = 0;
+    // The date and time dialog and the interval dialog, filled with the
+    // values handed in; false when cancelled.
+    virtual bool AskDateTime(DateTimeFields& fields) = 0;
+    virtual bool AskInterval(AnimationStep& step) = 0;
+    // The Today list, day after day while "Tommorow" is pressed.
+    virtual void ShowToday() = 0;
+    virtual void ShowAbout() = 0;
     // Ends the program as the window's close would.
     virtual void Exit() = 0;
 

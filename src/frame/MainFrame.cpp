@@ -1,15 +1,22 @@
 #include "frame/MainFrame.h"
 
 #include "app/DocumentPrompts.h"
+#include "astro/TodayScan.h"
 #include "catalogue/SkyObject.h"
+#include "dialogs/AboutDlg.h"
+#include "dialogs/DateTimeDlg.h"
+#include "dialogs/IntervalDlg.h"
+#include "dialogs/TodayDlg.h"
 #include "frame/BarTables.h"
 #include "frame/CommandTable.h"
 #include "frame/KeyboardCommands.h"
 #include "frame/ViewPort.h"
 #include "platform/Clock.h"
+#include "platform/OemText.h"
 #include "render/ViewState.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QKeyEvent>
@@ -313,6 +320,63 @@ CSkyObject& CMainFrame::Mark(int i)
         return view_->Mark(i);
     static CSkyObject unattached; // no view: the marks go nowhere
     return unattached;
+}
+
+void CMainFrame::SetAnimationTimer(bool run)
+{
+    if (view_)
+        view_->SetAnimationTimer(run);
+}
+
+void CMainFrame::SetAutoUpdateTimer(bool run)
+{
+    if (view_)
+        view_->SetAutoUpdateTimer(run);
+}
+
+bool CMainFrame::AskDateTime(DateTimeFields& fields)
+{
+    CDateTimeDlg dialog(fields, clock_, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    fields = dialog.Result();
+    return true;
+}
+
+bool CMainFrame::AskInterval(AnimationStep& step)
+{
+    CIntervalDlg dialog(step, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    step = dialog.Result();
+    return true;
+}
+
+void CMainFrame::ShowToday()
+{
+    // The scan works on its own copy of the date, so the chart keeps its
+    // instant; "Tommorow" lists the next day.
+    const ViewSettings& s = View().settings;
+    const astro::TodayPlace place{s.m_timeZone, s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin};
+    astro::DateTime day = View().m_dateTime;
+    for (;;) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const astro::TodayList list = astro::RunTodayScan(day.year, day.month, day.day, place);
+        QApplication::restoreOverrideCursor();
+        QStringList lines;
+        for (const std::string& line : list.lines)
+            lines << OemToWide(line.c_str());
+        CTodayDlg dialog(OemToWide(list.header.c_str()), lines, this);
+        if (dialog.exec() != CTodayDlg::kTomorrow)
+            return;
+        astro::AddTimeSpan(day, astro::MakeTimeSpan(1, 0, 0, 0));
+    }
+}
+
+void CMainFrame::ShowAbout()
+{
+    CAboutDlg dialog(profile_, this);
+    dialog.exec();
 }
 
 void CMainFrame::BarsChanged(bool bandRebuilt)

@@ -89,6 +89,12 @@ public:
     void ShowNavigator() override;
     void StartSearch() override;
     CSkyObject& Mark(int i) override;
+    void SetAnimationTimer(bool run) override;
+    void SetAutoUpdateTimer(bool run) override;
+    bool AskDateTime(DateTimeFields& fields) override;
+    bool AskInterval(AnimationStep& step) override;
+    void ShowToday() override;
+    void ShowAbout() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

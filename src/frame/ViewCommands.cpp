@@ -4,6 +4,7 @@
 #include "frame/CommandHost.h"
 #include "frame/CommandTable.h"
 #include "frame/TapMenuCommands.h"
+#include "frame/TimeCommands.h"
 #include "frame/ViewOperations.h"
 #include "platform/Profile.h"
 
@@ -425,34 +426,11 @@ void AddColourCommands(CommandTable& t)
 
 void AddTimeCommands(CommandTable& t)
 {
-    t.Add({32777, "Set Now", "現在時刻",
-           [](CommandHost& host) {
-               ViewState& v = host.View();
-               if (v.m_animating) {
-                   v.m_animating = false;
-                   v.m_animStepPending = false;
-                   return;
-               }
-               const ClockTime now = host.Now();
-               astro::SetDateTime(v.m_dateTime, now.year, now.month, now.day, now.hour, now.minute, now.second);
-               v.m_dateTime.dayOfWeek = now.dayOfWeek;
-               host.RestartFrames();
-               host.Refresh();
-           },
-           [](const CommandHost& host) {
-               return Text(host.View().m_animating ? QStringLiteral("Stop Ticking") : QStringLiteral("Set Now"));
-           }});
     t.Add({32929, "+1 hour", "", MoveTime(1, 0), EnabledUnlessAutoUpdate()});
     t.Add({32930, "-1 hour", "", MoveTime(-1, 0), EnabledUnlessAutoUpdate()});
     t.Add({32931, "+10 minutes", "", MoveTime(0, 10), EnabledUnlessAutoUpdate()});
     t.Add({32932, "-10 minutes", "", MoveTime(0, -10), EnabledUnlessAutoUpdate()});
 
-    t.Add(Pending(32776, "Date,Time", "日時を設定", EnabledUnlessAutoUpdate()));
-    t.Add(Pending(32778, "Auto update", "自動更新", CheckedWhile(&ViewSettings::m_autoUpdate)));
-    t.Add(Pending(32839, "rotate", ""));
-    t.Add(Pending(32874, "over write", ""));
-    t.Add(Pending(32875, "Tick Interval", "", EnabledUnlessAutoUpdate()));
-    t.Add(Pending(32876, "Select interval", "", EnabledUnlessAutoUpdate()));
 }
 
 void AddPopupCommands(CommandTable& t)
@@ -495,11 +473,9 @@ void AddLaterFeatures(CommandTable& t)
     t.Add(Pending(32774, "Area", "観測場所を選択"));
     t.Add(Pending(32775, "option...", "設定"));
     t.Add(Pending(32823, "coloer selection", "色指定"));
-    t.Add(Pending(32826, "Today", "今日のデータ"));
     t.Add(Pending(32838, "conte. selection", "星座選択"));
     t.Add(Pending(32850, "Add-IN", ""));
     t.Add(Pending(32877, "save screen as JPG", "画面COPY"));
-    t.Add(Pending(57664, "About Nokra...", ""));
 
     t.Add(Pending(32873, "use telescope", "望遠鏡設定", [](const CommandHost& host) {
         const bool on = S(host).m_telescopeControl != 0;
@@ -528,6 +504,7 @@ void AddViewCommands(CommandTable& table)
     AddPopupCommands(table);
     AddLaterFeatures(table);
     AddTapMenuCommands(table);
+    AddTimeStepCommands(table);
 }
 
 } // namespace nokra

@@ -47,6 +47,11 @@ public:
     virtual void ShowNavigator() = 0;
     virtual void StartSearch() = 0;
     virtual CSkyObject& Mark(int i) = 0;
+    // The animation tick (timer 1003: first after 100 ms, then one second
+    // after each shown frame) and the automatic update (timer 165, each
+    // minute).
+    virtual void SetAnimationTimer(bool run) = 0;
+    virtual void SetAutoUpdateTimer(bool run) = 0;
     // What the view asks of the main window: to open a long-press menu of
     // its commands at a point on the screen, and to run a command.
     struct FrameLinks {

@@ -6,10 +6,12 @@
 #include "platform/Profile.h"
 #include "render/ViewState.h"
 #include "settings/ViewSettings.h"
+#include "timestep/TimeSteps.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
 #include <array>
+#include <optional>
 #include <set>
 
 // A command host over a plain view state and a profile in a temporary
@@ -42,6 +44,24 @@ public:
     void PopupBarMenu() override { ++barMenus; }
     void PopupActionKeyMenu() override { ++actionMenus; }
     void ShowNavigator() override { ++navigatorShows; }
+    void SetAnimationTimer(bool run) override { animationTimer = run; }
+    void SetAutoUpdateTimer(bool run) override { autoUpdateTimer = run; }
+    bool AskDateTime(nokra::DateTimeFields& fields) override
+    {
+        askedDateTime = fields;
+        if (typedDateTime)
+            fields = *typedDateTime;
+        return typedDateTime.has_value();
+    }
+    bool AskInterval(nokra::AnimationStep& step) override
+    {
+        askedStep = step;
+        if (chosenStep)
+            step = *chosenStep;
+        return chosenStep.has_value();
+    }
+    void ShowToday() override { ++todays; }
+    void ShowAbout() override { ++abouts; }
     void StartSearch() override { ++searches; }
     nokra::CSkyObject& Mark(int i) override { return marks.at(static_cast<std::size_t>(i)); }
 
@@ -62,7 +82,10 @@ public:
     std::set<QString> existing;
     int refreshes = 0, saves = 0, restarts = 0, maskRebuilds = 0, flashes = 0, exits = 0, barMenus = 0,
         actionMenus = 0;
-    int navigatorShows = 0, searches = 0;
+    int navigatorShows = 0, searches = 0, todays = 0, abouts = 0;
+    bool animationTimer = false, autoUpdateTimer = false;
+    std::optional<nokra::DateTimeFields> typedDateTime, askedDateTime;
+    std::optional<nokra::AnimationStep> chosenStep, askedStep;
     std::array<nokra::CSkyObject, 5> marks;
     QStringList notes;
     QStringList messages;

@@ -56,9 +56,12 @@ public:
     void StartSearch() override {}
     CSkyObject& Mark(int i) override { return marks.at(static_cast<std::size_t>(i)); }
     void SetFrameLinks(FrameLinks l) override { links = std::move(l); }
+    void SetAnimationTimer(bool run) override { animationTimer = run; }
+    void SetAutoUpdateTimer(bool run) override { autoUpdateTimer = run; }
 
     ViewState state;
     bool navigatorHidden = false;
+    bool animationTimer = false, autoUpdateTimer = false;
     std::array<CSkyObject, 5> marks;
     FrameLinks links;
     int refreshes = 0, saves = 0, layoutChanges = 0;

@@ -1,0 +1,152 @@
+#include "frame/TimeCommands.h"
+
+#include "frame/CommandHost.h"
+#include "frame/CommandTable.h"
+#include "platform/Profile.h"
+#include "timestep/TimeSteps.h"
+
+namespace nokra {
+namespace {
+
+ViewSettings& S(CommandHost& host) { return host.View().settings; }
+const ViewSettings& S(const CommandHost& host) { return host.View().settings; }
+
+void StopAnimation(CommandHost& host)
+{
+    ViewState& v = host.View();
+    v.m_animating = false;
+    v.m_animStepPending = false;
+    host.SetAnimationTimer(false);
+}
+
+// "Set Now": stops a running animation and does nothing else; otherwise
+// the sky shows the clock's time.
+void SetNow(CommandHost& host)
+{
+    if (host.View().m_animating) {
+        StopAnimation(host);
+        return;
+    }
+    SetToClock(host.View(), host.Now());
+    host.RestartFrames();
+    host.Refresh();
+}
+
+void ToggleAutoUpdate(CommandHost& host)
+{
+    ViewSettings& s = S(host);
+    if (s.m_autoUpdate) {
+        s.m_autoUpdate = false;
+        host.SetAutoUpdateTimer(false);
+    } else {
+        if (host.View().m_animating)
+            SetNow(host);
+        SetNow(host);
+        s.m_autoUpdate = true;
+        host.SetAutoUpdateTimer(true);
+    }
+    host.Settings().WriteProfileInt("SETTING", "MOVING", s.m_autoUpdate ? 1 : 0);
+}
+
+void ToggleAnimation(CommandHost& host)
+{
+    if (host.View().m_animating) {
+        StopAnimation(host);
+    } else {
+        host.View().m_animating = true;
+        host.SetAnimationTimer(true);
+    }
+    host.SaveSettings();
+}
+
+void ChooseInterval(CommandHost& host)
+{
+    ViewSettings& s = S(host);
+    AnimationStep step{s.m_animDay, s.m_animHour, s.m_animMin, s.m_animSec};
+    if (!host.AskInterval(step))
+        return;
+    s.m_animDay = step.day;
+    s.m_animHour = step.hour;
+    s.m_animMin = step.minute;
+    s.m_animSec = step.second;
+    Profile& p = host.Settings();
+    p.WriteProfileInt("ANIME", "DAY", step.day);
+    p.WriteProfileInt("ANIME", "HOUR", step.hour);
+    p.WriteProfileInt("ANIME", "MIN", step.minute);
+    p.WriteProfileInt("ANIME", "SEC", step.second);
+}
+
+// "rotate": with the automatic update it switches the turning; while the
+// animation runs nothing; otherwise one step.
+void Rotate(CommandHost& host)
+{
+    ViewSettings& s = S(host);
+    if (s.m_autoUpdate) {
+        s.m_rotateRight = !s.m_rotateRight;
+        host.SaveSettings();
+    } else if (!host.View().m_animating) {
+        AdvanceByStep(host.View());
+        host.Refresh();
+    }
+}
+
+void ToggleOverWrite(CommandHost& host)
+{
+    ViewState& v = host.View();
+    v.m_overWrite = !v.m_overWrite;
+    host.SaveSettings();
+    host.Refresh();
+    if (!v.m_overWrite)
+        host.ShowNote(QStringLiteral("Release screen"));
+}
+
+void EnterDateTime(CommandHost& host)
+{
+    const astro::DateTime& d = host.View().m_dateTime;
+    DateTimeFields fields{d.year, d.month, d.day, d.hour, d.minute, d.second};
+    if (!host.AskDateTime(fields))
+        return;
+    astro::SetDateTime(host.View().m_dateTime, fields.year, fields.month, fields.day, fields.hour, fields.minute,
+                       fields.second);
+    host.Refresh();
+}
+
+CommandUi TickIntervalUi(const CommandHost& host)
+{
+    if (S(host).m_autoUpdate)
+        return CommandUi{false, host.View().m_animating, {}};
+    return CommandUi{true, host.View().m_animating,
+                     StepText(S(host), StepTextStyle::TickInterval) + QStringLiteral("Tick Interval")};
+}
+
+CommandUi RotateUi(const CommandHost& host)
+{
+    if (S(host).m_autoUpdate)
+        return CommandUi{true, S(host).m_rotateRight, QStringLiteral("Rotation")};
+    if (host.View().m_animating)
+        return CommandUi{false, {}, QStringLiteral("-----")};
+    return CommandUi{true, {}, StepText(S(host), StepTextStyle::Rotate) + QStringLiteral(" + ")};
+}
+
+CommandUi EnabledUnlessAutoUpdate(const CommandHost& host) { return CommandUi{!S(host).m_autoUpdate, {}, {}}; }
+
+} // namespace
+
+void AddTimeStepCommands(CommandTable& t)
+{
+    t.Add({32777, "Set Now", "現在時刻", SetNow, [](const CommandHost& host) {
+               return CommandUi{true, {}, host.View().m_animating ? QStringLiteral("Stop Ticking") : QStringLiteral("Set Now")};
+           }});
+    t.Add({32778, "Auto update", "自動更新", ToggleAutoUpdate,
+           [](const CommandHost& host) { return CommandUi{true, S(host).m_autoUpdate, {}}; }});
+    t.Add({32875, "Tick Interval", "", ToggleAnimation, TickIntervalUi});
+    t.Add({32876, "Select interval", "", ChooseInterval, EnabledUnlessAutoUpdate});
+    t.Add({32839, "rotate", "", Rotate, RotateUi});
+    t.Add({32874, "over write", "", ToggleOverWrite,
+           [](const CommandHost& host) { return CommandUi{true, host.View().m_overWrite, {}}; }});
+    t.Add({32776, "Date,Time", "日時を設定", EnterDateTime, EnabledUnlessAutoUpdate});
+    t.Add({32826, "Today", "今日のデータ", [](CommandHost& host) { host.ShowToday(); }, {}});
+    t.Add({57664, "About Nokra...", "", [](CommandHost& host) { host.ShowAbout(); }, {}});
+}
+
+} // namespace nokra
