@@ -3,6 +3,7 @@
 #include "frame/CommandTable.h"
 #include "astro/Angles.h"
 #include "frame/KeyboardCommands.h"
+#include "timestep/TimeSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -530,6 +531,105 @@ TEST_F(ViewCommandsTest, MarksAndZoomInActAtThePressedPoint)
     EXPECT_GE(host_.refreshes, 3);
     Run(32944);
     EXPECT_EQ(host_.searches, 1);
+}
+
+TEST_F(ViewCommandsTest, AnimationStartsStopsAndSetNowStopsItFirst)
+{
+    EXPECT_EQ(Ui(host_, 32875).text, QStringLiteral("3 Min.Tick Interval"));
+    Run(32875);
+    EXPECT_TRUE(host_.view.m_animating);
+    EXPECT_TRUE(host_.animationTimer);
+    EXPECT_TRUE(Checked(host_, 32875));
+    EXPECT_EQ(Ui(host_, 32777).text, QStringLiteral("Stop Ticking"));
+    EXPECT_EQ(Ui(host_, 32839).text, QStringLiteral("-----"));
+    EXPECT_FALSE(Ui(host_, 32839).enabled);
+
+    // "Set Now" while animating only stops: the instant stays.
+    astro::SetDateTime(host_.view.m_dateTime, 2010, 1, 2, 3, 4, 5);
+    host_.view.m_animStepPending = true;
+    host_.ResetCounts();
+    Run(32777);
+    EXPECT_FALSE(host_.view.m_animating);
+    EXPECT_FALSE(host_.view.m_animStepPending);
+    EXPECT_FALSE(host_.animationTimer);
+    EXPECT_EQ(host_.view.m_dateTime.year, 2010);
+    EXPECT_EQ(host_.refreshes, 0);
+    Run(32777); // now the clock's time
+    EXPECT_EQ(host_.view.m_dateTime.year, 2003);
+    EXPECT_EQ(host_.view.m_dateTime.minute, 30);
+    EXPECT_EQ(host_.restarts, 1);
+}
+
+TEST_F(ViewCommandsTest, TheAutomaticUpdateStopsTheAnimationAndDisablesTheTimeCommands)
+{
+    Run(32875);
+    astro::SetDateTime(host_.view.m_dateTime, 2010, 1, 2, 3, 4, 5);
+    Run(32778);
+    EXPECT_FALSE(host_.view.m_animating);
+    EXPECT_EQ(host_.view.m_dateTime.year, 2003); // the clock's time
+    EXPECT_TRUE(S().m_autoUpdate);
+    EXPECT_TRUE(host_.autoUpdateTimer);
+    EXPECT_EQ(host_.profile.GetProfileInt("SETTING", "MOVING", 0), 1);
+    for (int id : {32875, 32876, 32776, 32929, 32930, 32931, 32932})
+        EXPECT_FALSE(Ui(host_, id).enabled) << id;
+    EXPECT_EQ(Ui(host_, 32839).text, QStringLiteral("Rotation"));
+    Run(32839);
+    EXPECT_TRUE(S().m_rotateRight);
+    EXPECT_TRUE(Checked(host_, 32839));
+    Run(32778);
+    EXPECT_FALSE(host_.autoUpdateTimer);
+    EXPECT_EQ(host_.profile.GetProfileInt("SETTING", "MOVING", 1), 0);
+    EXPECT_TRUE(Ui(host_, 32776).enabled);
+}
+
+TEST_F(ViewCommandsTest, RotateStepsOnceWhenIdle)
+{
+    astro::SetDateTime(host_.view.m_dateTime, 2003, 12, 31, 23, 58, 0);
+    EXPECT_EQ(Ui(host_, 32839).text, QStringLiteral("3 min + "));
+    Run(32839);
+    EXPECT_EQ(host_.view.m_dateTime.year, 2004);
+    EXPECT_EQ(host_.view.m_dateTime.minute, 1);
+    S().m_animMin = 0;
+    S().m_animSec = 30;
+    EXPECT_EQ(Ui(host_, 32839).text, QStringLiteral("30 sec + "));
+}
+
+TEST_F(ViewCommandsTest, OverWriteAndTheDateAndIntervalDialogs)
+{
+    Run(32874);
+    EXPECT_TRUE(host_.view.m_overWrite);
+    EXPECT_TRUE(host_.notes.isEmpty());
+    Run(32874);
+    EXPECT_FALSE(host_.view.m_overWrite);
+    EXPECT_EQ(host_.notes, QStringList({"Release screen"}));
+
+    // The dialog gets the shown instant; 31 April comes back as 1 May.
+    astro::SetDateTime(host_.view.m_dateTime, 2003, 3, 21, 21, 0, 0);
+    host_.typedDateTime = DateTimeFields{2004, 4, 31, 22, 15, 0};
+    host_.ResetCounts();
+    Run(32776);
+    EXPECT_EQ(host_.askedDateTime->day, 21);
+    EXPECT_EQ(host_.view.m_dateTime.month, 5);
+    EXPECT_EQ(host_.view.m_dateTime.day, 1);
+    EXPECT_EQ(host_.view.m_dateTime.hour, 22);
+    EXPECT_EQ(host_.refreshes, 1);
+    host_.typedDateTime.reset(); // cancel: nothing changes
+    Run(32776);
+    EXPECT_EQ(host_.view.m_dateTime.day, 1);
+
+    host_.chosenStep = AnimationStep{15, 0, 0, 0};
+    Run(32876);
+    EXPECT_EQ(*host_.askedStep, (AnimationStep{0, 0, 3, 0}));
+    EXPECT_EQ(S().m_animDay, 15);
+    EXPECT_EQ(S().m_animMin, 0);
+    EXPECT_EQ(host_.profile.GetProfileInt("ANIME", "DAY", 0), 15);
+    EXPECT_EQ(host_.profile.GetProfileInt("ANIME", "MIN", 3), 0);
+    EXPECT_EQ(Ui(host_, 32875).text, QStringLiteral("15 DayTick Interval"));
+
+    Run(32826);
+    Run(57664);
+    EXPECT_EQ(host_.todays, 1);
+    EXPECT_EQ(host_.abouts, 1);
 }
 
 } // namespace
