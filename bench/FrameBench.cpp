@@ -8,6 +8,9 @@
 //   1920 x 1080 direction view with SETTING/MAGNIT 7 and names, lines and
 //   figures on, with the constellation files per constellation (0) or in
 //   memory (1); target under 5 ms.
+// - AnimationStep: one step of a running animation with every layer on:
+//   the date arithmetic, the sky state and the whole frame, at 480 x 640 and
+//   1920 x 1080, over-write off (0) and on (1); targets 5 ms and 15 ms.
 #include "app/DataFolder.h"
 #include "app/DocumentPrompts.h"
 #include "app/NokraDoc.h"
@@ -18,6 +21,7 @@
 #include "platform/ImageSurface.h"
 #include "platform/Profile.h"
 #include "settings/SettingsStore.h"
+#include "timestep/TimeSteps.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -126,6 +130,37 @@ void StarsAndConstellations(benchmark::State& state)
     state.counters["drawn"] = drawn->Count();
 }
 BENCHMARK(StarsAndConstellations)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void AnimationStep(benchmark::State& state)
+{
+    nokra::ViewState view = View(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 0);
+    nokra::ViewSettings& s = view.settings;
+    s.m_magLimit = 7;
+    s.m_constellationNames = s.m_constLines = s.m_showFigures = true;
+    s.m_showMessier = true;
+    s.m_equatorGrid = s.m_groundScale = true;
+    s.m_eclipticGrid = 1;
+    s.m_realMoon = 1;
+    s.m_seizeFiles = true;
+    view.m_overWrite = state.range(2) != 0;
+    view.m_animating = true;
+    QImage image(view.m_clientRect.Width(), view.m_clientRect.Height(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    auto drawn = std::make_unique<nokra::DrawnObjectList>();
+    for (auto _ : state) {
+        nokra::AdvanceByStep(view);
+        nokra::ViewState frame = view;
+        nokra::ImageSurface surface(image);
+        nokra::DrawFrame(surface, frame, Sky().document, *drawn, &Sky().files);
+    }
+    state.counters["drawn"] = drawn->Count();
+}
+BENCHMARK(AnimationStep)
+    ->Args({480, 640, 0})
+    ->Args({480, 640, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
