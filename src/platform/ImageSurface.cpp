@@ -82,35 +82,54 @@ void ImageSurface::LineTo(int x, int y)
     if (penStyle_ == PenStyle::Null)
         return;
     // Bresenham along the major axis; the end point itself is not drawn.
-    const int dx = std::abs(x - from.x);
-    const int dy = std::abs(y - from.y);
-    const int sx = x >= from.x ? 1 : -1;
-    const int sy = y >= from.y ? 1 : -1;
-    int px = from.x;
-    int py = from.y;
-    if (dx >= dy) {
-        int error = 2 * dy - dx;
-        for (int i = 0; i < dx; ++i) {
-            PlotPenPixel(px, py);
+    // Pixel i of n lies at major + i on the major axis and minor + k(i) on
+    // the other, k(i) = ceil((2 i d - n) / 2n), so the walk can start at the
+    // first pixel on the surface and stop after the last: a line far longer
+    // than the picture costs no more than the picture. Wide arithmetic keeps
+    // any pair of int end points exact.
+    const std::int64_t dx = std::abs(std::int64_t(x) - from.x);
+    const std::int64_t dy = std::abs(std::int64_t(y) - from.y);
+    const bool xMajor = dx >= dy;
+    const std::int64_t n = xMajor ? dx : dy;
+    const std::int64_t d = xMajor ? dy : dx;
+    const int majorStep = (xMajor ? x >= from.x : y >= from.y) ? 1 : -1;
+    const int minorStep = (xMajor ? y >= from.y : x >= from.x) ? 1 : -1;
+    const std::int64_t major0 = xMajor ? from.x : from.y;
+    const std::int64_t minor0 = xMajor ? from.y : from.x;
+    const std::int64_t majorSize = xMajor ? width_ : height_;
+
+    // The steps whose major coordinate lies on the surface.
+    std::int64_t first = majorStep > 0 ? -major0 : major0 - (majorSize - 1);
+    std::int64_t last = majorStep > 0 ? majorSize - 1 - major0 : major0;
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min<std::int64_t>(last, n - 1);
+
+    const int startPhase = dashPhase_;
+    constexpr int kDashPeriod = kDashOn + kDashOff;
+    if (first <= last) {
+        // The products reach past 64 bits for lines across the int range.
+        using Wide = __int128;
+        const auto ceilDiv = [](Wide a, Wide b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); };
+        const Wide k = ceilDiv(2 * Wide(first) * d - n, 2 * Wide(n));
+        std::int64_t error = static_cast<std::int64_t>(2 * Wide(d) - n + 2 * Wide(first) * d - 2 * Wide(n) * k);
+        std::int64_t major = major0 + majorStep * first;
+        std::int64_t minor = static_cast<std::int64_t>(minor0 + minorStep * k);
+        for (std::int64_t i = first; i <= last; ++i) {
+            dashPhase_ = static_cast<int>((startPhase + i) % kDashPeriod);
+            if (xMajor)
+                PlotPenPixel(static_cast<int>(major), static_cast<int>(std::clamp<std::int64_t>(minor, -1, height_)));
+            else
+                PlotPenPixel(static_cast<int>(std::clamp<std::int64_t>(minor, -1, width_)), static_cast<int>(major));
             if (error > 0) {
-                py += sy;
-                error -= 2 * dx;
+                minor += minorStep;
+                error -= 2 * n;
             }
-            error += 2 * dy;
-            px += sx;
-        }
-    } else {
-        int error = 2 * dx - dy;
-        for (int i = 0; i < dy; ++i) {
-            PlotPenPixel(px, py);
-            if (error > 0) {
-                px += sx;
-                error -= 2 * dy;
-            }
-            error += 2 * dx;
-            py += sy;
+            error += 2 * d;
+            major += majorStep;
         }
     }
+    // The dash pattern runs on as if every pixel had been walked.
+    dashPhase_ = static_cast<int>((startPhase + n) % kDashPeriod);
 }
 
 void ImageSurface::FillRect(int left, int top, int right, int bottom, Colour colour)
@@ -142,14 +161,17 @@ void ImageSurface::Rectangle(int left, int top, int right, int bottom)
     if (right - left == 1 || bottom - top == 1) {
         // A one-pixel-wide box is a single line of pen pixels.
         MoveTo(left, top);
-        dashPhase_ = 0;
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x)
+        const std::int64_t w = std::int64_t(right) - left;
+        for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y)
+            for (int x = std::max(left, 0); x < std::min(right, width_); ++x) {
+                dashPhase_ = static_cast<int>(((std::int64_t(y) - top) * w + (x - left)) % (kDashOn + kDashOff));
                 PlotPenPixel(x, y);
+            }
         return;
     }
     // The closed outline visits every border pixel exactly once, so an
     // exclusive-or rectangle drawn twice vanishes too.
+    // The outline's lines are clipped to the surface by LineTo.
     MoveTo(left, top);
     LineTo(right - 1, top);
     LineTo(right - 1, bottom - 1);
@@ -185,7 +207,11 @@ void ImageSurface::Ellipse(int left, int top, int right, int bottom)
     const bool outlined = penStyle_ != PenStyle::Null;
     const bool filled = brushStyle_ != BrushStyle::Null;
     const PenStyle savedStyle = penStyle_;
-    penStyle_ = PenStyle::Solid; // an ellipse outline is drawn solid
+    // A dashed outline is dashed along its perimeter: its pixels are
+    // gathered and ordered by their angle around the centre first.
+    const bool dashed = savedStyle == PenStyle::Dash;
+    std::vector<Point> outline;
+    penStyle_ = PenStyle::Solid;
     // Only the rows and columns on the surface are visited, so an ellipse
     // far larger than the picture costs no more than the picture.
     const int firstRow = std::max(top, 0);
@@ -199,13 +225,26 @@ void ImageSurface::Ellipse(int left, int top, int right, int bottom)
         const int lastColumn = std::min(span.to, width_ - 1);
         for (int x = firstColumn; x <= lastColumn; ++x) {
             const bool edge = x == span.from || x == span.to || !inside(above, x) || !inside(below, x);
-            if (edge && outlined)
+            if (edge && outlined && dashed)
+                outline.push_back({x, y});
+            else if (edge && outlined)
                 PlotPenPixel(x, y);
             else if (filled)
                 SetPixel(x, y, brushColour_);
         }
     }
     penStyle_ = savedStyle;
+    if (!outline.empty()) {
+        const double cx = (double(left) + right - 1) / 2;
+        const double cy = (double(top) + bottom - 1) / 2;
+        std::sort(outline.begin(), outline.end(), [cx, cy](const Point& a, const Point& b) {
+            return std::atan2(a.y - cy, a.x - cx) < std::atan2(b.y - cy, b.x - cx);
+        });
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            dashPhase_ = static_cast<int>(i % (kDashOn + kDashOff));
+            PlotPenPixel(outline[i].x, outline[i].y);
+        }
+    }
 }
 
 ImageSurface::EllipseRows::EllipseRows(int left, int top, int right, int bottom)
@@ -237,16 +276,68 @@ std::optional<ImageSurface::Span> ImageSurface::EllipseRows::Row(int y) const
     return At(y);
 }
 
+namespace {
+
+// How far outside the surface a polygon may reach before it is clipped;
+// the clipped edges then lie out of sight.
+constexpr double kPolygonMargin = 64;
+
+// Clips a polygon to a rectangle (Sutherland-Hodgman), one side at a time.
+QPolygonF ClipPolygon(const QPolygonF& polygon, const QRectF& box)
+{
+    QPolygonF out = polygon;
+    const auto clipSide = [&out](auto inside, auto cross) {
+        QPolygonF in = out;
+        out.clear();
+        for (qsizetype i = 0; i < in.size(); ++i) {
+            const QPointF a = in[i];
+            const QPointF b = in[(i + 1) % in.size()];
+            if (inside(a)) {
+                out << a;
+                if (!inside(b))
+                    out << cross(a, b);
+            } else if (inside(b)) {
+                out << cross(a, b);
+            }
+        }
+    };
+    const auto atX = [](double x) {
+        return [x](QPointF a, QPointF b) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
+    };
+    const auto atY = [](double y) {
+        return [y](QPointF a, QPointF b) { return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y); };
+    };
+    clipSide([&](QPointF p) { return p.x() >= box.left(); }, atX(box.left()));
+    clipSide([&](QPointF p) { return p.x() <= box.right(); }, atX(box.right()));
+    clipSide([&](QPointF p) { return p.y() >= box.top(); }, atY(box.top()));
+    clipSide([&](QPointF p) { return p.y() <= box.bottom(); }, atY(box.bottom()));
+    return out;
+}
+
+} // namespace
+
 void ImageSurface::Polygon(const std::vector<Point>& points)
 {
     if (points.empty())
         return;
     ApplyShapePen();
+    const QRectF box(-kPolygonMargin, -kPolygonMargin, width_ + 2 * kPolygonMargin, height_ + 2 * kPolygonMargin);
     QPolygon polygon;
-    polygon.reserve(static_cast<int>(points.size()));
-    for (const Point& p : points)
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    bool reachesOut = false;
+    for (const Point& p : points) {
         polygon << QPoint(p.x, p.y);
-    painter_.drawPolygon(polygon);
+        reachesOut = reachesOut || !box.contains(QPointF(p.x, p.y));
+    }
+    if (!reachesOut) {
+        painter_.drawPolygon(polygon);
+        return;
+    }
+    // A polygon reaching far out is first cut down to the surface and its
+    // margin, so its cost is that of the picture.
+    const QPolygonF clipped = ClipPolygon(QPolygonF(polygon), box);
+    if (clipped.size() >= 2)
+        painter_.drawPolygon(clipped);
 }
 
 void ImageSurface::SetPixel(int x, int y, Colour colour)

@@ -236,6 +236,89 @@ TEST(ImageSurfaceTest, AnEllipseMillionsOfPixelsWideCostsOnlyThePictureItCovers)
     EXPECT_EQ(InkedBox(image).count, 40 * 30);
 }
 
+TEST(ImageSurfaceTest, ClippedLinesLayTheSamePixelsAsUnclippedOnes)
+{
+    // Every line between points up to 150 pixels around a 40 x 30 picture,
+    // solid and dashed, against the same line drawn whole inside a 400 x 400
+    // picture; the dash pattern must also run on into the next line.
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range)) - range / 2 + 20;
+    };
+    for (int n = 0; n < 400; ++n) {
+        const int x0 = next(300), y0 = next(300), x1 = next(300), y1 = next(300), x2 = next(300), y2 = next(300);
+        const PenStyle style = n % 2 ? PenStyle::Dash : PenStyle::Solid;
+        QImage small = BlankImage();
+        QImage whole = BlankImage(400, 400);
+        for (QImage* image : {&small, &whole}) {
+            const int shift = image == &whole ? 180 : 0;
+            ImageSurface surface(*image);
+            surface.SetPen(style, kRed);
+            surface.MoveTo(x0 + shift, y0 + shift);
+            surface.LineTo(x1 + shift, y1 + shift);
+            surface.LineTo(x2 + shift, y2 + shift);
+        }
+        ASSERT_EQ(small, whole.copy(180, 180, 40, 30)) << x0 << "," << y0 << " " << x1 << "," << y1 << " " << x2
+                                                       << "," << y2;
+    }
+}
+
+TEST(ImageSurfaceTest, ShapesFromTheEndsOfTheIntegerRangeCostOnlyThePicture)
+{
+    // Each returns at once; before, each walked billions of pixels.
+    QImage image = BlankImage();
+    ImageSurface surface(image);
+    surface.SetPen(PenStyle::Solid, kRed);
+    surface.SetBrush(BrushStyle::Solid, kBlue);
+    surface.MoveTo(-2147483000, -2147483000);
+    surface.LineTo(2147483000, 2147483000); // through the picture's diagonal
+    EXPECT_TRUE(IsSet(image, 5, 5));
+    surface.Rectangle(-2000000000, 10, 2000000000, 11);
+    EXPECT_TRUE(IsSet(image, 39, 10));
+    surface.Rectangle(-2000000000, -2000000000, 2000000000, 2000000000);
+    surface.Polygon({{-2000000000, -2000000000}, {2000000000, -1000}, {10, 2000000000}});
+    EXPECT_EQ(InkedBox(image).count, 40 * 30);
+}
+
+TEST(ImageSurfaceTest, APolygonReachingFarOutFillsWhatItCovers)
+{
+    QImage clipped = BlankImage();
+    QImage near = BlankImage();
+    {
+        ImageSurface surface(clipped);
+        surface.SetPen(PenStyle::Null, kRed);
+        surface.SetBrush(BrushStyle::Solid, kBlue);
+        // A triangle whose right-angle corner is at (0, 0): the picture's
+        // upper-left half below the diagonal from (0, 40) to (40, 0) is
+        // covered, scaled from far away.
+        surface.Polygon({{0, 0}, {4000000, 0}, {0, 4000000}});
+    }
+    {
+        ImageSurface surface(near);
+        surface.SetPen(PenStyle::Null, kRed);
+        surface.SetBrush(BrushStyle::Solid, kBlue);
+        surface.Polygon({{0, 0}, {400, 0}, {0, 400}});
+    }
+    EXPECT_EQ(clipped, near);
+}
+
+TEST(ImageSurfaceTest, ADashedEllipseOutlineIsDashed)
+{
+    QImage dashed = BlankImage(60, 60);
+    QImage solid = BlankImage(60, 60);
+    for (QImage* image : {&dashed, &solid}) {
+        ImageSurface surface(*image);
+        surface.SetPen(image == &dashed ? PenStyle::Dash : PenStyle::Solid, kRed);
+        surface.SetBrush(BrushStyle::Null, kBlue);
+        surface.Ellipse(5, 5, 55, 45);
+    }
+    const int all = InkedBox(solid).count;
+    const int on = InkedBox(dashed).count;
+    // Six of every ten outline pixels are drawn.
+    EXPECT_NEAR(on, all * ImageSurface::kDashOn / (ImageSurface::kDashOn + ImageSurface::kDashOff), all / 10);
+}
+
 TEST(ImageSurfaceTest, LabelFaceResolvesToAnInstalledJapaneseGothic)
 {
     const QFontInfo info(LabelFont(75));
