@@ -4,6 +4,7 @@
 #include "catalogue/ArchiveWriter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace nokra {
 namespace {
@@ -51,7 +52,11 @@ RecordFileResult ReadRecordFile(QIODevice& device, const std::function<bool(cons
             result.complete = false;
             break;
         }
-        if (keep(*record))
+        // A place or magnitude that is not a finite number cannot be drawn:
+        // the record is dropped where it is read.
+        const bool finite =
+            std::isfinite(record->m_ra) && std::isfinite(record->m_dec) && std::isfinite(record->m_mag);
+        if (finite && keep(*record))
             result.records.push_back(std::move(record));
     }
     return result;

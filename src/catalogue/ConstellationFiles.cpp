@@ -113,7 +113,7 @@ std::optional<Polyline> ConstellationFiles::ReadFromFile(KindState& k, const cha
         return at >= 0 && k.file.seek(at) && k.file.read(static_cast<char*>(into), bytes) == bytes;
     };
     if (!readArray(codesAt, line.codes.data(), 4 * count) || !readArray(raAt, line.ra.data(), 8 * count)
-        || !readArray(decAt, line.dec.data(), 8 * count))
+        || !readArray(decAt, line.dec.data(), 8 * count) || !line.AllFinite())
         return std::nullopt;
     return line;
 }

@@ -34,6 +34,8 @@ std::optional<Polyline> ReadLongPolylineFile(const QByteArray& file)
     std::memcpy(line.codes.data(), file.constData() + 4, 4 * n);
     std::memcpy(line.ra.data(), file.constData() + 4004, 8 * n);
     std::memcpy(line.dec.data(), file.constData() + 12004, 8 * n);
+    if (!line.AllFinite())
+        return std::nullopt;
     return line;
 }
 

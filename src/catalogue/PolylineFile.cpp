@@ -1,5 +1,7 @@
 #include "catalogue/PolylineFile.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace nokra {
@@ -53,6 +55,12 @@ int FindPolylineEntry(const QByteArray& header, const char* abbreviation)
     return -1;
 }
 
+bool Polyline::AllFinite() const
+{
+    const auto finite = [](double v) { return std::isfinite(v); };
+    return std::all_of(ra.begin(), ra.end(), finite) && std::all_of(dec.begin(), dec.end(), finite);
+}
+
 std::optional<Polyline> ReadPolylineEntry(const QByteArray& file, const char* abbreviation, int maxPoints)
 {
     return ReadPolylineEntry(file.constData(), file.size(), abbreviation, maxPoints);
@@ -79,6 +87,8 @@ std::optional<Polyline> ReadPolylineEntry(const char* file, qint64 size, const c
     std::memcpy(line.codes.data(), file + codesAt, 4 * static_cast<std::size_t>(count));
     std::memcpy(line.ra.data(), file + raAt, 8 * static_cast<std::size_t>(count));
     std::memcpy(line.dec.data(), file + decAt, 8 * static_cast<std::size_t>(count));
+    if (!line.AllFinite())
+        return std::nullopt;
     return line;
 }
 

@@ -28,6 +28,10 @@ struct Polyline {
     std::vector<std::int32_t> codes;
     std::vector<double> ra;
     std::vector<double> dec;
+
+    // Every coordinate is a finite number; a file holding anything else is
+    // damaged and its polyline is not used.
+    bool AllFinite() const;
 };
 
 // True when the header is complete and its entry 0 begins with "And", the

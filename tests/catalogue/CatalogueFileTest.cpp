@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace nokra {
 namespace {
@@ -166,6 +167,32 @@ TEST(CatalogueFileTest, WrittenFileReadsBackRecordForRecord)
         EXPECT_EQ(back.records[i]->m_type, records[i]->m_type);
         EXPECT_EQ(back.records[i]->m_text, records[i]->m_text);
     }
+}
+
+TEST(CatalogueFileTest, RecordsWhosePlaceOrMagnitudeIsNotANumberAreDropped)
+{
+    SkyObjectList records;
+    const double bad = std::numeric_limits<double>::quiet_NaN();
+    for (int i = 0; i < 5; ++i) {
+        auto record = std::make_unique<CSkyObject>();
+        record->m_number = static_cast<std::int16_t>(i);
+        record->m_ra = 0.5;
+        record->m_dec = 0.2;
+        record->m_mag = 3.0;
+        records.push_back(std::move(record));
+    }
+    records[1]->m_ra = bad;
+    records[2]->m_dec = -std::numeric_limits<double>::infinity();
+    records[3]->m_mag = bad;
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    ASSERT_TRUE(WriteRecordFile(buffer, 0, records));
+    buffer.seek(0);
+    const RecordFileResult back = ReadRecordFile(buffer, [](const CSkyObject&) { return true; });
+    ASSERT_EQ(back.records.size(), 2u);
+    EXPECT_EQ(back.records[0]->m_number, 0);
+    EXPECT_EQ(back.records[1]->m_number, 4);
+    EXPECT_TRUE(back.complete);
 }
 
 TEST(CatalogueFileTest, CountsByKind)

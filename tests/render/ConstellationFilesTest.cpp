@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace nokra {
 namespace {
@@ -64,6 +65,17 @@ TEST_P(ConstellationFilesTest, FileWhoseFirstEntryIsNotAndromedaIsRejected)
     EXPECT_FALSE(files_.FindPolyline(PolylineKind::Lines, "Ori", Memory()).has_value());
     EXPECT_FALSE(files_.IsLoaded(PolylineKind::Lines));
     EXPECT_FALSE(files_.IsOpen(PolylineKind::Lines));
+}
+
+TEST_P(ConstellationFilesTest, EntriesWithCoordinatesThatAreNotNumbersAreRejected)
+{
+    std::vector<PolylineEntry> entries = {Entry("And", 3), Entry("Ori", 5), Entry("Leo", 4), Entry("Cyg", 2)};
+    entries[1].line.ra[2] = std::numeric_limits<double>::quiet_NaN();
+    entries[2].line.dec[0] = std::numeric_limits<double>::infinity();
+    Write(dir_.filePath("nokraline.dat"), BuildPolylineFile(entries));
+    EXPECT_FALSE(files_.FindPolyline(PolylineKind::Lines, "Ori", Memory()).has_value());
+    EXPECT_FALSE(files_.FindPolyline(PolylineKind::Lines, "Leo", Memory()).has_value());
+    EXPECT_TRUE(files_.FindPolyline(PolylineKind::Lines, "Cyg", Memory()).has_value());
 }
 
 TEST_P(ConstellationFilesTest, EntriesThatDoNotFitTheFileAreRejected)
