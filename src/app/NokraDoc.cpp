@@ -42,7 +42,7 @@ bool CNokraDoc::OnNewDocument()
 {
     const QString path = StoredCataloguePath();
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
+    if (IsRegularFile(path) && file.open(QIODevice::ReadOnly)) {
         profile_.WriteProfileString(kSectionNokra, kKeyDataPath, path);
         prompts_.BeginWait();
         LoadCatalogue(file);
@@ -76,7 +76,7 @@ void CNokraDoc::SelectDataFile()
     if (path.isEmpty())
         return;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!IsRegularFile(path) || !file.open(QIODevice::ReadOnly))
         return;
     m_dataLoaded = true;
     prompts_.BeginWait();
@@ -92,7 +92,7 @@ void CNokraDoc::SelectDataFile()
 void CNokraDoc::LoadUserTaps(const QString& path)
 {
     QFile file(path.isEmpty() ? UserTapPath() : path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!IsRegularFile(file.fileName()) || !file.open(QIODevice::ReadOnly))
         return;
     RecordFileResult result = ReadRecordFile(file, [](const CSkyObject&) { return true; });
     for (auto& record : result.records)

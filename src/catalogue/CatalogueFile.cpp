@@ -3,6 +3,8 @@
 #include "catalogue/ArchiveReader.h"
 #include "catalogue/ArchiveWriter.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,9 +30,19 @@ bool PassesLoadFilter(const CSkyObject& record)
     return true;
 }
 
+bool IsRegularFile(const QString& path)
+{
+    // Regular files only (a link is followed to its target).
+    return QFileInfo(path).isFile();
+}
+
 RecordFileResult ReadRecordFile(QIODevice& device, const std::function<bool(const CSkyObject&)>& keep)
 {
     RecordFileResult result;
+    if (device.isSequential()) {
+        result.complete = false;
+        return result;
+    }
     ArchiveReader in(device);
     std::int32_t ignored = 0;
     std::int32_t count = 0;

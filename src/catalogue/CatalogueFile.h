@@ -26,9 +26,15 @@ struct RecordFileResult {
     bool complete = true;
 };
 
+// A record file is only ever read from a regular file: a device, a pipe or
+// a FIFO could feed the reader without end (or block it on opening).
+bool IsRegularFile(const QString& path);
+
 // Reads a record file (nokra.dat or a tap file): an ignored int32, an int32
 // count, then that many serialised records. Records for which keep() is
-// false are dropped. Never allocates more than the data can hold.
+// false are dropped. Never allocates more than the data can hold; a
+// sequential device (a pipe, a socket) is not read at all and reports an
+// incomplete file.
 RecordFileResult ReadRecordFile(QIODevice& device, const std::function<bool(const CSkyObject&)>& keep);
 
 // The catalogue with the load filter applied.

@@ -18,8 +18,12 @@ int RunCatalogueCommand(const QStringList& arguments, QTextStream& out, QTextStr
         err << "nokra-cli: no such catalogue file: " << path << "\n";
         return 2;
     }
+    if (!IsRegularFile(path)) {
+        err << "nokra-cli: not a catalogue file (not a regular file): " << path << "\n";
+        return 2;
+    }
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         err << "nokra-cli: cannot read " << path << "\n";
         return 2;
     }

@@ -60,7 +60,7 @@ TEST(CatalogueCommandTest, BadUseEndsWithStatusTwoAndAMessage)
         const char* message;
     } cases[] = {
         {{"catalogue", dir.filePath("missing.dat")}, "no such catalogue file"},
-        {{"catalogue", dir.path()}, "cannot read"},
+        {{"catalogue", dir.path()}, "not a regular file"},
         {{"catalogue", tooShort}, "not a catalogue file"},
         {{"catalogue"}, "usage"},
         {{}, "usage"},
@@ -71,6 +71,24 @@ TEST(CatalogueCommandTest, BadUseEndsWithStatusTwoAndAMessage)
         EXPECT_EQ(run.status, 2) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    }
+}
+
+TEST(CatalogueCommandTest, EndlessOrBlockingSourcesAreNotCatalogues)
+{
+    // A FIFO with no writer would block the opening; the devices never end.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("catalogue.fifo");
+    ASSERT_EQ(QProcess::execute("mkfifo", {fifo}), 0);
+    for (const QString& source : {QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom"), fifo}) {
+        for (const QStringList& arguments :
+             {QStringList{"catalogue", source},
+              QStringList{"render", "--out", dir.filePath("f.png"), "--size", "64x64", "--local",
+                          "2003-03-21T21:00:00", "--data", source}}) {
+            const ProcessRun run = RunProgram(NOKRA_CLI_BINARY, arguments, 30000);
+            EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
+            EXPECT_TRUE(run.err.contains(source)) << run.err.toStdString();
+        }
     }
 }
 
