@@ -32,10 +32,11 @@ int CNokraApp::Run(int argc, char** argv)
 
     SingleInstance instance(QString::fromLatin1(kInstanceName));
     if (!instance.Acquire()) {
-        if (Tracing())
-            std::fprintf(stderr, "nokra: already running\n");
+        std::fprintf(stderr, "nokra: another copy is already running; its window was brought to the front\n");
         return 0;
     }
+    if (!instance.Warning().isEmpty())
+        std::fprintf(stderr, "nokra: %s\n", qPrintable(instance.Warning()));
 
     Profile profile(Profile::UserProfilePath(QString::fromLatin1(kCompany), QString::fromLatin1(kApplication)));
     WidgetPrompts prompts;

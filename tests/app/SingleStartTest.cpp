@@ -1,6 +1,9 @@
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +51,62 @@ TEST(SingleStartTest, SecondStartRaisesTheRunningWindowAndExits)
     if (!first.waitForFinished(5000)) {
         first.kill();
         first.waitForFinished();
+    }
+}
+
+// A lock left behind in any state never keeps the window from starting.
+TEST(SingleStartTest, TheWindowStartsWhateverLockFileWasLeftBehind)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> leave;
+    };
+    const Case cases[] = {
+        {"empty", [](const QString& path) { QFile(path).open(QIODevice::WriteOnly); }},
+        {"damaged",
+         [](const QString& path) {
+             QFile file(path);
+             file.open(QIODevice::WriteOnly);
+             file.write("\xff\xfe not a lock \x00\x01");
+         }},
+        {"a folder", [](const QString& path) { QDir().mkpath(path); }},
+        {"a process that is gone",
+         [](const QString& path) {
+             QFile file(path);
+             file.open(QIODevice::WriteOnly);
+             file.write("999999\nnokra\nthis-host\n");
+         }},
+        {"another host",
+         [](const QString& path) {
+             QFile file(path);
+             file.open(QIODevice::WriteOnly);
+             file.write("1\nnokra\nsome-other-host\n");
+         }},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir home;
+        c.leave(home.filePath("NokraMutex.lock"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("HOME", home.path());
+        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        environment.insert("XDG_DATA_HOME", home.filePath("data"));
+        environment.insert("XDG_RUNTIME_DIR", home.path());
+        environment.insert("NOKRA_TRACE", "1");
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(NOKRA_BINARY, {});
+        ASSERT_TRUE(program.waitForStarted());
+        QByteArray output;
+        while (!output.contains("window shown") && program.waitForReadyRead(10000))
+            output += program.readAll();
+        EXPECT_TRUE(output.contains("window shown")) << c.what << ": " << output.toStdString();
+        program.terminate();
+        if (!program.waitForFinished(5000)) {
+            program.kill();
+            program.waitForFinished();
+        }
     }
 }
 
