@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <cstdio>
 #include <memory>
 
@@ -76,7 +77,14 @@ int CNokraApp::Run(int argc, char** argv)
     // buffered history, and the profile is committed to disk last.
     window.reset();
     document.SaveModified();
-    profile.Commit();
+    if (!profile.Commit()) {
+        // The old settings file is kept whole; the user must hear of it.
+        const QString text = QStringLiteral("The settings could not be saved to %1 (is the disk full or the folder "
+                                            "read-only?). The settings file is left as it was.")
+                                 .arg(profile.FilePath());
+        std::fprintf(stderr, "nokra: %s\n", qPrintable(text));
+        QMessageBox::warning(nullptr, QStringLiteral("Nokra"), text);
+    }
     return result;
 }
 

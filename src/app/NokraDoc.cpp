@@ -160,6 +160,9 @@ void CNokraDoc::AddHistoryLine(const QString& line)
 
 bool CNokraDoc::WriteHistory()
 {
+    // The history file comes into being with its first line, not before.
+    if (m_history.isEmpty())
+        return true;
     QFile file(HistoryPath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;

@@ -105,6 +105,33 @@ call SetPlace 135:00 95:00 9 || echo "refused"
     EXPECT_TRUE(run.err.contains("latitude")) << run.err.toStdString();
 }
 
+TEST(RemoteControlTest, AnExitThatCannotSaveTheSettingsSaysSoAndLeavesNoEmptyHistory)
+{
+    // A folder takes the settings file's place while the window runs (a
+    // read-only folder would not stop a test run as root); "exit program"
+    // then cannot write the settings file.
+    QTemporaryDir home;
+    const QString script = QString(R"(
+kill $pid; wait $pid 2>/dev/null
+export XDG_CONFIG_HOME='%1/config' XDG_DATA_HOME='%1/data' HOME='%1'
+mkdir -p "$XDG_CONFIG_HOME/KOV" "$XDG_DATA_HOME/nokra"
+"$NOKRA" 2>'%1/err.txt' & pid=$!
+for i in $(seq 100); do call State >/dev/null 2>&1 && break; sleep 0.1; done
+rm -f "$XDG_CONFIG_HOME/KOV/Nokra.ini"; mkdir "$XDG_CONFIG_HOME/KOV/Nokra.ini"
+call Command 32806 >/dev/null
+call Command 57665 >/dev/null
+for i in $(seq 50); do grep -q 'could not be saved' '%1/err.txt' && break; sleep 0.1; done
+kill $pid
+ls "$XDG_DATA_HOME/nokra"
+)").arg(home.path());
+    const ProcessRun run = RunOnPrivateBus(script);
+    QFile err(home.filePath("err.txt"));
+    ASSERT_TRUE(err.open(QIODevice::ReadOnly));
+    const QString printed = QString::fromUtf8(err.readAll());
+    EXPECT_TRUE(printed.contains("could not be saved")) << printed.toStdString();
+    EXPECT_FALSE(QString::fromUtf8(run.out).contains(QStringLiteral("望遠鏡導入履歴.txt"))) << run.out.toStdString();
+}
+
 TEST(RemoteControlTest, ServesExactlyTheInterfaceItsDescriptionFileStates)
 {
     QTemporaryDir dir;
