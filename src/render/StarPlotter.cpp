@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace nokra {
 namespace {
@@ -24,9 +25,9 @@ void LabelAt(FrameContext& ctx, int x, int y, const QString& text)
 }
 
 // The leader line and label of taps and deep-sky objects.
-void LeaderLabel(FrameContext& ctx, int x, int y, const QString& text, Colour colour)
+void LeaderLabel(FrameContext& ctx, int x, int y, const QString& text, Colour colour, std::optional<Colour> pen = {})
 {
-    ctx.dc.SetPen(PenStyle::Solid, colour);
+    ctx.dc.SetPen(PenStyle::Solid, pen.value_or(colour));
     ctx.dc.MoveTo(x + 2, y - 2);
     ctx.dc.LineTo(x + 7, y - 12);
     ctx.dc.SetTextColour(colour);
@@ -86,12 +87,14 @@ void TapSymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
         return;
     QString text = OemToWide(record.Text());
     if (record.m_type != 3) {
-        // The file name of a path (either separator).
-        const qsizetype cut = std::max(text.lastIndexOf('\\'), text.lastIndexOf('/'));
+        // The file name of a device path: after the last backslash. A slash
+        // is an ordinary character ("M31/M32" stays whole).
+        const qsizetype cut = text.lastIndexOf('\\');
         if (cut >= 0)
             text = text.mid(cut + 1);
     }
-    LeaderLabel(ctx, x, y, text, ForegroundColour(s, Slot::UserTapText));
+    // The leader is drawn in the symbol's pen, the text in its own colour.
+    LeaderLabel(ctx, x, y, text, ForegroundColour(s, Slot::UserTapText), ForegroundColour(s, Slot::UserTap));
 }
 
 void DeepSkySymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)

@@ -2,6 +2,7 @@
 #include "catalogue/SkyObject.h"
 #include "platform/RecordingSurface.h"
 #include "render/StarPlotter.h"
+#include "settings/ColourTable.h"
 #include "settings/SettingsStore.h"
 
 #include <gmock/gmock.h>
@@ -156,15 +157,26 @@ TEST_F(StarPlotterTest, MessierSymbolsOnlyWithTheirOption)
 
 TEST_F(StarPlotterTest, UserTapSymbolsAndTexts)
 {
+    view_.settings.m_userColors[Slot::UserTap] = Rgb(200, 0, 0);
+    view_.settings.m_userColors[Slot::UserTapText] = Rgb(0, 0, 200);
     CSkyObject tap;
     tap.m_type = 1;
-    tap.SetText("/home/me/pictures/m42.jpg");
+    tap.SetText("\\My Documents\\pictures\\m42.jpg");
     const std::vector<std::string> calls = Draw(tap, true);
     EXPECT_THAT(calls, Contains("MoveTo 97 103"));
     EXPECT_THAT(calls, Contains("LineTo 100 97"));
     EXPECT_THAT(calls, Contains("TextOut 107 82 m42.jpg"));
+    // The leader line is drawn in the symbol's pen (slot 22), not in the
+    // text's colour (slot 28).
+    const auto leader = std::find(calls.begin(), calls.end(), "MoveTo 102 98");
+    ASSERT_NE(leader, calls.end());
+    EXPECT_EQ(*(leader - 1), "SetPen solid " + ColourText(ForegroundColour(view_.settings, Slot::UserTap)));
+    // A slash is an ordinary character of the text.
+    tap.SetText("M31/M32");
+    EXPECT_THAT(Draw(tap, true), Contains("TextOut 107 82 M31/M32"));
     tap.m_type = 3;
-    EXPECT_THAT(Draw(tap, true), Contains("TextOut 107 82 /home/me/pictures/m42.jpg"));
+    tap.SetText("\\My Documents\\note");
+    EXPECT_THAT(Draw(tap, true), Contains("TextOut 107 82 \\My Documents\\note"));
     tap.m_type = 2;
     EXPECT_THAT(Draw(tap, true), Contains("Ellipse 97 97 103 103"));
 }
