@@ -11,6 +11,10 @@
 // - AnimationStep: one step of a running animation with every layer on:
 //   the date arithmetic, the sky state and the whole frame, at 480 x 640 and
 //   1920 x 1080, over-write off (0) and on (1); targets 5 ms and 15 ms.
+// - ExtremeSettings: the largest values the settings ranges allow (light
+//   pollution 20, direction-view scale 20, zoom 900, font 40 pt, magnitude
+//   shift +20, every layer) in the direction (21) and zoom (22) views at
+//   1920 x 1080; they must cost no more than the usual frame.
 #include "app/DataFolder.h"
 #include "app/DocumentPrompts.h"
 #include "app/NokraDoc.h"
@@ -161,6 +165,34 @@ BENCHMARK(AnimationStep)
     ->Args({1920, 1080, 0})
     ->Args({1920, 1080, 1})
     ->Unit(benchmark::kMillisecond);
+
+void ExtremeSettings(benchmark::State& state)
+{
+    const int mode = static_cast<int>(state.range(0));
+    nokra::ViewState view;
+    view.settings = nokra::DefaultViewSettings();
+    nokra::ViewSettings& s = view.settings;
+    s.m_screenMode = mode;
+    s.m_reduce = 20;
+    s.m_directWide = 20;
+    s.m_zoomFactor = 900;
+    s.m_zoomHeight = 86;
+    s.m_fontSize = 400;
+    s.m_magnShift = 20;
+    s.m_magLimit = 7;
+    s.m_gradation = 1;
+    s.m_sunOption = true;
+    s.m_constellationNames = s.m_constLines = s.m_showFigures = true;
+    s.m_showMessier = true;
+    s.m_equatorGrid = s.m_groundScale = true;
+    s.m_eclipticGrid = 1;
+    s.m_seizeFiles = true;
+    nokra::astro::SetDateTime(view.m_dateTime, 2003, 3, 21, 21, 0, 0);
+    nokra::UpdateGeometry(view, 1920, 1080);
+    nokra::PrepareRefresh(view);
+    RunFrames(state, view);
+}
+BENCHMARK(ExtremeSettings)->Arg(21)->Arg(22)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

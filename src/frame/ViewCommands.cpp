@@ -394,7 +394,7 @@ void AddColourCommands(CommandTable& t)
     const auto font = [](int delta) {
         return [=](CommandHost& host) {
             ViewSettings& s = S(host);
-            s.m_fontSize = delta > 0 ? s.m_fontSize + delta : std::max(s.m_fontSize + delta, 30);
+            s.m_fontSize = std::clamp(s.m_fontSize + delta, 30, 400);
             host.SaveSettings();
             host.ShowNote(QString::asprintf("font=%d", s.m_fontSize));
             host.Refresh();

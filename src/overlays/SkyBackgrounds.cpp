@@ -4,6 +4,7 @@
 #include "render/Projection.h"
 #include "settings/ColourTable.h"
 
+#include <array>
 #include <cmath>
 
 namespace nokra {
@@ -37,15 +38,38 @@ BandGeometry Geometry(const ViewState& v)
     return {zenithY, q};
 }
 
-void Band(FrameContext& ctx, const BandGeometry& g, int altitude, Colour colour)
+// The box of the band ellipse of an altitude: left, top, right, bottom.
+std::array<int, 4> BandBox(const ViewState& v, const BandGeometry& g, int altitude)
 {
-    const ViewState& v = ctx.view;
     const int y = At(v, CentreAzimuth(v), altitude).y;
     const int halfWidth = static_cast<int>((y - g.zenithY) * g.q);
+    return {v.m_chartLeft + v.m_chartRadius - halfWidth, g.zenithY - (y - g.zenithY),
+            v.m_chartLeft + v.m_chartRadius + halfWidth, y};
+}
+
+void Band(FrameContext& ctx, const BandGeometry& g, int altitude, Colour colour)
+{
+    const auto [left, top, right, bottom] = BandBox(ctx.view, g, altitude);
     ctx.dc.SetPen(PenStyle::Solid, colour);
     ctx.dc.SetBrush(BrushStyle::Solid, colour);
-    ctx.dc.Ellipse(v.m_chartLeft + v.m_chartRadius - halfWidth, g.zenithY - (y - g.zenithY),
-                   v.m_chartLeft + v.m_chartRadius + halfWidth, y);
+    ctx.dc.Ellipse(left, top, right, bottom);
+}
+
+// The ellipse in the box covers the whole surface: every corner pixel of
+// the surface lies well inside it.
+bool CoversSurface(const std::array<int, 4>& box, const Surface& dc)
+{
+    const double cx = (double(box[0]) + box[2]) / 2, cy = (double(box[1]) + box[3]) / 2;
+    const double rx = (double(box[2]) - box[0]) / 2 - 1, ry = (double(box[3]) - box[1]) / 2 - 1;
+    if (rx <= 0 || ry <= 0)
+        return false;
+    for (const double x : {0.5, dc.Width() - 0.5})
+        for (const double y : {0.5, dc.Height() - 0.5}) {
+            const double dx = (x - cx) / rx, dy = (y - cy) / ry;
+            if (dx * dx + dy * dy >= 1)
+                return false;
+        }
+    return true;
 }
 
 } // namespace
@@ -120,7 +144,16 @@ void DrawGradedSky(FrameContext& ctx)
     const BandGeometry g = Geometry(ctx.view);
     const Colour stops[4] = {GradationColour(s, Slot::Gradation4), GradationColour(s, Slot::Gradation3),
                              GradationColour(s, Slot::Gradation2), GradationColour(s, Slot::Gradation1)};
-    for (int h = 0; h < 3 * a; ++h) {
+    // The bands are drawn from the horizon up, each over the last: a band
+    // that a later one covers completely on the surface is never seen, so
+    // drawing starts at the last band that covers the whole surface.
+    int first = 0;
+    for (int h = 3 * a - 1; h > 0; --h)
+        if (CoversSurface(BandBox(ctx.view, g, h), ctx.dc)) {
+            first = h;
+            break;
+        }
+    for (int h = first; h < 3 * a; ++h) {
         const int segment = h / a;
         const ColourSteps steps = ColourStep(a, stops[segment], stops[segment + 1]);
         const int k = h % a;

@@ -220,17 +220,42 @@ void ImageSurface::Ellipse(int left, int top, int right, int bottom)
         const Span span = rows.At(y);
         const std::optional<Span> above = rows.Row(y - 1);
         const std::optional<Span> below = rows.Row(y + 1);
-        const auto inside = [](const std::optional<Span>& row, int x) { return row && x >= row->from && x <= row->to; };
-        const int firstColumn = std::max(span.from, 0);
-        const int lastColumn = std::min(span.to, width_ - 1);
-        for (int x = firstColumn; x <= lastColumn; ++x) {
-            const bool edge = x == span.from || x == span.to || !inside(above, x) || !inside(below, x);
-            if (edge && outlined && dashed)
-                outline.push_back({x, y});
-            else if (edge && outlined)
-                PlotPenPixel(x, y);
-            else if (filled)
-                SetPixel(x, y, brushColour_);
+        // The pixels of a row that are not on the outline form one run in
+        // its middle: inside the row's own ends and inside the rows above
+        // and below. The rest of the row is outline.
+        int innerFrom = span.to + 1;
+        int innerTo = span.to;
+        if (above && below) {
+            innerFrom = std::max({span.from + 1, above->from, below->from});
+            innerTo = std::min({span.to - 1, above->to, below->to});
+            if (innerFrom > innerTo) {
+                innerFrom = span.to + 1;
+                innerTo = span.to;
+            }
+        }
+        const auto outlineRun = [&](int from, int to) {
+            for (int x = std::max(from, 0); x <= std::min(to, width_ - 1); ++x) {
+                if (!outlined) {
+                    if (filled)
+                        SetPixel(x, y, brushColour_);
+                } else if (dashed) {
+                    outline.push_back({x, y});
+                } else {
+                    PlotPenPixel(x, y);
+                }
+            }
+        };
+        outlineRun(span.from, innerFrom - 1);
+        if (innerFrom <= innerTo) {
+            if (filled) {
+                const int from = std::max(innerFrom, 0);
+                const int to = std::min(innerTo, width_ - 1);
+                if (from <= to) {
+                    auto* row = reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_);
+                    std::fill(row + from, row + to + 1, ToQRgb(brushColour_));
+                }
+            }
+            outlineRun(innerTo + 1, span.to);
         }
     }
     penStyle_ = savedStyle;

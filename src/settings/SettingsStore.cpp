@@ -6,7 +6,10 @@
 namespace nokra {
 namespace {
 
-SettingEntry ColourTableEntry() { return {"USR_CLR", "CLR%02d", SettingKind::Int, 0, nullptr, {}, true, false}; }
+SettingEntry ColourTableEntry()
+{
+    return {"USR_CLR", "CLR%02d", SettingKind::Int, 0, nullptr, {}, true, false, 0, 0xFFFFFF};
+}
 
 QString ColourKey(int slot) { return QString::asprintf("CLR%02d", slot); }
 
@@ -18,13 +21,21 @@ int ReadInt(const Profile& profile, const SettingEntry& e)
 void ReadEntry(const Profile& profile, const SettingEntry& e, ViewSettings& s)
 {
     if (e.IsColourTable()) {
-        for (int slot = 0; slot < kUserColourSlots; ++slot)
-            s.m_userColors[static_cast<std::size_t>(slot)] = static_cast<Colour>(
-                profile.GetProfileInt("USR_CLR", ColourKey(slot), static_cast<int>(BuiltInColour(slot))));
+        for (int slot = 0; slot < kUserColourSlots; ++slot) {
+            const int builtIn = static_cast<int>(BuiltInColour(slot));
+            const int value = profile.GetProfileInt("USR_CLR", ColourKey(slot), builtIn);
+            // A colour is a 24-bit value; anything else is read as the slot's own.
+            s.m_userColors[static_cast<std::size_t>(slot)] =
+                static_cast<Colour>(value >= 0 && value <= 0xFFFFFF ? value : builtIn);
+        }
         return;
     }
     switch (e.kind) {
-    case SettingKind::Int: s.*std::get<int ViewSettings::*>(e.field) = ReadInt(profile, e); break;
+    case SettingKind::Int: {
+        const int value = ReadInt(profile, e);
+        s.*std::get<int ViewSettings::*>(e.field) = IntSettingAllowed(e, value) ? value : e.defaultInt;
+        break;
+    }
     case SettingKind::Flag: s.*std::get<bool ViewSettings::*>(e.field) = ReadInt(profile, e) == 1; break;
     case SettingKind::FlagNonZero: s.*std::get<bool ViewSettings::*>(e.field) = ReadInt(profile, e) != 0; break;
     case SettingKind::String:
@@ -56,48 +67,57 @@ void WriteEntry(Profile& profile, const SettingEntry& e, const ViewSettings& s)
 
 } // namespace
 
+bool IntSettingAllowed(const SettingEntry& e, int value)
+{
+    if (value < e.minInt || value > e.maxInt)
+        return false;
+    if (std::string_view(e.section) == "VIEW" && std::string_view(e.key) == "STATUS")
+        return value == 0 || value == 1 || value == 2 || value == 11 || value == 21 || value == 22;
+    return true;
+}
+
 const std::vector<SettingEntry>& SettingsTable()
 {
     static const std::vector<SettingEntry> kTable = {
-    {"ZOOMINVIEW", "THISPOINT", SettingKind::Int, 500, nullptr, &ViewSettings::m_zoomThisPoint, true, false},
-    {"ZOOMINVIEW", "MAG", SettingKind::Int, 6, nullptr, &ViewSettings::m_zoomMag, true, false},
-    {"ZOOMINVIEW", "SHIFT", SettingKind::Int, -40, nullptr, &ViewSettings::m_zoomShift, true, false},
-    {"ZOOMINVIEW", "UPTO", SettingKind::Int, 400, nullptr, &ViewSettings::m_zoomUpTo, true, false},
-    {"KOUGAI", "REDUCE", SettingKind::Int, 0, nullptr, &ViewSettings::m_reduce, true, false},
-    {"BACKPAINT", "GRADATION", SettingKind::Int, 1, nullptr, &ViewSettings::m_gradation, true, false},
-    {"SHOW", "MILKEY", SettingKind::Int, 0, nullptr, &ViewSettings::m_milkyWay, false, false},
+    {"ZOOMINVIEW", "THISPOINT", SettingKind::Int, 500, nullptr, &ViewSettings::m_zoomThisPoint, true, false, 30, 900},
+    {"ZOOMINVIEW", "MAG", SettingKind::Int, 6, nullptr, &ViewSettings::m_zoomMag, true, false, 1, 7},
+    {"ZOOMINVIEW", "SHIFT", SettingKind::Int, -40, nullptr, &ViewSettings::m_zoomShift, true, false, -100, 100},
+    {"ZOOMINVIEW", "UPTO", SettingKind::Int, 400, nullptr, &ViewSettings::m_zoomUpTo, true, false, 100, 901},
+    {"KOUGAI", "REDUCE", SettingKind::Int, 0, nullptr, &ViewSettings::m_reduce, true, false, 0, 20},
+    {"BACKPAINT", "GRADATION", SettingKind::Int, 1, nullptr, &ViewSettings::m_gradation, true, false, 0, 1},
+    {"SHOW", "MILKEY", SettingKind::Int, 0, nullptr, &ViewSettings::m_milkyWay, false, false, 0, 1},
     {"MEMORY", "SEIZE_FILES", SettingKind::FlagNonZero, 0, nullptr, &ViewSettings::m_seizeFiles, true, false},
-    {"REDSCR", "NO_REDBACK", SettingKind::Int, 1, nullptr, &ViewSettings::m_noRedBack, true, false},
-    {"TAPFONT", "ENLARGE", SettingKind::Int, 0, nullptr, &ViewSettings::m_tapFontEnlarge, true, false},
-    {"ANIME", "DAY", SettingKind::Int, 0, nullptr, &ViewSettings::m_animDay, false, false},
-    {"ANIME", "HOUR", SettingKind::Int, 0, nullptr, &ViewSettings::m_animHour, false, false},
-    {"ANIME", "MIN", SettingKind::Int, 3, nullptr, &ViewSettings::m_animMin, false, false},
-    {"ANIME", "SEC", SettingKind::Int, 0, nullptr, &ViewSettings::m_animSec, false, false},
-    {"SUPERZOOMSAVE", "DIRECT", SettingKind::Int, 3, nullptr, &ViewSettings::m_zoomSavedDirection, false, false},
-    {"SUPERZOOMSAVE", "DIRECTS", SettingKind::Int, 3, nullptr, &ViewSettings::m_zoomSavedOffset, false, false},
-    {"SUPERZOOMSAVE", "ZOOMING", SettingKind::Int, 50, nullptr, &ViewSettings::m_zoomFactor, false, false},
-    {"SUPERZOOMSAVE", "HEIGHT", SettingKind::Int, 45, nullptr, &ViewSettings::m_zoomHeight, false, false},
+    {"REDSCR", "NO_REDBACK", SettingKind::Int, 1, nullptr, &ViewSettings::m_noRedBack, true, false, 0, 1},
+    {"TAPFONT", "ENLARGE", SettingKind::Int, 0, nullptr, &ViewSettings::m_tapFontEnlarge, true, false, 0, 1},
+    {"ANIME", "DAY", SettingKind::Int, 0, nullptr, &ViewSettings::m_animDay, false, false, 0, 365},
+    {"ANIME", "HOUR", SettingKind::Int, 0, nullptr, &ViewSettings::m_animHour, false, false, 0, 23},
+    {"ANIME", "MIN", SettingKind::Int, 3, nullptr, &ViewSettings::m_animMin, false, false, 0, 59},
+    {"ANIME", "SEC", SettingKind::Int, 0, nullptr, &ViewSettings::m_animSec, false, false, 0, 59},
+    {"SUPERZOOMSAVE", "DIRECT", SettingKind::Int, 3, nullptr, &ViewSettings::m_zoomSavedDirection, false, false, 0, 3},
+    {"SUPERZOOMSAVE", "DIRECTS", SettingKind::Int, 3, nullptr, &ViewSettings::m_zoomSavedOffset, false, false, 0, 89},
+    {"SUPERZOOMSAVE", "ZOOMING", SettingKind::Int, 50, nullptr, &ViewSettings::m_zoomFactor, false, false, 30, 900},
+    {"SUPERZOOMSAVE", "HEIGHT", SettingKind::Int, 45, nullptr, &ViewSettings::m_zoomHeight, false, false, -90, 90},
     {"SETTING", "POPUPTS", SettingKind::Flag, 0, nullptr, &ViewSettings::m_popupTs, true, false},
-    {"OPTION3", "USR_TAP_TEXT", SettingKind::Int, 1, nullptr, &ViewSettings::m_userTapText, true, false},
-    {"OPTION3", "TS_CTRL", SettingKind::Int, 0, nullptr, &ViewSettings::m_telescopeControl, true, false},
-    {"CUR_SET", "ACTION_FUNC", SettingKind::Int, 0, nullptr, &ViewSettings::m_actionFunc, true, false},
-    {"OPTION3", "MIGORO_NOA", SettingKind::Int, 0, nullptr, &ViewSettings::m_migoroNoa, true, false},
-    {"OPTION3", "QUICK_MOON_COLOR", SettingKind::Int, 1, nullptr, &ViewSettings::m_quickMoonColor, true, false},
-    {"OPTION2", "ZOOM_TAP_FOCUS", SettingKind::Int, 0, nullptr, &ViewSettings::m_zoomTapFocus, true, false},
-    {"OPTION2", "AUTO_ENTER", SettingKind::Int, 1, nullptr, &ViewSettings::m_autoEnter, true, false},
-    {"OPTION2", "PLANET_JPEG", SettingKind::Int, 0, nullptr, &ViewSettings::m_planetJpeg, true, false},
-    {"OPTION2", "REAL_MOON", SettingKind::Int, 0, nullptr, &ViewSettings::m_realMoon, true, false},
-    {"OPTION2", "NO_PLANET", SettingKind::Int, 0, nullptr, &ViewSettings::m_noPlanet, true, false},
-    {"OPTION2", "NO_SUN", SettingKind::Int, 0, nullptr, &ViewSettings::m_noSun, true, false},
-    {"OPTION2", "NO_KANSOKU", SettingKind::Int, 0, nullptr, &ViewSettings::m_noKansoku, true, false},
-    {"OPTION2", "QUICK_MAG2", SettingKind::Int, 0, nullptr, &ViewSettings::m_quickMag2, true, false},
-    {"OPTION2", "SEIZAE_NOT_QUICK", SettingKind::Int, 0, nullptr, &ViewSettings::m_seizaeNotQuick, true, false},
-    {"BRSTAR", "NAME", SettingKind::Int, 0, nullptr, &ViewSettings::m_brightStarNames, true, false},
-    {"MESSIE", "NUMBER", SettingKind::Int, 0, nullptr, &ViewSettings::m_messierNumbers, true, false},
-    {"ZOOM", "MARK", SettingKind::Int, 1, nullptr, &ViewSettings::m_zoomMark, true, false},
-    {"TOUEI", "SUIHEI", SettingKind::Int, 0, nullptr, &ViewSettings::m_horizontalMode, true, false},
-    {"CURSOR", "HANTEN", SettingKind::Int, 0, nullptr, &ViewSettings::m_cursorReverse, true, false},
-    {"FONT", "SIZE", SettingKind::Int, 75, nullptr, &ViewSettings::m_fontSize, true, false},
+    {"OPTION3", "USR_TAP_TEXT", SettingKind::Int, 1, nullptr, &ViewSettings::m_userTapText, true, false, 0, 1},
+    {"OPTION3", "TS_CTRL", SettingKind::Int, 0, nullptr, &ViewSettings::m_telescopeControl, true, false, 0, 1},
+    {"CUR_SET", "ACTION_FUNC", SettingKind::Int, 0, nullptr, &ViewSettings::m_actionFunc, true, false, 0, 2},
+    {"OPTION3", "MIGORO_NOA", SettingKind::Int, 0, nullptr, &ViewSettings::m_migoroNoa, true, false, 0, 1},
+    {"OPTION3", "QUICK_MOON_COLOR", SettingKind::Int, 1, nullptr, &ViewSettings::m_quickMoonColor, true, false, 0, 1},
+    {"OPTION2", "ZOOM_TAP_FOCUS", SettingKind::Int, 0, nullptr, &ViewSettings::m_zoomTapFocus, true, false, 0, 1},
+    {"OPTION2", "AUTO_ENTER", SettingKind::Int, 1, nullptr, &ViewSettings::m_autoEnter, true, false, 0, 1},
+    {"OPTION2", "PLANET_JPEG", SettingKind::Int, 0, nullptr, &ViewSettings::m_planetJpeg, true, false, 0, 1},
+    {"OPTION2", "REAL_MOON", SettingKind::Int, 0, nullptr, &ViewSettings::m_realMoon, true, false, 0, 1},
+    {"OPTION2", "NO_PLANET", SettingKind::Int, 0, nullptr, &ViewSettings::m_noPlanet, true, false, 0, 1},
+    {"OPTION2", "NO_SUN", SettingKind::Int, 0, nullptr, &ViewSettings::m_noSun, true, false, 0, 1},
+    {"OPTION2", "NO_KANSOKU", SettingKind::Int, 0, nullptr, &ViewSettings::m_noKansoku, true, false, 0, 1},
+    {"OPTION2", "QUICK_MAG2", SettingKind::Int, 0, nullptr, &ViewSettings::m_quickMag2, true, false, 0, 1},
+    {"OPTION2", "SEIZAE_NOT_QUICK", SettingKind::Int, 0, nullptr, &ViewSettings::m_seizaeNotQuick, true, false, 0, 1},
+    {"BRSTAR", "NAME", SettingKind::Int, 0, nullptr, &ViewSettings::m_brightStarNames, true, false, 0, 1},
+    {"MESSIE", "NUMBER", SettingKind::Int, 0, nullptr, &ViewSettings::m_messierNumbers, true, false, 0, 1},
+    {"ZOOM", "MARK", SettingKind::Int, 1, nullptr, &ViewSettings::m_zoomMark, true, false, 0, 1},
+    {"TOUEI", "SUIHEI", SettingKind::Int, 0, nullptr, &ViewSettings::m_horizontalMode, true, false, 0, 1},
+    {"CURSOR", "HANTEN", SettingKind::Int, 0, nullptr, &ViewSettings::m_cursorReverse, true, false, 0, 1},
+    {"FONT", "SIZE", SettingKind::Int, 75, nullptr, &ViewSettings::m_fontSize, true, false, 30, 400},
     {"COLOR", "ALLRED", SettingKind::Flag, 0, nullptr, &ViewSettings::m_allRed, true, false},
     {"DC", "STRETCHBLT", SettingKind::Flag, 0, nullptr, &ViewSettings::m_stretchBlt, true, false},
     {"MESSIE", "ENABLE_JPEG", SettingKind::Flag, 0, nullptr, &ViewSettings::m_messierJpeg, true, false},
@@ -107,22 +127,22 @@ const std::vector<SettingEntry>& SettingsTable()
     {"ACTION", "MENU", SettingKind::Flag, 0, nullptr, &ViewSettings::m_actionMenu, true, false},
     {"TAP", "NODIR", SettingKind::Flag, 0, nullptr, &ViewSettings::m_tapNoDir, true, false},
     {"SCREEN", "END", SettingKind::Flag, 0, nullptr, &ViewSettings::m_screenEnd, true, false},
-    {"VIEW", "STATUS", SettingKind::Int, 1, nullptr, &ViewSettings::m_screenMode, true, true},
+    {"VIEW", "STATUS", SettingKind::Int, 1, nullptr, &ViewSettings::m_screenMode, true, true, 0, 22},
     {"SCREEN", "PLA_NAME", SettingKind::Flag, 0, nullptr, &ViewSettings::m_planetNames, true, true},
     {"SCREEN", "SEKIDO_S", SettingKind::Flag, 0, nullptr, &ViewSettings::m_equatorGrid, true, true},
-    {"SCREEN", "KOUDOU_S", SettingKind::Int, 0, nullptr, &ViewSettings::m_eclipticGrid, true, true},
+    {"SCREEN", "KOUDOU_S", SettingKind::Int, 0, nullptr, &ViewSettings::m_eclipticGrid, true, true, 0, 1},
     {"SCREEN", "GRAND_S", SettingKind::Flag, 0, nullptr, &ViewSettings::m_groundScale, true, true},
     {"SCREEN", "POLER2", SettingKind::Flag, 0, nullptr, &ViewSettings::m_polar2, true, true},
-    {"SCREEN", "ZOOM_H", SettingKind::Int, 0, nullptr, &ViewSettings::m_viewHeight, true, true},
-    {"SCREEN", "HALF", SettingKind::Int, 0, nullptr, &ViewSettings::m_halfOffset, true, true},
-    {"SETTING", "DIRECT", SettingKind::Int, 3, nullptr, &ViewSettings::m_direction, true, true},
+    {"SCREEN", "ZOOM_H", SettingKind::Int, 0, nullptr, &ViewSettings::m_viewHeight, true, true, -1, 2},
+    {"SCREEN", "HALF", SettingKind::Int, 0, nullptr, &ViewSettings::m_halfOffset, true, true, 0, 89},
+    {"SETTING", "DIRECT", SettingKind::Int, 3, nullptr, &ViewSettings::m_direction, true, true, 0, 3},
     {"SEIZA", "LINE", SettingKind::Flag, 0, nullptr, &ViewSettings::m_constLines, true, false},
     {"SEIZA", "LINES", SettingKind::Flag, 0, nullptr, &ViewSettings::m_constLinesSelected, true, false},
     {"ROTATE", "RIGHT", SettingKind::Flag, 0, nullptr, &ViewSettings::m_rotateRight, true, false},
     ColourTableEntry(),
     {"PROC", "SANDCLOCK", SettingKind::Flag, 0, nullptr, &ViewSettings::m_sandClock, true, false},
-    {"DIREC", "WIDE", SettingKind::Int, 13, nullptr, &ViewSettings::m_directWide, true, false},
-    {"MAGN", "SHIFT", SettingKind::Int, 0, nullptr, &ViewSettings::m_magnShift, true, false},
+    {"DIREC", "WIDE", SettingKind::Int, 13, nullptr, &ViewSettings::m_directWide, true, false, 1, 20},
+    {"MAGN", "SHIFT", SettingKind::Int, 0, nullptr, &ViewSettings::m_magnShift, true, false, -50, 20},
     {"SEIZA", "PICT", SettingKind::Flag, 0, nullptr, &ViewSettings::m_showFigures, true, false},
     {"SEIZA", "PICT_SMART", SettingKind::Flag, 0, nullptr, &ViewSettings::m_pictSmart, true, false},
     {"SEIZA", "NAME_SMART", SettingKind::Flag, 0, nullptr, &ViewSettings::m_nameSmart, true, false},
@@ -131,20 +151,20 @@ const std::vector<SettingEntry>& SettingsTable()
     {"SETTING", "MESIE", SettingKind::Flag, 0, nullptr, &ViewSettings::m_showMessier, true, false},
     {"SETTING", "BW", SettingKind::Flag, 0, nullptr, &ViewSettings::m_blackBack, true, false},
     {"SETTING", "WB", SettingKind::Flag, 0, nullptr, &ViewSettings::m_whiteBack, true, false},
-    {"SETTING", "JISA", SettingKind::Int, 9, nullptr, &ViewSettings::m_timeZone, true, false},
+    {"SETTING", "JISA", SettingKind::Int, 9, nullptr, &ViewSettings::m_timeZone, true, false, -12, 12},
     {"SETTING", "NOCOLOR", SettingKind::Flag, 0, nullptr, &ViewSettings::m_noColor, true, false},
     {"SETTING", "SUN", SettingKind::Flag, 0, nullptr, &ViewSettings::m_sunOption, true, false},
-    {"SETTING", "MAGNIT", SettingKind::Int, 4, nullptr, &ViewSettings::m_magLimit, true, false},
+    {"SETTING", "MAGNIT", SettingKind::Int, 4, nullptr, &ViewSettings::m_magLimit, true, false, 1, 7},
     {"SETTING", "BRIGHT", SettingKind::Flag, 0, nullptr, &ViewSettings::m_bright, true, false},
     {"SETTING", "BRIGHT1", SettingKind::Flag, 0, nullptr, &ViewSettings::m_bright1, true, false},
     {"SETTING", "BRIGHT2", SettingKind::Flag, 0, nullptr, &ViewSettings::m_bright2, true, false},
     {"SETTING", "SEIZA", SettingKind::Flag, 0, nullptr, &ViewSettings::m_constellationNames, true, false},
     {"SETTING", "REALTIME", SettingKind::Flag, 1, nullptr, &ViewSettings::m_realTime, true, false},
     {"SETTING", "MOVING", SettingKind::Flag, 0, nullptr, &ViewSettings::m_autoUpdate, true, false},
-    {"LOCATION", "TOUKEI", SettingKind::Int, 139, nullptr, &ViewSettings::m_longDeg, true, false},
-    {"LOCATION", "TOUKEIF", SettingKind::Int, 22, nullptr, &ViewSettings::m_longMin, true, false},
-    {"LOCATION", "HOKUI", SettingKind::Int, 35, nullptr, &ViewSettings::m_latDeg, true, false},
-    {"LOCATION", "HOKUIF", SettingKind::Int, 34, nullptr, &ViewSettings::m_latMin, true, false},
+    {"LOCATION", "TOUKEI", SettingKind::Int, 139, nullptr, &ViewSettings::m_longDeg, true, false, -180, 180},
+    {"LOCATION", "TOUKEIF", SettingKind::Int, 22, nullptr, &ViewSettings::m_longMin, true, false, -59, 59},
+    {"LOCATION", "HOKUI", SettingKind::Int, 35, nullptr, &ViewSettings::m_latDeg, true, false, -90, 90},
+    {"LOCATION", "HOKUIF", SettingKind::Int, 34, nullptr, &ViewSettings::m_latMin, true, false, -59, 59},
     {"LOCATION", "NAME", SettingKind::String, 0, "神奈川県相模原市", &ViewSettings::m_locationName, true, false},
     {"SETTING", "SHOW_POLER", SettingKind::Flag, 0, nullptr, &ViewSettings::m_showPolar, true, false},
     {"MACHINE", "CURSORKEY", SettingKind::Flag, 0, nullptr, &ViewSettings::m_cursorKey, true, false},
@@ -240,8 +260,22 @@ bool ApplySettingOverride(ViewSettings& settings, const QString& assignment, QSt
                 error = "no such colour slot: " + key;
                 return false;
             }
+            if (number < 0 || number > 0xFFFFFF) {
+                error = "a colour must lie between 0 and 0xFFFFFF: " + assignment;
+                return false;
+            }
             settings.m_userColors[static_cast<std::size_t>(slot)] = static_cast<Colour>(number);
         } else if (e.kind == SettingKind::Int) {
+            if (!IntSettingAllowed(e, number)) {
+                error = QString("%1/%2 must lie between %3 and %4: %5")
+                            .arg(e.section, e.key)
+                            .arg(e.minInt)
+                            .arg(e.maxInt)
+                            .arg(assignment);
+                if (std::string_view(e.section) == "VIEW")
+                    error = "VIEW/STATUS must be a screen mode (0, 1, 2, 11, 21 or 22): " + assignment;
+                return false;
+            }
             settings.*std::get<int ViewSettings::*>(e.field) = number;
         } else {
             settings.*std::get<bool ViewSettings::*>(e.field) = e.kind == SettingKind::Flag ? number == 1 : number != 0;

@@ -26,6 +26,11 @@ struct SettingEntry {
     std::variant<std::monostate, int ViewSettings::*, bool ViewSettings::*, QString ViewSettings::*> field;
     bool saved; // written by SaveSettings()
     bool gated; // read only when SCREEN/END is set
+    // The range of an Int value: what its option dialog allows, or what its
+    // drawing can serve where no dialog sets it. A stored value outside it
+    // is read as the default.
+    int minInt = 0;
+    int maxInt = 1;
     bool IsColourTable() const { return std::holds_alternative<std::monostate>(field); }
 };
 
@@ -54,5 +59,9 @@ void SaveZoomState(Profile& profile, const ViewSettings& settings);
 // rendering); nothing and an error text when the key is unknown or the value
 // malformed.
 bool ApplySettingOverride(ViewSettings& settings, const QString& assignment, QString& error);
+
+// Whether an Int value is one the setting can take (its range, and for
+// VIEW/STATUS one of the screen modes).
+bool IntSettingAllowed(const SettingEntry& entry, int value);
 
 } // namespace nokra

@@ -79,6 +79,9 @@ TEST_F(RenderCommandTest, BadOptionsEndWithStatusTwo)
         {{"--size", "100x100", "--set"}, "missing value for --set"},
         {{"--size", "100x100", "--tz", "99"}, "whole number"},
         {{"--size", "100x100", "--lat", "91:00"}, "out of range"},
+        {{"--size", "100x100", "--set", "KOUGAI/REDUCE=50000"}, "between 0 and 20"},
+        {{"--size", "100x100", "--set", "SUPERZOOMSAVE/ZOOMING=40000"}, "between 30 and 900"},
+        {{"--size", "100x100", "--set", "DIREC/WIDE=30000"}, "between 1 and 20"},
     };
     for (const Case& c : cases) {
         const ProcessRun run = RunCli(base + c.extra);

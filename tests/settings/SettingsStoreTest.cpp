@@ -64,20 +64,81 @@ TEST_F(SettingsStoreTest, ReadRulesOfFlagsAndInts)
     profile_.WriteProfileInt("SETTING", "MESIE", -1);
     profile_.WriteProfileInt("SETTING", "SEIZA", 1);
     profile_.WriteProfileInt("MEMORY", "SEIZE_FILES", 2);  // flag*: any non-zero
-    profile_.WriteProfileInt("OPTION2", "NO_SUN", 2);      // int: verbatim
-    profile_.WriteProfileInt("SETTING", "MAGNIT", 99);     // no range check
+    profile_.WriteProfileInt("OPTION2", "NO_SUN", 1);      // int: verbatim
+    profile_.WriteProfileInt("SETTING", "MAGNIT", 7);
     const ViewSettings s = LoadViewSettings(profile_);
     EXPECT_FALSE(s.m_bright);
     EXPECT_FALSE(s.m_showMessier);
     EXPECT_TRUE(s.m_constellationNames);
     EXPECT_TRUE(s.m_seizeFiles);
-    EXPECT_EQ(s.m_noSun, 2);
-    EXPECT_EQ(s.m_magLimit, 99);
+    EXPECT_EQ(s.m_noSun, 1);
+    EXPECT_EQ(s.m_magLimit, 7);
 
     SaveViewSettings(profile_, s);
     EXPECT_EQ(profile_.GetProfileInt("SETTING", "BRIGHT", -5), 0);
     EXPECT_EQ(profile_.GetProfileInt("MEMORY", "SEIZE_FILES", -5), 1); // written as a flag
-    EXPECT_EQ(profile_.GetProfileInt("OPTION2", "NO_SUN", -5), 2);
+    EXPECT_EQ(profile_.GetProfileInt("OPTION2", "NO_SUN", -5), 1);
+}
+
+TEST_F(SettingsStoreTest, NumbersOutsideTheirRangeAreReadAsTheDefault)
+{
+    struct Case {
+        const char* section;
+        const char* key;
+        int stored;
+        int ViewSettings::*field;
+        int expected;
+    };
+    const Case cases[] = {
+        {"KOUGAI", "REDUCE", 50000, &ViewSettings::m_reduce, 0},
+        {"KOUGAI", "REDUCE", 20, &ViewSettings::m_reduce, 20},
+        {"SUPERZOOMSAVE", "ZOOMING", 40000, &ViewSettings::m_zoomFactor, 50},
+        {"SUPERZOOMSAVE", "ZOOMING", 900, &ViewSettings::m_zoomFactor, 900},
+        {"SUPERZOOMSAVE", "ZOOMING", 29, &ViewSettings::m_zoomFactor, 50},
+        {"DIREC", "WIDE", 30000, &ViewSettings::m_directWide, 13},
+        {"DIREC", "WIDE", 0, &ViewSettings::m_directWide, 13},
+        {"DIREC", "WIDE", 20, &ViewSettings::m_directWide, 20},
+        {"MAGN", "SHIFT", -51, &ViewSettings::m_magnShift, 0},
+        {"MAGN", "SHIFT", -50, &ViewSettings::m_magnShift, -50},
+        {"FONT", "SIZE", 100000, &ViewSettings::m_fontSize, 75},
+        {"SETTING", "MAGNIT", 99, &ViewSettings::m_magLimit, 4},
+        {"SETTING", "JISA", 13, &ViewSettings::m_timeZone, 9},
+        {"LOCATION", "HOKUI", 95, &ViewSettings::m_latDeg, 35},
+        {"LOCATION", "TOUKEI", -180, &ViewSettings::m_longDeg, -180},
+        {"OPTION2", "NO_SUN", 2, &ViewSettings::m_noSun, 0},
+        {"ANIME", "DAY", -3, &ViewSettings::m_animDay, 0},
+    };
+    for (const Case& c : cases) {
+        profile_.WriteProfileInt(c.section, c.key, c.stored);
+        EXPECT_EQ(LoadViewSettings(profile_).*c.field, c.expected) << c.section << "/" << c.key << "=" << c.stored;
+    }
+    // A screen mode that does not exist, and colours that are not colours.
+    profile_.WriteProfileInt("SCREEN", "END", 1);
+    profile_.WriteProfileInt("VIEW", "STATUS", 5);
+    profile_.WriteProfileInt("USR_CLR", "CLR03", -1);
+    profile_.WriteProfileInt("USR_CLR", "CLR04", 0x1000000);
+    profile_.WriteProfileInt("USR_CLR", "CLR05", 0x123456);
+    const ViewSettings s = LoadViewSettings(profile_);
+    EXPECT_EQ(s.m_screenMode, 1);
+    EXPECT_EQ(s.m_userColors[3], BuiltInColour(3));
+    EXPECT_EQ(s.m_userColors[4], BuiltInColour(4));
+    EXPECT_EQ(s.m_userColors[5], 0x123456u);
+    profile_.WriteProfileInt("VIEW", "STATUS", 21);
+    EXPECT_EQ(LoadViewSettings(profile_).m_screenMode, 21);
+}
+
+TEST(SettingOverrideTest, ValuesOutsideTheRangeAreRefusedWithTheRangeNamed)
+{
+    ViewSettings s = DefaultViewSettings();
+    QString error;
+    EXPECT_FALSE(ApplySettingOverride(s, "KOUGAI/REDUCE=50000", error));
+    EXPECT_TRUE(error.contains("between 0 and 20")) << error.toStdString();
+    EXPECT_EQ(s.m_reduce, 0);
+    EXPECT_FALSE(ApplySettingOverride(s, "VIEW/STATUS=5", error));
+    EXPECT_TRUE(error.contains("screen mode")) << error.toStdString();
+    EXPECT_FALSE(ApplySettingOverride(s, "USR_CLR/CLR02=-1", error));
+    EXPECT_TRUE(ApplySettingOverride(s, "DIREC/WIDE=20", error));
+    EXPECT_EQ(s.m_directWide, 20);
 }
 
 TEST_F(SettingsStoreTest, ScreenKeysAreIgnoredAndResetWithoutScreenEnd)
