@@ -14,7 +14,7 @@
 // - ExtremeSettings: the largest values the settings ranges allow (light
 //   pollution 20, direction-view scale 20, zoom 900, font 40 pt, magnitude
 //   shift +20, every layer) in the direction (21) and zoom (22) views at
-//   1920 x 1080; they must cost no more than the usual frame.
+//   1920 x 1080 (1), beside the same views with the default values (0).
 #include "app/DataFolder.h"
 #include "app/DocumentPrompts.h"
 #include "app/NokraDoc.h"
@@ -169,16 +169,19 @@ BENCHMARK(AnimationStep)
 void ExtremeSettings(benchmark::State& state)
 {
     const int mode = static_cast<int>(state.range(0));
+    const bool extreme = state.range(1) != 0;
     nokra::ViewState view;
     view.settings = nokra::DefaultViewSettings();
     nokra::ViewSettings& s = view.settings;
     s.m_screenMode = mode;
-    s.m_reduce = 20;
-    s.m_directWide = 20;
-    s.m_zoomFactor = 900;
-    s.m_zoomHeight = 86;
-    s.m_fontSize = 400;
-    s.m_magnShift = 20;
+    if (extreme) {
+        s.m_reduce = 20;
+        s.m_directWide = 20;
+        s.m_zoomFactor = 900;
+        s.m_zoomHeight = 86;
+        s.m_fontSize = 400;
+        s.m_magnShift = 20;
+    }
     s.m_magLimit = 7;
     s.m_gradation = 1;
     s.m_sunOption = true;
@@ -192,7 +195,7 @@ void ExtremeSettings(benchmark::State& state)
     nokra::PrepareRefresh(view);
     RunFrames(state, view);
 }
-BENCHMARK(ExtremeSettings)->Arg(21)->Arg(22)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExtremeSettings)->Args({21, 0})->Args({21, 1})->Args({22, 0})->Args({22, 1})->Unit(benchmark::kMillisecond);
 
 } // namespace
 
