@@ -10,6 +10,7 @@ class CommandBarState;
 class CSkyObject;
 struct AnimationStep;
 struct DateTimeFields;
+struct PlaceFields;
 class Profile;
 struct ViewState;
 
@@ -56,6 +57,8 @@ public:
     // values handed in; false when cancelled.
     virtual bool AskDateTime(DateTimeFields& fields) = 0;
     virtual bool AskInterval(AnimationStep& step) = 0;
+    // The location dialog, filled with the place handed in.
+    virtual bool AskLocation(PlaceFields& place) = 0;
     // The Today list, day after day while "Tommorow" is pressed.
     virtual void ShowToday() = 0;
     virtual void ShowAbout() = 0;

@@ -6,6 +6,7 @@
 #include "dialogs/AboutDlg.h"
 #include "dialogs/DateTimeDlg.h"
 #include "dialogs/IntervalDlg.h"
+#include "dialogs/LocationDlg.h"
 #include "dialogs/TodayDlg.h"
 #include "frame/BarTables.h"
 #include "frame/CommandTable.h"
@@ -349,6 +350,15 @@ bool CMainFrame::AskInterval(AnimationStep& step)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     step = dialog.Result();
+    return true;
+}
+
+bool CMainFrame::AskLocation(PlaceFields& place)
+{
+    CLocationDlg dialog(place, profile_, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    place = dialog.Result();
     return true;
 }
 

@@ -93,6 +93,7 @@ public:
     void SetAutoUpdateTimer(bool run) override;
     bool AskDateTime(DateTimeFields& fields) override;
     bool AskInterval(AnimationStep& step) override;
+    bool AskLocation(PlaceFields& place) override;
     void ShowToday() override;
     void ShowAbout() override;
 

@@ -3,6 +3,7 @@
 #include "app/ViewGeometry.h"
 #include "frame/CommandHost.h"
 #include "frame/CommandTable.h"
+#include "dialogs/PlaceTable.h"
 #include "frame/TapMenuCommands.h"
 #include "frame/TimeCommands.h"
 #include "frame/ViewOperations.h"
@@ -155,6 +156,9 @@ Run MoveTime(int hours, int minutes)
         host.Refresh();
     };
 }
+
+// Runs another command's handler, as the device's handlers call each other.
+void Perform(CommandHost& host, int id) { CommandTable::Standard().Find(id)->run(host); }
 
 // A command whose substance comes with a later release: the window says so.
 CommandRow Pending(int id, const char* text, const char* label, Update update = {})
@@ -470,7 +474,17 @@ void AddPopupCommands(CommandTable& t)
 
 void AddLaterFeatures(CommandTable& t)
 {
-    t.Add(Pending(32774, "Area", "観測場所を選択"));
+    t.Add({32774, "Area", "観測場所を選択",
+           [](CommandHost& host) {
+               PlaceFields place = PlaceFieldsFrom(S(host));
+               if (!host.AskLocation(place))
+                   return;
+               ApplyPlaceFields(place, S(host));
+               host.SaveSettings();
+               Perform(host, 32777); // "Set Now"
+               host.Refresh();
+           },
+           {}});
     t.Add(Pending(32775, "option...", "設定"));
     t.Add(Pending(32823, "coloer selection", "色指定"));
     t.Add(Pending(32838, "conte. selection", "星座選択"));

@@ -3,6 +3,7 @@
 #include "frame/CommandBarState.h"
 #include "frame/CommandHost.h"
 #include "catalogue/SkyObject.h"
+#include "dialogs/PlaceTable.h"
 #include "platform/Profile.h"
 #include "render/ViewState.h"
 #include "settings/ViewSettings.h"
@@ -60,6 +61,13 @@ public:
             step = *chosenStep;
         return chosenStep.has_value();
     }
+    bool AskLocation(nokra::PlaceFields& place) override
+    {
+        askedPlace = place;
+        if (chosenPlace)
+            place = *chosenPlace;
+        return chosenPlace.has_value();
+    }
     void ShowToday() override { ++todays; }
     void ShowAbout() override { ++abouts; }
     void StartSearch() override { ++searches; }
@@ -86,6 +94,7 @@ public:
     bool animationTimer = false, autoUpdateTimer = false;
     std::optional<nokra::DateTimeFields> typedDateTime, askedDateTime;
     std::optional<nokra::AnimationStep> chosenStep, askedStep;
+    std::optional<nokra::PlaceFields> chosenPlace, askedPlace;
     std::array<nokra::CSkyObject, 5> marks;
     QStringList notes;
     QStringList messages;

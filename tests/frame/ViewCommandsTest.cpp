@@ -2,6 +2,7 @@
 #include "frame/BarTables.h"
 #include "frame/CommandTable.h"
 #include "astro/Angles.h"
+#include "dialogs/PlaceTable.h"
 #include "frame/KeyboardCommands.h"
 #include "timestep/TimeSteps.h"
 
@@ -630,6 +631,33 @@ TEST_F(ViewCommandsTest, OverWriteAndTheDateAndIntervalDialogs)
     Run(57664);
     EXPECT_EQ(host_.todays, 1);
     EXPECT_EQ(host_.abouts, 1);
+}
+
+TEST_F(ViewCommandsTest, TheLocationDialogsPlaceIsTakenSavedAndShownAtTheClocksTime)
+{
+    S().m_timeZone = -5;
+    astro::SetDateTime(host_.view.m_dateTime, 2010, 1, 2, 3, 4, 5);
+    Run(32774); // cancelled: nothing changes
+    EXPECT_EQ(host_.askedPlace->zoneSign, 1);
+    EXPECT_EQ(host_.askedPlace->zoneIndex, 5);
+    EXPECT_EQ(host_.saves, 0);
+    EXPECT_EQ(host_.view.m_dateTime.year, 2010);
+
+    PlaceFields hachijo;
+    hachijo.name = QStringLiteral("東京都八丈町");
+    hachijo.longDegrees = 139;
+    hachijo.longMinutes = 47;
+    hachijo.latDegrees = 33;
+    hachijo.latMinutes = 6;
+    hachijo.zoneIndex = 9;
+    host_.chosenPlace = hachijo;
+    Run(32774);
+    EXPECT_EQ(S().m_locationName, QStringLiteral("東京都八丈町"));
+    EXPECT_EQ(S().m_longMin, 47);
+    EXPECT_EQ(S().m_timeZone, 9);
+    EXPECT_EQ(host_.saves, 1);
+    EXPECT_EQ(host_.view.m_dateTime.year, 2003); // "Set Now"
+    EXPECT_GE(host_.refreshes, 1);
 }
 
 } // namespace

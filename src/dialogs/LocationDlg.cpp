@@ -1,0 +1,237 @@
+#include "dialogs/LocationDlg.h"
+
+#include "platform/Profile.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace nokra {
+namespace {
+
+constexpr int kControlHeight = 36; // large enough for a finger
+
+QString Key(const char* format, int slot) { return QString::asprintf(format, slot); }
+
+QButtonGroup* RadioPair(QWidget* parent, QLayout* into, const char* first, const char* second)
+{
+    auto* group = new QButtonGroup(parent);
+    int id = 0;
+    for (const char* text : {first, second}) {
+        auto* button = new QRadioButton(QString::fromUtf8(text), parent);
+        button->setMinimumHeight(kControlHeight);
+        group->addButton(button, id++);
+        into->addWidget(button);
+    }
+    return group;
+}
+
+} // namespace
+
+CLocationDlg::CLocationDlg(const PlaceFields& fields, Profile& profile, QWidget* parent)
+    : QDialog(parent), profile_(profile), fields_(fields), places_(new QComboBox(this)), zone_(new QComboBox(this))
+{
+    setWindowTitle(QStringLiteral("観測場所"));
+    tell_ = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
+
+    places_->setEditable(true);
+    places_->setInsertPolicy(QComboBox::NoInsert);
+    places_->setMinimumHeight(kControlHeight);
+    places_->setMaxVisibleItems(12);
+    for (int i = 0; i < kBuiltInPlaceCount; ++i)
+        places_->addItem(QString::fromUtf8(BuiltInPlaces()[static_cast<std::size_t>(i)].name), i);
+    for (int n = 0; n < kUserSlots; ++n) {
+        const QString name = UserName(n);
+        if (!name.isEmpty())
+            places_->addItem(name, kUserEntryBase + n);
+    }
+    connect(places_, &QComboBox::activated, this, &CLocationDlg::OnPlaceChosen);
+
+    zone_->addItem(QStringLiteral("0hour"));
+    for (int h = 1; h <= 12; ++h)
+        zone_->addItem(QString::number(h));
+    zone_->setMinimumHeight(kControlHeight);
+    for (QLineEdit*& edit : edits_) {
+        edit = new QLineEdit(this);
+        edit->setMinimumHeight(kControlHeight);
+        edit->setMaximumWidth(80);
+        edit->setAlignment(Qt::AlignRight);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("You live in ..."), this));
+    layout->addWidget(places_);
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("deg"), this), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("\""), this), 0, 2);
+    auto* latButtons = new QHBoxLayout;
+    latSide_ = RadioPair(this, latButtons, "North", "South");
+    grid->addLayout(latButtons, 1, 0);
+    grid->addWidget(edits_[0], 1, 1);
+    grid->addWidget(edits_[1], 1, 2);
+    auto* longButtons = new QHBoxLayout;
+    longSide_ = RadioPair(this, longButtons, "East", "West");
+    grid->addLayout(longButtons, 2, 0);
+    grid->addWidget(edits_[2], 2, 1);
+    grid->addWidget(edits_[3], 2, 2);
+    layout->addLayout(grid);
+    auto* zoneBox = new QGroupBox(QStringLiteral("Time deffernce"), this);
+    auto* zoneRow = new QHBoxLayout(zoneBox);
+    zoneRow->addWidget(zone_);
+    zoneSign_ = RadioPair(zoneBox, zoneRow, "East+", "West-");
+    layout->addWidget(zoneBox);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    Show(fields_);
+    places_->setCurrentIndex(places_->findText(fields_.name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    places_->setEditText(fields_.name);
+}
+
+QString CLocationDlg::UserName(int slot) const
+{
+    return profile_.GetProfileString("USERLOC", Key("LOC%02d", slot), QString());
+}
+
+void CLocationDlg::Show(const PlaceFields& f)
+{
+    const int numbers[4] = {f.latDegrees, f.latMinutes, f.longDegrees, f.longMinutes};
+    for (int i = 0; i < 4; ++i)
+        edits_[i]->setText(QString::number(numbers[i]));
+    const auto check = [](QButtonGroup* group, int id) {
+        if (QAbstractButton* button = group->button(id))
+            button->setChecked(true);
+    };
+    check(latSide_, f.latSide);
+    check(longSide_, f.longSide);
+    check(zoneSign_, f.zoneSign);
+    zone_->setCurrentIndex(f.zoneIndex >= 0 && f.zoneIndex <= 12 ? f.zoneIndex : -1);
+}
+
+void CLocationDlg::OnPlaceChosen(int index)
+{
+    if (index < 0)
+        return;
+    const int entry = places_->itemData(index).toInt();
+    if (entry < kBuiltInPlaceCount) {
+        const BuiltInPlace& p = BuiltInPlaces()[static_cast<std::size_t>(entry)];
+        fields_.latDegrees = p.latDeg;
+        fields_.latMinutes = p.latMin;
+        fields_.longDegrees = p.longDeg;
+        fields_.longMinutes = p.longMin;
+        fields_.zoneIndex = p.hours;
+        fields_.latSide = fields_.longSide = fields_.zoneSign = 0;
+        fields_.name = QString::fromUtf8(p.name);
+    } else {
+        const int n = entry - kUserEntryBase;
+        const auto read = [&](const char* format, int fallback) {
+            return profile_.GetProfileInt("USERLOC", Key(format, n), fallback);
+        };
+        fields_.name = UserName(n);
+        fields_.latDegrees = read("LOC_IDOH%02d", 0);
+        fields_.latMinutes = read("LOC_IDOF%02d", 0);
+        fields_.longDegrees = read("LOC_KEIDOH%02d", 0);
+        fields_.longMinutes = read("LOC_KEIDOF%02d", 0);
+        fields_.latSide = read("LOC_NANBOKU%02d", 0);
+        fields_.longSide = read("LOC_TOUZAI%02d", 0);
+        fields_.zoneIndex = read("LOC_JISA%02d", 9);
+        fields_.zoneSign = read("LOC_JISAM%02d", 0);
+    }
+    Show(fields_);
+}
+
+bool CLocationDlg::ReadControls()
+{
+    struct Check {
+        QLineEdit* edit;
+        int high;
+        int PlaceFields::*value;
+    };
+    const Check checks[] = {{edits_[0], 90, &PlaceFields::latDegrees},
+                            {edits_[1], 59, &PlaceFields::latMinutes},
+                            {edits_[2], 180, &PlaceFields::longDegrees},
+                            {edits_[3], 59, &PlaceFields::longMinutes}};
+    PlaceFields read = fields_;
+    for (const Check& c : checks) {
+        bool ok = false;
+        const int number = c.edit->text().trimmed().toInt(&ok);
+        if (!ok || number < 0 || number > c.high) {
+            tell_(QStringLiteral("Please enter an integer between 0 and %1.").arg(c.high));
+            c.edit->setFocus();
+            c.edit->selectAll();
+            return false;
+        }
+        read.*c.value = number;
+    }
+    read.latSide = std::max(latSide_->checkedId(), 0);
+    read.longSide = std::max(longSide_->checkedId(), 0);
+    read.zoneSign = std::max(zoneSign_->checkedId(), 0);
+    read.zoneIndex = std::max(zone_->currentIndex(), 0);
+    fields_ = read;
+    return true;
+}
+
+void CLocationDlg::WriteUserSlot(int n, const QString& name)
+{
+    const auto write = [&](const char* format, int value) { profile_.WriteProfileInt("USERLOC", Key(format, n), value); };
+    profile_.WriteProfileString("USERLOC", Key("LOC%02d", n), name);
+    write("LOC_IDOH%02d", fields_.latDegrees);
+    write("LOC_IDOF%02d", fields_.latMinutes);
+    write("LOC_KEIDOH%02d", fields_.longDegrees);
+    write("LOC_KEIDOF%02d", fields_.longMinutes);
+    write("LOC_NANBOKU%02d", fields_.latSide);
+    write("LOC_TOUZAI%02d", fields_.longSide);
+    write("LOC_JISA%02d", fields_.zoneIndex);
+    write("LOC_JISAM%02d", fields_.zoneSign);
+}
+
+void CLocationDlg::accept()
+{
+    // The selection counts only while the text is still the chosen entry's:
+    // a name typed over it is a new place.
+    const QString text = places_->currentText();
+    const int index = places_->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int entry = index >= 0 && index == places_->currentIndex() ? places_->itemData(index).toInt() : -1;
+    if (!ReadControls())
+        return;
+    if (entry >= kUserEntryBase) {
+        WriteUserSlot(entry - kUserEntryBase, text);
+        fields_.name = text;
+        QDialog::accept();
+        return;
+    }
+    if (entry >= 0) {
+        fields_.name = text;
+        QDialog::accept();
+        return;
+    }
+    if (text.isEmpty())
+        return;
+    for (int n = 0; n < kUserSlots; ++n) {
+        const QString name = UserName(n);
+        if (name.isEmpty()) {
+            WriteUserSlot(n, text);
+            tell_(QStringLiteral("新しい観測地を登録しました(%1/%2)").arg(n + 1).arg(kUserSlots));
+        } else if (name == text) {
+            WriteUserSlot(n, text);
+        } else {
+            continue;
+        }
+        fields_.name = text;
+        QDialog::accept();
+        return;
+    }
+    tell_(QStringLiteral("Can't registered region more. Please delete another region."));
+}
+
+} // namespace nokra

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "dialogs/PlaceTable.h"
+
+#include <QDialog>
+#include <functional>
+
+class QButtonGroup;
+class QComboBox;
+class QLineEdit;
+
+namespace nokra {
+
+class Profile;
+
+// "観測場所": the observing place picked from the 95 built-in places or the
+// user's own ten (USERLOC), or typed as a new name with its coordinates and
+// time difference, which is then kept as one of the user's own.
+class CLocationDlg : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kUserSlots = 10;
+    static constexpr int kUserEntryBase = 1000; // entry number of user slot 0
+
+    CLocationDlg(const PlaceFields& fields, Profile& profile, QWidget* parent = nullptr);
+    PlaceFields Result() const { return fields_; }
+
+    // Where the dialog's messages go (message boxes unless a test says).
+    void SetMessageHandler(std::function<void(const QString&)> handler) { tell_ = std::move(handler); }
+
+    QComboBox* Places() const { return places_; }
+    QComboBox* Zone() const { return zone_; }
+    QLineEdit* LatDegrees() const { return edits_[0]; }
+    QLineEdit* LatMinutes() const { return edits_[1]; }
+    QLineEdit* LongDegrees() const { return edits_[2]; }
+    QLineEdit* LongMinutes() const { return edits_[3]; }
+    QButtonGroup* LatSide() const { return latSide_; }
+    QButtonGroup* LongSide() const { return longSide_; }
+    QButtonGroup* ZoneSign() const { return zoneSign_; }
+
+    // A place picked in the list: its values fill the controls.
+    void OnPlaceChosen(int index);
+    void accept() override;
+
+private:
+    void Show(const PlaceFields& fields);
+    // Reads and checks the controls into fields_; false (with the message
+    // shown and the bad field selected) when one is out of range.
+    bool ReadControls();
+    void WriteUserSlot(int slot, const QString& name);
+    QString UserName(int slot) const;
+
+    Profile& profile_;
+    PlaceFields fields_;
+    QComboBox* places_;
+    QComboBox* zone_;
+    QLineEdit* edits_[4];
+    QButtonGroup* latSide_;
+    QButtonGroup* longSide_;
+    QButtonGroup* zoneSign_;
+    std::function<void(const QString&)> tell_;
+};
+
+} // namespace nokra

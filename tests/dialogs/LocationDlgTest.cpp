@@ -1,0 +1,188 @@
+#include "dialogs/LocationDlg.h"
+#include "platform/Profile.h"
+#include "settings/SettingsStore.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace nokra {
+namespace {
+
+TEST(PlaceTableTest, NinetyFivePlacesEastAndNorthWithSensibleValues)
+{
+    const auto& places = BuiltInPlaces();
+    EXPECT_STREQ(places[0].name, "北海道札幌市中央区");
+    EXPECT_STREQ(places[94].name, "サイパン島");
+    EXPECT_STREQ(places[1].name, places[5].name);
+    for (const BuiltInPlace& p : places) {
+        EXPECT_GE(p.longDeg, 0) << p.name;
+        EXPECT_LE(p.longDeg, 180) << p.name;
+        EXPECT_GE(p.latDeg, 0) << p.name;
+        EXPECT_LE(p.latDeg, 90) << p.name;
+        EXPECT_LE(p.longMin, 59) << p.name;
+        EXPECT_LE(p.latMin, 59) << p.name;
+        // The time difference agrees with the longitude within the zones'
+        // usual reach.
+        EXPECT_LE(std::abs(p.hours * 15 - p.longDeg), 30) << p.name;
+    }
+    const BuiltInPlace& manila = places[87];
+    EXPECT_STREQ(manila.name, "マニラ");
+    EXPECT_EQ(manila.hours, 8);
+}
+
+TEST(PlaceTableTest, SidesAndSignsConvertBothWays)
+{
+    ViewSettings s = DefaultViewSettings();
+    s.m_latDeg = 0;
+    s.m_latMin = -30;
+    s.m_longDeg = -75;
+    s.m_longMin = -10;
+    s.m_timeZone = -5;
+    const PlaceFields f = PlaceFieldsFrom(s);
+    EXPECT_EQ(f.latSide, 1);
+    EXPECT_EQ(f.latDegrees, 0);
+    EXPECT_EQ(f.latMinutes, 30);
+    EXPECT_EQ(f.longSide, 1);
+    EXPECT_EQ(f.longDegrees, 75);
+    EXPECT_EQ(f.zoneSign, 1);
+    EXPECT_EQ(f.zoneIndex, 5);
+    ViewSettings back = DefaultViewSettings();
+    ApplyPlaceFields(f, back);
+    EXPECT_EQ(back.m_latDeg, 0);
+    EXPECT_EQ(back.m_latMin, -30);
+    EXPECT_EQ(back.m_longDeg, -75);
+    EXPECT_EQ(back.m_longMin, -10);
+    EXPECT_EQ(back.m_timeZone, -5);
+}
+
+class LocationDlgTest : public ::testing::Test {
+protected:
+    LocationDlgTest() : profile_(dir_.filePath("p.ini")) {}
+
+    std::unique_ptr<CLocationDlg> Open()
+    {
+        auto dialog = std::make_unique<CLocationDlg>(PlaceFieldsFrom(DefaultViewSettings()), profile_);
+        dialog->SetMessageHandler([this](const QString& text) { messages_ << text; });
+        return dialog;
+    }
+    void Type(CLocationDlg& d, const QString& name)
+    {
+        d.Places()->setEditText(name);
+    }
+
+    QTemporaryDir dir_;
+    Profile profile_;
+    QStringList messages_;
+};
+
+TEST_F(LocationDlgTest, ChoosingABuiltInPlaceTakesItsValues)
+{
+    auto d = Open();
+    EXPECT_EQ(d->windowTitle(), "観測場所");
+    EXPECT_EQ(d->Places()->count(), 95);
+    EXPECT_EQ(d->Places()->currentText(), "神奈川県相模原市");
+    const int hachijo = d->Places()->findText("東京都八丈町");
+    d->Places()->setCurrentIndex(hachijo);
+    d->OnPlaceChosen(hachijo);
+    d->accept();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    ViewSettings s = DefaultViewSettings();
+    ApplyPlaceFields(d->Result(), s);
+    EXPECT_EQ(s.m_longDeg, 139);
+    EXPECT_EQ(s.m_longMin, 47);
+    EXPECT_EQ(s.m_latDeg, 33);
+    EXPECT_EQ(s.m_latMin, 6);
+    EXPECT_EQ(s.m_timeZone, 9);
+    EXPECT_EQ(s.m_locationName, "東京都八丈町");
+    EXPECT_EQ(profile_.GetProfileString("USERLOC", "LOC00", "(none)"), "(none)");
+}
+
+TEST_F(LocationDlgTest, ATypedNameIsKeptInTheFirstFreeSlotAndUpdatedLater)
+{
+    auto d = Open();
+    Type(*d, "Mauna Kea");
+    d->LatDegrees()->setText("19");
+    d->LatMinutes()->setText("49");
+    d->LongDegrees()->setText("155");
+    d->LongMinutes()->setText("28");
+    d->LongSide()->button(1)->setChecked(true);
+    d->Zone()->setCurrentIndex(10);
+    d->ZoneSign()->button(1)->setChecked(true);
+    d->accept();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(messages_, QStringList({"新しい観測地を登録しました(1/10)"}));
+    EXPECT_EQ(profile_.GetProfileString("USERLOC", "LOC00", ""), "Mauna Kea");
+    EXPECT_EQ(profile_.GetProfileInt("USERLOC", "LOC_KEIDOH00", 0), 155);
+    EXPECT_EQ(profile_.GetProfileInt("USERLOC", "LOC_TOUZAI00", 0), 1);
+    EXPECT_EQ(profile_.GetProfileInt("USERLOC", "LOC_JISA00", 0), 10);
+    EXPECT_EQ(profile_.GetProfileInt("USERLOC", "LOC_JISAM00", 0), 1);
+    ViewSettings s = DefaultViewSettings();
+    ApplyPlaceFields(d->Result(), s);
+    EXPECT_EQ(s.m_longDeg, -155);
+    EXPECT_EQ(s.m_timeZone, -10);
+
+    // It is offered next time; the same name typed again updates its slot.
+    messages_.clear();
+    auto again = Open();
+    const int kea = again->Places()->findText("Mauna Kea");
+    ASSERT_EQ(kea, 95);
+    again->Places()->setCurrentIndex(kea);
+    again->OnPlaceChosen(kea);
+    EXPECT_EQ(again->LongDegrees()->text(), "155");
+    EXPECT_EQ(again->LongSide()->checkedId(), 1);
+    again->LongMinutes()->setText("29");
+    again->accept();
+    EXPECT_TRUE(messages_.isEmpty());
+    EXPECT_EQ(profile_.GetProfileInt("USERLOC", "LOC_KEIDOF00", 0), 29);
+    EXPECT_EQ(profile_.GetProfileString("USERLOC", "LOC01", "(none)"), "(none)");
+}
+
+TEST_F(LocationDlgTest, TenPlacesOfOwnAreTheMostAndBadValuesKeepTheDialogOpen)
+{
+    for (int n = 0; n < 10; ++n)
+        profile_.WriteProfileString("USERLOC", QString::asprintf("LOC%02d", n), QString("Place %1").arg(n));
+    auto d = Open();
+    EXPECT_EQ(d->Places()->count(), 105);
+    Type(*d, "Eleventh");
+    d->accept();
+    EXPECT_NE(d->result(), QDialog::Accepted);
+    EXPECT_EQ(messages_, QStringList({"Can't registered region more. Please delete another region."}));
+
+    messages_.clear();
+    Type(*d, "Place 3");
+    d->LatMinutes()->setText("60");
+    d->accept();
+    EXPECT_EQ(messages_, QStringList({"Please enter an integer between 0 and 59."}));
+    EXPECT_NE(d->result(), QDialog::Accepted);
+    d->LatMinutes()->setText("15");
+    d->accept();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(profile_.GetProfileInt("USERLOC", "LOC_IDOF03", 0), 15);
+
+    auto empty = Open();
+    Type(*empty, "");
+    empty->accept();
+    EXPECT_NE(empty->result(), QDialog::Accepted);
+}
+
+TEST_F(LocationDlgTest, FitsASmallScreen)
+{
+    auto d = Open();
+    d->resize(d->sizeHint().boundedTo(QSize(480, 640)));
+    d->show();
+    EXPECT_LE(d->minimumSizeHint().width(), 480);
+    EXPECT_LE(d->minimumSizeHint().height(), 640);
+    for (QWidget* child : d->findChildren<QWidget*>()) {
+        if (!child->isVisible() || child->isWindow())
+            continue;
+        const QRect inDialog(child->mapTo(d.get(), QPoint(0, 0)), child->size());
+        EXPECT_TRUE(d->rect().contains(inDialog)) << child->metaObject()->className();
+    }
+}
+
+} // namespace
+} // namespace nokra
