@@ -57,6 +57,7 @@ void CNokraView::FollowNavigator()
         }
         return;
     }
+    m_pZoomNavigator->SetAutoEnter(m_state.settings.m_autoEnter != 0);
     // Values changed by commands and keys show in the fields.
     const ZoomNavigatorState shown = m_pZoomNavigator->Values();
     const ZoomNavigatorState& wanted = *m_state.navigator;

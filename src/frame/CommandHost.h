@@ -11,6 +11,7 @@ class CSkyObject;
 struct AnimationStep;
 struct DateTimeFields;
 struct PlaceFields;
+struct ViewSettings;
 class Profile;
 struct ViewState;
 
@@ -59,6 +60,9 @@ public:
     virtual bool AskInterval(AnimationStep& step) = 0;
     // The location dialog, filled with the place handed in.
     virtual bool AskLocation(PlaceFields& place) = 0;
+    // Option page 0..3, filled from the settings handed in; on OK the page's
+    // values are written into them.
+    virtual bool AskOptionPage(int page, ViewSettings& settings) = 0;
     // The Today list, day after day while "Tommorow" is pressed.
     virtual void ShowToday() = 0;
     virtual void ShowAbout() = 0;

@@ -7,6 +7,7 @@
 #include "dialogs/DateTimeDlg.h"
 #include "dialogs/IntervalDlg.h"
 #include "dialogs/LocationDlg.h"
+#include "dialogs/OptionPages.h"
 #include "dialogs/TodayDlg.h"
 #include "frame/BarTables.h"
 #include "frame/CommandTable.h"
@@ -359,6 +360,15 @@ bool CMainFrame::AskLocation(PlaceFields& place)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     place = dialog.Result();
+    return true;
+}
+
+bool CMainFrame::AskOptionPage(int page, ViewSettings& settings)
+{
+    COptionPage dialog(OptionPages().at(static_cast<std::size_t>(page)), settings, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.TakeInto(settings);
     return true;
 }
 

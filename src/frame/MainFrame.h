@@ -94,6 +94,7 @@ public:
     bool AskDateTime(DateTimeFields& fields) override;
     bool AskInterval(AnimationStep& step) override;
     bool AskLocation(PlaceFields& place) override;
+    bool AskOptionPage(int page, ViewSettings& settings) override;
     void ShowToday() override;
     void ShowAbout() override;
 

@@ -4,6 +4,7 @@
 #include "frame/CommandHost.h"
 #include "frame/CommandTable.h"
 #include "dialogs/PlaceTable.h"
+#include "frame/OptionsCommand.h"
 #include "frame/TapMenuCommands.h"
 #include "frame/TimeCommands.h"
 #include "frame/ViewOperations.h"
@@ -485,7 +486,6 @@ void AddLaterFeatures(CommandTable& t)
                host.Refresh();
            },
            {}});
-    t.Add(Pending(32775, "option...", "設定"));
     t.Add(Pending(32823, "coloer selection", "色指定"));
     t.Add(Pending(32838, "conte. selection", "星座選択"));
     t.Add(Pending(32850, "Add-IN", ""));
@@ -519,6 +519,7 @@ void AddViewCommands(CommandTable& table)
     AddLaterFeatures(table);
     AddTapMenuCommands(table);
     AddTimeStepCommands(table);
+    AddOptionsCommand(table);
 }
 
 } // namespace nokra

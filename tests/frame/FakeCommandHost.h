@@ -12,7 +12,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <array>
+#include <functional>
+#include <map>
 #include <optional>
+#include <vector>
 #include <set>
 
 // A command host over a plain view state and a profile in a temporary
@@ -68,6 +71,15 @@ public:
             place = *chosenPlace;
         return chosenPlace.has_value();
     }
+    bool AskOptionPage(int page, nokra::ViewSettings& settings) override
+    {
+        pagesShown.push_back(page);
+        const auto answer = pageAnswers.find(page);
+        if (answer == pageAnswers.end())
+            return false;
+        answer->second(settings);
+        return true;
+    }
     void ShowToday() override { ++todays; }
     void ShowAbout() override { ++abouts; }
     void StartSearch() override { ++searches; }
@@ -95,6 +107,8 @@ public:
     std::optional<nokra::DateTimeFields> typedDateTime, askedDateTime;
     std::optional<nokra::AnimationStep> chosenStep, askedStep;
     std::optional<nokra::PlaceFields> chosenPlace, askedPlace;
+    std::vector<int> pagesShown;
+    std::map<int, std::function<void(nokra::ViewSettings&)>> pageAnswers;
     std::array<nokra::CSkyObject, 5> marks;
     QStringList notes;
     QStringList messages;

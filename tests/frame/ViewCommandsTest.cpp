@@ -660,5 +660,31 @@ TEST_F(ViewCommandsTest, TheLocationDialogsPlaceIsTakenSavedAndShownAtTheClocksT
     EXPECT_GE(host_.refreshes, 1);
 }
 
+TEST_F(ViewCommandsTest, TheOptionPagesComeOneAfterAnotherAndConfirmedOnesAreSaved)
+{
+    host_.pageAnswers[0] = [](ViewSettings& s) { s.m_magLimit = 6; };
+    host_.pageAnswers[2] = [](ViewSettings& s) { s.m_zoomMark = 0; };
+    Run(32775);
+    EXPECT_EQ(host_.pagesShown, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(S().m_magLimit, 6);
+    EXPECT_EQ(S().m_zoomMark, 0);
+    EXPECT_EQ(host_.profile.GetProfileInt("POPUPMENU", "MAG", 0), 6);
+    EXPECT_EQ(host_.saves, 2);
+    EXPECT_EQ(host_.refreshes, 1);
+    EXPECT_TRUE(host_.messages.isEmpty());
+
+    // Nothing confirmed: nothing saved or redrawn. With telescope control the
+    // time becomes now and the automatic update is switched on.
+    host_.ResetCounts();
+    host_.pageAnswers.clear();
+    S().m_telescopeControl = 1;
+    astro::SetDateTime(host_.view.m_dateTime, 2010, 1, 2, 3, 4, 5);
+    Run(32775);
+    EXPECT_EQ(host_.saves, 0);
+    EXPECT_EQ(host_.view.m_dateTime.year, 2003);
+    EXPECT_TRUE(S().m_autoUpdate);
+    EXPECT_EQ(host_.messages, QStringList({"inform Set Auto update mode"}));
+}
+
 } // namespace
 } // namespace nokra

@@ -1,0 +1,207 @@
+#include "dialogs/OptionPages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+namespace nokra {
+namespace {
+
+using Kind = OptionControl::Kind;
+
+constexpr int kControlHeight = 32; // large enough for a finger
+
+template <typename Field>
+OptionControl Control(int id, const char* text, Kind kind, Field ViewSettings::*field, int low = 0, int high = 1)
+{
+    OptionControl c{id, QString::fromUtf8(text), kind, low, high, false, {}, {}};
+    c.get = [field](const ViewSettings& s) { return static_cast<int>(s.*field); };
+    c.set = [field](ViewSettings& s, int v) {
+        if constexpr (std::is_same_v<Field, bool>)
+            s.*field = v == 1;
+        else
+            s.*field = v;
+    };
+    return c;
+}
+
+template <typename Field>
+OptionControl Check(int id, const char* text, Field ViewSettings::*field)
+{
+    return Control(id, text, Kind::Check, field);
+}
+
+const QStringList& MagnitudeItems()
+{
+    static const QStringList items{"Mag.1", "Mag.2", "Mag.3", "Mag.4", "Mag.5", "Mag.6", "All"};
+    return items;
+}
+
+} // namespace
+
+const std::array<OptionPageSpec, 4>& OptionPages()
+{
+    static const std::array<OptionPageSpec, 4> pages = [] {
+        std::array<OptionPageSpec, 4> p;
+        p[0] = {QStringLiteral("Option 1"),
+                {},
+                {Check(1006, "constellation name", &ViewSettings::m_constellationNames),
+                 Control(1007, "", Kind::MagnitudeList, &ViewSettings::m_magLimit, 1, 7),
+                 // The font's range is the one its drawing can serve.
+                 Control(1041, "Sft", Kind::Edit, &ViewSettings::m_magnShift, -50, 20),
+                 Control(1042, "wide", Kind::Edit, &ViewSettings::m_directWide, 1, 20),
+                 Control(1043, "font", Kind::Edit, &ViewSettings::m_fontSize, 30, 400),
+                 Check(1049, "Not show sand clock", &ViewSettings::m_sandClock),
+                 Check(1050, "remember last screen", &ViewSettings::m_screenEnd),
+                 Check(1051, "Use action key menu", &ViewSettings::m_actionMenu),
+                 Check(1085, "square ", &ViewSettings::m_horizontalMode),
+                 Check(1088, "Not show observation", &ViewSettings::m_noKansoku),
+                 Check(1052, "not use 90 direction", &ViewSettings::m_zoomNoNormal),
+                 Check(1055, "Use stretch for JPEG", &ViewSettings::m_stretchBlt),
+                 Check(1045, "Enable cursor key", &ViewSettings::m_cursorKey),
+                 Check(1077, "right arrow is make to left", &ViewSettings::m_cursorReverse)}};
+        p[1] = {QStringLiteral("Option 2"),
+                {},
+                {Check(1078, "not show const. in ??? ", &ViewSettings::m_seizaeNotQuick),
+                 Check(1080, "Mag.2 in ???", &ViewSettings::m_quickMag2),
+                 Check(1088, "Only color moon in ???", &ViewSettings::m_quickMoonColor),
+                 Check(1091, "Waning of the moon", &ViewSettings::m_realMoon),
+                 Check(1089, "No Sun and Moon", &ViewSettings::m_noSun),
+                 Check(1090, "No Planet", &ViewSettings::m_noPlanet),
+                 Check(1092, "Tap Planet JPEG", &ViewSettings::m_planetJpeg),
+                 Check(1029, "show Planet name", &ViewSettings::m_planetNames),
+                 Check(1081, "Show bright star name", &ViewSettings::m_brightStarNames),
+                 Check(1086, "Show messier num.", &ViewSettings::m_messierNumbers),
+                 Check(1054, "Tap Messier JPEG", &ViewSettings::m_messierJpeg)}};
+        OptionControl fullScreen = Check(1089, "Full Screen (Pocket PC)", &ViewSettings::m_fullScreen);
+        fullScreen.disabled = true;
+        p[2] = {QStringLiteral("Option 3"),
+                {},
+                {Check(1092, "Tap User's Text", &ViewSettings::m_userTapText),
+                 Check(1053, "Tap Execute User's pos.", &ViewSettings::m_tapRegEnable),
+                 Check(1090, "No confirm after searching.", &ViewSettings::m_migoroNoa),
+                 Check(1093, "Zoom: AutoEnterkey", &ViewSettings::m_autoEnter),
+                 Check(1094, "Zoom: Tap is navigation bar", &ViewSettings::m_zoomTapFocus),
+                 Check(1087, "Zoom: Use X", &ViewSettings::m_zoomMark), fullScreen,
+                 Check(1091, "Use Telescope controller", &ViewSettings::m_telescopeControl),
+                 Check(1095, "Allocate memory for line buff.", &ViewSettings::m_seizeFiles),
+                 Check(1096, "large font size", &ViewSettings::m_tapFontEnlarge),
+                 Check(1097, "not red wall", &ViewSettings::m_noRedBack),
+                 Check(1098, "Minuteness", &ViewSettings::m_gradation)}};
+        p[3] = {QStringLiteral("Option 4"),
+                QStringLiteral("Zoom parameters"),
+                {Control(1121, "over ", Kind::Edit, &ViewSettings::m_zoomUpTo, 100, 901),
+                 Control(1120, "", Kind::MagnitudeList, &ViewSettings::m_zoomMag, 1, 7),
+                 // "no range" on the device; the range its drawing can serve.
+                 Control(1119, "And Shift", Kind::Edit, &ViewSettings::m_zoomShift, -100, 100),
+                 Control(1122, "Zoom-in ", Kind::Edit, &ViewSettings::m_zoomThisPoint, 30, 900)}};
+        return p;
+    }();
+    return pages;
+}
+
+COptionPage::COptionPage(const OptionPageSpec& spec, const ViewSettings& settings, QWidget* parent)
+    : QDialog(parent), spec_(spec)
+{
+    setWindowTitle(spec.caption);
+    complain_ = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+    auto* layout = new QVBoxLayout(this);
+    if (!spec.heading.isEmpty())
+        layout->addWidget(new QLabel(spec.heading, this));
+    QHBoxLayout* editRow = nullptr;
+    for (const OptionControl& c : spec.controls) {
+        const int value = c.get(settings);
+        switch (c.kind) {
+        case Kind::Check: {
+            auto* box = new QCheckBox(c.text, this);
+            box->setMinimumHeight(kControlHeight);
+            box->setChecked(value == 1 || (value != 0 && c.disabled));
+            box->setEnabled(!c.disabled);
+            controls_[c.id] = box;
+            layout->addWidget(box);
+            editRow = nullptr;
+            break;
+        }
+        case Kind::MagnitudeList:
+            list_ = new QComboBox(this);
+            list_->addItems(MagnitudeItems());
+            list_->setCurrentIndex(value >= 1 && value <= 7 ? value - 1 : -1);
+            list_->setMinimumHeight(kControlHeight);
+            controls_[c.id] = list_;
+            layout->addWidget(list_);
+            editRow = nullptr;
+            break;
+        case Kind::Edit: {
+            // Edit fields stand in one row with their labels in front.
+            if (!editRow) {
+                editRow = new QHBoxLayout;
+                layout->addLayout(editRow);
+            }
+            auto* edit = new QLineEdit(QString::number(value), this);
+            edit->setMinimumHeight(kControlHeight);
+            edit->setMaximumWidth(70);
+            edit->setAlignment(Qt::AlignRight);
+            editRow->addWidget(new QLabel(c.text, this));
+            editRow->addWidget(edit);
+            controls_[c.id] = edit;
+            break;
+        }
+        }
+    }
+    layout->addStretch();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    for (const OptionControl& c : spec.controls)
+        values_[c.id] = c.get(settings);
+}
+
+QCheckBox* COptionPage::Check(int id) const { return qobject_cast<QCheckBox*>(controls_.at(id)); }
+QLineEdit* COptionPage::Edit(int id) const { return qobject_cast<QLineEdit*>(controls_.at(id)); }
+
+void COptionPage::accept()
+{
+    std::map<int, int> read = values_;
+    for (const OptionControl& c : spec_.controls) {
+        switch (c.kind) {
+        case Kind::Check:
+            if (!c.disabled)
+                read[c.id] = Check(c.id)->isChecked() ? 1 : 0;
+            break;
+        case Kind::MagnitudeList:
+            // Without a selected item the value stays as it was.
+            if (list_->currentIndex() >= 0)
+                read[c.id] = list_->currentIndex() + 1;
+            break;
+        case Kind::Edit: {
+            QLineEdit* edit = Edit(c.id);
+            bool ok = false;
+            const int number = edit->text().trimmed().toInt(&ok);
+            if (!ok || number < c.low || number > c.high) {
+                complain_(QStringLiteral("Please enter an integer between %1 and %2.").arg(c.low).arg(c.high));
+                edit->setFocus();
+                edit->selectAll();
+                return;
+            }
+            read[c.id] = number;
+            break;
+        }
+        }
+    }
+    values_ = read;
+    QDialog::accept();
+}
+
+void COptionPage::TakeInto(ViewSettings& settings) const
+{
+    for (const OptionControl& c : spec_.controls)
+        c.set(settings, values_.at(c.id));
+}
+
+} // namespace nokra

@@ -1,0 +1,52 @@
+#include "frame/OptionsCommand.h"
+
+#include "frame/CommandHost.h"
+#include "frame/CommandTable.h"
+#include "platform/Profile.h"
+#include "render/ViewState.h"
+
+namespace nokra {
+namespace {
+
+constexpr int kOptionPages = 4;
+constexpr int kSetNow = 32777;
+constexpr int kAutoUpdate = 32778;
+
+void Perform(CommandHost& host, int id) { CommandTable::Standard().Find(id)->run(host); }
+
+void RunOptionPages(CommandHost& host)
+{
+    bool changed = false;
+    // Every page is shown, whether the ones before were confirmed or not;
+    // a confirmed page's values are taken over and saved at once.
+    for (int page = 0; page < kOptionPages; ++page) {
+        ViewSettings edited = host.View().settings;
+        if (!host.AskOptionPage(page, edited))
+            continue;
+        host.View().settings = edited;
+        if (page == 0)
+            host.Settings().WriteProfileInt("POPUPMENU", "MAG", edited.m_magLimit);
+        host.SaveSettings();
+        changed = true;
+    }
+    // With telescope control the sky follows the present: the time becomes
+    // now and the automatic update runs. (The telescope's own settings come
+    // with the telescope controller.)
+    if (host.View().settings.m_telescopeControl) {
+        if (host.View().m_animating)
+            Perform(host, kSetNow);
+        Perform(host, kSetNow);
+        if (!host.View().settings.m_autoUpdate) {
+            Perform(host, kAutoUpdate);
+            host.Inform(QStringLiteral("Set Auto update mode"));
+        }
+    }
+    if (changed)
+        host.Refresh();
+}
+
+} // namespace
+
+void AddOptionsCommand(CommandTable& table) { table.Add({32775, "option...", "設定", RunOptionPages, {}}); }
+
+} // namespace nokra

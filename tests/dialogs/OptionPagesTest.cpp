@@ -1,0 +1,102 @@
+#include "dialogs/OptionPages.h"
+#include "settings/SettingsStore.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace nokra {
+namespace {
+
+TEST(OptionPagesTest, FourPagesWithTheirControlsInOrder)
+{
+    const auto& pages = OptionPages();
+    const std::size_t counts[] = {14, 11, 12, 4};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(pages[i].caption, QString("Option %1").arg(i + 1));
+        EXPECT_EQ(pages[i].controls.size(), counts[i]);
+    }
+    EXPECT_EQ(pages[1].controls[0].text, "not show const. in ??? ");
+    EXPECT_EQ(pages[2].controls[11].text, "Minuteness");
+    EXPECT_EQ(pages[3].heading, "Zoom parameters");
+}
+
+TEST(OptionPagesTest, APageShowsTheViewAndConfirmedTakesEveryControl)
+{
+    ViewSettings s = DefaultViewSettings();
+    s.m_magLimit = 5;
+    s.m_directWide = 13;
+    s.m_constellationNames = true;
+    COptionPage page(OptionPages()[0], s);
+    EXPECT_TRUE(page.Check(1006)->isChecked());
+    EXPECT_EQ(page.MagnitudeList()->currentText(), "Mag.5");
+    EXPECT_EQ(page.Edit(1042)->text(), "13");
+    page.Check(1006)->setChecked(false);
+    page.Check(1050)->setChecked(true);
+    page.MagnitudeList()->setCurrentIndex(6); // "All"
+    page.Edit(1042)->setText("20");
+    page.accept();
+    ASSERT_EQ(page.result(), QDialog::Accepted);
+    page.TakeInto(s);
+    EXPECT_FALSE(s.m_constellationNames);
+    EXPECT_TRUE(s.m_screenEnd);
+    EXPECT_EQ(s.m_magLimit, 7);
+    EXPECT_EQ(s.m_directWide, 20);
+}
+
+TEST(OptionPagesTest, AValueOutOfRangeKeepsThePageOpenOnThatField)
+{
+    ViewSettings s = DefaultViewSettings();
+    struct Case {
+        int page, id;
+        const char* text;
+        const char* message;
+    };
+    for (const Case& c : {Case{0, 1041, "-51", "between -50 and 20"}, Case{0, 1042, "0", "between 1 and 20"},
+                          Case{0, 1043, "x", "between 30 and 400"}, Case{3, 1121, "902", "between 100 and 901"},
+                          Case{3, 1122, "29", "between 30 and 900"}}) {
+        COptionPage page(OptionPages()[static_cast<std::size_t>(c.page)], s);
+        QStringList complaints;
+        page.SetComplaintHandler([&](const QString& t) { complaints << t; });
+        page.Edit(c.id)->setText(c.text);
+        page.accept();
+        EXPECT_NE(page.result(), QDialog::Accepted) << c.id;
+        ASSERT_EQ(complaints.size(), 1);
+        EXPECT_TRUE(complaints[0].contains(c.message)) << complaints[0].toStdString();
+    }
+}
+
+TEST(OptionPagesTest, TheFullScreenBoxOnlyShowsItsValue)
+{
+    ViewSettings s = DefaultViewSettings();
+    s.m_fullScreen = 1;
+    COptionPage page(OptionPages()[2], s);
+    EXPECT_FALSE(page.Check(1089)->isEnabled());
+    EXPECT_TRUE(page.Check(1089)->isChecked());
+    page.accept();
+    ViewSettings taken = DefaultViewSettings();
+    page.TakeInto(taken);
+    EXPECT_EQ(taken.m_fullScreen, 1);
+}
+
+TEST(OptionPagesTest, EveryPageFitsASmallScreen)
+{
+    const ViewSettings s = DefaultViewSettings();
+    for (const OptionPageSpec& spec : OptionPages()) {
+        COptionPage page(spec, s);
+        page.resize(page.sizeHint().boundedTo(QSize(480, 640)));
+        page.show();
+        EXPECT_LE(page.minimumSizeHint().height(), 640) << spec.caption.toStdString();
+        EXPECT_LE(page.minimumSizeHint().width(), 480) << spec.caption.toStdString();
+        for (QWidget* child : page.findChildren<QWidget*>()) {
+            if (!child->isVisible() || child->isWindow())
+                continue;
+            const QRect inPage(child->mapTo(&page, QPoint(0, 0)), child->size());
+            EXPECT_TRUE(page.rect().contains(inPage)) << spec.caption.toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace nokra
