@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/Colour.h"
 
 #include <QString>
+#include <array>
 
 namespace nokra {
 
@@ -63,6 +65,11 @@ public:
     // Option page 0..3, filled from the settings handed in; on OK the page's
     // values are written into them.
     virtual bool AskOptionPage(int page, ViewSettings& settings) = 0;
+    // The colour dialog editing the table in place: 1 OK, 2 cancel,
+    // 7 "Initialize".
+    virtual int EditColours(std::array<Colour, 48>& colours) = 0;
+    // The constellation selection dialog; false when cancelled.
+    virtual bool AskConstellations(bool& selectOnly, std::array<std::array<char, 4>, 100>& selected) = 0;
     // The Today list, day after day while "Tommorow" is pressed.
     virtual void ShowToday() = 0;
     virtual void ShowAbout() = 0;

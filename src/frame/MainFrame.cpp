@@ -4,6 +4,8 @@
 #include "astro/TodayScan.h"
 #include "catalogue/SkyObject.h"
 #include "dialogs/AboutDlg.h"
+#include "dialogs/ColourSelectDlg.h"
+#include "dialogs/ConstSelectDlg.h"
 #include "dialogs/DateTimeDlg.h"
 #include "dialogs/IntervalDlg.h"
 #include "dialogs/LocationDlg.h"
@@ -369,6 +371,22 @@ bool CMainFrame::AskOptionPage(int page, ViewSettings& settings)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     dialog.TakeInto(settings);
+    return true;
+}
+
+int CMainFrame::EditColours(std::array<Colour, 48>& colours)
+{
+    CColorSelectDlg dialog(colours, this);
+    return dialog.exec() == QDialog::Accepted ? 1 : dialog.result() == CColorSelectDlg::kInitialize ? 7 : 2;
+}
+
+bool CMainFrame::AskConstellations(bool& selectOnly, std::array<std::array<char, 4>, 100>& selected)
+{
+    CConstSelectDlg dialog(selectOnly, selected, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    selectOnly = dialog.Select();
+    selected = dialog.Selected();
     return true;
 }
 

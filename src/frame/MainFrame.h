@@ -95,6 +95,8 @@ public:
     bool AskInterval(AnimationStep& step) override;
     bool AskLocation(PlaceFields& place) override;
     bool AskOptionPage(int page, ViewSettings& settings) override;
+    int EditColours(std::array<Colour, 48>& colours) override;
+    bool AskConstellations(bool& selectOnly, std::array<std::array<char, 4>, 100>& selected) override;
     void ShowToday() override;
     void ShowAbout() override;
 

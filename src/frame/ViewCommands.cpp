@@ -5,6 +5,7 @@
 #include "frame/CommandTable.h"
 #include "dialogs/PlaceTable.h"
 #include "frame/OptionsCommand.h"
+#include "settings/SettingsStore.h"
 #include "frame/TapMenuCommands.h"
 #include "frame/TimeCommands.h"
 #include "frame/ViewOperations.h"
@@ -486,8 +487,34 @@ void AddLaterFeatures(CommandTable& t)
                host.Refresh();
            },
            {}});
-    t.Add(Pending(32823, "coloer selection", "色指定"));
-    t.Add(Pending(32838, "conte. selection", "星座選択"));
+    t.Add({32823, "coloer selection", "色指定",
+           [](CommandHost& host) {
+               // The dialog edits the view's table in place; cancel takes the
+               // stored colours back.
+               switch (host.EditColours(S(host).m_userColors)) {
+               case 1: host.SaveSettings(); break;
+               case 7: ResetColours(host.Settings(), S(host)); break;
+               default: ReloadColours(host.Settings(), S(host)); break;
+               }
+               host.Refresh();
+           },
+           {}});
+    t.Add({32838, "conte. selection", "星座選択",
+           [](CommandHost& host) {
+               ViewState& v = host.View();
+               bool selectOnly = v.settings.m_selectedConstOnly;
+               auto selected = v.m_selectedConsts;
+               if (!host.AskConstellations(selectOnly, selected))
+                   return;
+               v.settings.m_selectedConstOnly = selectOnly;
+               v.m_selectedConsts = selected;
+               if (selectOnly)
+                   host.RebuildSelectionMask();
+               host.SaveSettings();
+               host.ShowNote(QStringLiteral("Sel. Conste."));
+               host.Refresh();
+           },
+           {}});
     t.Add(Pending(32850, "Add-IN", ""));
     t.Add(Pending(32877, "save screen as JPG", "画面COPY"));
 

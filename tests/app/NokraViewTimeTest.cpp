@@ -6,6 +6,7 @@
 #include "catalogue/SkyObject.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/DateTimeDlg.h"
+#include "dialogs/LocationDlg.h"
 #include "dialogs/TodayDlg.h"
 #include "frame/MainFrame.h"
 #include "frame/RemoteControl.h"
@@ -13,6 +14,7 @@
 #include "platform/Profile.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -238,6 +240,33 @@ TEST_F(NokraViewTimeTest, TheDialogsOpenFromTheirCommands)
     ModalScript about({[](QDialog* d) { d->accept(); }});
     ASSERT_TRUE(frame_->Dispatch(57664));
     EXPECT_EQ(about.Seen(), QStringList({"About Nokra"}));
+}
+
+TEST_F(NokraViewTimeTest, TheSettingsDialogsOpenFromTheirCommands)
+{
+    ModalScript area({[](QDialog* d) {
+        auto* dialog = static_cast<CLocationDlg*>(d);
+        const int index = dialog->Places()->findText(QStringLiteral("東京都八丈町"));
+        dialog->Places()->setCurrentIndex(index);
+        dialog->OnPlaceChosen(index);
+        dialog->accept();
+    }});
+    ASSERT_TRUE(frame_->Dispatch(32774));
+    ASSERT_TRUE(area.Done());
+    EXPECT_EQ(view_->State().settings.m_locationName, QStringLiteral("東京都八丈町"));
+    EXPECT_EQ(profile_.GetProfileInt("LOCATION", "TOUKEIF", 0), 47);
+
+    ModalScript options({[](QDialog* d) { d->reject(); }, [](QDialog* d) { d->reject(); },
+                         [](QDialog* d) { d->reject(); }, [](QDialog* d) { d->accept(); }});
+    ASSERT_TRUE(frame_->Dispatch(32775));
+    EXPECT_EQ(options.Seen(), QStringList({"Option 1", "Option 2", "Option 3", "Option 4"}));
+
+    ModalScript colours({[](QDialog* d) { d->accept(); }});
+    ASSERT_TRUE(frame_->Dispatch(32823));
+    ModalScript constellations({[](QDialog* d) { d->accept(); }});
+    ASSERT_TRUE(frame_->Dispatch(32838));
+    EXPECT_EQ(colours.Seen(), QStringList({"Color Selection"}));
+    EXPECT_EQ(constellations.Seen(), QStringList({"select constellations"}));
 }
 
 } // namespace

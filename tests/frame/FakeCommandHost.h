@@ -80,6 +80,19 @@ public:
         answer->second(settings);
         return true;
     }
+    int EditColours(std::array<nokra::Colour, 48>& colours) override
+    {
+        if (colourEdit)
+            colourEdit(colours);
+        return colourResult;
+    }
+    bool AskConstellations(bool& selectOnly, std::array<std::array<char, 4>, 100>& selected) override
+    {
+        if (!constellationAnswer)
+            return false;
+        constellationAnswer(selectOnly, selected);
+        return true;
+    }
     void ShowToday() override { ++todays; }
     void ShowAbout() override { ++abouts; }
     void StartSearch() override { ++searches; }
@@ -108,6 +121,9 @@ public:
     std::optional<nokra::AnimationStep> chosenStep, askedStep;
     std::optional<nokra::PlaceFields> chosenPlace, askedPlace;
     std::vector<int> pagesShown;
+    std::function<void(std::array<nokra::Colour, 48>&)> colourEdit;
+    int colourResult = 2;
+    std::function<void(bool&, std::array<std::array<char, 4>, 100>&)> constellationAnswer;
     std::map<int, std::function<void(nokra::ViewSettings&)>> pageAnswers;
     std::array<nokra::CSkyObject, 5> marks;
     QStringList notes;

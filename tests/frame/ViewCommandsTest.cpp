@@ -4,8 +4,10 @@
 #include "astro/Angles.h"
 #include "dialogs/PlaceTable.h"
 #include "frame/KeyboardCommands.h"
+#include "settings/ColourTable.h"
 #include "timestep/TimeSteps.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace nokra {
@@ -684,6 +686,39 @@ TEST_F(ViewCommandsTest, TheOptionPagesComeOneAfterAnotherAndConfirmedOnesAreSav
     EXPECT_EQ(host_.view.m_dateTime.year, 2003);
     EXPECT_TRUE(S().m_autoUpdate);
     EXPECT_EQ(host_.messages, QStringList({"inform Set Auto update mode"}));
+}
+
+TEST_F(ViewCommandsTest, TheColourDialogsEndingDecidesWhatTheTableKeeps)
+{
+    const Colour stored = S().m_userColors[5];
+    host_.colourEdit = [](std::array<Colour, 48>& c) { c[5] = Rgb(1, 2, 3); };
+    host_.colourResult = 2; // cancel: the stored colours come back
+    Run(32823);
+    EXPECT_EQ(S().m_userColors[5], stored);
+    host_.colourResult = 1; // OK: kept and saved
+    Run(32823);
+    EXPECT_EQ(S().m_userColors[5], Rgb(1, 2, 3));
+    EXPECT_EQ(host_.saves, 1);
+    host_.colourResult = 7; // "Initialize"
+    Run(32823);
+    EXPECT_EQ(S().m_userColors[5], BuiltInColour(5));
+    EXPECT_EQ(host_.profile.GetProfileInt("USR_CLR", "CLR05", -1), static_cast<int>(BuiltInColour(5)));
+    EXPECT_EQ(host_.refreshes, 3);
+}
+
+TEST_F(ViewCommandsTest, TheConstellationSelectionIsTakenAndTheMaskRebuilt)
+{
+    host_.constellationAnswer = [](bool& only, std::array<std::array<char, 4>, 100>& selected) {
+        only = true;
+        selected = {};
+        std::memcpy(selected[0].data(), "Ori", 3);
+    };
+    Run(32838);
+    EXPECT_TRUE(S().m_selectedConstOnly);
+    EXPECT_STREQ(host_.view.m_selectedConsts[0].data(), "Ori");
+    EXPECT_EQ(host_.maskRebuilds, 1);
+    EXPECT_EQ(host_.notes, QStringList({"Sel. Conste."}));
+    EXPECT_EQ(host_.saves, 1);
 }
 
 } // namespace
