@@ -71,7 +71,10 @@ public:
     // catalogue while the user-interface thread may read it.
     void CreateSpecialObjects();
     // Catalogue index of solar-system entry k, 0 while it is not created.
-    int SpecialIndex(int k) const { return k >= 0 && k < kSpecialCount ? m_specialIndex[static_cast<std::size_t>(k)] : 0; }
+    int SpecialIndex(int k) const
+    {
+        return k >= 0 && k < kSpecialCount ? m_specialIndex[static_cast<std::size_t>(k)] : 0;
+    }
 
     void AddHistoryLine(const QString& line);
     // Appends the buffered lines to the history file in Shift-JIS, each cut

@@ -75,7 +75,8 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
     connect(&timers_.firstRefresh, &QTimer::timeout, this, &CNokraView::Refresh);
     timers_.longPress.setSingleShot(true);
     connect(&timers_.longPress, &QTimer::timeout, this, [this] {
-        QCoreApplication::postEvent(this, new TapMenuEvent(m_state.m_tapHit, QPoint(m_state.m_tapPointX, m_state.m_tapPointY)));
+        const QPoint pressed(m_state.m_tapPointX, m_state.m_tapPointY);
+        QCoreApplication::postEvent(this, new TapMenuEvent(m_state.m_tapHit, pressed));
     });
     timers_.picture.setSingleShot(true);
     connect(&timers_.picture, &QTimer::timeout, this, &CNokraView::ShowPendingPicture);

@@ -183,7 +183,9 @@ bool CLocationDlg::ReadControls()
 
 void CLocationDlg::WriteUserSlot(int n, const QString& name)
 {
-    const auto write = [&](const char* format, int value) { profile_.WriteProfileInt("USERLOC", Key(format, n), value); };
+    const auto write = [&](const char* format, int value) {
+        profile_.WriteProfileInt("USERLOC", Key(format, n), value);
+    };
     profile_.WriteProfileString("USERLOC", Key("LOC%02d", n), name);
     write("LOC_IDOH%02d", fields_.latDegrees);
     write("LOC_IDOF%02d", fields_.latMinutes);

@@ -213,7 +213,10 @@ void CZoomNavigatorDlg::OnTurn(int action)
     Draw();
 }
 
-std::vector<QWidget*> CZoomNavigatorDlg::TabStops() const { return {azimuth_, altitude_, zoom_, draw_, turn_, tilt_, in_, out_}; }
+std::vector<QWidget*> CZoomNavigatorDlg::TabStops() const
+{
+    return {azimuth_, altitude_, zoom_, draw_, turn_, tilt_, in_, out_};
+}
 
 int CZoomNavigatorDlg::FocusedStop() const
 {

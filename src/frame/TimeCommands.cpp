@@ -135,7 +135,8 @@ CommandUi EnabledUnlessAutoUpdate(const CommandHost& host) { return CommandUi{!S
 void AddTimeStepCommands(CommandTable& t)
 {
     t.Add({32777, "Set Now", "現在時刻", SetNow, [](const CommandHost& host) {
-               return CommandUi{true, {}, host.View().m_animating ? QStringLiteral("Stop Ticking") : QStringLiteral("Set Now")};
+               const bool animating = host.View().m_animating;
+               return CommandUi{true, {}, animating ? QStringLiteral("Stop Ticking") : QStringLiteral("Set Now")};
            }});
     t.Add({32778, "Auto update", "自動更新", ToggleAutoUpdate,
            [](const CommandHost& host) { return CommandUi{true, S(host).m_autoUpdate, {}}; }});
