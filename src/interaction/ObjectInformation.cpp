@@ -10,16 +10,16 @@
 #include "render/ConstellationLayer.h"
 #include "settings/ColourTable.h"
 
-#include <QFileInfo>
-
 namespace nokra {
 namespace {
 
 constexpr std::int16_t kMoonType = SkyType::SolarSystem(7);
 constexpr int kTextRowLength = 20;
 
-
-QString NameText(const CSkyObject& record) { return OemToWide(record.m_designation.data(), record.Designation().size()); }
+QString NameText(const CSkyObject& record)
+{
+    return OemToWide(record.m_designation.data(), record.Designation().size());
+}
 
 QString MagnitudeText(const CSkyObject& record) { return QString::asprintf(" %3.1fMg", record.m_mag + 0.05); }
 

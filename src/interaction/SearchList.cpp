@@ -3,11 +3,9 @@
 #include "app/NokraDoc.h"
 #include "astro/Angles.h"
 #include "astro/TimeArguments.h"
-#include "catalogue/ConstellationTable.h"
 #include "catalogue/SkyObject.h"
 #include "interaction/HitTest.h"
 #include "interaction/RecordTexts.h"
-#include "platform/OemText.h"
 
 #include <cmath>
 #include <optional>
@@ -51,8 +49,6 @@ QChar VisibilitySymbol(const CSkyObject& record, int altitude)
         return QChar(0x25CE);
     return altitude >= 15 ? QChar(0x25CB) : QChar(0x00D7);
 }
-
-
 
 std::optional<QString> CatalogueLine(const CSkyObject& record, int altitude)
 {
