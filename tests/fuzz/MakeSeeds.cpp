@@ -1,0 +1,75 @@
+// Writes a few small valid inputs for each fuzz target with the project's
+// own writers: the start of each target's corpus.
+#include "catalogue/CatalogueFile.h"
+#include "catalogue/MilkyWayFile.h"
+#include "catalogue/PolylineFile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+
+namespace {
+
+void Write(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    QDir().mkpath(folder);
+    QFile file(folder + "/" + name);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+QByteArray Catalogue(int count, bool texts)
+{
+    nokra::SkyObjectList records;
+    for (int i = 0; i < count; ++i) {
+        auto r = std::make_unique<nokra::CSkyObject>();
+        r->m_number = static_cast<std::int16_t>(i);
+        r->m_ra = 0.1 * (i + 1);
+        r->m_dec = 0.05 * i;
+        r->m_mag = 1.0 + i % 5;
+        r->m_type = static_cast<std::int16_t>(i % 3 == 2 ? nokra::SkyType::Label : nokra::SkyType::Star);
+        r->SetDesignation(" 58Alp");
+        r->SetConstellation("Ori");
+        if (texts)
+            r->SetText("Betelgeuse");
+        records.push_back(std::move(r));
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    nokra::WriteRecordFile(buffer, 1000, records);
+    return buffer.data();
+}
+
+nokra::Polyline Line(int points)
+{
+    nokra::Polyline line;
+    for (int i = 0; i < points; ++i) {
+        line.codes.push_back(i + 1 == points ? nokra::PolylineLayout::kEndStroke : 1);
+        line.ra.push_back(0.1 * i);
+        line.dec.push_back(0.2 - 0.01 * i);
+    }
+    return line;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make-fuzz-seeds FOLDER\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    Write(out + "/catalogue", "three-records", Catalogue(3, true));
+    Write(out + "/catalogue", "without-texts", Catalogue(5, false));
+    Write(out + "/polyline", "two-entries",
+          nokra::BuildPolylineFile({{{'A', 'n', 'd', 0}, Line(3)}, {{'O', 'r', 'i', 0}, Line(5)}}));
+    Write(out + "/polyline", "milky-way", nokra::BuildLongPolylineFile(Line(7)));
+    Write(out + "/settings", "place", "[LOCATION]\nTOUKEI=139\nHOKUI=35\n[SETTING]\nMAGNIT=6\n");
+    Write(out + "/settings", "screen", "[SCREEN]\nEND=1\nHALF=30\n[VIEW]\nSTATUS=21\n[USR_CLR]\nCLR05=255\n");
+    Write(out + "/arguments", "set", "KOUGAI/REDUCE=5");
+    Write(out + "/arguments", "date", "2003-03-21T21:00:00");
+    Write(out + "/arguments", "place", "139:22");
+    return 0;
+}
