@@ -31,6 +31,8 @@ std::optional<Polyline> ReadLongPolylineFile(const QByteArray& file)
     line.codes.resize(n);
     line.ra.resize(n);
     line.dec.resize(n);
+    if (n == 0)
+        return line; // an empty line: nothing to copy (and no buffers to copy into)
     std::memcpy(line.codes.data(), file.constData() + 4, 4 * n);
     std::memcpy(line.ra.data(), file.constData() + 4004, 8 * n);
     std::memcpy(line.dec.data(), file.constData() + 12004, 8 * n);
