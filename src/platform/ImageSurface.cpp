@@ -158,7 +158,7 @@ void ImageSurface::Rectangle(int left, int top, int right, int bottom)
     }
     if (!outlined)
         return;
-    if (right - left == 1 || bottom - top == 1) {
+    if (std::int64_t(right) - left == 1 || std::int64_t(bottom) - top == 1) {
         // A one-pixel-wide box is a single line of pen pixels.
         MoveTo(left, top);
         const std::int64_t w = std::int64_t(right) - left;
@@ -273,8 +273,8 @@ void ImageSurface::Ellipse(int left, int top, int right, int bottom)
 }
 
 ImageSurface::EllipseRows::EllipseRows(int left, int top, int right, int bottom)
-    : left_(left), top_(top), right_(right), bottom_(bottom), cx_((left + right) / 2.0), cy_((top + bottom) / 2.0),
-      rx_((right - left) / 2.0), ry_((bottom - top) / 2.0),
+    : left_(left), top_(top), right_(right), bottom_(bottom), cx_((double(left) + right) / 2),
+      cy_((double(top) + bottom) / 2), rx_((double(right) - left) / 2), ry_((double(bottom) - top) / 2),
       middleFrom_(static_cast<int>(std::floor(cx_ - 0.5))), middleTo_(static_cast<int>(std::ceil(cx_ - 0.5)))
 {
 }
