@@ -8,7 +8,7 @@
 #   scripts/fuzz.sh [TARGET] [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-targets=(catalogue polyline settings arguments)
+targets=(catalogue polyline settings arguments picture)
 only="${1:-}"
 seconds="${2:-60}"
 

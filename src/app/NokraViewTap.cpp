@@ -10,13 +10,13 @@
 #include "interaction/ObjectInformation.h"
 #include "interaction/PenZones.h"
 #include "interaction/RecordTexts.h"
+#include "interaction/TapPicture.h"
 #include "interaction/TapMenu.h"
 #include "interaction/UserTapLauncher.h"
 #include "platform/ImageSurface.h"
 #include "platform/OemText.h"
 #include "platform/Profile.h"
 
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QTouchEvent>
 
@@ -24,9 +24,6 @@ namespace nokra {
 namespace {
 
 constexpr int kDateTimeCommand = 32776;
-
-// A picture larger than this many pixels is not decoded.
-constexpr qint64 kLargestPicturePixels = 64LL * 1024 * 1024;
 
 int IndexIn(const SkyObjectList& list, const CSkyObject* record)
 {
@@ -196,13 +193,7 @@ void CNokraView::RunUserTapAction(const ObjectInformation& info)
 
 void CNokraView::DrawPicture(QImage& target, const QString& path) const
 {
-    if (path.isEmpty())
-        return;
-    QImageReader reader(path, "jpeg");
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > kLargestPicturePixels)
-        return;
-    QImage picture = reader.read();
+    QImage picture = ReadTapPicture(path);
     if (picture.isNull())
         return;
     if (m_state.settings.m_stretchBlt && picture.width() != target.width())

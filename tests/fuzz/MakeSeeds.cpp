@@ -5,6 +5,8 @@
 #include "catalogue/PolylineFile.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <cstdio>
@@ -56,6 +58,8 @@ nokra::Polyline Line(int points)
 
 int main(int argc, char** argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: make-fuzz-seeds FOLDER\n");
         return 2;
@@ -71,5 +75,13 @@ int main(int argc, char** argv)
     Write(out + "/arguments", "set", "KOUGAI/REDUCE=5");
     Write(out + "/arguments", "date", "2003-03-21T21:00:00");
     Write(out + "/arguments", "place", "139:22");
+    for (const int size : {8, 40}) {
+        QImage picture(size, size / 2, QImage::Format_RGB32);
+        picture.fill(qRgb(200, 40, 10));
+        QBuffer jpeg;
+        jpeg.open(QIODevice::WriteOnly);
+        picture.save(&jpeg, "JPEG");
+        Write(out + "/picture", QString("red-%1.jpg").arg(size), jpeg.data());
+    }
     return 0;
 }
