@@ -64,6 +64,15 @@ BundledSky& Sky()
     return sky;
 }
 
+// Names, lines, figures, Messier objects, the grids and the ground scale.
+void EveryOverlayOn(nokra::ViewSettings& s)
+{
+    s.m_constellationNames = s.m_constLines = s.m_showFigures = true;
+    s.m_showMessier = true;
+    s.m_equatorGrid = s.m_groundScale = true;
+    s.m_eclipticGrid = 1;
+}
+
 nokra::ViewState View(int width, int height, int mode)
 {
     nokra::ViewState view;
@@ -99,10 +108,7 @@ void EveryLayer(benchmark::State& state)
     nokra::ViewState view = View(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 0);
     nokra::ViewSettings& s = view.settings;
     s.m_magLimit = 7;
-    s.m_constellationNames = s.m_constLines = s.m_showFigures = true;
-    s.m_showMessier = true;
-    s.m_equatorGrid = s.m_groundScale = true;
-    s.m_eclipticGrid = 1;
+    EveryOverlayOn(s);
     s.m_realMoon = 1;
     s.m_seizeFiles = true;
     RunFrames(state, view);
@@ -140,10 +146,7 @@ void AnimationStep(benchmark::State& state)
     nokra::ViewState view = View(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 0);
     nokra::ViewSettings& s = view.settings;
     s.m_magLimit = 7;
-    s.m_constellationNames = s.m_constLines = s.m_showFigures = true;
-    s.m_showMessier = true;
-    s.m_equatorGrid = s.m_groundScale = true;
-    s.m_eclipticGrid = 1;
+    EveryOverlayOn(s);
     s.m_realMoon = 1;
     s.m_seizeFiles = true;
     view.m_overWrite = state.range(2) != 0;
@@ -185,10 +188,7 @@ void ExtremeSettings(benchmark::State& state)
     s.m_magLimit = 7;
     s.m_gradation = 1;
     s.m_sunOption = true;
-    s.m_constellationNames = s.m_constLines = s.m_showFigures = true;
-    s.m_showMessier = true;
-    s.m_equatorGrid = s.m_groundScale = true;
-    s.m_eclipticGrid = 1;
+    EveryOverlayOn(s);
     s.m_seizeFiles = true;
     nokra::astro::SetDateTime(view.m_dateTime, 2003, 3, 21, 21, 0, 0);
     nokra::UpdateGeometry(view, 1920, 1080);

@@ -116,6 +116,7 @@ public:
     void SetAnimationTimer(bool run) override;
     void SetAutoUpdateTimer(bool run) override;
     bool AnimationTickPending() const { return timers_.animation.isActive(); }
+    int AnimationTickDelayMs() const { return timers_.animation.interval(); }
     bool AutoUpdateRunning() const { return timers_.autoUpdate.isActive(); }
     // One animation step, and one minute of the automatic update.
     void OnAnimationTick();

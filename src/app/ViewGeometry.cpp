@@ -68,6 +68,12 @@ bool HeightDown(ViewState& view)
         SyncNavigator(view);
         return true;
     }
+    LowerViewHeight(s);
+    return true;
+}
+
+void LowerViewHeight(ViewSettings& s)
+{
     switch (s.m_viewHeight) {
     case 0: s.m_viewHeight = -1; break;
     case 1: s.m_viewHeight = 2; break;
@@ -78,7 +84,6 @@ bool HeightDown(ViewState& view)
         break;
     default: break;
     }
-    return true;
 }
 
 bool HeightUp(ViewState& view)
@@ -90,6 +95,12 @@ bool HeightUp(ViewState& view)
     }
     if (s.m_screenMode == ScreenMode::AllSky || s.m_screenMode == ScreenMode::TopOfSky)
         return false;
+    RaiseViewHeight(s);
+    return true;
+}
+
+void RaiseViewHeight(ViewSettings& s)
+{
     switch (s.m_viewHeight) {
     case -1: s.m_viewHeight = 2; break;
     case 0: s.m_viewHeight = 1; break;
@@ -100,13 +111,16 @@ bool HeightUp(ViewState& view)
         break;
     default: break;
     }
-    return true;
 }
 
-void TurnLeft(ViewState& view)
+void TurnLeft(ViewState& view) { TurnLeftBy(view, view.navigator ? view.navigator->Step() : kTurnStep); }
+
+void TurnRight(ViewState& view) { TurnRightBy(view, view.navigator ? view.navigator->Step() : kTurnStep); }
+
+void TurnLeftBy(ViewState& view, int degrees)
 {
     ViewSettings& s = view.settings;
-    s.m_halfOffset -= view.navigator ? view.navigator->Step() : kTurnStep;
+    s.m_halfOffset -= degrees;
     if (s.m_halfOffset < 0) {
         s.m_direction = s.m_direction == 0 ? 3 : s.m_direction - 1;
         s.m_halfOffset += 90;
@@ -114,10 +128,10 @@ void TurnLeft(ViewState& view)
     SyncNavigator(view);
 }
 
-void TurnRight(ViewState& view)
+void TurnRightBy(ViewState& view, int degrees)
 {
     ViewSettings& s = view.settings;
-    s.m_halfOffset += view.navigator ? view.navigator->Step() : kTurnStep;
+    s.m_halfOffset += degrees;
     if (s.m_halfOffset >= 90) {
         s.m_direction = (s.m_direction + 1) % 4;
         s.m_halfOffset %= 90;

@@ -25,6 +25,14 @@ void TurnRight(ViewState& view);
 // Hands the view angle to the zoom navigator when it exists.
 void SyncNavigator(ViewState& view);
 
+// One height step of the direction view: up (from the highest to the top of
+// the sky) and down (to the "90" view only without ZOOM/NONORMAL).
+void RaiseViewHeight(ViewSettings& s);
+void LowerViewHeight(ViewSettings& s);
+// Turning by a given number of degrees, the navigator following.
+void TurnLeftBy(ViewState& view, int degrees);
+void TurnRightBy(ViewState& view, int degrees);
+
 // (hour + time difference) wrapped into 0..23.
 int LocalHour(const ViewState& view, int hour);
 

@@ -27,6 +27,8 @@ void CommandTable::Add(CommandRow row)
         rows_.push_back(std::move(row));
 }
 
+void CommandTable::Perform(CommandHost& host, int id) { Standard().Find(id)->run(host); }
+
 const CommandRow* CommandTable::Find(int id) const
 {
     auto it = std::find_if(rows_.begin(), rows_.end(), [id](const CommandRow& r) { return r.id == id; });

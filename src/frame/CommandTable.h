@@ -46,6 +46,10 @@ public:
     const CommandRow* Find(int id) const;
     const std::vector<CommandRow>& Rows() const { return rows_; }
 
+    // Runs a standard command's handler as another handler calls it, with no
+    // update rule consulted (the device's handlers call each other so).
+    static void Perform(CommandHost& host, int id);
+
     // Runs a command when it exists and its update rule enables it; false
     // otherwise.
     bool Execute(int id, CommandHost& host) const;

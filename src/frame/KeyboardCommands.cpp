@@ -16,7 +16,6 @@ constexpr int kTurnRight = 32880;
 constexpr int kTiltUp = 32881;
 constexpr int kTiltDown = 32882;
 
-void Perform(CommandHost& host, int command) { CommandTable::Standard().Find(command)->run(host); }
 
 // Keys while the zoom navigator exists: each ends with a redraw.
 bool HandleNavigatorKey(CommandHost& host, int key)
@@ -66,10 +65,10 @@ bool HandleViewKey(CommandHost& host, int key)
     const bool reverse = s.m_cursorReverse != 0;
     if (s.m_cursorKey) {
         switch (key) {
-        case Qt::Key_Left: Perform(host, reverse ? kTurnLeft : kTurnRight); return true;
-        case Qt::Key_Right: Perform(host, reverse ? kTurnRight : kTurnLeft); return true;
-        case Qt::Key_Up: Perform(host, kTiltUp); return true;
-        case Qt::Key_Down: Perform(host, kTiltDown); return true;
+        case Qt::Key_Left: CommandTable::Perform(host, reverse ? kTurnLeft : kTurnRight); return true;
+        case Qt::Key_Right: CommandTable::Perform(host, reverse ? kTurnRight : kTurnLeft); return true;
+        case Qt::Key_Up: CommandTable::Perform(host, kTiltUp); return true;
+        case Qt::Key_Down: CommandTable::Perform(host, kTiltDown); return true;
         default: return false;
         }
     }
@@ -77,9 +76,9 @@ bool HandleViewKey(CommandHost& host, int key)
         return false;
     const bool up = key == Qt::Key_Up;
     if (s.m_actionFunc == 1)
-        Perform(host, up ? kTiltUp : kTiltDown);
+        CommandTable::Perform(host, up ? kTiltUp : kTiltDown);
     else
-        Perform(host, up ? kTurnRight : kTurnLeft);
+        CommandTable::Perform(host, up ? kTurnRight : kTurnLeft);
     return true;
 }
 

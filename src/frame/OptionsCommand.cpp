@@ -12,7 +12,6 @@ constexpr int kOptionPages = 4;
 constexpr int kSetNow = 32777;
 constexpr int kAutoUpdate = 32778;
 
-void Perform(CommandHost& host, int id) { CommandTable::Standard().Find(id)->run(host); }
 
 void RunOptionPages(CommandHost& host)
 {
@@ -34,10 +33,10 @@ void RunOptionPages(CommandHost& host)
     // with the telescope controller.)
     if (host.View().settings.m_telescopeControl) {
         if (host.View().m_animating)
-            Perform(host, kSetNow);
-        Perform(host, kSetNow);
+            CommandTable::Perform(host, kSetNow);
+        CommandTable::Perform(host, kSetNow);
         if (!host.View().settings.m_autoUpdate) {
-            Perform(host, kAutoUpdate);
+            CommandTable::Perform(host, kAutoUpdate);
             host.Inform(QStringLiteral("Set Auto update mode"));
         }
     }

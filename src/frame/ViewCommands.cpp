@@ -159,8 +159,6 @@ Run MoveTime(int hours, int minutes)
     };
 }
 
-// Runs another command's handler, as the device's handlers call each other.
-void Perform(CommandHost& host, int id) { CommandTable::Standard().Find(id)->run(host); }
 
 // A command whose substance comes with a later release: the window says so.
 CommandRow Pending(int id, const char* text, const char* label, Update update = {})
@@ -483,7 +481,7 @@ void AddLaterFeatures(CommandTable& t)
                    return;
                ApplyPlaceFields(place, S(host));
                host.SaveSettings();
-               Perform(host, 32777); // "Set Now"
+               CommandTable::Perform(host, 32777); // "Set Now"
                host.Refresh();
            },
            {}});

@@ -33,34 +33,6 @@ PenZoneResult ChartZones(ViewState& view, int x, int y)
     return PenZoneResult::Redraw;
 }
 
-void Raise(ViewSettings& s)
-{
-    switch (s.m_viewHeight) {
-    case -1: s.m_viewHeight = 2; break;
-    case 0: s.m_viewHeight = 1; break;
-    case 2: s.m_viewHeight = 1; break;
-    case 1:
-        s.m_screenMode = ScreenMode::TopOfSky;
-        s.m_viewHeight = s.m_zoomNoNormal ? 1 : 0;
-        break;
-    default: break;
-    }
-}
-
-void Lower(ViewSettings& s)
-{
-    switch (s.m_viewHeight) {
-    case 1: s.m_viewHeight = 2; break;
-    case 2: s.m_viewHeight = -1; break;
-    case 0: s.m_viewHeight = -1; break;
-    case -1:
-        if (!s.m_zoomNoNormal)
-            s.m_viewHeight = 0;
-        break;
-    default: break;
-    }
-}
-
 PenZoneResult ViewZones(ViewState& view, int x, int y)
 {
     ViewSettings& s = view.settings;
@@ -68,23 +40,13 @@ PenZoneResult ViewZones(ViewState& view, int x, int y)
     const int left = view.m_chartLeft;
     const int diameter = view.m_chartDiameter;
     if (y < 40 && !zoom) {
-        Raise(s);
+        RaiseViewHeight(s);
     } else if (y > std::min(diameter - 40, view.m_clientRect.Height() - 38) && !zoom) {
-        Lower(s);
+        LowerViewHeight(s);
     } else if (x > left + diameter - 60) {
-        s.m_halfOffset += kTurnStep;
-        if (s.m_halfOffset >= 90)
-            s.m_direction += 1;
-        s.m_direction = ((s.m_direction % 4) + 4) % 4;
-        s.m_halfOffset %= 90;
-        SyncNavigator(view);
+        TurnRightBy(view, kTurnStep); // always 10 degrees, whatever the zoom
     } else if (x < left + 40) {
-        s.m_halfOffset -= kTurnStep;
-        if (s.m_halfOffset < 0) {
-            s.m_direction = s.m_direction == 0 ? 3 : s.m_direction - 1;
-            s.m_halfOffset += 90;
-        }
-        SyncNavigator(view);
+        TurnLeftBy(view, kTurnStep);
     } else {
         return PenZoneResult::Nothing;
     }

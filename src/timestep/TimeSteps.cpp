@@ -63,14 +63,8 @@ bool AutoUpdateStep(ViewState& view, const ClockTime& now, bool foreground)
     if (!foreground)
         return false;
     ViewSettings& s = view.settings;
-    if (s.m_screenMode > 20 && s.m_rotateRight) {
-        s.m_halfOffset += 10;
-        if (s.m_halfOffset >= 90) {
-            s.m_direction = (s.m_direction + 1) % 4;
-            s.m_halfOffset %= 90;
-        }
-        SyncNavigator(view);
-    }
+    if (s.m_screenMode > 20 && s.m_rotateRight)
+        TurnRightBy(view, 10);
     return true;
 }
 

@@ -1,6 +1,8 @@
 // Taps, long presses, the search list and the zoom navigator on whole
 // frames of the bundled data, through the real view and hit test.
+#include "BundledData.h"
 #include "FakePrompts.h"
+#include "WindowTestSupport.h"
 #include "app/NokraDoc.h"
 #include "app/NokraView.h"
 #include "catalogue/GreekLetters.h"
@@ -33,16 +35,6 @@
 namespace nokra {
 namespace {
 
-bool WaitFor(const std::function<bool()>& condition, int ms = 15000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return condition();
-}
 
 QString Magnitude(const CSkyObject& r) { return QString::asprintf(" %3.1fMg", r.m_mag + 0.05); }
 QString Name(const CSkyObject& r) { return r.Text() ? OemToWide(r.Text()) : QString(); }
@@ -52,9 +44,7 @@ protected:
     static void SetUpTestSuite()
     {
         data_ = new QTemporaryDir;
-        QProcess build;
-        build.start(NOKRA_MKDATA_BINARY, {"--out", data_->path(), "--bsc", NOKRA_BSC, "--d3", NOKRA_D3_DATA});
-        build.waitForFinished(120000);
+        BuildBundledData(data_->path());
     }
     static void TearDownTestSuite() { delete data_; }
 
@@ -86,26 +76,9 @@ protected:
         Settle();
     }
 
-    void Settle()
-    {
-        int last = -1;
-        for (int i = 0; i < 20 && last != view_->FramesDrawn(); ++i) {
-            last = view_->FramesDrawn();
-            ASSERT_TRUE(WaitFor([&] { return !view_->FrameInProgress(); }));
-            for (int j = 0; j < 10; ++j)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-    }
+    void Settle() { ASSERT_TRUE(SettleFrames(*view_)); }
 
-    // Where the last frame drew a record, if it did.
-    std::optional<QPoint> DrawnAt(const CSkyObject* record) const
-    {
-        const DrawnObjectList& list = view_->DrawnObjects();
-        for (int i = 0; i < list.Count() && list[i].record; ++i)
-            if (list[i].record == record)
-                return QPoint(list[i].x, list[i].y);
-        return std::nullopt;
-    }
+    std::optional<QPoint> DrawnAt(const CSkyObject* record) const { return ::DrawnAt(*view_, record); }
 
     const CSkyObject* Find(const std::function<bool(const CSkyObject&)>& match) const
     {

@@ -1,6 +1,8 @@
 // The time stepping in the running window: the animation, the automatic
 // update, over-write trails and the dialogs opened from their commands.
+#include "BundledData.h"
 #include "FakePrompts.h"
+#include "WindowTestSupport.h"
 #include "app/NokraDoc.h"
 #include "app/NokraView.h"
 #include "catalogue/SkyObject.h"
@@ -31,16 +33,6 @@
 namespace nokra {
 namespace {
 
-bool WaitFor(const std::function<bool()>& condition, int ms = 15000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return condition();
-}
 
 // Answers each modal dialog that opens, in turn, with the next handler.
 class ModalScript {
@@ -74,9 +66,7 @@ protected:
     static void SetUpTestSuite()
     {
         data_ = new QTemporaryDir;
-        QProcess build;
-        build.start(NOKRA_MKDATA_BINARY, {"--out", data_->path(), "--bsc", NOKRA_BSC, "--d3", NOKRA_D3_DATA});
-        build.waitForFinished(120000);
+        BuildBundledData(data_->path());
     }
     static void TearDownTestSuite() { delete data_; }
 
@@ -95,30 +85,14 @@ protected:
         Settle();
     }
 
-    void Settle()
-    {
-        int last = -1;
-        for (int i = 0; i < 20 && last != view_->FramesDrawn(); ++i) {
-            last = view_->FramesDrawn();
-            ASSERT_TRUE(WaitFor([&] { return !view_->FrameInProgress(); }));
-            for (int j = 0; j < 10; ++j)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-    }
+    void Settle() { ASSERT_TRUE(SettleFrames(*view_)); }
 
     QString Local() const
     {
         return QJsonDocument::fromJson(CRemoteControl::StateJson(*frame_).toUtf8()).object()["local"].toString();
     }
 
-    std::optional<QPoint> DrawnAt(const CSkyObject* record) const
-    {
-        const DrawnObjectList& list = view_->DrawnObjects();
-        for (int i = 0; i < list.Count() && list[i].record; ++i)
-            if (list[i].record == record)
-                return QPoint(list[i].x, list[i].y);
-        return std::nullopt;
-    }
+    std::optional<QPoint> DrawnAt(const CSkyObject* record) const { return ::DrawnAt(*view_, record); }
 
     static QTemporaryDir* data_;
     QTemporaryDir dir_;
@@ -141,11 +115,9 @@ TEST_F(NokraViewTimeTest, TheAnimationStepsOncePerShownFrameAndStops)
     ASSERT_TRUE(WaitFor([&] { return Local() == "2003-03-12T21:03:00"; }, 2000));
     ASSERT_TRUE(WaitFor([&] { return view_->FramesDrawn() > frames; }));
     // The next step is armed when that frame is shown, a second later.
-    QElapsedTimer shown;
-    shown.start();
     EXPECT_TRUE(view_->AnimationTickPending());
+    EXPECT_EQ(view_->AnimationTickDelayMs(), ViewTimer::AnimationPauseMs);
     ASSERT_TRUE(WaitFor([&] { return Local() == "2003-03-12T21:06:00"; }, 3000));
-    EXPECT_GE(shown.elapsed(), 900);
     EXPECT_TRUE(QJsonDocument::fromJson(CRemoteControl::StateJson(*frame_).toUtf8()).object()["animating"].toBool());
 
     ASSERT_TRUE(frame_->Dispatch(32777)); // "Stop Ticking"

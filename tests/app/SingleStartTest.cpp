@@ -8,12 +8,10 @@
 
 namespace {
 
-// Starts the real window program twice on the offscreen platform: the second
-// start must end at once, without a window, after asking the first to come
-// to the front.
-TEST(SingleStartTest, SecondStartRaisesTheRunningWindowAndExits)
+// The window program on the offscreen platform, with its own home and
+// runtime folders, telling what it does on standard error.
+QProcessEnvironment WindowEnvironment(const QTemporaryDir& home)
 {
-    QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("HOME", home.path());
@@ -21,6 +19,16 @@ TEST(SingleStartTest, SecondStartRaisesTheRunningWindowAndExits)
     environment.insert("XDG_DATA_HOME", home.filePath("data"));
     environment.insert("XDG_RUNTIME_DIR", home.path());
     environment.insert("NOKRA_TRACE", "1");
+    return environment;
+}
+
+// Starts the real window program twice on the offscreen platform: the second
+// start must end at once, without a window, after asking the first to come
+// to the front.
+TEST(SingleStartTest, SecondStartRaisesTheRunningWindowAndExits)
+{
+    QTemporaryDir home;
+    const QProcessEnvironment environment = WindowEnvironment(home);
 
     QProcess first;
     first.setProcessEnvironment(environment);
@@ -86,13 +94,7 @@ TEST(SingleStartTest, TheWindowStartsWhateverLockFileWasLeftBehind)
     for (const Case& c : cases) {
         QTemporaryDir home;
         c.leave(home.filePath("NokraMutex.lock"));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("HOME", home.path());
-        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        environment.insert("XDG_DATA_HOME", home.filePath("data"));
-        environment.insert("XDG_RUNTIME_DIR", home.path());
-        environment.insert("NOKRA_TRACE", "1");
+        const QProcessEnvironment environment = WindowEnvironment(home);
         QProcess program;
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::MergedChannels);

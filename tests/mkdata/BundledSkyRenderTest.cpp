@@ -1,5 +1,6 @@
 // Whole frames of the bundled data drawn by nokra-cli render: known stars
 // land on the pixels the projection computes for them.
+#include "BundledData.h"
 #include "app/ViewGeometry.h"
 #include "astro/Angles.h"
 #include "astro/TimeArguments.h"
@@ -22,9 +23,7 @@ protected:
     static void SetUpTestSuite()
     {
         data_ = new QTemporaryDir;
-        QProcess build;
-        build.start(NOKRA_MKDATA_BINARY, {"--out", data_->path(), "--bsc", NOKRA_BSC, "--d3", NOKRA_D3_DATA});
-        build.waitForFinished(120000);
+        BuildBundledData(data_->path());
     }
     static void TearDownTestSuite() { delete data_; }
 
