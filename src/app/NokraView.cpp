@@ -262,7 +262,9 @@ void CNokraView::OnFrameReady()
     if (m_pRenderWorker->Busy())
         return;
     AdoptFrameResults(frameState_);
-    shownState_ = frameState_;
+    // The frame's state becomes the shown one; the next frame starts from a
+    // fresh copy of the view's, so nothing is copied here.
+    std::swap(shownState_, frameState_);
     std::swap(m_drawnList, frameDrawn_);
     {
         QMutexLocker lock(&m_viewLock);
