@@ -1,0 +1,19 @@
+#pragma once
+
+namespace nokra::astro {
+
+// An equatorial place, radians.
+struct Equatorial {
+    double ra = 0.0;
+    double dec = 0.0;
+};
+
+// Moves a place between the mean equator and equinox of J2000.0 and those of
+// another epoch, given in Julian centuries from J2000.0 (the IAU 1976 angles
+// zeta, z and theta applied as one rotation). The catalogue is J2000; a
+// telescope's hand controller works in the equinox of date. The returned
+// right ascension lies in 0..2 pi.
+Equatorial PrecessFromJ2000(Equatorial j2000, double centuries);
+Equatorial PrecessToJ2000(Equatorial ofDate, double centuries);
+
+} // namespace nokra::astro

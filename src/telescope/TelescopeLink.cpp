@@ -1,0 +1,537 @@
+#include "telescope/TelescopeLink.h"
+
+#include "platform/OemText.h"
+#include "platform/Profile.h"
+#include "telescope/PortPaths.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <numbers>
+#include <thread>
+
+namespace nokra {
+namespace {
+
+// printf-style formatting into bytes (the controller's texts are ASCII).
+template <typename... Args>
+QByteArray Format(const char* format, Args... args)
+{
+    char text[128];
+    const int n = std::snprintf(text, sizeof text, format, args...);
+    return QByteArray(text, std::clamp(n, 0, static_cast<int>(sizeof text) - 1));
+}
+
+std::int64_t NowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The controller's decimal numbers: '+' is skipped, '-' negates, '.' starts
+// the fraction, digits accumulate, anything else ends the number.
+double ParseDecimal(const char* text)
+{
+    double value = 0.0;
+    double scale = 0.0;
+    bool negative = false;
+    for (; *text != 0; ++text) {
+        const char c = *text;
+        if (c == '+')
+            continue;
+        if (c == '-') {
+            negative = true;
+        } else if (c == '.') {
+            scale = 1.0;
+        } else if (c >= '0' && c <= '9') {
+            if (scale == 0.0) {
+                value = value * 10 + (c - '0');
+            } else {
+                scale /= 10;
+                value += (c - '0') * scale;
+            }
+        } else {
+            break;
+        }
+    }
+    return negative ? -value : value;
+}
+
+int LeadingInteger(const char* text)
+{
+    int value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text)
+        value = value * 10 + (*text - '0');
+    return value;
+}
+
+int TwoDigits(const QByteArray& text, int at)
+{
+    const auto digit = [&](int i) { return i < text.size() && text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : 0; };
+    return digit(at) * 10 + digit(at + 1);
+}
+
+// Whole units, whole sixtieths and rounded 3600ths of a value, with a
+// rounded 60 carried upward.
+struct Sexagesimal {
+    int whole, minutes, seconds;
+};
+
+Sexagesimal Split(double value)
+{
+    int whole = static_cast<int>(value);
+    const double restMinutes = (value - whole) * 60.0;
+    int minutes = static_cast<int>(restMinutes);
+    int seconds = static_cast<int>((restMinutes - minutes) * 60.0 + 0.5);
+    if (seconds >= 60) {
+        seconds -= 60;
+        ++minutes;
+    }
+    if (minutes >= 60) {
+        minutes -= 60;
+        ++whole;
+    }
+    return {whole, minutes, seconds};
+}
+
+} // namespace
+
+void TelescopeHost::Sleep(int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+CTelescopeLink::CTelescopeLink(TelescopeHost& host, ReplyLimits limits)
+    : host_(host), limits_(limits), m_port(std::make_unique<CSerialPort>())
+{
+    m_portPath = DefaultPortPath(m_comPort);
+}
+
+CTelescopeLink::~CTelescopeLink()
+{
+    Disconnect();
+    m_port->Close();
+}
+
+void CTelescopeLink::LoadSettings(const Profile& profile)
+{
+    const auto read = [&](const char* key, int fallback, int low, int high) {
+        const int value = profile.GetProfileInt(QStringLiteral("TS"), QString::fromLatin1(key), fallback);
+        return value < low || value > high ? fallback : value;
+    };
+    m_type = read("TYPE", 0, 0, 1);
+    m_comPort = read("COMPORT", 1, 1, 4);
+    m_traceEnabled = read("TRACE", 0, 0, 1);
+    m_traceTime = read("TRACE_TIME", 2, 0, 2);
+    m_epoch = read("EPOCH", 0, 0, 1);
+    m_portPath = PortPath(profile, m_comPort);
+}
+
+void CTelescopeLink::SaveSettings(Profile& profile) const
+{
+    const QString section = QStringLiteral("TS");
+    profile.WriteProfileInt(section, QStringLiteral("TYPE"), m_type);
+    profile.WriteProfileInt(section, QStringLiteral("COMPORT"), m_comPort);
+    profile.WriteProfileInt(section, QStringLiteral("TRACE"), m_traceEnabled);
+    profile.WriteProfileInt(section, QStringLiteral("TRACE_TIME"), m_traceTime);
+    profile.WriteProfileInt(section, QStringLiteral("EPOCH"), m_epoch);
+}
+
+bool CTelescopeLink::Connect()
+{
+    m_port->SetPortPath(m_portPath);
+    m_port->SetParams(9600, 0, 8, 1.0);
+    m_port->SetOwner(this);
+    m_port->Open();
+    if (!m_port->IsOpen())
+        return false;
+    {
+        std::lock_guard lock(m_lock);
+        m_discardLines = 0;
+    }
+    ClearReceived();
+    m_status = LinkStatus::Idle;
+    return true;
+}
+
+void CTelescopeLink::Disconnect()
+{
+    // A port that went away while open still has its reader and handle to
+    // release.
+    m_port->Close();
+    m_status = LinkStatus::NotConnected;
+}
+
+int CTelescopeLink::ReceivedCount() const
+{
+    std::lock_guard lock(m_lock);
+    return m_rxCount;
+}
+
+void CTelescopeLink::ClearReceived()
+{
+    std::lock_guard lock(m_lock);
+    m_rxCount = 0;
+    std::memset(m_rx, 0, sizeof m_rx);
+}
+
+void CTelescopeLink::PullReceived()
+{
+    std::lock_guard lock(m_lock);
+    char incoming[kReceiveSize];
+    const std::size_t n = m_port->ReadReceived(incoming, static_cast<std::size_t>(kReceiveSize - m_rxCount));
+    for (std::size_t i = 0; i < n; ++i) {
+        if (m_discardLines > 0) {
+            if (incoming[i] == '#')
+                --m_discardLines;
+            continue;
+        }
+        m_rx[m_rxCount++] = incoming[i];
+    }
+}
+
+QByteArray CTelescopeLink::Received() const
+{
+    std::lock_guard lock(m_lock);
+    return QByteArray(m_rx, m_rxCount);
+}
+
+void CTelescopeLink::WaitWhileBusy()
+{
+    m_traceTime = 0;
+    m_traceRemaining = 0;
+    while (m_busy)
+        host_.PumpMessages();
+}
+
+int CTelescopeLink::TraceInterval() const
+{
+    return m_traceTime == 0 ? 500 : m_traceTime == 1 ? 1000 : 3000;
+}
+
+void CTelescopeLink::SleepPumping(int milliseconds)
+{
+    host_.Sleep(milliseconds);
+    host_.PumpMessages();
+}
+
+void CTelescopeLink::FinishPendingLines()
+{
+    for (;;) {
+        {
+            std::lock_guard lock(m_lock);
+            if (m_discardLines == 0)
+                return;
+            if (NowMs() >= m_discardDeadlineMs || !m_port->IsOpen()) {
+                m_discardLines = 0;
+                return;
+            }
+        }
+        host_.Sleep(limits_.pollMs);
+    }
+}
+
+void CTelescopeLink::Send(const QByteArray& command, bool awaitReply)
+{
+    FinishPendingLines();
+    m_status = LinkStatus::Writing;
+    ClearReceived();
+    m_port->Write(command.constData(), static_cast<std::size_t>(command.size()));
+    m_status = awaitReply ? LinkStatus::Waiting : LinkStatus::Idle;
+}
+
+bool CTelescopeLink::WaitAck(char expected, const QString& errorText)
+{
+    const std::int64_t start = NowMs();
+    for (;;) {
+        if (!m_port->IsOpen()) {
+            host_.Message(QStringLiteral("Not Opened"), MessageIcon::Stop);
+            m_status = LinkStatus::NoReply;
+            return false;
+        }
+        host_.Sleep(limits_.pollMs);
+        if (NowMs() - start >= limits_.ackMs) {
+            host_.Message(QStringLiteral("No resp. 4sec."), MessageIcon::Stop);
+            m_status = LinkStatus::NoReply;
+            return false;
+        }
+        const QByteArray received = Received();
+        if (!received.isEmpty()) {
+            if (received[0] == expected) {
+                m_status = LinkStatus::Idle;
+                return true;
+            }
+            host_.Message(errorText + OemToWide(received.constData(), received.size()), MessageIcon::Stop);
+            m_status = LinkStatus::WrongReply;
+            return false;
+        }
+    }
+}
+
+bool CTelescopeLink::WaitReply(bool showErrors)
+{
+    const std::int64_t start = NowMs();
+    for (;;) {
+        if (!m_port->IsOpen()) {
+            host_.Message(QStringLiteral("Not Opened"), MessageIcon::Stop);
+            m_status = LinkStatus::NoReply;
+            return false;
+        }
+        host_.Sleep(limits_.pollMs);
+        if (NowMs() - start >= limits_.replyMs) {
+            if (showErrors)
+                host_.Message(QStringLiteral("no resp. 5 sec."), MessageIcon::Stop);
+            m_status = LinkStatus::NoReply;
+            return false;
+        }
+        const QByteArray received = Received();
+        if (!received.isEmpty() && received.endsWith('#')) {
+            m_status = LinkStatus::Idle;
+            return true;
+        }
+    }
+}
+
+void CTelescopeLink::NoteFailure(const char* letters, const QString& refusal)
+{
+    const QByteArray received = Received();
+    if (received.isEmpty())
+        m_lastError = QStringLiteral("受信なし ") + QString::fromLatin1(letters);
+    else if (received[0] == '0')
+        m_lastError = refusal + QString::fromLatin1(letters);
+}
+
+bool CTelescopeLink::SendAndAck(const QByteArray& command, const char* errorText, const char* letters)
+{
+    Send(command, true);
+    if (WaitAck('1', QString::fromLatin1(errorText)))
+        return true;
+    NoteFailure(letters);
+    return false;
+}
+
+bool CTelescopeLink::SendSiteAndTime(const SiteAndTime& site)
+{
+    if (!m_port->IsOpen())
+        return false;
+    host_.PumpMessages();
+    const ClockTime& t = site.local;
+    if (!SendAndAck(QByteArray(":SL ") + Format("%02d:%02d:%02d#", t.hour, t.minute, t.second),
+                    "SL Error", "SL"))
+        return false;
+
+    // The controller counts longitude westward from 0 to 360.
+    int d = 0, m = 0;
+    if (site.longDeg < 0 || site.longMin < 0) {
+        d = -site.longDeg;
+        m = -site.longMin;
+    } else if (site.longMin == 0) {
+        d = 360 - site.longDeg;
+    } else {
+        d = 359 - site.longDeg;
+        m = 60 - site.longMin;
+    }
+    if (d < 0 || m < 0) {
+        host_.Message(QStringLiteral("Latitude missing"), MessageIcon::None);
+        return false;
+    }
+    if (!SendAndAck(Format(":Sg %03d*%02d#", d, m), "Sg Error", "Sg"))
+        return false;
+
+    char sign = '+';
+    d = site.latDeg;
+    m = site.latMin;
+    if (site.latDeg < 0 || site.latMin < 0) {
+        sign = '-';
+        d = -site.latDeg;
+        m = -site.latMin;
+    }
+    if (!SendAndAck(Format(":St %c%02d*%02d#", sign, d, m), "St Error", "St"))
+        return false;
+
+    // The hours the controller adds to its local time to get universal time.
+    if (!SendAndAck(Format(":SG %+05.1f#", static_cast<double>(-site.timeDifference)), "SG Error", "SG"))
+        return false;
+
+    if (!SendAndAck(Format(":SC %02d/%02d/%02d#", t.month, t.day, t.year % 100), "SC Error", "SC"))
+        return false;
+
+    // After the '1' the controller sends "Updating Planetary Data#" and a
+    // line of blanks ending in '#', often seconds later: whatever of them has
+    // come is dropped now, the rest as it arrives.
+    {
+        std::lock_guard lock(m_lock);
+        int lines = 0;
+        for (int i = 1; i < m_rxCount; ++i)
+            lines += m_rx[i] == '#';
+        m_discardLines = std::max(0, 2 - lines);
+        m_discardDeadlineMs = NowMs() + limits_.dateLinesMs;
+        m_rxCount = 0;
+        std::memset(m_rx, 0, sizeof m_rx);
+    }
+    host_.Sleep(30);
+    host_.PumpMessages();
+    m_status = LinkStatus::Idle;
+    return true;
+}
+
+bool CTelescopeLink::ReadPosition(QString& text, bool showErrors)
+{
+    m_decDeg = m_raDeg = 0.0;
+    Send(":GR#", true);
+    if (!WaitReply(showErrors)) {
+        text = QStringLiteral("   GetRAを失敗した　接続不良 ");
+        return false;
+    }
+    QByteArray reply = Received();
+    reply.chop(1);
+    text += QStringLiteral("赤経：");
+    m_raDeg = 15.0 * LeadingInteger(reply.constData()) +
+              (reply.size() > 3 ? 15.0 * ParseDecimal(reply.constData() + 3) / 60.0 : 0.0);
+    text += OemToWide(reply.constData(), reply.size());
+    if (reply.size() <= 5 || reply[5] != '.') {
+        // High precision (HH:MM:SS): toggle back to the short form.
+        host_.Message(QStringLiteral("conflict TSC mode. trying to fix."), MessageIcon::None);
+        Send("#:U#", false);
+        SleepPumping(300);
+    }
+
+    Send(":GD#", true);
+    if (!WaitReply(showErrors)) {
+        text = QStringLiteral("   GetDEを失敗した  接続不良");
+        return false;
+    }
+    reply = Received();
+    reply.chop(1);
+    const double sign = reply.startsWith('-') ? -1.0 : 1.0;
+    m_decDeg = sign * (TwoDigits(reply, 1) + TwoDigits(reply, 4) / 60.0);
+    text += QStringLiteral("  赤緯：") + OemToWide(reply.constData(), reply.size());
+    ClearReceived();
+    m_status = LinkStatus::Idle;
+    return true;
+}
+
+void CTelescopeLink::SetTargetRa(double radians)
+{
+    const Sexagesimal hms = Split(radians / std::numbers::pi * 180.0 / 360.0 * 24.0);
+    m_raText = QString::asprintf("%02d:%02d:%02d", hms.whole % 24, hms.minutes, hms.seconds);
+}
+
+void CTelescopeLink::SetTargetDec(double radians)
+{
+    double degrees = radians / std::numbers::pi * 180.0;
+    const char* sign = degrees < 0 ? "-" : "+";
+    if (degrees < 0)
+        degrees = -degrees;
+    const Sexagesimal dms = Split(degrees);
+    m_decText = QString::asprintf("%s%02d*%02d*%02d", sign, dms.whole, dms.minutes, dms.seconds);
+}
+
+bool CTelescopeLink::GotoTarget()
+{
+    host_.PumpMessages();
+    if (!m_port->IsOpen())
+        return false;
+    const QByteArray ra = WideToOem(m_raText, 20);
+    const QByteArray dec = WideToOem(m_decText, 20);
+
+    Send(":U#:Sr " + ra + "#:U#", true);
+    if (!WaitAck('1', QStringLiteral("Sr Error"))) {
+        NoteFailure("Sr", QStringLiteral("現在位置確認要 "));
+        return false;
+    }
+    if (!SendAndAck(":U#:Sd " + dec + "#:U#", "Sd Error", "Sd"))
+        return false;
+
+    Send(":MS#", true);
+    if (WaitAck('0', QStringLiteral("MS Error"))) {
+        m_status = LinkStatus::Idle;
+        ClearReceived();
+        return true;
+    }
+    const QByteArray received = Received();
+    const QString shown = OemToWide(received.constData(), received.size());
+    if (received.isEmpty())
+        m_lastError = QStringLiteral("受信なし MS:");
+    else if (received[0] == '1')
+        m_lastError = QStringLiteral("地平線下 MS:") + shown;
+    else if (received[0] == '2')
+        m_lastError = QStringLiteral("高すぎる MS:") + shown;
+    else
+        m_lastError = QStringLiteral("異常応答 MS:") + shown;
+    return false;
+}
+
+bool CTelescopeLink::Move(char direction)
+{
+    if (!m_port->IsOpen())
+        return false;
+    host_.PumpMessages();
+    Send(QByteArray(":M") + direction + '#', false);
+    host_.Sleep(1000);
+    Send(QByteArray(":Q") + direction + "#:Q#", false);
+    return true;
+}
+
+bool CTelescopeLink::SetSlewRate(int rate)
+{
+    host_.PumpMessages();
+    if (!m_port->IsOpen())
+        return false;
+    return SendAndAck(Format(":Sw %c#", static_cast<char>('0' + rate)), "Sw Error", "Sw");
+}
+
+void CTelescopeLink::Stop()
+{
+    host_.PumpMessages();
+    if (m_port->IsOpen())
+        Send(":Q#", false);
+}
+
+bool CTelescopeLink::QuerySlewing(bool& slewing)
+{
+    if (!m_port->IsOpen())
+        return false;
+    Send(":D#", true);
+    if (!WaitReply(false))
+        return false;
+    const QByteArray reply = Received();
+    slewing = false;
+    for (char c : reply)
+        slewing = slewing || (c != '#' && c != ' ');
+    ClearReceived();
+    return true;
+}
+
+bool CTelescopeLink::TraceStep(double& raOut, double& decOut)
+{
+    if ((m_status & 1) != 0 || m_inOperation) {
+        m_traceRemaining = 0;
+        return false;
+    }
+    if (m_traceRemaining <= 0) {
+        Disconnect();
+        return false;
+    }
+    m_busy = true;
+    QString text;
+    ReadPosition(text, false);
+    m_busy = false;
+    if (m_status != LinkStatus::Idle) {
+        m_traceRemaining = 0;
+        Disconnect();
+        return false;
+    }
+    raOut = m_raDeg / 180.0 * std::numbers::pi;
+    decOut = m_decDeg / 180.0 * std::numbers::pi;
+    m_traceRemaining -= TraceInterval();
+    if (m_traceRemaining < 0) {
+        m_traceRemaining = 0;
+        Disconnect();
+    }
+    return true;
+}
+
+} // namespace nokra
