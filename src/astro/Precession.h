@@ -1,12 +1,8 @@
 #pragma once
 
-namespace nokra::astro {
+#include "astro/Angles.h"
 
-// An equatorial place, radians.
-struct Equatorial {
-    double ra = 0.0;
-    double dec = 0.0;
-};
+namespace nokra::astro {
 
 // Moves a place between the mean equator and equinox of J2000.0 and those of
 // another epoch, given in Julian centuries from J2000.0 (the IAU 1976 angles

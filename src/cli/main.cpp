@@ -2,6 +2,7 @@
 #include "cli/CatalogueCommand.h"
 #include "cli/EphemerisCommand.h"
 #include "cli/RenderCommand.h"
+#include "cli/ScopeCommand.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -19,7 +20,15 @@ constexpr const char* kUsage = "usage: nokra-cli COMMAND [ARGS]\n"
                                "  render --out FILE.png --size WxH --local YYYY-MM-DDTHH:MM:SS [--tz H]\n"
                                "         [--lon D:M] [--lat D:M] [--mode 0|1|2|11|21|22]\n"
                                "         [--set SECTION/KEY=VALUE]... [--data nokra.dat]\n"
-                               "                   draw one frame into a PNG\n";
+                               "                   draw one frame into a PNG\n"
+                               "  scope --port PATH|HOST:PORT COMMAND [OPTIONS]\n"
+                               "                   drive an LX200 telescope:\n"
+                               "                   init --local YYYY-MM-DDTHH:MM:SS [--tz H] [--lon D:M] [--lat D:M]\n"
+                               "                   goto --ra DEG --dec DEG [--epoch date|j2000] [--wait SECONDS]\n"
+                               "                   position [--epoch date|j2000]\n"
+                               "                   move n|s|e|w [--ms N]   speed 0..3   stop\n"
+                               "  scope-sim [--link PATH] [--tcp PORT] [--slew-rate DEG]\n"
+                               "                   a practice telescope; prints its port\n";
 
 } // namespace
 
@@ -43,6 +52,10 @@ int main(int argc, char** argv)
         return nokra::RunEphemerisCommand(arguments, out, err);
     if (command == "today")
         return nokra::RunTodayCommand(arguments, out, err);
+    if (command == "scope")
+        return nokra::RunScopeCommand(arguments, out, err);
+    if (command == "scope-sim")
+        return nokra::RunScopeSimCommand(arguments, out, err);
     if (command == "render")
         return nokra::RunRenderCommand(arguments, out, err);
     err << "nokra-cli: unknown command: " << command << "\n" << kUsage;

@@ -249,7 +249,7 @@ void ScopeSimulator::Advance()
     const std::int64_t now = NowMs();
     const double seconds = (now - lastAdvanceMs_) / 1000.0;
     lastAdvanceMs_ = now;
-    const double fraction = rate_ >= 4 ? 1.0 : rate_ == 3 ? 0.5 : 1.0 / 6.0;
+    const double fraction = rate_ >= 4 ? 1.0 : rate_ == 3 ? 0.5 : rate_ == 2 ? 1.0 / 6.0 : 1.0 / 600.0;
     const double step = options_.slewDegPerSecond * fraction * seconds;
     if (slewing_) {
         double dRa = Wrap360(targetRa_ - ra_);
@@ -385,6 +385,8 @@ void ScopeSimulator::Handle(int fd, const QByteArray& command)
         reply(ok ? "1" : "0");
     } else if (command.size() == 2 && command[0] == 'M' && std::strchr("nsew", command[1])) {
         moving_ = command[1];
+    } else if (command == "RG") {
+        rate_ = 1;
     } else if (command == "Q") {
         moving_ = 0;
         slewing_ = false;

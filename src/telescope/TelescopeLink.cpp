@@ -464,13 +464,13 @@ bool CTelescopeLink::GotoTarget()
     return false;
 }
 
-bool CTelescopeLink::Move(char direction)
+bool CTelescopeLink::Move(char direction, int milliseconds)
 {
     if (!m_port->IsOpen())
         return false;
     host_.PumpMessages();
     Send(QByteArray(":M") + direction + '#', false);
-    host_.Sleep(1000);
+    host_.Sleep(milliseconds);
     Send(QByteArray(":Q") + direction + "#:Q#", false);
     return true;
 }
@@ -481,6 +481,13 @@ bool CTelescopeLink::SetSlewRate(int rate)
     if (!m_port->IsOpen())
         return false;
     return SendAndAck(Format(":Sw %c#", static_cast<char>('0' + rate)), "Sw Error", "Sw");
+}
+
+void CTelescopeLink::SetGuideRate()
+{
+    host_.PumpMessages();
+    if (m_port->IsOpen())
+        Send(":RG#", false);
 }
 
 void CTelescopeLink::Stop()

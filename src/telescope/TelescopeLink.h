@@ -94,8 +94,12 @@ public:
     bool GotoTarget();
     void SetTargetRa(double radians);
     void SetTargetDec(double radians);
-    bool Move(char direction);
+    // Moves north, south, east or west ('n', 's', 'e', 'w') for the time
+    // given at the current rate, then stops that motion and all motion.
+    bool Move(char direction, int milliseconds = 1000);
     bool SetSlewRate(int rate);
+    // The guiding rate for moves (":RG#", no reply).
+    void SetGuideRate();
     void Stop();
     // Asks for the distance bars (":D#"): a text other than a lone '#' means
     // a slew is still under way. False when the controller does not answer.

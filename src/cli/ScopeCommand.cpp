@@ -1,0 +1,290 @@
+#include "cli/ScopeCommand.h"
+
+#include "app/ValueText.h"
+#include "astro/Angles.h"
+#include "cli/Arguments.h"
+#include "platform/Clock.h"
+#include "telescope/ScopeEquinox.h"
+#include "telescope/ScopeSimulator.h"
+#include "telescope/TelescopeLink.h"
+
+#include <QDateTime>
+
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <numbers>
+
+namespace nokra {
+namespace {
+
+constexpr int kBadArguments = 2;
+constexpr int kNoAnswer = 3;
+constexpr int kRefused = 4;
+constexpr double kDeg = std::numbers::pi / 180.0;
+
+// The link's messages go to standard error.
+class CommandLineHost : public TelescopeHost {
+public:
+    explicit CommandLineHost(QTextStream& err) : err_(err) {}
+    void Message(const QString& text, MessageIcon) override
+    {
+        err_ << text << "\n";
+        err_.flush();
+    }
+
+private:
+    QTextStream& err_;
+};
+
+// The current instant in universal time: the equinox of date is today's.
+astro::DateTime UniversalNow()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    astro::DateTime utc;
+    astro::SetDateTime(utc, now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
+                       now.time().minute(), now.time().second());
+    return utc;
+}
+
+std::optional<double> ParseNumber(const QString& text, double low, double high, QString& error)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < low || value > high) {
+        error = QStringLiteral("not a number from %1 to %2: %3").arg(low).arg(high).arg(text);
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A failed command's exit status: no answer in time, or a refusal; the
+// failure text (when the command has one) goes to err.
+int Failure(const CTelescopeLink& link, QTextStream& err, bool withLastError)
+{
+    if (withLastError && !link.m_lastError.isEmpty())
+        err << link.m_lastError << "\n";
+    return link.m_status == LinkStatus::WrongReply ? kRefused : kNoAnswer;
+}
+
+QString Number(double value)
+{
+    return QString::number(value, 'f', 4);
+}
+
+int Init(CTelescopeLink& link, const std::map<QString, QString>& o, QTextStream& err)
+{
+    QString error;
+    SiteAndTime site;
+    if (o.count("--local") == 0) {
+        err << "nokra-cli scope init: --local is required\n";
+        return kBadArguments;
+    }
+    const auto local = ParseDateTime(o.at("--local"), true, error);
+    std::optional<int> tz = 9;
+    std::optional<DegMin> lon = DegMin{139, 22}, lat = DegMin{35, 34};
+    if (local && o.count("--tz"))
+        tz = ParseInt(o.at("--tz"), -12, 12, error);
+    if (local && tz && o.count("--lon"))
+        lon = ParseDegMin(o.at("--lon"), 180, error);
+    if (local && tz && lon && o.count("--lat"))
+        lat = ParseDegMin(o.at("--lat"), 90, error);
+    if (!local || !tz || !lon || !lat) {
+        err << "nokra-cli scope init: " << error << "\n";
+        return kBadArguments;
+    }
+    site.local = ClockTime{local->year, local->month, 0, local->day, local->hour, local->minute, local->second, 0};
+    site.timeDifference = *tz;
+    site.longDeg = lon->degrees;
+    site.longMin = lon->minutes;
+    site.latDeg = lat->degrees;
+    site.latMin = lat->minutes;
+    if (!link.SendSiteAndTime(site))
+        return Failure(link, err, true);
+    // The text the controller sends after the date must not reach the next
+    // command's reply, which may come from another run.
+    link.FinishPendingLines();
+    return 0;
+}
+
+int Goto(CTelescopeLink& link, const std::map<QString, QString>& o, QTextStream& err)
+{
+    QString error;
+    if (o.count("--ra") == 0 || o.count("--dec") == 0) {
+        err << "nokra-cli scope goto: --ra and --dec are required\n";
+        return kBadArguments;
+    }
+    const auto ra = ParseNumber(o.at("--ra"), 0.0, 360.0, error);
+    const auto dec = ra ? ParseNumber(o.at("--dec"), -90.0, 90.0, error) : std::nullopt;
+    const auto wait = dec && o.count("--wait") ? ParseNumber(o.at("--wait"), 0, 3600, error) : std::optional(300.0);
+    const QString epoch = o.count("--epoch") ? o.at("--epoch") : QStringLiteral("date");
+    if (!ra || !dec || !wait || (epoch != "date" && epoch != "j2000")) {
+        err << "nokra-cli scope goto: " << (error.isEmpty() ? "--epoch is date or j2000" : error) << "\n";
+        return kBadArguments;
+    }
+    const astro::Equatorial target = ToScopeEquinox({*ra * kDeg, *dec * kDeg}, UniversalNow(),
+                                                    epoch == "j2000" ? kEpochJ2000 : kEpochOfDate);
+    link.SetTargetRa(target.ra);
+    link.SetTargetDec(target.dec);
+    if (!link.GotoTarget())
+        return Failure(link, err, true);
+    // Scripts go on once the telescope is there: the distance bars are
+    // polled until they are empty (a controller without them ends the wait).
+    const qint64 until = QDateTime::currentMSecsSinceEpoch() + static_cast<qint64>(*wait * 1000);
+    bool slewing = *wait > 0;
+    while (slewing && QDateTime::currentMSecsSinceEpoch() < until && link.QuerySlewing(slewing)) {
+        if (slewing)
+            CommandLineHost(err).Sleep(500);
+    }
+    return 0;
+}
+
+int Position(CTelescopeLink& link, const std::map<QString, QString>& o, QTextStream& out, QTextStream& err)
+{
+    const QString epoch = o.count("--epoch") ? o.at("--epoch") : QStringLiteral("date");
+    if (epoch != "date" && epoch != "j2000") {
+        err << "nokra-cli scope position: --epoch is date or j2000\n";
+        return kBadArguments;
+    }
+    QString text;
+    if (!link.ReadPosition(text, true)) {
+        err << text.trimmed() << "\n";
+        return Failure(link, err, false);
+    }
+    const astro::Equatorial j2000 = FromScopeEquinox({link.m_raDeg * kDeg, link.m_decDeg * kDeg}, UniversalNow(),
+                                                     epoch == "j2000" ? kEpochJ2000 : kEpochOfDate);
+    double raDeg = j2000.ra / kDeg;
+    raDeg = std::fmod(raDeg + 360.0, 360.0);
+    out << "{\"ra\":" << Number(raDeg) << ",\"dec\":" << Number(j2000.dec / kDeg) << "}\n";
+    return 0;
+}
+
+int Move(CTelescopeLink& link, const QStringList& words, const std::map<QString, QString>& o, QTextStream& err)
+{
+    QString error;
+    const QString direction = words.value(0);
+    if (words.size() != 1 || direction.size() != 1 || !QStringLiteral("nsew").contains(direction)) {
+        err << "nokra-cli scope move: the direction is n, s, e or w\n";
+        return kBadArguments;
+    }
+    const auto ms = o.count("--ms") ? ParseInt(o.at("--ms"), 1, 60000, error) : std::optional(1000);
+    if (!ms) {
+        err << "nokra-cli scope move: " << error << "\n";
+        return kBadArguments;
+    }
+    link.Move(direction[0].toLatin1(), *ms);
+    return 0;
+}
+
+int Speed(CTelescopeLink& link, const QStringList& words, QTextStream& err)
+{
+    QString error;
+    const auto speed = words.size() == 1 ? ParseInt(words[0], 0, 3, error) : std::nullopt;
+    if (!speed) {
+        err << "nokra-cli scope speed: the speed is 0 (guide), 1 (slow), 2 (middle) or 3 (high)\n";
+        return kBadArguments;
+    }
+    if (*speed == 0) {
+        link.SetGuideRate();
+        return 0;
+    }
+    return link.SetSlewRate(*speed + 1) ? 0 : Failure(link, err, true);
+}
+
+} // namespace
+
+int RunScopeCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QStringList rest = arguments;
+    QString port;
+    if (rest.size() >= 2 && rest[0] == "--port") {
+        port = rest[1];
+        rest = rest.mid(2);
+    }
+    if (port.isEmpty() || rest.isEmpty()) {
+        err << "usage: nokra-cli scope --port PATH|HOST:PORT init|goto|position|move|speed|stop [OPTIONS]\n";
+        return kBadArguments;
+    }
+    const QString command = rest.takeFirst();
+    QStringList words; // bare words before the options: move's direction, speed's value
+    while (!rest.isEmpty() && !rest.first().startsWith("--"))
+        words << rest.takeFirst();
+    static const std::map<QString, QStringList> known{
+        {"init", {"--local", "--tz", "--lon", "--lat"}}, {"goto", {"--ra", "--dec", "--epoch", "--wait"}},
+        {"position", {"--epoch"}}, {"move", {"--ms"}}, {"speed", {}}, {"stop", {}}};
+    const auto commandOptions = known.find(command);
+    if (commandOptions == known.end()) {
+        err << "nokra-cli scope: unknown command: " << command << "\n";
+        return kBadArguments;
+    }
+    QString error;
+    const auto options = ParseOptions(rest, commandOptions->second, error);
+    if (!options || (!words.isEmpty() && command != "move" && command != "speed")) {
+        err << "nokra-cli scope " << command << ": " << (options ? "unexpected " + words.join(' ') : error) << "\n";
+        return kBadArguments;
+    }
+
+    CommandLineHost host(err);
+    CTelescopeLink link(host);
+    link.m_portPath = port;
+    if (!link.Connect()) {
+        err << "Can't open COMM port: " << link.OpenError() << "\n";
+        return kBadArguments;
+    }
+    int status = 0;
+    if (command == "init")
+        status = Init(link, *options, err);
+    else if (command == "goto")
+        status = Goto(link, *options, err);
+    else if (command == "position")
+        status = Position(link, *options, out, err);
+    else if (command == "move")
+        status = Move(link, words, *options, err);
+    else if (command == "speed")
+        status = Speed(link, words, err);
+    else
+        link.Stop();
+    link.Disconnect();
+    return status;
+}
+
+int RunScopeSimCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QString error;
+    const auto options = ParseOptions(arguments, {"--link", "--tcp", "--slew-rate"}, error);
+    std::optional<int> tcp;
+    std::optional<double> rate = 3.0;
+    if (options && options->count("--tcp"))
+        tcp = ParseInt(options->at("--tcp"), 0, 65535, error);
+    if (options && options->count("--slew-rate"))
+        rate = ParseNumber(options->at("--slew-rate"), 0.1, 1000.0, error);
+    if (!options || (options->count("--tcp") && !tcp) || !rate || (tcp && options->count("--link"))) {
+        err << "nokra-cli scope-sim: " << (error.isEmpty() ? "--link and --tcp exclude each other" : error) << "\n";
+        return kBadArguments;
+    }
+    ScopeSimulator::Options simOptions;
+    simOptions.slewDegPerSecond = *rate;
+    ScopeSimulator simulator(simOptions);
+    const bool opened = tcp ? simulator.ListenTcp(*tcp, error)
+                            : simulator.OpenPseudoTerminal(options->count("--link") ? options->at("--link") : QString(),
+                                                           error);
+    if (!opened) {
+        err << "nokra-cli scope-sim: " << error << "\n";
+        return kBadArguments;
+    }
+    // Serve on a thread of its own; this one waits for the end signal.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    simulator.Start();
+    out << simulator.PortName() << "\n";
+    out.flush();
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    simulator.Stop();
+    return 0;
+}
+
+} // namespace nokra

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace nokra {
+
+// nokra-cli scope --port PATH|HOST:PORT COMMAND [OPTIONS]: the telescope
+// code from a shell. Commands: init, goto, position, move, speed, stop.
+// Exit status 0 on success, 2 for bad arguments or a port that cannot be
+// opened, 3 when the controller does not answer in time, 4 when it refuses
+// (the failure text on err).
+int RunScopeCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+// nokra-cli scope-sim [--link PATH] [--tcp PORT] [--slew-rate DEG]: the
+// practice telescope; prints its port and serves until interrupted.
+int RunScopeSimCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+} // namespace nokra

@@ -1,0 +1,125 @@
+#include "ProcessRun.h"
+#include "telescope/ScopeSimulator.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace nokra {
+namespace {
+
+ProcessRun Scope(const QString& port, const QStringList& command)
+{
+    return RunProgram(NOKRA_CLI_BINARY, QStringList{"scope", "--port", port} + command);
+}
+
+// init, goto Sirius and position through the practice telescope, over its
+// pseudo-terminal and over TCP.
+void InitGotoPosition(bool network)
+{
+    ScopeSimulator::Options options;
+    options.slewDegPerSecond = 200.0;
+    options.dateLinesDelayMs = 200;
+    ScopeSimulator simulator(options);
+    QString error;
+    ASSERT_TRUE(network ? simulator.ListenTcp(0, error) : simulator.OpenPseudoTerminal({}, error));
+    simulator.Start();
+    const QString port = simulator.PortName();
+
+    ProcessRun run = Scope(port, {"init", "--local", "2026-12-13T23:00:00", "--tz", "9", "--lon", "139:22", "--lat",
+                                  "35:34"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    run = Scope(port, {"goto", "--ra", "101.287", "--dec", "-16.716"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    run = Scope(port, {"position"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject place = QJsonDocument::fromJson(run.out).object();
+    EXPECT_NEAR(place["ra"].toDouble(), 101.287, 0.05);
+    EXPECT_NEAR(place["dec"].toDouble(), -16.716, 0.05);
+    simulator.Stop();
+}
+
+TEST(ScopeCommand, InitGotoAndPositionOverAPseudoTerminal) { InitGotoPosition(false); }
+TEST(ScopeCommand, InitGotoAndPositionOverTcp) { InitGotoPosition(true); }
+
+TEST(ScopeCommand, RefusalAndSpeedAndMoveThroughThePracticeTelescope)
+{
+    ScopeSimulator::Options options;
+    options.dateLinesDelayMs = 100;
+    ScopeSimulator simulator(options);
+    QString error;
+    ASSERT_TRUE(simulator.OpenPseudoTerminal({}, error));
+    simulator.Start();
+    const QString port = simulator.PortName();
+    ASSERT_EQ(Scope(port, {"init", "--local", "2026-12-13T23:00:00"}).status, 0);
+    const ProcessRun refused = Scope(port, {"goto", "--ra", "0", "--dec", "-85"});
+    EXPECT_EQ(refused.status, 4);
+    EXPECT_TRUE(refused.err.contains("地平線下 MS:1")) << refused.err.toStdString();
+    EXPECT_EQ(Scope(port, {"speed", "3"}).status, 0);
+    EXPECT_EQ(Scope(port, {"move", "e", "--ms", "100"}).status, 0);
+    EXPECT_EQ(Scope(port, {"stop"}).status, 0);
+    EXPECT_TRUE(simulator.Log().contains(":Sw 4#:Me#:Qe#:Q#:Q#")) << simulator.Log().toStdString();
+    simulator.Stop();
+}
+
+TEST(ScopeCommand, ASilentControllerGivesStatusThree)
+{
+    // A pseudo-terminal with nobody answering.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ::grantpt(master);
+    ::unlockpt(master);
+    char name[128] = {};
+    ::ptsname_r(master, name, sizeof name);
+    const ProcessRun run = Scope(QString::fromLocal8Bit(name), {"position"});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_TRUE(run.err.contains("no resp. 5 sec.")) << run.err.toStdString();
+    ::close(master);
+}
+
+TEST(ScopeCommand, BadArgumentsAndMissingPortsGiveStatusTwo)
+{
+    const QStringList cases[] = {
+        {"scope"},
+        {"scope", "--port", "/dev/nokra-none", "position"},
+        {"scope", "--port", "127.0.0.1:1", "stop"},
+        {"scope", "--port", "/dev/null", "aim"},
+        {"scope", "--port", "/dev/null", "goto", "--ra", "400", "--dec", "0"},
+        {"scope", "--port", "/dev/null", "move", "up"},
+        {"scope", "--port", "/dev/null", "speed", "7"},
+        {"scope", "--port", "/dev/null", "init", "--local", "2026-13-40T00:00:00"},
+        {"scope-sim", "--tcp", "70000"},
+    };
+    for (const QStringList& arguments : cases) {
+        const ProcessRun run = RunProgram(NOKRA_CLI_BINARY, arguments);
+        EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
+        EXPECT_FALSE(run.err.isEmpty());
+    }
+}
+
+TEST(ScopeCommand, PracticeTelescopePrintsItsPortAndEndsOnSignal)
+{
+    QTemporaryDir folder;
+    const QString link = folder.filePath("scope");
+    QProcess sim;
+    sim.start(NOKRA_CLI_BINARY, {"scope-sim", "--link", link});
+    ASSERT_TRUE(sim.waitForReadyRead(10000));
+    EXPECT_EQ(sim.readLine().trimmed(), link.toUtf8());
+    const ProcessRun run = Scope(link, {"position", "--epoch", "j2000"}); // the pole of the controller
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(run.out).object()["dec"].toDouble(), 90.0);
+    sim.terminate();
+    ASSERT_TRUE(sim.waitForFinished(10000));
+    EXPECT_EQ(sim.exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(link));
+}
+
+} // namespace
+} // namespace nokra
