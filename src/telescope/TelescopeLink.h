@@ -14,13 +14,19 @@ class Profile;
 // The icons of the link's messages.
 enum class MessageIcon { None, Stop, Information, Question };
 
-// What the link needs of its surroundings: message boxes (the window's, or
-// standard error on the command line), handling pending window events while
-// a command runs, and sleeping.
+// What the link and its dialogs need of their surroundings: message boxes
+// and questions (the window's, or standard error on the command line),
+// handling pending window events while a command runs, and sleeping.
 class TelescopeHost {
 public:
     virtual ~TelescopeHost() = default;
     virtual void Message(const QString& text, MessageIcon icon) = 0;
+    // A Yes/No question with the question icon; true for Yes.
+    virtual bool AskYesNo(const QString& text)
+    {
+        (void)text;
+        return false;
+    }
     virtual void PumpMessages() {}
     virtual void Sleep(int milliseconds);
 };

@@ -1,0 +1,227 @@
+#include "telescope/TelescopeCtrlDlg.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace nokra {
+
+CTelescopeCtrlDlg::CTelescopeCtrlDlg(CTelescopeLink& link, TelescopeHost& host,
+                                     std::function<SiteAndTime()> siteAndTime, std::function<ClockTime()> now,
+                                     QWidget* parent)
+    : QDialog(parent), link_(link), host_(host), siteAndTime_(std::move(siteAndTime)), now_(std::move(now))
+{
+    setWindowTitle(QStringLiteral("Telescope Controller"));
+    auto* layout = new QVBoxLayout(this);
+    status_ = new QLabel(QStringLiteral("接続中..."), this);
+    layout->addWidget(status_);
+    layout->addWidget(new QLabel(QStringLiteral("Target"), this));
+    name_ = new QLabel(QStringLiteral("Name"), this);
+    coords_ = new QLabel(QStringLiteral("赤道経度"), this);
+    layout->addWidget(name_);
+    layout->addWidget(coords_);
+
+    auto* grid = new QGridLayout;
+    const auto add = [&](const char* text, int row, int column, auto handler) {
+        auto* button = new QPushButton(QString::fromUtf8(text), this);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, handler);
+        grid->addWidget(button, row, column);
+        buttons_.push_back(button);
+        return button;
+    };
+    add("Set Now", 0, 0, [this] { OnSetNow(); });
+    slew_ = add("Srew", 0, 1, [this] { OnSlew(); });
+    add("Confirm", 0, 2, [this] { OnConfirm(); });
+    add("High", 1, 0, [this] { OnRate(4, "高速コマンド送信した", "高速コマンド失敗"); });
+    add("Middle", 1, 1, [this] { OnRate(3, "中速コマンド送信した", "中速コマンド失敗"); });
+    add("Slow", 1, 2, [this] { OnRate(2, "低速コマンド送信した", "低速コマンド失敗"); });
+    add("Up", 2, 1, [this] { OnMove('n', "上移動指示送信した"); });
+    add("left", 3, 0, [this] { OnMove('e', "左移動指示送信した"); });
+    add("stop", 3, 1, [this] { OnStop(); });
+    add("right", 3, 2, [this] { OnMove('w', "右移動指示送信した"); });
+    add("down", 4, 1, [this] { OnMove('s', "下移動指示送信した"); });
+    add("Close", 4, 2, [this] { OnClose(); });
+    layout->addLayout(grid);
+}
+
+void CTelescopeCtrlDlg::ShowTarget()
+{
+    name_->setText(m_name);
+    coords_->setText(m_coords);
+    slew_->setEnabled(!m_noTarget);
+    SetStatus(link_.IsConnected() ? QStringLiteral("接続状態") : QStringLiteral("未接続状態"));
+}
+
+QString CTelescopeCtrlDlg::StatusText() const { return status_->text(); }
+
+QPushButton* CTelescopeCtrlDlg::Button(const QString& text) const
+{
+    for (QPushButton* button : buttons_)
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+void CTelescopeCtrlDlg::SetStatus(const QString& text)
+{
+    status_->setText(text);
+}
+
+bool CTelescopeCtrlDlg::EnsureConnection()
+{
+    if (link_.m_status != LinkStatus::NotConnected)
+        return true;
+    SetStatus(QStringLiteral("接続開始中..."));
+    host_.PumpMessages();
+    if (link_.Connect()) {
+        SetStatus(QStringLiteral("Connected"));
+        host_.PumpMessages();
+        return true;
+    }
+    SetStatus(QStringLiteral("Can't connect"));
+    host_.Message(QStringLiteral("Can't connect"), MessageIcon::Stop);
+    return false;
+}
+
+void CTelescopeCtrlDlg::WithControlsDisabled(const std::function<void()>& command)
+{
+    std::vector<std::pair<QPushButton*, bool>> was;
+    for (QPushButton* button : buttons_) {
+        if (button->text() == QLatin1String("stop"))
+            continue;
+        was.emplace_back(button, button->isEnabled());
+        button->setEnabled(false);
+    }
+    status_->setEnabled(false);
+    command();
+    status_->setEnabled(true);
+    for (auto& [button, enabled] : was)
+        button->setEnabled(enabled);
+}
+
+void CTelescopeCtrlDlg::OnSetNow()
+{
+    if (link_.m_type == 0 && !host_.AskYesNo(QStringLiteral("Please confirm your AutoStar showing 'alignment'")))
+        return;
+    if (!host_.AskYesNo(QStringLiteral("Will send region and Date/Time to AutoStar.")))
+        return;
+    if (!EnsureConnection())
+        return;
+    WithControlsDisabled([this] {
+        if (link_.SendSiteAndTime(siteAndTime_())) {
+            SetStatus(QStringLiteral("設定しました"));
+            host_.Message(QStringLiteral("Please do alignment, continue."), MessageIcon::Information);
+        } else {
+            SetStatus(QStringLiteral("Failed"));
+        }
+    });
+}
+
+void CTelescopeCtrlDlg::OnConfirm()
+{
+    if (!EnsureConnection())
+        return;
+    WithControlsDisabled([this] {
+        QString text;
+        if (link_.ReadPosition(text, true))
+            host_.Message(text, MessageIcon::None);
+    });
+}
+
+void CTelescopeCtrlDlg::OnStop()
+{
+    if (!EnsureConnection())
+        return;
+    link_.Stop();
+    SetStatus(QStringLiteral("停止指示"));
+}
+
+void CTelescopeCtrlDlg::OnMove(char direction, const char* done)
+{
+    if (!EnsureConnection())
+        return;
+    WithControlsDisabled([&] {
+        SetStatus(link_.Move(direction) ? QString::fromUtf8(done) : QStringLiteral("移動指示失敗"));
+    });
+}
+
+void CTelescopeCtrlDlg::OnRate(int rate, const char* done, const char* failed)
+{
+    if (!EnsureConnection())
+        return;
+    WithControlsDisabled([&] { SetStatus(QString::fromUtf8(link_.SetSlewRate(rate) ? done : failed)); });
+}
+
+void CTelescopeCtrlDlg::OnSlew()
+{
+    if (m_noTarget) {
+        host_.Message(QStringLiteral("No target"), MessageIcon::Stop);
+        return;
+    }
+    if (!EnsureConnection())
+        return;
+    host_.PumpMessages();
+    bool moved = false;
+    WithControlsDisabled([&] {
+        host_.Sleep(10);
+        host_.PumpMessages();
+        moved = link_.GotoTarget();
+    });
+    if (!moved) {
+        SetStatus(link_.m_lastError);
+        return;
+    }
+    slew_->setEnabled(false);
+    SetStatus(QStringLiteral("導入コマンドを送りました"));
+    const ClockTime t = now_();
+    m_history = QStringLiteral("Slew %1/%2/%3 %4:%5 ").arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute) +
+                m_name + QLatin1Char(' ') + m_coords;
+    m_slewed = true;
+}
+
+void CTelescopeCtrlDlg::OnClose()
+{
+    if ((link_.m_status & 1) != 0) {
+        host_.Message(QStringLiteral("connecting Telescope"), MessageIcon::Stop);
+        return;
+    }
+    accept();
+}
+
+void CTelescopeCtrlDlg::reject() { OnClose(); }
+
+bool RunTelescopeController(CTelescopeLink& link, TelescopeHost& host, const QString& name, double ra, double dec,
+                            QString& history, std::function<SiteAndTime()> siteAndTime,
+                            std::function<ClockTime()> now, QWidget* parent, const ControllerRunner& run)
+{
+    link.WaitWhileBusy();
+    link.SetTargetRa(ra);
+    link.SetTargetDec(dec);
+    CTelescopeCtrlDlg dialog(link, host, std::move(siteAndTime), std::move(now), parent);
+    dialog.m_name = name;
+    dialog.m_noTarget = ra < 0;
+    if (dialog.m_noTarget) {
+        dialog.m_name = QStringLiteral("指定されていません(導入指示不可）");
+    } else {
+        dialog.m_coords = QStringLiteral("赤経 %1 赤緯 %2 ").arg(link.m_raText, link.m_decText);
+        link.m_traceRemaining = 0;
+    }
+    dialog.m_history = history;
+    dialog.ShowTarget();
+    if (run)
+        run(dialog);
+    else
+        dialog.exec();
+    history = dialog.m_history;
+    link.m_inOperation = false;
+    if (link.m_status == LinkStatus::Idle && dialog.m_slewed) {
+        link.m_traceRemaining = 60000;
+        return true;
+    }
+    link.Disconnect();
+    return false;
+}
+
+} // namespace nokra

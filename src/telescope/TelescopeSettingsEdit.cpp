@@ -1,0 +1,45 @@
+#include "telescope/TelescopeSettingsEdit.h"
+
+#include "platform/Profile.h"
+#include "telescope/PortPaths.h"
+#include "telescope/TelescopeDlg.h"
+#include "telescope/TelescopeLink.h"
+
+namespace nokra {
+
+void EditTelescopeSettings(CTelescopeLink& link, Profile& profile, QWidget* parent, const SettingsDialogRunner& run)
+{
+    if (link.m_inOperation)
+        return;
+    link.m_inOperation = true;
+    if (link.m_status != LinkStatus::NotConnected || link.IsConnected())
+        link.Disconnect();
+    TelescopeSettings values;
+    values.type = link.m_type;
+    values.comPort = link.m_comPort;
+    for (int slot = 1; slot <= 4; ++slot)
+        values.paths[static_cast<std::size_t>(slot - 1)] = PortPath(profile, slot);
+    values.traceEnabled = link.m_traceEnabled;
+    values.traceTime = link.m_traceTime;
+    values.epoch = link.m_epoch;
+    CTelescopeDlg dialog(values, AvailablePortPaths(), parent);
+    const bool accepted = run ? run(dialog) : dialog.exec() == QDialog::Accepted;
+    if (accepted) {
+        const TelescopeSettings chosen = dialog.Result();
+        link.m_type = chosen.type;
+        link.m_comPort = chosen.comPort;
+        link.m_traceEnabled = chosen.traceEnabled;
+        link.m_traceTime = chosen.traceTime;
+        link.m_epoch = chosen.epoch;
+        for (int slot = 1; slot <= 4; ++slot) {
+            const QString& path = chosen.paths[static_cast<std::size_t>(slot - 1)];
+            SetPortPath(profile, slot, path.isEmpty() ? DefaultPortPath(slot) : path);
+        }
+        link.m_portPath = PortPath(profile, link.m_comPort);
+        link.SaveSettings(profile);
+        profile.Commit();
+    }
+    link.m_inOperation = false;
+}
+
+} // namespace nokra
