@@ -65,6 +65,7 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
         m_noteShown = false;
         overlay_ = QImage();
         infoLines_.clear();
+        ClearScopeMarks();
         update();
     });
     timers_.memoryWatch.setSingleShot(true);
@@ -87,6 +88,14 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
     connect(&timers_.search, &QTimer::timeout, this,
             [this] { QCoreApplication::postEvent(this, new QEvent(EventType(ViewMessage::Search))); });
 
+    timers_.telescopeQuestion.setSingleShot(true);
+    connect(&timers_.telescopeQuestion, &QTimer::timeout, this, &CNokraView::OnTelescopeQuestion);
+    timers_.openTelescope.setSingleShot(true);
+    connect(&timers_.openTelescope, &QTimer::timeout, this,
+            [this] { QCoreApplication::postEvent(this, new QEvent(EventType(ViewMessage::OpenTelescope))); });
+    timers_.trace.setSingleShot(true);
+    connect(&timers_.trace, &QTimer::timeout, this, &CNokraView::OnTraceStep);
+
     connect(&document_, &CNokraDoc::ViewsNeedUpdate, this, [this] {
         // The records of the old catalogue are gone.
         m_state.m_tapRecord = nullptr;
@@ -98,6 +107,7 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
 
 CNokraView::~CNokraView()
 {
+    m_pTelescope.reset();
     SaveZoomState(profile_, m_state.settings);
     m_pRenderWorker->Stop();
     QMutexLocker lock(&m_viewLock);
@@ -122,6 +132,8 @@ void CNokraView::OnInitialUpdate()
     timers_.memoryWatch.start(5000);
     if (m_state.settings.m_autoUpdate)
         SetAutoUpdateTimer(true);
+    if (m_state.settings.m_telescopeControl)
+        timers_.telescopeQuestion.start(ViewTimer::TelescopeQuestionMs);
     if (!document_.IsDataLoaded())
         timers_.askDataFile.start(kFirstDataFileAskMs);
     UpdateGeometry(m_state, width(), height());
@@ -181,6 +193,7 @@ bool CNokraView::event(QEvent* event)
     case ViewMessage::FrameReady: OnFrameReady(); return true;
     case ViewMessage::DrawZoomMark: OnDrawZoomMark(); return true;
     case ViewMessage::Search: OnSearch(); return true;
+    case ViewMessage::OpenTelescope: OnOpenTelescope(); return true;
     case ViewMessage::TapMenu: {
         const auto* menu = static_cast<TapMenuEvent*>(event);
         OnTapMenu(menu->hit, menu->point);
@@ -276,6 +289,7 @@ void CNokraView::OnFrameReady()
     overlay_ = QImage();
     infoLines_.clear();
     zoomMark_.reset();
+    ClearScopeMarks();
     ++framesDrawn_;
     if (m_state.navigator)
         PostZoomMark();
@@ -324,6 +338,17 @@ void CNokraView::paintEvent(QPaintEvent*)
         painter.drawLine(c + QPoint(-7, -7), c + QPoint(7, 7));
         painter.drawLine(c + QPoint(7, -7), c + QPoint(-7, 7));
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    if (scopeTargetBox_ || scopeMarker_) {
+        // The telescope's marks: one-pixel outlines in the tracer colour.
+        painter.setPen(QPen(ToQColor(ForegroundColour(s, Slot::Tracer)), 1));
+        painter.setBrush(Qt::NoBrush);
+        if (scopeTargetBox_)
+            painter.drawRect(QRect(*scopeTargetBox_ - QPoint(5, 5), QSize(10, 10)));
+        if (scopeMarker_) {
+            painter.drawEllipse(QRect(*scopeMarker_ - QPoint(5, 5), QSize(9, 9)));
+            painter.drawEllipse(QRect(*scopeMarker_ - QPoint(3, 3), QSize(5, 5)));
+        }
     }
     if (m_noteShown && !note_.isEmpty()) {
         const QFont font = LabelFont(s.m_fontSize);

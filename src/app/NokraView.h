@@ -2,9 +2,12 @@
 
 #include "catalogue/ConstellationFiles.h"
 #include "dialogs/ZoomNavigatorDlg.h"
+#include "frame/TelescopeActions.h"
 #include "frame/ViewPort.h"
 #include "render/DrawnObjectList.h"
 #include "render/ViewState.h"
+#include "telescope/TelescopeCtrlDlg.h"
+#include "telescope/TelescopeSettingsEdit.h"
 
 #include <QEvent>
 #include <QImage>
@@ -34,6 +37,7 @@ class RenderWorker;
 // Private messages of the view (posted as events of these types).
 namespace ViewMessage {
 inline constexpr int Draw = 2048;          // draw request
+inline constexpr int OpenTelescope = 2052; // the telescope controller
 inline constexpr int DrawZoomMark = 2051;  // the zoom-target marker
 inline constexpr int Search = 2053;        // the "You can see ..." list
 inline constexpr int TapMenu = 2054;       // a long press opens a popup menu
@@ -64,6 +68,9 @@ inline constexpr int InformationSeconds = 5; // timer 179 after a tap
 inline constexpr int FirstAnimationTickMs = 100; // timer 1003
 inline constexpr int AnimationPauseMs = 1000;    // timer 1003 after a shown frame
 inline constexpr int AutoUpdateMs = 60000;       // timer 165
+inline constexpr int TelescopeQuestionMs = 30000; // timer 207
+inline constexpr int OpenTelescopeMs = 1000;      // timer 903
+inline constexpr int TraceMs = 60000;             // tracing after a go-to
 } // namespace ViewTimer
 
 // The window in which the sky is shown. Every change ends in Refresh(),
@@ -71,7 +78,7 @@ inline constexpr int AutoUpdateMs = 60000;       // timer 165
 // off-screen image, here or on the drawing thread (PROC/SANDCLOCK), and the
 // window is repainted by copying the image. A frame always works on its own
 // copy of the view state, so commands never change what it reads.
-class CNokraView : public QWidget, public ViewPort {
+class CNokraView : public QWidget, public ViewPort, public TelescopeActions {
     Q_OBJECT
 public:
     static constexpr int kFirstDataFileAskMs = 7000;
@@ -121,6 +128,25 @@ public:
     // One animation step, and one minute of the automatic update.
     void OnAnimationTick();
     void OnAutoUpdate();
+
+    // The telescope (NokraViewTelescope.cpp): its settings, the controller,
+    // the go-to of a pressed point, the pointing marks and tracing.
+    TelescopeActions& Telescope() override { return *this; }
+    void EditTelescopeSettings() override;
+    void OpenTelescopeController() override;
+    void GotoPopupPoint() override;
+    void ShowTelescopePointing() override;
+    void MoveTelescope(char direction, const QString& note) override;
+    void SetTelescopeRate(int rate, const QString& note) override;
+    CTelescopeLink* TelescopeLinkIfMade() const { return m_pTelescope.get(); }
+    bool Tracing() const { return timers_.trace.isActive(); }
+    bool TelescopeQuestionPending() const { return timers_.telescopeQuestion.isActive(); }
+    // Where the telescope's target box and its position marker stand.
+    std::optional<QPoint> ScopeTargetBox() const { return scopeTargetBox_; }
+    std::optional<QPoint> ScopeMarker() const { return scopeMarker_; }
+    // How the two telescope dialogs are run (tests answer them in place).
+    void SetTelescopeDialogRunners(ControllerRunner controller, SettingsDialogRunner settings);
+    void OnTraceStep();
 
     // The zoom navigator and the search list (NokraViewNavigator.cpp).
     bool NavigatorHidden() const override;
@@ -194,6 +220,19 @@ private:
     bool HandleTouch(QTouchEvent* event);
     void PostZoomMark();
 
+    // Telescope.
+    CTelescopeLink& EnsureTelescope();
+    bool PrepareTelescope();
+    void OnOpenTelescope();
+    void OnTelescopeQuestion();
+    void SetScopeTarget(double ra, double dec);
+    void DrawTargetBox();
+    void DrawScopeMarker(double ra, double dec);
+    std::optional<QPoint> ProjectForMarks(double ra, double dec);
+    SiteAndTime CurrentSiteAndTime() const;
+    astro::DateTime DisplayedUniversalTime() const;
+    void ClearScopeMarks();
+
     // The zoom navigator follows the view state's navigator: created,
     // placed at the right edge, updated and destroyed with it.
     void FollowNavigator();
@@ -236,6 +275,14 @@ private:
     bool m_noteShown = false;
     int framesDrawn_ = 0;
 
+    std::unique_ptr<TelescopeHost> telescopeHost_;
+    std::unique_ptr<CTelescopeLink> m_pTelescope;
+    double m_scopeTarget[2] = {-1.0, -1.0}; // J2000 radians of the go-to target
+    std::optional<QPoint> scopeTargetBox_;
+    std::optional<QPoint> scopeMarker_;
+    ControllerRunner controllerRunner_;
+    SettingsDialogRunner settingsRunner_;
+
     struct Timers {
         QTimer repaintNote;
         QTimer memoryWatch;
@@ -246,6 +293,9 @@ private:
         QTimer search;        // 902
         QTimer animation;     // 1003
         QTimer autoUpdate;    // 165
+        QTimer telescopeQuestion; // 207
+        QTimer openTelescope; // 903
+        QTimer trace;         // 899
     } timers_;
 };
 

@@ -16,6 +16,7 @@ struct PlaceFields;
 struct ViewSettings;
 class Profile;
 struct ViewState;
+class TelescopeActions;
 
 // Everything a command handler or update rule may act on: the view's state
 // and operations, and the main window's bars. The main window provides it
@@ -73,6 +74,8 @@ public:
     // The Today list, day after day while "Tommorow" is pressed.
     virtual void ShowToday() = 0;
     virtual void ShowAbout() = 0;
+    // The view's telescope operations; null without a view.
+    virtual TelescopeActions* Telescope() = 0;
     // Ends the program as the window's close would.
     virtual void Exit() = 0;
 

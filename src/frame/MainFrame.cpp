@@ -338,6 +338,11 @@ void CMainFrame::SetAutoUpdateTimer(bool run)
         view_->SetAutoUpdateTimer(run);
 }
 
+TelescopeActions* CMainFrame::Telescope()
+{
+    return view_ ? &view_->Telescope() : nullptr;
+}
+
 bool CMainFrame::AskDateTime(DateTimeFields& fields)
 {
     CDateTimeDlg dialog(fields, clock_, this);

@@ -91,6 +91,7 @@ public:
     CSkyObject& Mark(int i) override;
     void SetAnimationTimer(bool run) override;
     void SetAutoUpdateTimer(bool run) override;
+    TelescopeActions* Telescope() override;
     bool AskDateTime(DateTimeFields& fields) override;
     bool AskInterval(AnimationStep& step) override;
     bool AskLocation(PlaceFields& place) override;

@@ -2,6 +2,7 @@
 
 #include "frame/CommandHost.h"
 #include "frame/CommandTable.h"
+#include "frame/TelescopeActions.h"
 #include "platform/Profile.h"
 #include "render/ViewState.h"
 
@@ -28,10 +29,11 @@ void RunOptionPages(CommandHost& host)
         host.SaveSettings();
         changed = true;
     }
-    // With telescope control the sky follows the present: the time becomes
-    // now and the automatic update runs. (The telescope's own settings come
-    // with the telescope controller.)
+    // With telescope control its settings follow, and the sky follows the
+    // present: the time becomes now and the automatic update runs.
     if (host.View().settings.m_telescopeControl) {
+        if (TelescopeActions* telescope = host.Telescope())
+            telescope->EditTelescopeSettings();
         if (host.View().m_animating)
             CommandTable::Perform(host, kSetNow);
         CommandTable::Perform(host, kSetNow);

@@ -7,6 +7,7 @@
 #include "frame/OptionsCommand.h"
 #include "settings/SettingsStore.h"
 #include "frame/TapMenuCommands.h"
+#include "frame/TelescopeCommands.h"
 #include "frame/TimeCommands.h"
 #include "frame/ViewOperations.h"
 #include "platform/Profile.h"
@@ -101,11 +102,6 @@ Update ModeIs(int mode)
 Update EnabledUnlessAutoUpdate()
 {
     return [](const CommandHost& host) { return Enable(!S(host).m_autoUpdate); };
-}
-
-Update EnabledWithTelescope()
-{
-    return [](const CommandHost& host) { return Enable(S(host).m_telescopeControl != 0); };
 }
 
 Update EnabledWithNavigator()
@@ -516,19 +512,6 @@ void AddLaterFeatures(CommandTable& t)
     t.Add(Pending(32850, "Add-IN", ""));
     t.Add(Pending(32877, "save screen as JPG", "画面COPY"));
 
-    t.Add(Pending(32873, "use telescope", "望遠鏡設定", [](const CommandHost& host) {
-        const bool on = S(host).m_telescopeControl != 0;
-        return Text(on ? QStringLiteral("Stop TSC") : QStringLiteral("Use TSC"), on);
-    }));
-    t.Add(Pending(32868, "open TSC", "望遠鏡制御", EnabledWithTelescope()));
-    t.Add(Pending(32870, "Srew", ""));
-    t.Add(Pending(32872, "Trace", "", EnabledWithTelescope()));
-    t.Add(Pending(32887, "telescope east", "", EnabledWithTelescope()));
-    t.Add(Pending(32888, "telescope high speed", "", EnabledWithTelescope()));
-    t.Add(Pending(32889, "telescope low speed", "", EnabledWithTelescope()));
-    t.Add(Pending(32890, "telescope west", "", EnabledWithTelescope()));
-    t.Add(Pending(32891, "telescope north", "", EnabledWithTelescope()));
-    t.Add(Pending(32892, "telescope south", "", EnabledWithTelescope()));
 }
 
 } // namespace
@@ -545,6 +528,7 @@ void AddViewCommands(CommandTable& table)
     AddTapMenuCommands(table);
     AddTimeStepCommands(table);
     AddOptionsCommand(table);
+    AddTelescopeCommands(table);
 }
 
 } // namespace nokra

@@ -2,6 +2,7 @@
 
 #include "frame/CommandBarState.h"
 #include "frame/CommandHost.h"
+#include "frame/TelescopeActions.h"
 #include "catalogue/SkyObject.h"
 #include "dialogs/PlaceTable.h"
 #include "platform/Profile.h"
@@ -17,6 +18,24 @@
 #include <optional>
 #include <vector>
 #include <set>
+
+// Telescope operations that only record what was asked.
+class FakeTelescope : public nokra::TelescopeActions {
+public:
+    void EditTelescopeSettings() override { calls << "settings"; }
+    void OpenTelescopeController() override { calls << "controller"; }
+    void GotoPopupPoint() override { calls << "goto"; }
+    void ShowTelescopePointing() override { calls << "trace"; }
+    void MoveTelescope(char direction, const QString& note) override
+    {
+        calls << QStringLiteral("move %1 %2").arg(QChar(direction), note);
+    }
+    void SetTelescopeRate(int rate, const QString& note) override
+    {
+        calls << QStringLiteral("rate %1 %2").arg(rate).arg(note);
+    }
+    QStringList calls;
+};
 
 // A command host over a plain view state and a profile in a temporary
 // folder; it remembers what the commands asked of the view and the window.
@@ -50,6 +69,8 @@ public:
     void ShowNavigator() override { ++navigatorShows; }
     void SetAnimationTimer(bool run) override { animationTimer = run; }
     void SetAutoUpdateTimer(bool run) override { autoUpdateTimer = run; }
+    nokra::TelescopeActions* Telescope() override { return &telescope; }
+    FakeTelescope telescope;
     bool AskDateTime(nokra::DateTimeFields& fields) override
     {
         askedDateTime = fields;

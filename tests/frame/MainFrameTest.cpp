@@ -1,6 +1,7 @@
 #include "FakePrompts.h"
 #include "frame/BarTables.h"
 #include "catalogue/SkyObject.h"
+#include "FakeCommandHost.h"
 #include "frame/MainFrame.h"
 #include "frame/RemoteControl.h"
 #include "frame/ViewPort.h"
@@ -58,7 +59,9 @@ public:
     void SetFrameLinks(FrameLinks l) override { links = std::move(l); }
     void SetAnimationTimer(bool run) override { animationTimer = run; }
     void SetAutoUpdateTimer(bool run) override { autoUpdateTimer = run; }
+    TelescopeActions& Telescope() override { return telescope; }
 
+    FakeTelescope telescope;
     ViewState state;
     bool navigatorHidden = false;
     bool animationTimer = false, autoUpdateTimer = false;

@@ -1,0 +1,369 @@
+// The view's telescope: its settings, the controller, the go-to of a pressed
+// point, the pointing marks and tracing. The link's commands block this
+// thread while they wait for the controller, as the hand controller's
+// replies come within seconds.
+#include "app/NokraView.h"
+
+#include "app/DocumentPrompts.h"
+#include "app/NokraDoc.h"
+#include "astro/Angles.h"
+#include "catalogue/GreekLetters.h"
+#include "catalogue/SkyObject.h"
+#include "interaction/RecordTexts.h"
+#include "platform/Clock.h"
+#include "platform/OemText.h"
+#include "platform/Profile.h"
+#include "render/Projection.h"
+#include "telescope/ScopeEquinox.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+namespace nokra {
+namespace {
+
+constexpr double kTwoPi = 2.0 * astro::kPi;
+
+// The link's messages and questions are the window's.
+class ViewTelescopeHost final : public TelescopeHost {
+public:
+    explicit ViewTelescopeHost(DocumentPrompts& prompts) : prompts_(prompts) {}
+    void Message(const QString& text, MessageIcon icon) override
+    {
+        if (icon == MessageIcon::Stop)
+            prompts_.Stop(text);
+        else
+            prompts_.Inform(text);
+    }
+    bool AskYesNo(const QString& text) override { return prompts_.AskYesNo(text); }
+    void PumpMessages() override { QCoreApplication::processEvents(); }
+
+private:
+    DocumentPrompts& prompts_;
+};
+
+double IntoOneTurn(double ra)
+{
+    ra = std::fmod(ra, kTwoPi);
+    return ra < 0 ? ra + kTwoPi : ra;
+}
+
+// The name the controller shows for a target.
+QString TargetName(const CSkyObject& record)
+{
+    if (record.m_constellation[0] == '#')
+        return OemToWide(record.m_designation.data(), record.m_designation.size());
+    QString name = GreekLetter(record.m_designation.data() + 3);
+    const QString constellation = ConstellationNameOf(record);
+    if (!constellation.isEmpty())
+        name = constellation + QStringLiteral(" : ") + name;
+    name += DeepSkyKindText(record.m_type);
+    if (record.Text() == nullptr && name.isEmpty())
+        return name;
+    if (record.m_type != SkyType::Star)
+        name += DesignationLabel(record);
+    name += NameOf(record);
+    return name;
+}
+
+} // namespace
+
+void CNokraView::SetTelescopeDialogRunners(ControllerRunner controller, SettingsDialogRunner settings)
+{
+    controllerRunner_ = std::move(controller);
+    settingsRunner_ = std::move(settings);
+}
+
+CTelescopeLink& CNokraView::EnsureTelescope()
+{
+    if (!m_pTelescope) {
+        telescopeHost_ = std::make_unique<ViewTelescopeHost>(prompts_);
+        m_pTelescope = std::make_unique<CTelescopeLink>(*telescopeHost_);
+        m_pTelescope->LoadSettings(profile_);
+    }
+    return *m_pTelescope;
+}
+
+SiteAndTime CNokraView::CurrentSiteAndTime() const
+{
+    // The place as stored, and the clock's time: what the controller is set
+    // to must not depend on the instant the chart shows.
+    SiteAndTime site;
+    site.local = clock_.LocalNow();
+    site.timeDifference = profile_.GetProfileInt("SETTING", "JISA", 9);
+    site.longDeg = profile_.GetProfileInt("LOCATION", "TOUKEI", 139);
+    site.longMin = profile_.GetProfileInt("LOCATION", "TOUKEIF", 22);
+    site.latDeg = profile_.GetProfileInt("LOCATION", "HOKUI", 35);
+    site.latMin = profile_.GetProfileInt("LOCATION", "HOKUIF", 34);
+    return site;
+}
+
+astro::DateTime CNokraView::DisplayedUniversalTime() const
+{
+    astro::DateTime utc = m_state.m_dateTime;
+    astro::ToUniversalTime(utc, m_state.settings.m_timeZone);
+    return utc;
+}
+
+void CNokraView::EditTelescopeSettings()
+{
+    nokra::EditTelescopeSettings(EnsureTelescope(), profile_, this, settingsRunner_);
+}
+
+void CNokraView::OnTelescopeQuestion()
+{
+    timers_.telescopeQuestion.stop();
+    ViewSettings& s = m_state.settings;
+    if (s.m_autoUpdate) {
+        prompts_.Inform(QStringLiteral("Telescope controlling is ON"));
+        return;
+    }
+    if (prompts_.AskYesNo(QStringLiteral("Telescope is ON, Set Auto-update ?"))) {
+        // Through the command, so that the minute timer runs and the choice
+        // is stored.
+        if (links_.runCommand)
+            links_.runCommand(32778);
+        else
+            s.m_autoUpdate = true;
+        return;
+    }
+    if (prompts_.AskYesNo(QStringLiteral("Off the telescope ?"))) {
+        s.m_telescopeControl = 0;
+        SaveSettings();
+    }
+}
+
+void CNokraView::OpenTelescopeController() { timers_.openTelescope.start(ViewTimer::OpenTelescopeMs); }
+
+void CNokraView::OnOpenTelescope()
+{
+    QCoreApplication::processEvents();
+    CTelescopeLink& link = EnsureTelescope();
+    QString name;
+    double ra = -1.0, dec = 0.0;
+    if (const CSkyObject* record = m_state.m_tapRecord) {
+        ra = IntoOneTurn(record->m_ra);
+        dec = record->m_dec;
+        name = TargetName(*record);
+    }
+    const int mode = m_state.settings.m_screenMode;
+    if (mode == ScreenMode::PolarAlignment || mode == ScreenMode::PlanetScreen)
+        ra = dec = -1.0;
+    double scopeRa = ra, scopeDec = dec;
+    if (ra >= 0) {
+        const astro::Equatorial scope = ToScopeEquinox({ra, dec}, DisplayedUniversalTime(), link.m_epoch);
+        scopeRa = IntoOneTurn(scope.ra);
+        scopeDec = scope.dec;
+    }
+    QString history;
+    link.m_inOperation = true;
+    const bool trace = RunTelescopeController(
+        link, *telescopeHost_, name, scopeRa, scopeDec, history, [this] { return CurrentSiteAndTime(); },
+        [this] { return clock_.LocalNow(); }, this, controllerRunner_);
+    if (trace) {
+        ShowStatus(QStringLiteral("Tracing"));
+        SetScopeTarget(ra, dec);
+        timers_.trace.start(link.TraceInterval());
+    }
+    if (!history.isEmpty())
+        document_.AddHistoryLine(history);
+}
+
+void CNokraView::GotoPopupPoint()
+{
+    CTelescopeLink& link = EnsureTelescope();
+    if (link.m_inOperation)
+        return;
+    link.WaitWhileBusy();
+    link.m_inOperation = true;
+    if (link.m_status == LinkStatus::NotConnected) {
+        QCoreApplication::processEvents();
+        if (!link.Connect()) {
+            ShowStatus(QStringLiteral("COM port error"));
+            link.m_inOperation = false;
+            prompts_.Stop(QStringLiteral("Can't open the COMM port"));
+            return;
+        }
+    }
+    QString text;
+    if (!link.ReadPosition(text, false)) {
+        link.Disconnect();
+        link.m_inOperation = false;
+        ShowStatus(QStringLiteral("No Res."));
+        prompts_.Stop(QStringLiteral("No response"));
+        return;
+    }
+    ShowStatus(text);
+
+    const EquatorialPlace place = ScreenToEquatorial(m_state, m_state.m_popupPointX, m_state.m_popupPointY);
+    const double ra = std::isfinite(place.ra) ? IntoOneTurn(place.ra) : place.ra;
+    if (!std::isfinite(ra) || !std::isfinite(place.dec) || place.dec < -astro::kPi / 2 || place.dec > astro::kPi / 2) {
+        link.Disconnect();
+        link.m_inOperation = false;
+        prompts_.Stop(QStringLiteral("Condition error, retry."));
+        ShowStatus(QStringLiteral("Calc. error"));
+        return;
+    }
+    const astro::Equatorial scope = ToScopeEquinox({ra, place.dec}, DisplayedUniversalTime(), link.m_epoch);
+    link.SetTargetRa(IntoOneTurn(scope.ra));
+    link.SetTargetDec(scope.dec);
+    link.GotoTarget();
+    link.m_inOperation = false;
+    if (link.m_status != LinkStatus::Idle) {
+        link.Disconnect();
+        ShowStatus(link.m_lastError);
+    } else if (link.m_traceEnabled) {
+        link.m_traceRemaining = ViewTimer::TraceMs;
+        ShowStatus(QStringLiteral("Stat tracing"));
+        SetScopeTarget(ra, place.dec);
+        timers_.trace.start(link.TraceInterval());
+    } else {
+        link.Disconnect();
+        ShowStatus(QStringLiteral("Finish Srew"));
+    }
+}
+
+void CNokraView::ShowTelescopePointing()
+{
+    CTelescopeLink& link = EnsureTelescope();
+    if (link.m_inOperation || link.m_status != LinkStatus::NotConnected)
+        return;
+    link.m_inOperation = true;
+    QCoreApplication::processEvents();
+    if (!link.Connect()) {
+        link.m_inOperation = false;
+        prompts_.Stop(QStringLiteral("Can't open COMM port"));
+        return;
+    }
+    QString text;
+    if (!link.ReadPosition(text, false)) {
+        link.Disconnect();
+        link.m_inOperation = false;
+        prompts_.Stop(QStringLiteral("No response"));
+        return;
+    }
+    const astro::Equatorial j2000 = FromScopeEquinox(
+        {link.m_raDeg / 180.0 * astro::kPi, link.m_decDeg / 180.0 * astro::kPi}, DisplayedUniversalTime(), link.m_epoch);
+    link.Disconnect();
+    link.m_inOperation = false;
+    DrawScopeMarker(j2000.ra, j2000.dec);
+    StartRepaintTimer(10);
+}
+
+bool CNokraView::PrepareTelescope()
+{
+    if (!m_state.settings.m_telescopeControl)
+        return false;
+    CTelescopeLink& link = EnsureTelescope();
+    if (link.m_status != LinkStatus::NotConnected) {
+        link.m_traceRemaining = 0;
+        timers_.trace.stop();
+        for (int i = 0; i < 1000 && link.m_status != LinkStatus::NotConnected && link.m_status != LinkStatus::Idle; ++i)
+            QCoreApplication::processEvents();
+        if (link.m_status != LinkStatus::NotConnected && link.m_status != LinkStatus::Idle)
+            return false;
+        link.Disconnect();
+    }
+    if (!link.Connect()) {
+        ShowStatus(QStringLiteral("Can't connect"));
+        QCoreApplication::processEvents();
+        StartRepaintTimer(10);
+        return false;
+    }
+    ShowStatus(QStringLiteral("connected."));
+    StopRepaintTimer();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void CNokraView::MoveTelescope(char direction, const QString& note)
+{
+    if (!PrepareTelescope())
+        return;
+    m_pTelescope->Move(direction);
+    m_pTelescope->Disconnect();
+    ShowStatus(note);
+    StartRepaintTimer(10);
+    // Then "Trace" shows where the move ended.
+    QMetaObject::invokeMethod(this, [this] {
+        if (links_.runCommand)
+            links_.runCommand(32872);
+    }, Qt::QueuedConnection);
+}
+
+void CNokraView::SetTelescopeRate(int rate, const QString& note)
+{
+    if (!PrepareTelescope())
+        return;
+    m_pTelescope->SetSlewRate(rate);
+    m_pTelescope->Disconnect();
+    ShowStatus(note);
+    StartRepaintTimer(10);
+}
+
+void CNokraView::SetScopeTarget(double ra, double dec)
+{
+    const bool on = m_state.settings.m_telescopeControl != 0;
+    m_scopeTarget[0] = on ? ra : -1.0;
+    m_scopeTarget[1] = on ? dec : -1.0;
+}
+
+void CNokraView::OnTraceStep()
+{
+    timers_.trace.stop();
+    if (!m_state.settings.m_telescopeControl) {
+        m_noteShown = true;
+        timers_.repaintNote.start(100);
+        return;
+    }
+    if (!m_pTelescope)
+        return;
+    double ra = 0, dec = 0;
+    if (!m_pTelescope->TraceStep(ra, dec)) {
+        ShowStatus(QStringLiteral("trace end"));
+        StartRepaintTimer(10);
+        return;
+    }
+    const astro::Equatorial j2000 = FromScopeEquinox({ra, dec}, DisplayedUniversalTime(), m_pTelescope->m_epoch);
+    ShowStatus(QStringLiteral("tracing"));
+    DrawTargetBox();
+    DrawScopeMarker(j2000.ra, j2000.dec);
+    timers_.trace.start(m_pTelescope->TraceInterval());
+}
+
+std::optional<QPoint> CNokraView::ProjectForMarks(double ra, double dec)
+{
+    // As the shown frame projected its objects, through the scratch slot.
+    CSkyObject place;
+    place.m_ra = ra;
+    place.m_dec = dec;
+    place.m_mag = -30.0; // never hidden by the magnitude limit
+    const ScreenPoint p =
+        ProjectScratchObject(shownState_, place, std::sin(shownState_.m_latitude), std::cos(shownState_.m_latitude));
+    if (!p.visible || IsRejected(p))
+        return std::nullopt;
+    return QPoint(p.x, p.y);
+}
+
+void CNokraView::DrawTargetBox()
+{
+    scopeTargetBox_.reset();
+    if (m_scopeTarget[0] >= 0)
+        scopeTargetBox_ = ProjectForMarks(m_scopeTarget[0], m_scopeTarget[1]);
+    update();
+}
+
+void CNokraView::DrawScopeMarker(double ra, double dec)
+{
+    // The earlier marker goes: only the newest is shown.
+    scopeMarker_ = ProjectForMarks(ra, dec);
+    update();
+}
+
+void CNokraView::ClearScopeMarks()
+{
+    scopeTargetBox_.reset();
+    scopeMarker_.reset();
+}
+
+} // namespace nokra

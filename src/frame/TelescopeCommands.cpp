@@ -1,0 +1,122 @@
+#include "frame/TelescopeCommands.h"
+
+#include "frame/CommandHost.h"
+#include "frame/CommandTable.h"
+#include "frame/TelescopeActions.h"
+#include "render/ViewState.h"
+
+namespace nokra {
+namespace {
+
+constexpr int kSetNow = 32777;
+constexpr int kAutoUpdate = 32778;
+
+using Run = std::function<void(CommandHost&)>;
+
+ViewSettings& S(CommandHost& host) { return host.View().settings; }
+
+std::function<CommandUi(const CommandHost&)> EnabledWithTelescope()
+{
+    return [](const CommandHost& host) {
+        CommandUi ui;
+        ui.enabled = host.View().settings.m_telescopeControl != 0;
+        return ui;
+    };
+}
+
+// Telescope control on: its settings, then the sky follows the present.
+void UseTelescope(CommandHost& host)
+{
+    ViewSettings& s = S(host);
+    if (s.m_telescopeControl) {
+        s.m_telescopeControl = 0;
+        host.SaveSettings();
+        return;
+    }
+    s.m_telescopeControl = 1;
+    if (TelescopeActions* telescope = host.Telescope())
+        telescope->EditTelescopeSettings();
+    if (host.View().m_animating)
+        CommandTable::Perform(host, kSetNow);
+    CommandTable::Perform(host, kSetNow);
+    if (!s.m_autoUpdate) {
+        CommandTable::Perform(host, kAutoUpdate);
+        host.Inform(QStringLiteral("Auto update."));
+    }
+    host.SaveSettings();
+}
+
+void GotoPressedPoint(CommandHost& host)
+{
+    const int mode = S(host).m_screenMode;
+    if (mode == ScreenMode::AllSky || mode == ScreenMode::PolarAlignment || mode == ScreenMode::PlanetScreen ||
+        mode == ScreenMode::TopOfSky) {
+        host.Error(QStringLiteral("Can't calculation in this screen"));
+        return;
+    }
+    if (!S(host).m_telescopeControl) {
+        host.Error(QStringLiteral("Please check 'Use TCS'"));
+        return;
+    }
+    if (!S(host).m_autoUpdate) {
+        host.Error(QStringLiteral("Set AutoUpdate mode"));
+        CommandTable::Perform(host, kAutoUpdate);
+        return;
+    }
+    if (TelescopeActions* telescope = host.Telescope())
+        telescope->GotoPopupPoint();
+}
+
+Run Move(char direction, const char* note)
+{
+    return [=](CommandHost& host) {
+        if (TelescopeActions* telescope = host.Telescope())
+            telescope->MoveTelescope(direction, QString::fromUtf8(note));
+    };
+}
+
+Run Rate(int rate, const char* note)
+{
+    return [=](CommandHost& host) {
+        if (TelescopeActions* telescope = host.Telescope())
+            telescope->SetTelescopeRate(rate, QString::fromUtf8(note));
+    };
+}
+
+} // namespace
+
+void AddTelescopeCommands(CommandTable& t)
+{
+    t.Add({32873, "use telescope", "望遠鏡設定", UseTelescope, [](const CommandHost& host) {
+               const bool on = host.View().settings.m_telescopeControl != 0;
+               CommandUi ui;
+               ui.checked = on;
+               ui.text = on ? QStringLiteral("Stop TSC") : QStringLiteral("Use TSC");
+               return ui;
+           }});
+    t.Add({32868, "open TSC", "望遠鏡制御",
+           [](CommandHost& host) {
+               if (TelescopeActions* telescope = host.Telescope())
+                   telescope->OpenTelescopeController();
+           },
+           EnabledWithTelescope()});
+    t.Add({32870, "Srew", "", GotoPressedPoint, {}});
+    t.Add({32872, "Trace", "",
+           [](CommandHost& host) {
+               if (!S(host).m_telescopeControl) {
+                   host.Error(QStringLiteral("Check 'Use TSC'"));
+                   return;
+               }
+               if (TelescopeActions* telescope = host.Telescope())
+                   telescope->ShowTelescopePointing();
+           },
+           EnabledWithTelescope()});
+    t.Add({32887, "telescope east", "", Move('e', "Left--->    　　　"), EnabledWithTelescope()});
+    t.Add({32888, "telescope high speed", "", Rate(4, "HighSpeed　　　"), EnabledWithTelescope()});
+    t.Add({32889, "telescope low speed", "", Rate(2, "LowSpeed    　　"), EnabledWithTelescope()});
+    t.Add({32890, "telescope west", "", Move('w', "right       　　　"), EnabledWithTelescope()});
+    t.Add({32891, "telescope north", "", Move('n', "High        　　　"), EnabledWithTelescope()});
+    t.Add({32892, "telescope south", "", Move('s', "Low        　　　"), EnabledWithTelescope()});
+}
+
+} // namespace nokra
