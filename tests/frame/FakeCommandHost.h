@@ -126,6 +126,7 @@ public:
         notes.clear();
         messages.clear();
         barChanges.clear();
+        telescope.calls.clear();
     }
 
     QTemporaryDir dir;

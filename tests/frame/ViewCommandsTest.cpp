@@ -686,6 +686,72 @@ TEST_F(ViewCommandsTest, TheOptionPagesComeOneAfterAnotherAndConfirmedOnesAreSav
     EXPECT_EQ(host_.view.m_dateTime.year, 2003);
     EXPECT_TRUE(S().m_autoUpdate);
     EXPECT_EQ(host_.messages, QStringList({"inform Set Auto update mode"}));
+    EXPECT_EQ(host_.telescope.calls, QStringList({"settings"}));
+}
+
+TEST_F(ViewCommandsTest, SrewNeedsADirectionScreenTelescopeControlAndAutoUpdate)
+{
+    S().m_telescopeControl = 1;
+    S().m_autoUpdate = true;
+    for (int mode : {ScreenMode::AllSky, ScreenMode::PolarAlignment, ScreenMode::PlanetScreen, ScreenMode::TopOfSky}) {
+        host_.ResetCounts();
+        S().m_screenMode = mode;
+        Run(32870);
+        EXPECT_EQ(host_.messages, QStringList({"stop Can't calculation in this screen"})) << mode;
+        EXPECT_TRUE(host_.telescope.calls.isEmpty()) << mode;
+    }
+    S().m_screenMode = ScreenMode::Zoom;
+    host_.ResetCounts();
+    S().m_telescopeControl = 0;
+    Run(32870);
+    EXPECT_EQ(host_.messages, QStringList({"stop Please check 'Use TCS'"}));
+
+    // Without auto update it is switched on, and nothing slews.
+    host_.ResetCounts();
+    S().m_telescopeControl = 1;
+    S().m_autoUpdate = false;
+    Run(32870);
+    EXPECT_EQ(host_.messages, QStringList({"stop Set AutoUpdate mode"}));
+    EXPECT_TRUE(S().m_autoUpdate);
+    EXPECT_TRUE(host_.autoUpdateTimer);
+    EXPECT_TRUE(host_.telescope.calls.isEmpty());
+
+    Run(32870);
+    EXPECT_EQ(host_.telescope.calls, QStringList({"goto"}));
+}
+
+TEST_F(ViewCommandsTest, UseTelescopeAsksForItsSettingsAndFollowsTheClock)
+{
+    astro::SetDateTime(host_.view.m_dateTime, 2010, 1, 2, 3, 4, 5);
+    Run(32873);
+    EXPECT_EQ(S().m_telescopeControl, 1);
+    EXPECT_EQ(host_.telescope.calls, QStringList({"settings"}));
+    EXPECT_EQ(host_.view.m_dateTime.year, 2003); // the time became now
+    EXPECT_TRUE(S().m_autoUpdate);
+    EXPECT_EQ(host_.messages, QStringList({"inform Auto update."}));
+    EXPECT_EQ(Ui(host_, 32873).text, QStringLiteral("Stop TSC"));
+    EXPECT_TRUE(Checked(host_, 32873));
+
+    // Off again: no dialog, and the automatic update stays.
+    host_.ResetCounts();
+    Run(32873);
+    EXPECT_EQ(S().m_telescopeControl, 0);
+    EXPECT_TRUE(host_.telescope.calls.isEmpty());
+    EXPECT_TRUE(S().m_autoUpdate);
+    EXPECT_EQ(Ui(host_, 32873).text, QStringLiteral("Use TSC"));
+    for (int id : {32868, 32872, 32887, 32888, 32889, 32890, 32891, 32892})
+        EXPECT_FALSE(Ui(host_, id).enabled) << id;
+}
+
+TEST_F(ViewCommandsTest, TelescopeButtonsMoveOrSetTheRateWithTheirNotes)
+{
+    S().m_telescopeControl = 1;
+    for (int id : {32887, 32888, 32889, 32890, 32891, 32892, 32868, 32872})
+        Run(id);
+    EXPECT_EQ(host_.telescope.calls,
+              QStringList({"move e Left--->    　　　", "rate 4 HighSpeed　　　", "rate 2 LowSpeed    　　",
+                           "move w right       　　　", "move n High        　　　", "move s Low        　　　",
+                           "controller", "trace"}));
 }
 
 TEST_F(ViewCommandsTest, TheColourDialogsEndingDecidesWhatTheTableKeeps)

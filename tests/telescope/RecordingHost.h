@@ -14,7 +14,13 @@ public:
         messages << text;
         icons.push_back(icon);
     }
+    bool AskYesNo(const QString& text) override
+    {
+        messages << "ask " + text;
+        return answers.isEmpty() ? false : answers.takeFirst();
+    }
     QStringList messages;
+    QList<bool> answers;
     std::vector<MessageIcon> icons;
 };
 

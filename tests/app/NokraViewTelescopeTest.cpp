@@ -1,0 +1,207 @@
+// The window drives the practice telescope: "Srew" on a pressed star, the
+// controller's go-to with its history line, tracing marks on the chart, and
+// what the user is told when the port is missing.
+#include "BundledData.h"
+#include "FakePrompts.h"
+#include "WindowTestSupport.h"
+#include "app/NokraDoc.h"
+#include "app/NokraView.h"
+#include "astro/Angles.h"
+#include "catalogue/SkyObject.h"
+#include "frame/CommandTable.h"
+#include "frame/MainFrame.h"
+#include "platform/Clock.h"
+#include "platform/Profile.h"
+#include "telescope/ScopeEquinox.h"
+#include "telescope/ScopeSimulator.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace nokra {
+namespace {
+
+constexpr double kDeg = astro::kPi / 180.0;
+
+class NokraViewTelescopeTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        data_ = new QTemporaryDir;
+        BuildBundledData(data_->path());
+    }
+    static void TearDownTestSuite() { delete data_; }
+
+    NokraViewTelescopeTest()
+        : profile_(dir_.filePath("profile.ini")), document_(profile_, prompts_),
+          clock_(ClockTime{2003, 3, 5, 21, 21, 0, 0, 0})
+    {
+        profile_.WriteProfileString("NOKRA", "NOKRA_DATA", data_->filePath("nokra.dat"));
+        document_.OnNewDocument();
+        ScopeSimulator::Options options;
+        options.slewDegPerSecond = 300.0;
+        options.dateLinesDelayMs = 100;
+        simulator_ = std::make_unique<ScopeSimulator>(options);
+        QString error;
+        EXPECT_TRUE(simulator_->OpenPseudoTerminal({}, error)) << error.toStdString();
+        simulator_->Start();
+        // Telescope control with tracing every half second, the automatic
+        // update, and the direction view facing south-west, where Sirius
+        // stands at this hour.
+        profile_.WriteProfileString("TS", "PORT1", simulator_->PortName());
+        profile_.WriteProfileInt("TS", "TRACE", 1);
+        profile_.WriteProfileInt("TS", "TRACE_TIME", 0);
+        profile_.WriteProfileInt("OPTION3", "TS_CTRL", 1);
+        profile_.WriteProfileInt("SETTING", "MOVING", 1);
+        profile_.WriteProfileInt("SCREEN", "END", 1);
+        profile_.WriteProfileInt("VIEW", "STATUS", ScreenMode::Direction);
+        profile_.WriteProfileInt("SETTING", "DIRECT", 3);
+        profile_.WriteProfileInt("SCREEN", "HALF", 45);
+    }
+    ~NokraViewTelescopeTest() override
+    {
+        frame_.reset();
+        simulator_->Stop();
+    }
+
+    CNokraView& MakeView()
+    {
+        frame_ = std::make_unique<CMainFrame>(profile_, clock_, prompts_);
+        view_ = new CNokraView(document_, profile_, prompts_, clock_);
+        frame_->AttachView(view_);
+        frame_->resize(480, 560);
+        frame_->show();
+        view_->OnInitialUpdate();
+        EXPECT_TRUE(SettleFrames(*view_));
+        return *view_;
+    }
+
+    const CSkyObject* Sirius() const
+    {
+        for (const auto& r : document_.Catalogue())
+            if (r->m_type == SkyType::Star && r->m_number == 2491)
+                return r.get();
+        return nullptr;
+    }
+
+    // Sirius's place in the equinox the practice telescope works in.
+    astro::Equatorial SiriusOfDate() const
+    {
+        const CSkyObject* sirius = Sirius();
+        astro::DateTime utc{2003, 3, 5, 21, 12, 0, 0, 0};
+        return ToScopeEquinox({sirius->m_ra, sirius->m_dec}, utc, kEpochOfDate);
+    }
+
+    void ExpectTracingMarksNear(QPoint at)
+    {
+        ASSERT_TRUE(view_->Tracing());
+        ASSERT_TRUE(WaitFor([&] { return view_->ScopeMarker().has_value(); }));
+        ASSERT_TRUE(WaitFor([&] { return !simulator_->Slewing(); }));
+        // A step after the slew has ended marks where the telescope is.
+        const int shown = view_->FramesDrawn();
+        view_->OnTraceStep();
+        ASSERT_EQ(view_->FramesDrawn(), shown);
+        ASSERT_TRUE(view_->ScopeMarker());
+        ASSERT_TRUE(view_->ScopeTargetBox());
+        EXPECT_LE((*view_->ScopeMarker() - at).manhattanLength(), 4);
+        EXPECT_LE((*view_->ScopeTargetBox() - at).manhattanLength(), 2);
+    }
+
+    static QTemporaryDir* data_;
+    QTemporaryDir dir_;
+    Profile profile_;
+    FakePrompts prompts_;
+    CNokraDoc document_;
+    SettableClock clock_;
+    std::unique_ptr<ScopeSimulator> simulator_;
+    std::unique_ptr<CMainFrame> frame_;
+    CNokraView* view_ = nullptr;
+};
+
+QTemporaryDir* NokraViewTelescopeTest::data_ = nullptr;
+
+TEST_F(NokraViewTelescopeTest, SrewOnAPressedStarSlewsTheTelescopeThereAndTracesIt)
+{
+    CNokraView& view = MakeView();
+    const std::optional<QPoint> at = DrawnAt(view, Sirius());
+    ASSERT_TRUE(at) << "Sirius is not in the south-west view";
+    view.State().m_popupPointX = at->x();
+    view.State().m_popupPointY = at->y();
+    ASSERT_TRUE(CommandTable::Standard().Execute(32870, *frame_));
+    EXPECT_TRUE(prompts_.asked.isEmpty()) << prompts_.asked.join('|').toStdString();
+
+    // The pressed point is turned back into a place to within a pixel.
+    const astro::Equatorial target = SiriusOfDate();
+    ASSERT_TRUE(WaitFor([&] { return !simulator_->Slewing(); }));
+    EXPECT_NEAR(simulator_->RaDeg(), target.ra / kDeg, 0.3);
+    EXPECT_NEAR(simulator_->DecDeg(), target.dec / kDeg, 0.3);
+    EXPECT_TRUE(simulator_->Log().contains(":MS#"));
+    ExpectTracingMarksNear(*at);
+}
+
+TEST_F(NokraViewTelescopeTest, ControllerGotoOfTheTappedStarWritesTheHistoryAndTraces)
+{
+    CNokraView& view = MakeView();
+    const std::optional<QPoint> at = DrawnAt(view, Sirius());
+    ASSERT_TRUE(at);
+    view.Tap(*at);
+    ASSERT_EQ(view.State().m_tapRecord, Sirius());
+    QString shownName;
+    view.SetTelescopeDialogRunners(
+        [&](CTelescopeCtrlDlg& dialog) {
+            shownName = dialog.m_name;
+            dialog.Button("Srew")->click();
+            dialog.Button("Close")->click();
+        },
+        {});
+    view.OpenTelescopeController();
+    ASSERT_TRUE(WaitFor([&] { return view.Tracing(); }));
+    EXPECT_TRUE(shownName.startsWith("Canis Major : ")) << shownName.toStdString();
+    ASSERT_EQ(document_.PendingHistory().size(), 1);
+    EXPECT_TRUE(document_.PendingHistory()[0].startsWith("Slew 2003/3/21 21:0 Canis Major : "));
+    EXPECT_TRUE(document_.PendingHistory()[0].contains("赤経 06:4"));
+
+    const astro::Equatorial target = SiriusOfDate();
+    ASSERT_TRUE(WaitFor([&] { return !simulator_->Slewing(); }));
+    EXPECT_NEAR(simulator_->RaDeg(), target.ra / kDeg, 0.01);
+    EXPECT_NEAR(simulator_->DecDeg(), target.dec / kDeg, 0.01);
+    ExpectTracingMarksNear(*at);
+}
+
+TEST_F(NokraViewTelescopeTest, AMissingPortIsReportedAndNothingIsLeftHalfDone)
+{
+    profile_.WriteProfileString("TS", "PORT1", dir_.filePath("no-such-port"));
+    CNokraView& view = MakeView();
+    view.State().m_popupPointX = 200;
+    view.State().m_popupPointY = 200;
+    ASSERT_TRUE(CommandTable::Standard().Execute(32870, *frame_));
+    EXPECT_EQ(prompts_.asked, QStringList({"stop Can't open the COMM port"}));
+    EXPECT_FALSE(view.Tracing());
+    ASSERT_NE(view.TelescopeLinkIfMade(), nullptr);
+    EXPECT_FALSE(view.TelescopeLinkIfMade()->m_inOperation);
+
+    prompts_.asked.clear();
+    ASSERT_TRUE(CommandTable::Standard().Execute(32872, *frame_));
+    EXPECT_EQ(prompts_.asked, QStringList({"stop Can't open COMM port"}));
+    EXPECT_FALSE(view.ScopeMarker());
+}
+
+TEST_F(NokraViewTelescopeTest, TraceMarksWhereTheTelescopePointsWithoutSlewing)
+{
+    CNokraView& view = MakeView();
+    const std::optional<QPoint> at = DrawnAt(view, Sirius());
+    ASSERT_TRUE(at);
+    view.State().m_popupPointX = at->x();
+    view.State().m_popupPointY = at->y();
+    profile_.WriteProfileInt("TS", "TRACE", 0); // read when the link is made, at the first command
+    ASSERT_TRUE(CommandTable::Standard().Execute(32870, *frame_));
+    ASSERT_TRUE(WaitFor([&] { return !simulator_->Slewing(); }));
+    ASSERT_TRUE(CommandTable::Standard().Execute(32872, *frame_));
+    ASSERT_TRUE(view.ScopeMarker());
+    EXPECT_LE((*view.ScopeMarker() - *at).manhattanLength(), 4);
+}
+
+} // namespace
+} // namespace nokra
