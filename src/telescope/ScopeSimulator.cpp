@@ -2,6 +2,7 @@
 
 #include "astro/DateTime.h"
 #include "astro/TimeArguments.h"
+#include "telescope/Lx200Text.h"
 
 #include <QFile>
 
@@ -45,39 +46,6 @@ double Wrap360(double degrees)
 {
     degrees = std::fmod(degrees, 360.0);
     return degrees < 0 ? degrees + 360.0 : degrees;
-}
-
-// "HH:MM:SS", "HH:MM.T", "sDD*MM:SS", "sDD*MM'SS" or "sDD*MM" (any
-// separator) as a number of units.
-bool ParseSexagesimal(const QByteArray& text, double& value)
-{
-    QByteArray t = text.trimmed();
-    double sign = 1.0;
-    if (t.startsWith('-') || t.startsWith('+')) {
-        sign = t.startsWith('-') ? -1.0 : 1.0;
-        t = t.mid(1);
-    }
-    double parts[3] = {0, 0, 0};
-    int part = 0;
-    QByteArray number;
-    for (int i = 0; i <= t.size(); ++i) {
-        const char c = i < t.size() ? t[i] : 0;
-        if ((c >= '0' && c <= '9') || (c == '.' && part == 1)) {
-            number += c;
-            continue;
-        }
-        if (number.isEmpty() || part > 2)
-            return false;
-        bool ok = false;
-        parts[part++] = number.toDouble(&ok);
-        if (!ok)
-            return false;
-        number.clear();
-    }
-    if (part < 2)
-        return false;
-    value = sign * (parts[0] + parts[1] / 60.0 + parts[2] / 3600.0);
-    return true;
 }
 
 void SendAll(int fd, const QByteArray& bytes)
@@ -324,7 +292,7 @@ void ScopeSimulator::Handle(int fd, const QByteArray& command)
         }
     } else if (name == "SL") {
         double hours = 0;
-        if (ParseSexagesimal(argument, hours) && hours < 24) {
+        if (ParseLx200Angle(argument, hours) && hours < 24) {
             const int s = static_cast<int>(std::lround(hours * 3600));
             hour_ = s / 3600, minute_ = s / 60 % 60, second_ = s % 60;
             haveTime_ = true;
@@ -348,23 +316,23 @@ void ScopeSimulator::Handle(int fd, const QByteArray& command)
         utcOffsetHours_ = argument.toDouble(&ok);
         reply(ok && std::abs(utcOffsetHours_) <= 14 ? "1" : "0");
     } else if (name == "Sg") {
-        const bool ok = ParseSexagesimal(argument, value) && value >= 0 && value <= 360;
+        const bool ok = ParseLx200Angle(argument, value) && value >= 0 && value <= 360;
         if (ok)
             westLongitudeDeg_ = value;
         haveSite_ = haveSite_ || ok;
         reply(ok ? "1" : "0");
     } else if (name == "St") {
-        const bool ok = ParseSexagesimal(argument, value) && std::abs(value) <= 90;
+        const bool ok = ParseLx200Angle(argument, value) && std::abs(value) <= 90;
         if (ok)
             latitudeDeg_ = value;
         reply(ok ? "1" : "0");
     } else if (name == "Sr") {
-        const bool ok = ParseSexagesimal(argument, value) && value < 24;
+        const bool ok = ParseLx200Angle(argument, value) && value < 24;
         if (ok)
             targetRa_ = value * 15.0;
         reply(ok ? "1" : "0");
     } else if (name == "Sd") {
-        const bool ok = ParseSexagesimal(argument, value) && std::abs(value) <= 90;
+        const bool ok = ParseLx200Angle(argument, value) && std::abs(value) <= 90;
         if (ok)
             targetDec_ = value;
         reply(ok ? "1" : "0");

@@ -70,8 +70,9 @@ bool CSerialPort::IsNetworkAddress(const QString& path)
 
 void CSerialPort::Open()
 {
-    if (open_)
+    if (open_ && !lost_)
         return;
+    Close(); // a port that went away is released before it is opened again
     openError_.clear();
     network_ = IsNetworkAddress(path_);
     if (!(network_ ? OpenNetwork() : OpenDevice()))

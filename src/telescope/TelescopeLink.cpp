@@ -2,6 +2,7 @@
 
 #include "platform/OemText.h"
 #include "platform/Profile.h"
+#include "telescope/Lx200Text.h"
 #include "telescope/PortPaths.h"
 
 #include <algorithm>
@@ -28,49 +29,6 @@ std::int64_t NowMs()
 {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-// The controller's decimal numbers: '+' is skipped, '-' negates, '.' starts
-// the fraction, digits accumulate, anything else ends the number.
-double ParseDecimal(const char* text)
-{
-    double value = 0.0;
-    double scale = 0.0;
-    bool negative = false;
-    for (; *text != 0; ++text) {
-        const char c = *text;
-        if (c == '+')
-            continue;
-        if (c == '-') {
-            negative = true;
-        } else if (c == '.') {
-            scale = 1.0;
-        } else if (c >= '0' && c <= '9') {
-            if (scale == 0.0) {
-                value = value * 10 + (c - '0');
-            } else {
-                scale /= 10;
-                value += (c - '0') * scale;
-            }
-        } else {
-            break;
-        }
-    }
-    return negative ? -value : value;
-}
-
-int LeadingInteger(const char* text)
-{
-    int value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text)
-        value = value * 10 + (*text - '0');
-    return value;
-}
-
-int TwoDigits(const QByteArray& text, int at)
-{
-    const auto digit = [&](int i) { return i < text.size() && text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : 0; };
-    return digit(at) * 10 + digit(at + 1);
 }
 
 // Whole units, whole sixtieths and rounded 3600ths of a value, with a
@@ -388,10 +346,9 @@ bool CTelescopeLink::ReadPosition(QString& text, bool showErrors)
     QByteArray reply = Received();
     reply.chop(1);
     text += QStringLiteral("赤経：");
-    m_raDeg = 15.0 * LeadingInteger(reply.constData()) +
-              (reply.size() > 3 ? 15.0 * ParseDecimal(reply.constData() + 3) / 60.0 : 0.0);
+    m_raDeg = RightAscensionReplyDegrees(reply);
     text += OemToWide(reply.constData(), reply.size());
-    if (reply.size() <= 5 || reply[5] != '.') {
+    if (!IsLowPrecisionReply(reply)) {
         // High precision (HH:MM:SS): toggle back to the short form.
         host_.Message(QStringLiteral("conflict TSC mode. trying to fix."), MessageIcon::None);
         Send("#:U#", false);
@@ -405,8 +362,7 @@ bool CTelescopeLink::ReadPosition(QString& text, bool showErrors)
     }
     reply = Received();
     reply.chop(1);
-    const double sign = reply.startsWith('-') ? -1.0 : 1.0;
-    m_decDeg = sign * (TwoDigits(reply, 1) + TwoDigits(reply, 4) / 60.0);
+    m_decDeg = DeclinationReplyDegrees(reply);
     text += QStringLiteral("  赤緯：") + OemToWide(reply.constData(), reply.size());
     ClearReceived();
     m_status = LinkStatus::Idle;

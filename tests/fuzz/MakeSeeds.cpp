@@ -75,6 +75,10 @@ int main(int argc, char** argv)
     Write(out + "/arguments", "set", "KOUGAI/REDUCE=5");
     Write(out + "/arguments", "date", "2003-03-21T21:00:00");
     Write(out + "/arguments", "place", "139:22");
+    Write(out + "/lx200", "ra-low", "05:55.2");
+    Write(out + "/lx200", "ra-high", "05:55:10");
+    Write(out + "/lx200", "dec", "-05\xDF" "30'12");
+    Write(out + "/lx200", "target", "-16*42*58");
     for (const int size : {8, 40}) {
         QImage picture(size, size / 2, QImage::Format_RGB32);
         picture.fill(qRgb(200, 40, 10));

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace nokra {
+
+// The LX200 texts read from outside: the controller's position replies and
+// the angles in the commands the practice telescope receives.
+
+// ":GR#" answered "HH:MM.T" (low precision) or "HH:MM:SS" (high), without
+// the final '#': degrees. Short or garbled replies give what their digits
+// say.
+double RightAscensionReplyDegrees(const QByteArray& reply);
+// True when the reply is in the controller's low precision (a '.' at index 5).
+bool IsLowPrecisionReply(const QByteArray& reply);
+// ":GD#" answered "sDD*MM" (any separator, possibly followed by "'SS"):
+// degrees.
+double DeclinationReplyDegrees(const QByteArray& reply);
+
+// "HH:MM:SS", "HH:MM.T", "sDD*MM:SS", "sDD*MM'SS" or "sDD*MM" (any
+// separators) as a number of units; false when it is not such a text.
+bool ParseLx200Angle(const QByteArray& text, double& value);
+
+} // namespace nokra
