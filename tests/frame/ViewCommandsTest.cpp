@@ -302,6 +302,8 @@ TEST_F(ViewCommandsTest, ColourModesExcludeEachOtherAndColourClearsThemAll)
 
 TEST_F(ViewCommandsTest, TapMenuChoicesAreRadioButtonsThatCanAllBeOff)
 {
+    EXPECT_FALSE(Ui(host_, 32871).enabled); // the telescope menu needs telescope control
+    S().m_telescopeControl = 1;
     Run(32821);
     EXPECT_TRUE(S().m_popup);
     Run(32851);
