@@ -136,8 +136,9 @@ TEST(TelescopeController, SetNowAsksForTheAlignmentOnlyOnTheEtx70)
         });
         EXPECT_EQ(t.host.messages, c.asked) << c.type;
         EXPECT_EQ(t.controller.Log().startsWith(":SL 21:07:00#"), c.sent) << c.type;
-        if (c.sent)
+        if (c.sent) {
             EXPECT_EQ(status, "設定しました");
+        }
     }
 }
 
