@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fontconfig
   xplanet nlohmann-json3-dev
+  scdoc dpkg-dev file lintian appstream desktop-file-utils
 )
 
 missing=()

@@ -20,5 +20,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   exit
 fi
 bash scripts/build.sh
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300)
+# The Debian package: built and checked by lintian and appstreamcli, then
+# unpacked into a temporary root to check where its files are.
+deb="$(bash scripts/package.sh)"
+bash scripts/check-package.sh "$deb"

@@ -1,12 +1,42 @@
 #include "app/DataFolder.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace nokra {
 
+namespace {
+const QString kCatalogue = QStringLiteral("nokra.dat");
+}
+
+QString UserDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/nokra/";
+}
+
+QString InstalledDataFolder()
+{
+    QStringList candidates;
+    if (QCoreApplication::instance() != nullptr)
+        candidates << QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/nokra");
+    for (const QString& share : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        candidates << share + "/nokra";
+    const QString user = QDir::cleanPath(UserDataFolder());
+    for (const QString& folder : candidates)
+        if (QDir::cleanPath(folder) != user && QFileInfo::exists(folder + '/' + kCatalogue))
+            return QDir::cleanPath(folder) + '/';
+    return {};
+}
+
 QString DefaultCataloguePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/nokra/nokra.dat";
+    const QString user = UserDataFolder() + kCatalogue;
+    if (QFileInfo::exists(user))
+        return user;
+    const QString installed = InstalledDataFolder();
+    return installed.isEmpty() ? user : installed + kCatalogue;
 }
 
 QString FolderOfPath(const QString& path)

@@ -4,9 +4,21 @@
 
 namespace nokra {
 
+// The user's own data folder, $XDG_DATA_HOME/nokra/ (normally
+// ~/.local/share/nokra/), with its trailing separator. Files the program
+// writes for the user (the go-to history, taps) go there when the folder of
+// the catalogue cannot be written to.
+QString UserDataFolder();
+
+// The data installed with the program: share/nokra/ beside the program's
+// folder, or nokra/ in one of $XDG_DATA_DIRS; empty when none holds a
+// catalogue.
+QString InstalledDataFolder();
+
 // Where the catalogue is looked for when no path is stored: nokra.dat in the
-// data folder $XDG_DATA_HOME/nokra/ (normally ~/.local/share/nokra/). The
-// set-up installs the generated data files there.
+// user's data folder when it is there (a folder of the user's own wins),
+// else in the installed data, else the user's data folder again (the path
+// the messages name).
 QString DefaultCataloguePath();
 
 // The folder of a file path, with its trailing separator ("/a/b/" for

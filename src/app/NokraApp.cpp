@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <cstdio>
+#include <string_view>
 #include <memory>
 
 namespace nokra {
@@ -24,12 +25,30 @@ bool Tracing() { return qEnvironmentVariableIntValue("NOKRA_TRACE") != 0; }
 
 int CNokraApp::Run(int argc, char** argv)
 {
+    // Answered before any window or display is needed.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "--help" || argument == "-h") {
+            std::printf("usage: nokra [--help] [--version] [Qt options such as -platform NAME]\n\n"
+                        "Nokra shows the sky for a place and instant, identifies what you tap,\n"
+                        "animates time, lists today's rise, transit and set times, and drives a\n"
+                        "Meade telescope. It reads its catalogue from ~/.local/share/nokra/ or, when\n"
+                        "there is none, from the installed data (/usr/share/nokra/). A running\n"
+                        "window is remote-controlled over D-Bus (org.kov.Nokra); nokra-cli runs the\n"
+                        "same engine from a shell.\n");
+            return 0;
+        }
+        if (argument == "--version") {
+            std::printf("nokra %s\n", NOKRA_VERSION);
+            return 0;
+        }
+    }
     QElapsedTimer sinceStart;
     sinceStart.start();
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QString::fromLatin1(kCompany));
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplication));
-    QGuiApplication::setDesktopFileName(QStringLiteral("nokra"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kov.Nokra"));
 
     SingleInstance instance(QString::fromLatin1(kInstanceName));
     if (!instance.Acquire()) {

@@ -5,7 +5,9 @@
 #include "platform/OemText.h"
 #include "platform/Profile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 
@@ -156,6 +158,17 @@ void CNokraDoc::AddHistoryLine(const QString& line)
         m_modified = true;
     else
         WriteHistory();
+}
+
+QString CNokraDoc::HistoryPath()
+{
+    QString folder = GetDataFolder();
+    const QFileInfo info(folder);
+    if (info.isDir() && !info.isWritable()) {
+        folder = UserDataFolder();
+        QDir().mkpath(folder);
+    }
+    return folder + QStringLiteral("望遠鏡導入履歴.txt");
 }
 
 bool CNokraDoc::WriteHistory()

@@ -91,7 +91,9 @@ public:
     const QStringList& PendingHistory() const { return m_history; }
 
     QString UserTapPath() { return GetDataFolder() + "NokraUser.tap"; }
-    QString HistoryPath() { return GetDataFolder() + QStringLiteral("望遠鏡導入履歴.txt"); }
+    // In the data folder, or in the user's own when the data folder is one
+    // that cannot be written to (the installed data).
+    QString HistoryPath();
 
 signals:
     // The catalogue changed: every view redraws.

@@ -1,36 +1,13 @@
 // nokra-cli: the planetarium's engine without a window.
 #include "cli/CatalogueCommand.h"
 #include "cli/EphemerisCommand.h"
+#include "cli/HelpTexts.h"
 #include "cli/RenderCommand.h"
 #include "cli/ScopeCommand.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
-
-namespace {
-
-constexpr const char* kUsage = "usage: nokra-cli COMMAND [ARGS]\n"
-                               "commands:\n"
-                               "  catalogue PATH   load a catalogue file and print its counts as JSON\n"
-                               "  ephemeris --utc YYYY-MM-DDTHH:MM:SS [--lon D:M] [--lat D:M]\n"
-                               "                   places of the Sun, Moon and planets as JSON\n"
-                               "  today --date YYYY-MM-DD [--lon D:M] [--lat D:M] [--tz H]\n"
-                               "                   the day's rise, transit and set times\n"
-                               "  render --out FILE.png --size WxH --local YYYY-MM-DDTHH:MM:SS [--tz H]\n"
-                               "         [--lon D:M] [--lat D:M] [--mode 0|1|2|11|21|22]\n"
-                               "         [--set SECTION/KEY=VALUE]... [--data nokra.dat]\n"
-                               "                   draw one frame into a PNG\n"
-                               "  scope --port PATH|HOST:PORT COMMAND [OPTIONS]\n"
-                               "                   drive an LX200 telescope:\n"
-                               "                   init --local YYYY-MM-DDTHH:MM:SS [--tz H] [--lon D:M] [--lat D:M]\n"
-                               "                   goto --ra DEG --dec DEG [--epoch date|j2000] [--wait SECONDS]\n"
-                               "                   position [--epoch date|j2000]\n"
-                               "                   move n|s|e|w [--ms N]   speed 0..3   stop\n"
-                               "  scope-sim [--link PATH] [--tcp PORT] [--slew-rate DEG]\n"
-                               "                   a practice telescope; prints its port\n";
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -42,10 +19,27 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {
-        err << kUsage;
+        err << nokra::CliUsage();
         return 2;
     }
     const QString command = arguments.takeFirst();
+    if (command == "--help" || command == "-h" || (command == "help" && arguments.isEmpty())) {
+        out << nokra::CliUsage();
+        return 0;
+    }
+    if (command == "--version") {
+        out << "nokra-cli " << NOKRA_VERSION << "\n";
+        return 0;
+    }
+    if (command == "help") {
+        const QString help = nokra::CommandHelp(arguments.first());
+        if (help.isEmpty()) {
+            err << "nokra-cli: no such command: " << arguments.first() << "\n" << nokra::CliUsage();
+            return 2;
+        }
+        out << help;
+        return 0;
+    }
     if (command == "catalogue")
         return nokra::RunCatalogueCommand(arguments, out, err);
     if (command == "ephemeris")
@@ -58,6 +52,6 @@ int main(int argc, char** argv)
         return nokra::RunScopeSimCommand(arguments, out, err);
     if (command == "render")
         return nokra::RunRenderCommand(arguments, out, err);
-    err << "nokra-cli: unknown command: " << command << "\n" << kUsage;
+    err << "nokra-cli: unknown command: " << command << "\n" << nokra::CliUsage();
     return 2;
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace nokra {
 namespace {
@@ -53,6 +54,11 @@ TEST_F(NokraDocTest, DataFolderIsTheFolderOfTheStoredCataloguePath)
 {
     EXPECT_EQ(document_.GetDataFolder(), FolderOfPath(DefaultCataloguePath()));
     EXPECT_TRUE(document_.GetDataFolder().endsWith("/nokra/"));
+    const QString sky = dir_.filePath("card/sky") + "/";
+    QDir().mkpath(sky);
+    StoreCataloguePath(sky + "nokra.dat");
+    EXPECT_EQ(document_.GetDataFolder(), sky);
+    EXPECT_EQ(document_.HistoryPath(), sky + QStringLiteral("望遠鏡導入履歴.txt"));
     StoreCataloguePath("/media/card/sky/nokra.dat");
     EXPECT_EQ(document_.GetDataFolder(), QStringLiteral("/media/card/sky/"));
     EXPECT_EQ(document_.HistoryPath(), QStringLiteral("/media/card/sky/望遠鏡導入履歴.txt"));
@@ -201,6 +207,18 @@ TEST_F(NokraDocTest, HistoryIsAppendedInShiftJisAndCutToSeventyBytes)
     const QByteArray expected = QByteArray("old\r\n") + "\x83\x78\x83\x4b 18h36m\r\n" + QByteArray(70, 'x')
                                 + "\r\n" + QByteArray(69, 'y') + "\r\n";
     EXPECT_EQ(ReadAll(document_.HistoryPath()), expected);
+}
+
+TEST_F(NokraDocTest, HistoryOfReadOnlyInstalledDataGoesToTheUsersFolder)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "every folder is writable for root";
+    const QString installed = dir_.filePath("usr/share/nokra") + "/";
+    QDir().mkpath(installed);
+    QFile::setPermissions(installed, QFile::ReadOwner | QFile::ExeOwner);
+    StoreCataloguePath(installed + "nokra.dat");
+    EXPECT_EQ(document_.HistoryPath(), UserDataFolder() + QStringLiteral("望遠鏡導入履歴.txt"));
+    QFile::setPermissions(installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(NokraDocTest, HistoryStaysBufferedWhenTheFileCannotBeWritten)

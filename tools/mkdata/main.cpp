@@ -33,6 +33,17 @@ int main(int argc, char** argv)
     if (!QFileInfo::exists(d3))
         d3 = "node_modules/d3-celestial/data";
     const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.value(0) == "--help" || arguments.value(0) == "-h") {
+        out << kUsage
+            << "\nBuilds nokra.dat, the constellation files and the Milky Way file into DIR from the\n"
+               "Bright Star Catalogue (default " << brightStars << ") and the d3-celestial data\n"
+               "folder (default " << d3 << "). --lang chooses Japanese or English names.\n";
+        return 0;
+    }
+    if (arguments.value(0) == "--version") {
+        out << "nokra-mkdata " << NOKRA_VERSION << "\n";
+        return 0;
+    }
     for (qsizetype i = 0; i < arguments.size(); i += 2) {
         if (i + 1 >= arguments.size()) {
             err << "nokra-mkdata: missing value for " << arguments[i] << "\n" << kUsage;

@@ -1,0 +1,75 @@
+#include "cli/HelpTexts.h"
+
+#include <map>
+
+namespace nokra {
+namespace {
+
+struct Help {
+    const char* synopsis;
+    const char* details;
+};
+
+const std::map<QString, Help>& Helps()
+{
+    static const std::map<QString, Help> helps{
+        {"catalogue", {"catalogue PATH", "Loads a catalogue file and prints its counts as JSON.\n"}},
+        {"ephemeris",
+         {"ephemeris --utc YYYY-MM-DDTHH:MM:SS [--lon D:M] [--lat D:M]",
+          "Prints the places of the Sun, Moon and planets for a universal instant as JSON (degrees).\n"
+          "West longitudes and south latitudes are negative (-75:-30).\n"}},
+        {"today",
+         {"today --date YYYY-MM-DD [--lon D:M] [--lat D:M] [--tz H]",
+          "Prints the day's rise, transit and set times as the Today list shows them.\n"}},
+        {"render",
+         {"render --out FILE.png --size WxH --local YYYY-MM-DDTHH:MM:SS [--tz H] [--lon D:M] [--lat D:M]\n"
+          "       [--mode 0|1|2|11|21|22] [--set SECTION/KEY=VALUE]... [--data nokra.dat]",
+          "Draws one frame of the sky into a PNG, headless, with the window's drawing.\n"
+          "Modes: 0 all-sky chart, 1 polar alignment, 2 planets, 11 top of the sky,\n"
+          "21 direction view, 22 zoom view. Settings start from their defaults.\n"}},
+        {"scope",
+         {"scope --port PATH|HOST:PORT COMMAND [OPTIONS]",
+          "Drives an LX200 telescope (a Meade AutoStar) on a serial device or a network address:\n"
+          "  init --local YYYY-MM-DDTHH:MM:SS [--tz H] [--lon D:M] [--lat D:M]\n"
+          "                     send the place, time difference, time and date\n"
+          "  goto --ra DEG --dec DEG [--epoch date|j2000] [--wait SECONDS]\n"
+          "                     slew to a J2000 place and wait until the slew ends\n"
+          "  position [--epoch date|j2000]\n"
+          "                     print {\"ra\":...,\"dec\":...} in J2000 degrees\n"
+          "  move n|s|e|w [--ms N]\n"
+          "                     move for N milliseconds (default 1000)\n"
+          "  speed 0..3         guiding, slow, middle or high speed\n"
+          "  stop               stop every motion\n"
+          "Exit status: 0 success, 2 bad arguments or a port that cannot be opened,\n"
+          "3 no answer in time, 4 refused (the reason on standard error).\n"}},
+        {"scope-sim",
+         {"scope-sim [--link PATH] [--tcp PORT] [--slew-rate DEG]",
+          "Starts a practice telescope on a pseudo-terminal (PATH becomes a link to it)\n"
+          "or on a TCP port, prints its path or address, and serves until interrupted.\n"}},
+        {"help", {"help [COMMAND]", "Prints the usage, or the help of one command.\n"}},
+    };
+    return helps;
+}
+
+} // namespace
+
+QString CliUsage()
+{
+    QString text = QStringLiteral("usage: nokra-cli COMMAND [ARGS]\n"
+                                  "       nokra-cli --help | --version | help COMMAND\n"
+                                  "commands:\n");
+    for (const char* name : {"catalogue", "ephemeris", "today", "render", "scope", "scope-sim", "help"})
+        text += QStringLiteral("  ") + QString::fromUtf8(Helps().at(name).synopsis).replace('\n', "\n  ") + '\n';
+    return text;
+}
+
+QString CommandHelp(const QString& command)
+{
+    const auto it = Helps().find(command);
+    if (it == Helps().end())
+        return {};
+    return QStringLiteral("usage: nokra-cli ") + QString::fromUtf8(it->second.synopsis) + "\n\n" +
+           QString::fromUtf8(it->second.details);
+}
+
+} // namespace nokra
