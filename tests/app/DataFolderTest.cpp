@@ -1,4 +1,7 @@
+#include "FakePrompts.h"
 #include "app/DataFolder.h"
+#include "app/NokraDoc.h"
+#include "platform/Profile.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,6 +52,18 @@ TEST_F(DataFolderTest, TheUsersCatalogueWinsOverTheInstalledOne)
     PutCatalogue("home");
     EXPECT_EQ(DefaultCataloguePath(), user);
     EXPECT_EQ(UserDataFolder(), dir_.filePath("home") + "/nokra/");
+}
+
+TEST_F(DataFolderTest, TheDocumentTakesTheUsersCatalogueOnceThereIsOne)
+{
+    Profile profile(dir_.filePath("profile.ini"));
+    FakePrompts prompts;
+    CNokraDoc document(profile, prompts);
+    const QString installed = PutCatalogue("usr/share");
+    profile.WriteProfileString("NOKRA", "NOKRA_DATA", installed); // stored by an earlier start
+    EXPECT_EQ(document.GetDataFolder(), dir_.filePath("usr/share") + "/nokra/");
+    PutCatalogue("home");
+    EXPECT_EQ(document.GetDataFolder(), UserDataFolder());
 }
 
 } // namespace
