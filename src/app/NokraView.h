@@ -138,7 +138,7 @@ public:
     void ShowTelescopePointing() override;
     void MoveTelescope(char direction, const QString& note) override;
     void SetTelescopeRate(int rate, const QString& note) override;
-    CTelescopeLink* TelescopeLinkIfMade() const { return m_pTelescope.get(); }
+    TelescopeMount* TelescopeLinkIfMade() const { return m_pTelescope.get(); }
     bool Tracing() const { return timers_.trace.isActive(); }
     bool TelescopeQuestionPending() const { return timers_.telescopeQuestion.isActive(); }
     // Where the telescope's target box and its position marker stand.
@@ -221,7 +221,7 @@ private:
     void PostZoomMark();
 
     // Telescope.
-    CTelescopeLink& EnsureTelescope();
+    TelescopeMount& EnsureTelescope();
     bool PrepareTelescope();
     void OnOpenTelescope();
     void OnTelescopeQuestion();
@@ -276,7 +276,7 @@ private:
     int framesDrawn_ = 0;
 
     std::unique_ptr<TelescopeHost> telescopeHost_;
-    std::unique_ptr<CTelescopeLink> m_pTelescope;
+    std::unique_ptr<TelescopeMount> m_pTelescope;
     double m_scopeTarget[2] = {-1.0, -1.0}; // J2000 radians of the go-to target
     std::optional<QPoint> scopeTargetBox_;
     std::optional<QPoint> scopeMarker_;

@@ -14,6 +14,7 @@
 #include "platform/OemText.h"
 #include "platform/Profile.h"
 #include "render/Projection.h"
+#include "telescope/MountFactory.h"
 #include "telescope/ScopeEquinox.h"
 
 #include <QCoreApplication>
@@ -74,12 +75,11 @@ void CNokraView::SetTelescopeDialogRunners(ControllerRunner controller, Settings
     settingsRunner_ = std::move(settings);
 }
 
-CTelescopeLink& CNokraView::EnsureTelescope()
+TelescopeMount& CNokraView::EnsureTelescope()
 {
     if (!m_pTelescope) {
         telescopeHost_ = std::make_unique<ViewTelescopeHost>(prompts_);
-        m_pTelescope = std::make_unique<CTelescopeLink>(*telescopeHost_);
-        m_pTelescope->LoadSettings(profile_);
+        m_pTelescope = MakeMount(*telescopeHost_, profile_);
     }
     return *m_pTelescope;
 }
@@ -138,7 +138,7 @@ void CNokraView::OpenTelescopeController() { timers_.openTelescope.start(ViewTim
 void CNokraView::OnOpenTelescope()
 {
     QCoreApplication::processEvents();
-    CTelescopeLink& link = EnsureTelescope();
+    TelescopeMount& link = EnsureTelescope();
     QString name;
     double ra = -1.0, dec = 0.0;
     if (const CSkyObject* record = m_state.m_tapRecord) {
@@ -171,7 +171,7 @@ void CNokraView::OnOpenTelescope()
 
 void CNokraView::GotoPopupPoint()
 {
-    CTelescopeLink& link = EnsureTelescope();
+    TelescopeMount& link = EnsureTelescope();
     if (link.m_inOperation)
         return;
     link.WaitWhileBusy();
@@ -225,7 +225,7 @@ void CNokraView::GotoPopupPoint()
 
 void CNokraView::ShowTelescopePointing()
 {
-    CTelescopeLink& link = EnsureTelescope();
+    TelescopeMount& link = EnsureTelescope();
     if (link.m_inOperation || link.m_status != LinkStatus::NotConnected)
         return;
     link.m_inOperation = true;
@@ -254,7 +254,7 @@ bool CNokraView::PrepareTelescope()
 {
     if (!m_state.settings.m_telescopeControl)
         return false;
-    CTelescopeLink& link = EnsureTelescope();
+    TelescopeMount& link = EnsureTelescope();
     if (link.m_status != LinkStatus::NotConnected) {
         link.m_traceRemaining = 0;
         timers_.trace.stop();

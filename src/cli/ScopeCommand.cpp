@@ -4,11 +4,14 @@
 #include "astro/Angles.h"
 #include "cli/Arguments.h"
 #include "platform/Clock.h"
+#include "telescope/IndiMount.h"
 #include "telescope/ScopeEquinox.h"
 #include "telescope/ScopeSimulator.h"
 #include "telescope/TelescopeLink.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <csignal>
@@ -22,8 +25,11 @@ constexpr int kBadArguments = 2;
 constexpr int kNoAnswer = 3;
 constexpr int kRefused = 4;
 constexpr double kDeg = std::numbers::pi / 180.0;
+// Beyond the read-back's own rounding (0.025 degrees for an LX200 in low
+// precision).
+constexpr double kRefineDegrees = 0.03;
 
-// The link's messages go to standard error.
+// The mount's messages go to standard error.
 class CommandLineHost : public TelescopeHost {
 public:
     explicit CommandLineHost(QTextStream& err) : err_(err) {}
@@ -32,6 +38,8 @@ public:
         err_ << text << "\n";
         err_.flush();
     }
+    // INDI's answers arrive as events of this thread.
+    void PumpMessages() override { QCoreApplication::processEvents(); }
 
 private:
     QTextStream& err_;
@@ -60,7 +68,7 @@ std::optional<double> ParseNumber(const QString& text, double low, double high, 
 
 // A failed command's exit status: no answer in time, or a refusal; the
 // failure text (when the command has one) goes to err.
-int Failure(const CTelescopeLink& link, QTextStream& err, bool withLastError)
+int Failure(const TelescopeMount& link, QTextStream& err, bool withLastError)
 {
     if (withLastError && !link.m_lastError.isEmpty())
         err << link.m_lastError << "\n";
@@ -72,7 +80,7 @@ QString Number(double value)
     return QString::number(value, 'f', 4);
 }
 
-int Init(CTelescopeLink& link, const std::map<QString, QString>& o, QTextStream& err)
+int Init(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream& err)
 {
     QString error;
     SiteAndTime site;
@@ -107,7 +115,7 @@ int Init(CTelescopeLink& link, const std::map<QString, QString>& o, QTextStream&
     return 0;
 }
 
-int Goto(CTelescopeLink& link, const std::map<QString, QString>& o, QTextStream& err)
+int Goto(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream& err)
 {
     QString error;
     if (o.count("--ra") == 0 || o.count("--dec") == 0) {
@@ -128,18 +136,37 @@ int Goto(CTelescopeLink& link, const std::map<QString, QString>& o, QTextStream&
     link.SetTargetDec(target.dec);
     if (!link.GotoTarget())
         return Failure(link, err, true);
-    // Scripts go on once the telescope is there: the distance bars are
-    // polled until they are empty (a controller without them ends the wait).
+    // Scripts go on once the telescope is there: the mount is asked until
+    // it no longer slews (a controller that cannot say ends the wait).
     const qint64 until = QDateTime::currentMSecsSinceEpoch() + static_cast<qint64>(*wait * 1000);
-    bool slewing = *wait > 0;
-    while (slewing && QDateTime::currentMSecsSinceEpoch() < until && link.QuerySlewing(slewing)) {
-        if (slewing)
-            CommandLineHost(err).Sleep(500);
+    const auto waitForSlew = [&] {
+        bool slewing = *wait > 0;
+        while (slewing && QDateTime::currentMSecsSinceEpoch() < until && link.QuerySlewing(slewing)) {
+            if (slewing)
+                link.WaitMs(500);
+        }
+        return !slewing;
+    };
+    if (!waitForSlew()) {
+        if (*wait > 0 && QDateTime::currentMSecsSinceEpoch() >= until) {
+            err << "The go-to did not finish within " << *wait << " s\n";
+            return kNoAnswer;
+        }
+        return 0;
+    }
+    // Some mounts end a long slew a little off, as the sky turned while
+    // they moved; one short second go-to brings them onto the target.
+    QString text;
+    if (*wait > 0 && link.ReadPosition(text, false)) {
+        const double dRa = std::remainder(link.m_raDeg * kDeg - target.ra, 2 * std::numbers::pi);
+        const double off = std::hypot(dRa * std::cos(target.dec), link.m_decDeg * kDeg - target.dec) / kDeg;
+        if (off > kRefineDegrees && link.GotoTarget())
+            waitForSlew();
     }
     return 0;
 }
 
-int Position(CTelescopeLink& link, const std::map<QString, QString>& o, QTextStream& out, QTextStream& err)
+int Position(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream& out, QTextStream& err)
 {
     const QString epoch = o.count("--epoch") ? o.at("--epoch") : QStringLiteral("date");
     if (epoch != "date" && epoch != "j2000") {
@@ -159,7 +186,7 @@ int Position(CTelescopeLink& link, const std::map<QString, QString>& o, QTextStr
     return 0;
 }
 
-int Move(CTelescopeLink& link, const QStringList& words, const std::map<QString, QString>& o, QTextStream& err)
+int Move(TelescopeMount& link, const QStringList& words, const std::map<QString, QString>& o, QTextStream& err)
 {
     QString error;
     const QString direction = words.value(0);
@@ -176,7 +203,7 @@ int Move(CTelescopeLink& link, const QStringList& words, const std::map<QString,
     return 0;
 }
 
-int Speed(CTelescopeLink& link, const QStringList& words, QTextStream& err)
+int Speed(TelescopeMount& link, const QStringList& words, QTextStream& err)
 {
     QString error;
     const auto speed = words.size() == 1 ? ParseInt(words[0], 0, 3, error) : std::nullopt;
@@ -195,14 +222,21 @@ int Speed(CTelescopeLink& link, const QStringList& words, QTextStream& err)
 
 int RunScopeCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
+    // --port PATH|HOST:PORT for an LX200 controller, or --indi HOST:PORT
+    // --device NAME for a telescope of an INDI server, before the command.
     QStringList rest = arguments;
-    QString port;
-    if (rest.size() >= 2 && rest[0] == "--port") {
-        port = rest[1];
+    QString port, indi, device;
+    while (rest.size() >= 2 && (rest[0] == "--port" || rest[0] == "--indi" || rest[0] == "--device")) {
+        (rest[0] == "--port" ? port : rest[0] == "--indi" ? indi : device) = rest[1];
         rest = rest.mid(2);
     }
-    if (port.isEmpty() || rest.isEmpty()) {
-        err << "usage: nokra-cli scope --port PATH|HOST:PORT init|goto|position|move|speed|stop [OPTIONS]\n";
+    static const QRegularExpression server(QStringLiteral("^(.+):(\\d{1,5})$"));
+    const QRegularExpressionMatch indiAddress = server.match(indi);
+    const bool useIndi = !indi.isEmpty();
+    if (rest.isEmpty() || (port.isEmpty() == !useIndi) || (useIndi && (!indiAddress.hasMatch() || device.isEmpty())) ||
+        (!useIndi && !device.isEmpty())) {
+        err << "usage: nokra-cli scope --port PATH|HOST:PORT | --indi HOST:PORT --device NAME\n"
+               "                        init|goto|position|move|speed|stop [OPTIONS]\n";
         return kBadArguments;
     }
     const QString command = rest.takeFirst();
@@ -225,10 +259,21 @@ int RunScopeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     }
 
     CommandLineHost host(err);
-    CTelescopeLink link(host);
-    link.m_portPath = port;
+    std::unique_ptr<TelescopeMount> mount;
+    if (useIndi) {
+        auto indiMount = std::make_unique<IndiMount>(host);
+        indiMount->m_indiHost = indiAddress.captured(1);
+        indiMount->m_indiPort = indiAddress.captured(2).toInt();
+        indiMount->m_indiDevice = device;
+        mount = std::move(indiMount);
+    } else {
+        auto serial = std::make_unique<CTelescopeLink>(host);
+        serial->m_portPath = port;
+        mount = std::move(serial);
+    }
+    TelescopeMount& link = *mount;
     if (!link.Connect()) {
-        err << "Can't open COMM port: " << link.OpenError() << "\n";
+        err << (useIndi ? "Can't connect: " : "Can't open COMM port: ") << link.OpenError() << "\n";
         return kBadArguments;
     }
     int status = 0;

@@ -7,7 +7,7 @@
 
 namespace nokra {
 
-CTelescopeCtrlDlg::CTelescopeCtrlDlg(CTelescopeLink& link, TelescopeHost& host,
+CTelescopeCtrlDlg::CTelescopeCtrlDlg(TelescopeMount& link, TelescopeHost& host,
                                      std::function<SiteAndTime()> siteAndTime, std::function<ClockTime()> now,
                                      QWidget* parent)
     : QDialog(parent), link_(link), host_(host), siteAndTime_(std::move(siteAndTime)), now_(std::move(now))
@@ -192,7 +192,7 @@ void CTelescopeCtrlDlg::OnClose()
 
 void CTelescopeCtrlDlg::reject() { OnClose(); }
 
-bool RunTelescopeController(CTelescopeLink& link, TelescopeHost& host, const QString& name, double ra, double dec,
+bool RunTelescopeController(TelescopeMount& link, TelescopeHost& host, const QString& name, double ra, double dec,
                             QString& history, std::function<SiteAndTime()> siteAndTime,
                             std::function<ClockTime()> now, QWidget* parent, const ControllerRunner& run)
 {

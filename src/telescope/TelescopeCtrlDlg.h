@@ -1,6 +1,6 @@
 #pragma once
 
-#include "telescope/TelescopeLink.h"
+#include "telescope/TelescopeMount.h"
 
 #include <QDialog>
 #include <functional>
@@ -17,7 +17,7 @@ namespace nokra {
 class CTelescopeCtrlDlg : public QDialog {
     Q_OBJECT
 public:
-    CTelescopeCtrlDlg(CTelescopeLink& link, TelescopeHost& host, std::function<SiteAndTime()> siteAndTime,
+    CTelescopeCtrlDlg(TelescopeMount& link, TelescopeHost& host, std::function<SiteAndTime()> siteAndTime,
                       std::function<ClockTime()> now, QWidget* parent = nullptr);
 
     // Set before the dialog runs.
@@ -50,7 +50,7 @@ private:
     void OnSlew();
     void OnClose();
 
-    CTelescopeLink& link_;
+    TelescopeMount& link_;
     TelescopeHost& host_;
     std::function<SiteAndTime()> siteAndTime_;
     std::function<ClockTime()> now_;
@@ -65,7 +65,7 @@ private:
 // controller's equinox. The history line of a go-to is handed back; true
 // when tracing is to start (a go-to succeeded and the link is still fine).
 using ControllerRunner = std::function<void(CTelescopeCtrlDlg&)>;
-bool RunTelescopeController(CTelescopeLink& link, TelescopeHost& host, const QString& name, double ra, double dec,
+bool RunTelescopeController(TelescopeMount& link, TelescopeHost& host, const QString& name, double ra, double dec,
                             QString& history, std::function<SiteAndTime()> siteAndTime,
                             std::function<ClockTime()> now, QWidget* parent, const ControllerRunner& run = {});
 

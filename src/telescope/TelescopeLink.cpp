@@ -31,38 +31,10 @@ std::int64_t NowMs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Whole units, whole sixtieths and rounded 3600ths of a value, with a
-// rounded 60 carried upward.
-struct Sexagesimal {
-    int whole, minutes, seconds;
-};
-
-Sexagesimal Split(double value)
-{
-    int whole = static_cast<int>(value);
-    const double restMinutes = (value - whole) * 60.0;
-    int minutes = static_cast<int>(restMinutes);
-    int seconds = static_cast<int>((restMinutes - minutes) * 60.0 + 0.5);
-    if (seconds >= 60) {
-        seconds -= 60;
-        ++minutes;
-    }
-    if (minutes >= 60) {
-        minutes -= 60;
-        ++whole;
-    }
-    return {whole, minutes, seconds};
-}
-
 } // namespace
 
-void TelescopeHost::Sleep(int milliseconds)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
 CTelescopeLink::CTelescopeLink(TelescopeHost& host, ReplyLimits limits)
-    : host_(host), limits_(limits), m_port(std::make_unique<CSerialPort>())
+    : TelescopeMount(host), limits_(limits), m_port(std::make_unique<CSerialPort>())
 {
     m_portPath = DefaultPortPath(m_comPort);
 }
@@ -71,30 +43,6 @@ CTelescopeLink::~CTelescopeLink()
 {
     Disconnect();
     m_port->Close();
-}
-
-void CTelescopeLink::LoadSettings(const Profile& profile)
-{
-    const auto read = [&](const char* key, int fallback, int low, int high) {
-        const int value = profile.GetProfileInt(QStringLiteral("TS"), QString::fromLatin1(key), fallback);
-        return value < low || value > high ? fallback : value;
-    };
-    m_type = read("TYPE", 0, 0, 1);
-    m_comPort = read("COMPORT", 1, 1, 4);
-    m_traceEnabled = read("TRACE", 0, 0, 1);
-    m_traceTime = read("TRACE_TIME", 2, 0, 2);
-    m_epoch = read("EPOCH", 0, 0, 1);
-    m_portPath = PortPath(profile, m_comPort);
-}
-
-void CTelescopeLink::SaveSettings(Profile& profile) const
-{
-    const QString section = QStringLiteral("TS");
-    profile.WriteProfileInt(section, QStringLiteral("TYPE"), m_type);
-    profile.WriteProfileInt(section, QStringLiteral("COMPORT"), m_comPort);
-    profile.WriteProfileInt(section, QStringLiteral("TRACE"), m_traceEnabled);
-    profile.WriteProfileInt(section, QStringLiteral("TRACE_TIME"), m_traceTime);
-    profile.WriteProfileInt(section, QStringLiteral("EPOCH"), m_epoch);
 }
 
 bool CTelescopeLink::Connect()
@@ -154,19 +102,6 @@ QByteArray CTelescopeLink::Received() const
 {
     std::lock_guard lock(m_lock);
     return QByteArray(m_rx, m_rxCount);
-}
-
-void CTelescopeLink::WaitWhileBusy()
-{
-    m_traceTime = 0;
-    m_traceRemaining = 0;
-    while (m_busy)
-        host_.PumpMessages();
-}
-
-int CTelescopeLink::TraceInterval() const
-{
-    return m_traceTime == 0 ? 500 : m_traceTime == 1 ? 1000 : 3000;
 }
 
 void CTelescopeLink::SleepPumping(int milliseconds)
@@ -369,22 +304,6 @@ bool CTelescopeLink::ReadPosition(QString& text, bool showErrors)
     return true;
 }
 
-void CTelescopeLink::SetTargetRa(double radians)
-{
-    const Sexagesimal hms = Split(radians / std::numbers::pi * 180.0 / 360.0 * 24.0);
-    m_raText = QString::asprintf("%02d:%02d:%02d", hms.whole % 24, hms.minutes, hms.seconds);
-}
-
-void CTelescopeLink::SetTargetDec(double radians)
-{
-    double degrees = radians / std::numbers::pi * 180.0;
-    const char* sign = degrees < 0 ? "-" : "+";
-    if (degrees < 0)
-        degrees = -degrees;
-    const Sexagesimal dms = Split(degrees);
-    m_decText = QString::asprintf("%s%02d*%02d*%02d", sign, dms.whole, dms.minutes, dms.seconds);
-}
-
 bool CTelescopeLink::GotoTarget()
 {
     host_.PumpMessages();
@@ -446,6 +365,12 @@ void CTelescopeLink::SetGuideRate()
         Send(":RG#", false);
 }
 
+void CTelescopeLink::LoadSettings(const Profile& profile)
+{
+    TelescopeMount::LoadSettings(profile);
+    m_portPath = PortPath(profile, m_comPort);
+}
+
 void CTelescopeLink::Stop()
 {
     host_.PumpMessages();
@@ -465,35 +390,6 @@ bool CTelescopeLink::QuerySlewing(bool& slewing)
     for (char c : reply)
         slewing = slewing || (c != '#' && c != ' ');
     ClearReceived();
-    return true;
-}
-
-bool CTelescopeLink::TraceStep(double& raOut, double& decOut)
-{
-    if ((m_status & 1) != 0 || m_inOperation) {
-        m_traceRemaining = 0;
-        return false;
-    }
-    if (m_traceRemaining <= 0) {
-        Disconnect();
-        return false;
-    }
-    m_busy = true;
-    QString text;
-    ReadPosition(text, false);
-    m_busy = false;
-    if (m_status != LinkStatus::Idle) {
-        m_traceRemaining = 0;
-        Disconnect();
-        return false;
-    }
-    raOut = m_raDeg / 180.0 * std::numbers::pi;
-    decOut = m_decDeg / 180.0 * std::numbers::pi;
-    m_traceRemaining -= TraceInterval();
-    if (m_traceRemaining < 0) {
-        m_traceRemaining = 0;
-        Disconnect();
-    }
     return true;
 }
 

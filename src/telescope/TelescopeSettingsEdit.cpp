@@ -3,11 +3,11 @@
 #include "platform/Profile.h"
 #include "telescope/PortPaths.h"
 #include "telescope/TelescopeDlg.h"
-#include "telescope/TelescopeLink.h"
+#include "telescope/TelescopeMount.h"
 
 namespace nokra {
 
-void EditTelescopeSettings(CTelescopeLink& link, Profile& profile, QWidget* parent, const SettingsDialogRunner& run)
+void EditTelescopeSettings(TelescopeMount& link, Profile& profile, QWidget* parent, const SettingsDialogRunner& run)
 {
     if (link.m_inOperation)
         return;

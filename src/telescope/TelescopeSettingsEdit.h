@@ -7,7 +7,7 @@ class QWidget;
 namespace nokra {
 
 class CTelescopeDlg;
-class CTelescopeLink;
+class TelescopeMount;
 class Profile;
 
 // The telescope settings dialog for a link: refused while a telescope
@@ -16,7 +16,7 @@ class Profile;
 // run shows the dialog and returns whether it was accepted (exec() when
 // empty).
 using SettingsDialogRunner = std::function<bool(CTelescopeDlg&)>;
-void EditTelescopeSettings(CTelescopeLink& link, Profile& profile, QWidget* parent,
+void EditTelescopeSettings(TelescopeMount& link, Profile& profile, QWidget* parent,
                            const SettingsDialogRunner& run = {});
 
 } // namespace nokra

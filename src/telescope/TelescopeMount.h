@@ -1,0 +1,143 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+#include <QString>
+
+namespace nokra {
+
+class Profile;
+
+// The icons of the link's messages.
+enum class MessageIcon { None, Stop, Information, Question };
+
+// What the link and its dialogs need of their surroundings: message boxes
+// and questions (the window's, or standard error on the command line),
+// handling pending window events while a command runs, and sleeping.
+class TelescopeHost {
+public:
+    virtual ~TelescopeHost() = default;
+    virtual void Message(const QString& text, MessageIcon icon) = 0;
+    // A Yes/No question with the question icon; true for Yes.
+    virtual bool AskYesNo(const QString& text)
+    {
+        (void)text;
+        return false;
+    }
+    virtual void PumpMessages() {}
+    virtual void Sleep(int milliseconds);
+};
+
+// The place and instant the controller is aligned with: the local clock
+// time, the time difference (local minus universal, whole hours, east
+// positive) and the place (east and north positive, minutes with the sign
+// of the degrees).
+struct SiteAndTime {
+    ClockTime local;
+    int timeDifference = 9;
+    int longDeg = 139, longMin = 22;
+    int latDeg = 35, latMin = 34;
+};
+
+// The link status: 0 not connected, 10 connected and idle, 11 writing, 13
+// waiting for a reply, 16 no reply in time or the port is not open, 18 a
+// wrong reply. Odd values mean a command is in progress.
+namespace LinkStatus {
+inline constexpr int NotConnected = 0;
+inline constexpr int Idle = 10;
+inline constexpr int Writing = 11;
+inline constexpr int Waiting = 13;
+inline constexpr int NoReply = 16;
+inline constexpr int WrongReply = 18;
+} // namespace LinkStatus
+
+// How the telescope is reached ("TS"/"KIND"): an LX200 controller on a
+// serial device or network address, or a mount of an INDI server.
+namespace MountKind {
+inline constexpr int Lx200 = 0;
+inline constexpr int Indi = 1;
+} // namespace MountKind
+
+// A go-to mount as the controller dialog, the view and the command line see
+// it: the link state the dialogs show and guard with, the target and the
+// place read back, tracing, and the operations every kind of mount offers.
+// Places handed in and read back are in the mount's own equinox; the
+// callers precess (ScopeEquinox).
+class TelescopeMount {
+public:
+    explicit TelescopeMount(TelescopeHost& host) : host_(host) {}
+    virtual ~TelescopeMount() = default;
+    TelescopeMount(const TelescopeMount&) = delete;
+    TelescopeMount& operator=(const TelescopeMount&) = delete;
+
+    // The "TS" settings: type, connection kind, port number and its path,
+    // the INDI server and device, tracing, interval selector, and whether
+    // targets are sent in the equinox of date (0) or as J2000 (1).
+    virtual void LoadSettings(const Profile& profile);
+    void SaveSettings(Profile& profile) const;
+
+    virtual bool Connect() = 0;
+    virtual void Disconnect() = 0;
+    virtual bool IsConnected() const = 0;
+    // Why the last Connect() failed, for the command line.
+    virtual QString OpenError() const = 0;
+
+    // Each leaves the status 10 on success.
+    virtual bool SendSiteAndTime(const SiteAndTime& site) = 0;
+    // The mount's pointing into m_raDeg and m_decDeg, and a display text.
+    virtual bool ReadPosition(QString& text, bool showErrors) = 0;
+    // Goes to the target set by SetTargetRa and SetTargetDec.
+    virtual bool GotoTarget() = 0;
+    // Moves north, south, east or west ('n', 's', 'e', 'w') for the time
+    // given at the current rate, then stops.
+    virtual bool Move(char direction, int milliseconds = 1000) = 0;
+    // Slow, middle or high: 2, 3 or 4.
+    virtual bool SetSlewRate(int rate) = 0;
+    // The guiding rate for moves.
+    virtual void SetGuideRate() = 0;
+    virtual void Stop() = 0;
+    // Whether a go-to is still under way; false when the mount does not say.
+    virtual bool QuerySlewing(bool& slewing) = 0;
+    // Waits for what the mount still sends after a command, so that it is
+    // not taken for a later reply.
+    virtual void FinishPendingLines() {}
+
+    // The target as texts ("%02d:%02d:%02d", "%s%02d*%02d*%02d") and
+    // radians.
+    void SetTargetRa(double radians);
+    void SetTargetDec(double radians);
+    // One tracing step: the position read, radians, in the mount's equinox;
+    // false when tracing has ended.
+    bool TraceStep(double& raOut, double& decOut);
+    void WaitWhileBusy();
+    int TraceInterval() const;
+    // Waits, handling the window's (or the mount's) events meanwhile.
+    void WaitMs(int milliseconds);
+
+    bool m_busy = false;
+    QString m_lastError;
+    int m_traceTime = 2;
+    int m_traceRemaining = 0;
+    bool m_inOperation = false;
+    int m_traceEnabled = 0;
+    double m_decDeg = 0.0;
+    double m_raDeg = 0.0;
+    QString m_decText;
+    QString m_raText;
+    double m_targetRa = 0.0;  // radians
+    double m_targetDec = 0.0; // radians
+    int m_status = LinkStatus::NotConnected;
+    int m_comPort = 1;
+    QString m_portPath;
+    int m_type = 0;
+    int m_epoch = 0;
+    int m_kind = MountKind::Lx200;
+    QString m_indiHost = QStringLiteral("localhost");
+    int m_indiPort = 7624;
+    QString m_indiDevice;
+
+protected:
+    TelescopeHost& host_;
+};
+
+} // namespace nokra
