@@ -12,6 +12,7 @@ packages=(
   fonts-ipafont-gothic fontconfig
   xplanet nlohmann-json3-dev
   scdoc dpkg-dev file lintian appstream desktop-file-utils
+  libindi-dev indi-bin
 )
 
 missing=()

@@ -107,7 +107,16 @@ astro::DateTime CNokraView::DisplayedUniversalTime() const
 
 void CNokraView::EditTelescopeSettings()
 {
-    nokra::EditTelescopeSettings(EnsureTelescope(), profile_, this, settingsRunner_);
+    TelescopeMount& mount = EnsureTelescope();
+    if (mount.m_inOperation)
+        return;
+    const int kind = mount.m_kind;
+    nokra::EditTelescopeSettings(mount, profile_, this, settingsRunner_);
+    // Another kind of connection is another kind of mount.
+    if (mount.m_kind != kind) {
+        timers_.trace.stop();
+        m_pTelescope = MakeMount(*telescopeHost_, profile_);
+    }
 }
 
 void CNokraView::OnTelescopeQuestion()

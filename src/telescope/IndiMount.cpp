@@ -51,8 +51,10 @@ protected:
     void newMessage(INDI::BaseDevice device, int id) override
     {
         std::lock_guard lock(mutex_);
-        if (device.getDeviceName() == device_)
+        if (device.getDeviceName() == device_) {
             live_.lastMessage = device.messageQueue(static_cast<size_t>(id));
+            ++live_.messages;
+        }
         Post();
     }
     void serverConnected() override
@@ -346,19 +348,24 @@ bool IndiMount::GotoTarget()
     coordinates.findWidgetByName("RA")->setValue(hours);
     coordinates.findWidgetByName("DEC")->setValue(degrees);
     const int before = Updates(kCoordinates);
+    const int messagesBefore = seen_.messages;
     client_->sendNewNumber(coordinates);
-    // The mount answers with Busy while it slews, or Alert when it refuses;
-    // a mount already there may only say Ok.
+    // The mount answers with Busy while it slews. It refuses with Alert, or
+    // with a message and Idle (a parked mount); a mount already there may
+    // only say Ok.
     m_status = LinkStatus::Waiting;
+    const auto state = [this] { return seen_.states[kCoordinates]; };
     const bool answered = WaitFor(
         [&] {
-            const int state = seen_.states[kCoordinates];
-            return !IsConnected() || (Updates(kCoordinates) > before && (state == IPS_BUSY || state == IPS_ALERT));
+            return !IsConnected() ||
+                   (Updates(kCoordinates) > before &&
+                    (state() == IPS_BUSY || state() == IPS_ALERT ||
+                     (state() == IPS_IDLE && seen_.messages > messagesBefore)));
         },
         limits_.answerMs);
     if (!IsConnected())
         return Usable(true);
-    if (seen_.states[kCoordinates] == IPS_ALERT) {
+    if (answered && state() != IPS_BUSY) {
         QString text = QStringLiteral("The INDI telescope refused the go-to");
         if (!seen_.lastMessage.empty())
             text += QStringLiteral(": ") + QString::fromStdString(seen_.lastMessage);

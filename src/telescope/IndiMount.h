@@ -26,6 +26,7 @@ struct IndiView {
     std::map<std::string, int> states;
     std::map<std::string, int> updates;
     std::string lastMessage;
+    int messages = 0; // messages of the device so far
     QStringList telescopes; // devices of the server whose drivers are telescopes
 };
 

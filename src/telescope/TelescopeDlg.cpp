@@ -7,16 +7,25 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace nokra {
 
-CTelescopeDlg::CTelescopeDlg(const TelescopeSettings& settings, const QStringList& availablePorts, QWidget* parent)
-    : QDialog(parent)
+CTelescopeDlg::CTelescopeDlg(const TelescopeSettings& settings, const QStringList& availablePorts,
+                             TelescopeFinder finder, QWidget* parent)
+    : QDialog(parent), finder_(std::move(finder))
 {
     setWindowTitle(QStringLiteral("Telescope"));
     auto* layout = new QVBoxLayout(this);
+
+    kind_ = new QComboBox(this);
+    kind_->addItems({QStringLiteral("LX200 on a serial port or the network"), QStringLiteral("INDI server")});
+    kind_->setCurrentIndex(settings.kind == 1 ? 1 : 0);
+    layout->addWidget(kind_);
 
     type_ = new QComboBox(this);
     type_->addItems({QStringLiteral("Meade ETX70"), QStringLiteral("Meade AutoStar")});
@@ -40,7 +49,49 @@ CTelescopeDlg::CTelescopeDlg(const TelescopeSettings& settings, const QStringLis
         portGrid->addWidget(path, slot, 1);
     }
     ports_->button(settings.comPort >= 1 && settings.comPort <= 4 ? settings.comPort - 1 : 0)->setChecked(true);
-    layout->addLayout(portGrid);
+    auto* ports = new QWidget(this);
+    ports->setLayout(portGrid);
+    layout->addWidget(ports);
+
+    // The INDI server and its telescope.
+    auto* indi = new QWidget(this);
+    auto* indiGrid = new QGridLayout(indi);
+    indiHost_ = new QLineEdit(settings.indiHost, indi);
+    indiPort_ = new QSpinBox(indi);
+    indiPort_->setRange(1, 65535);
+    indiPort_->setValue(settings.indiPort);
+    indiDevice_ = new QComboBox(indi);
+    indiDevice_->setEditable(true);
+    indiDevice_->setEditText(settings.indiDevice);
+    find_ = new QPushButton(QStringLiteral("Find"), indi);
+    findNote_ = new QLabel(indi);
+    indiGrid->addWidget(new QLabel(QStringLiteral("Host"), indi), 0, 0);
+    indiGrid->addWidget(indiHost_, 0, 1);
+    indiGrid->addWidget(indiPort_, 0, 2);
+    indiGrid->addWidget(new QLabel(QStringLiteral("Telescope"), indi), 1, 0);
+    indiGrid->addWidget(indiDevice_, 1, 1);
+    indiGrid->addWidget(find_, 1, 2);
+    indiGrid->addWidget(findNote_, 2, 0, 1, 3);
+    layout->addWidget(indi);
+    connect(find_, &QPushButton::clicked, this, [this] {
+        if (!finder_)
+            return;
+        QString error;
+        const QString typed = indiDevice_->currentText();
+        const QStringList found = finder_(indiHost_->text().trimmed(), indiPort_->value(), error);
+        indiDevice_->clear();
+        indiDevice_->addItems(found);
+        indiDevice_->setEditText(found.contains(typed) || found.isEmpty() ? typed : found.first());
+        findNote_->setText(!error.isEmpty() ? error
+                           : found.isEmpty() ? QStringLiteral("The server offers no telescope")
+                                             : QString());
+    });
+    const auto showKind = [ports, indi](int kind) {
+        ports->setVisible(kind == 0);
+        indi->setVisible(kind == 1);
+    };
+    connect(kind_, &QComboBox::currentIndexChanged, this, showKind);
+    showKind(kind_->currentIndex());
 
     tracer_ = new QCheckBox(QStringLiteral("Tracer"), this);
     tracer_->setChecked(settings.traceEnabled != 0);
@@ -80,6 +131,10 @@ TelescopeSettings CTelescopeDlg::Result() const
     s.traceEnabled = tracer_->isChecked() ? 1 : 0;
     s.traceTime = interval_->checkedId();
     s.epoch = epoch_->currentIndex();
+    s.kind = kind_->currentIndex();
+    s.indiHost = indiHost_->text().trimmed().isEmpty() ? QStringLiteral("localhost") : indiHost_->text().trimmed();
+    s.indiPort = indiPort_->value();
+    s.indiDevice = indiDevice_->currentText().trimmed();
     return s;
 }
 

@@ -3,10 +3,15 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
 
 namespace nokra {
 
@@ -20,15 +25,25 @@ struct TelescopeSettings {
     int traceEnabled = 0;
     int traceTime = 2;     // 0 .5 s, 1 1 s, 2 3 s
     int epoch = 0;         // 0 equinox of date, 1 J2000
+    int kind = 0;          // 0 LX200 on a port, 1 INDI server
+    QString indiHost = QStringLiteral("localhost");
+    int indiPort = 7624;
+    QString indiDevice;
 };
 
 // "Telescope": filled from the settings handed in; OK writes them back.
 // Each port slot offers the serial devices present on this machine and
-// accepts any path typed in.
+// accepts any path typed in. With the connection "INDI server", the host,
+// port and telescope device are used instead; "Find" lists the telescopes
+// the server offers.
 class CTelescopeDlg : public QDialog {
     Q_OBJECT
 public:
-    CTelescopeDlg(const TelescopeSettings& settings, const QStringList& availablePorts, QWidget* parent = nullptr);
+    // Lists the telescopes of an INDI server (host, port), or gives a reason.
+    using TelescopeFinder = std::function<QStringList(const QString&, int, QString&)>;
+
+    CTelescopeDlg(const TelescopeSettings& settings, const QStringList& availablePorts, TelescopeFinder finder = {},
+                  QWidget* parent = nullptr);
     TelescopeSettings Result() const;
 
     QComboBox* TypeBox() const { return type_; }
@@ -37,6 +52,12 @@ public:
     QCheckBox* TracerBox() const { return tracer_; }
     QButtonGroup* IntervalGroup() const { return interval_; }
     QComboBox* EpochBox() const { return epoch_; }
+    QComboBox* KindBox() const { return kind_; }
+    QLineEdit* IndiHostEdit() const { return indiHost_; }
+    QSpinBox* IndiPortBox() const { return indiPort_; }
+    QComboBox* IndiDeviceBox() const { return indiDevice_; }
+    QPushButton* FindButton() const { return find_; }
+    QLabel* FindNote() const { return findNote_; }
 
 private:
     QComboBox* type_;
@@ -45,6 +66,13 @@ private:
     QCheckBox* tracer_;
     QButtonGroup* interval_;
     QComboBox* epoch_;
+    QComboBox* kind_;
+    QLineEdit* indiHost_;
+    QSpinBox* indiPort_;
+    QComboBox* indiDevice_;
+    QPushButton* find_;
+    QLabel* findNote_;
+    TelescopeFinder finder_;
 };
 
 } // namespace nokra

@@ -1,3 +1,4 @@
+#include "IndiServer.h"
 #include "ProcessRun.h"
 #include "telescope/ScopeSimulator.h"
 
@@ -119,6 +120,40 @@ TEST(ScopeCommand, PracticeTelescopePrintsItsPortAndEndsOnSignal)
     ASSERT_TRUE(sim.waitForFinished(10000));
     EXPECT_EQ(sim.exitCode(), 0);
     EXPECT_FALSE(QFile::exists(link));
+}
+
+} // namespace
+} // namespace nokra
+
+namespace nokra {
+namespace {
+
+TEST(ScopeCommand, GotoAndPositionThroughAnIndiServer)
+{
+    test::IndiServer server;
+    ASSERT_TRUE(server.Answers());
+    const QStringList indi{"scope", "--indi", QStringLiteral("127.0.0.1:%1").arg(server.Port()), "--device",
+                           test::kSimulator};
+    ProcessRun run = RunProgram(NOKRA_CLI_BINARY, indi + QStringList{"goto", "--ra", "101.287", "--dec", "-16.716"},
+                                180000);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    run = RunProgram(NOKRA_CLI_BINARY, indi + QStringList{"position"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject place = QJsonDocument::fromJson(run.out).object();
+    EXPECT_NEAR(place["ra"].toDouble(), 101.287, 0.05);
+    EXPECT_NEAR(place["dec"].toDouble(), -16.716, 0.05);
+    EXPECT_EQ(RunProgram(NOKRA_CLI_BINARY, indi + QStringList{"stop"}).status, 0);
+
+    const ProcessRun missing = RunProgram(
+        NOKRA_CLI_BINARY, {"scope", "--indi", QStringLiteral("127.0.0.1:%1").arg(server.Port()), "--device", "Nothing",
+                           "position"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_TRUE(missing.err.contains("has no device \"Nothing\"")) << missing.err.toStdString();
+    server.Stop();
+    const ProcessRun noServer = RunProgram(NOKRA_CLI_BINARY, indi + QStringList{"position"});
+    EXPECT_EQ(noServer.status, 2);
+    EXPECT_TRUE(noServer.err.contains("No INDI server answers")) << noServer.err.toStdString();
+    EXPECT_EQ(RunProgram(NOKRA_CLI_BINARY, {"scope", "--indi", "localhost", "position"}).status, 2);
 }
 
 } // namespace

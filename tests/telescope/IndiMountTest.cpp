@@ -1,0 +1,160 @@
+#include "IndiServer.h"
+#include "RecordingHost.h"
+#include "telescope/IndiMount.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QThread>
+#include <cmath>
+#include <numbers>
+
+namespace nokra {
+namespace {
+
+constexpr double kDeg = std::numbers::pi / 180.0;
+
+class IndiMountTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server_ = new test::IndiServer; }
+    static void TearDownTestSuite() { delete server_; }
+
+    IndiMountTest() : mount_(host_)
+    {
+        mount_.m_indiHost = "127.0.0.1";
+        mount_.m_indiPort = server_->Port();
+        mount_.m_indiDevice = test::kSimulator;
+    }
+
+    void ConnectAndSetTheSite()
+    {
+        ASSERT_TRUE(server_->Answers());
+        ASSERT_TRUE(mount_.Connect()) << mount_.OpenError().toStdString();
+        SiteAndTime site;
+        const QDateTime now = QDateTime::currentDateTimeUtc().addSecs(9 * 3600);
+        site.local = ClockTime{static_cast<std::uint16_t>(now.date().year()),
+                               static_cast<std::uint16_t>(now.date().month()), 0,
+                               static_cast<std::uint16_t>(now.date().day()),
+                               static_cast<std::uint16_t>(now.time().hour()),
+                               static_cast<std::uint16_t>(now.time().minute()),
+                               static_cast<std::uint16_t>(now.time().second()), 0};
+        ASSERT_TRUE(mount_.SendSiteAndTime(site)) << mount_.m_lastError.toStdString();
+    }
+
+    void WaitForTheSlew()
+    {
+        bool slewing = true;
+        for (int i = 0; i < 600 && slewing; ++i) {
+            ASSERT_TRUE(mount_.QuerySlewing(slewing));
+            if (slewing)
+                mount_.WaitMs(100);
+        }
+        ASSERT_FALSE(slewing);
+    }
+
+    static test::IndiServer* server_;
+    test::RecordingHost host_;
+    IndiMount mount_;
+};
+
+test::IndiServer* IndiMountTest::server_ = nullptr;
+
+TEST_F(IndiMountTest, GotoAStarAndReadItBack)
+{
+    ConnectAndSetTheSite();
+    // Betelgeuse's place of date, well above the horizon of Sagamihara at
+    // some hour of the day or below it: the simulator slews regardless.
+    const double ra = 89.3 * kDeg, dec = 7.41 * kDeg;
+    for (int pass = 0; pass < 2; ++pass) { // the second pass corrects the drift of a long slew
+        mount_.SetTargetRa(ra);
+        mount_.SetTargetDec(dec);
+        ASSERT_TRUE(mount_.GotoTarget()) << mount_.m_lastError.toStdString();
+        WaitForTheSlew();
+    }
+    QString text;
+    ASSERT_TRUE(mount_.ReadPosition(text, true));
+    EXPECT_NEAR(mount_.m_raDeg, 89.3, 0.05);
+    EXPECT_NEAR(mount_.m_decDeg, 7.41, 0.05);
+    EXPECT_TRUE(text.startsWith("赤経：05:57:"));
+    EXPECT_TRUE(host_.messages.isEmpty()) << host_.messages.join('|').toStdString();
+}
+
+TEST_F(IndiMountTest, MovesChangeThePlaceAndAbortStopsASlew)
+{
+    ConnectAndSetTheSite();
+    QString text;
+    ASSERT_TRUE(mount_.ReadPosition(text, true));
+    const double before = mount_.m_decDeg;
+    ASSERT_TRUE(mount_.SetSlewRate(4));
+    ASSERT_TRUE(mount_.Move(before > 80 ? 's' : 'n', 1000));
+    mount_.WaitMs(500);
+    ASSERT_TRUE(mount_.ReadPosition(text, true));
+    EXPECT_GT(std::abs(mount_.m_decDeg - before), 0.1);
+
+    mount_.SetTargetRa(mount_.m_raDeg * kDeg + 1.0);
+    mount_.SetTargetDec(-mount_.m_decDeg * kDeg);
+    ASSERT_TRUE(mount_.GotoTarget());
+    bool slewing = false;
+    ASSERT_TRUE(mount_.QuerySlewing(slewing));
+    EXPECT_TRUE(slewing);
+    mount_.Stop();
+    mount_.WaitMs(1000);
+    ASSERT_TRUE(mount_.QuerySlewing(slewing));
+    EXPECT_FALSE(slewing);
+}
+
+TEST_F(IndiMountTest, AParkedMountRefusesTheGotoWithItsReason)
+{
+    ConnectAndSetTheSite();
+    ASSERT_TRUE(server_->Set("Telescope Simulator.TELESCOPE_PARK.PARK=On"));
+    // Parking is a slew of its own; the refusal comes once it is parked.
+    for (int i = 0; i < 120 && server_->Get("Telescope Simulator.TELESCOPE_PARK._STATE") != "Ok"; ++i)
+        mount_.WaitMs(500);
+    mount_.SetTargetRa(1.0);
+    mount_.SetTargetDec(0.2);
+    EXPECT_FALSE(mount_.GotoTarget());
+    EXPECT_EQ(mount_.m_status, LinkStatus::WrongReply);
+    EXPECT_TRUE(mount_.m_lastError.startsWith("The INDI telescope refused")) << mount_.m_lastError.toStdString();
+    ASSERT_FALSE(host_.messages.isEmpty());
+    ASSERT_TRUE(server_->Set("Telescope Simulator.TELESCOPE_PARK.UNPARK=On"));
+    mount_.WaitMs(1000);
+}
+
+TEST_F(IndiMountTest, ADeviceThatDisconnectsIsReported)
+{
+    ConnectAndSetTheSite();
+    ASSERT_TRUE(server_->Set("Telescope Simulator.CONNECTION.DISCONNECT=On"));
+    mount_.WaitMs(1000);
+    QString text;
+    EXPECT_FALSE(mount_.ReadPosition(text, true));
+    EXPECT_EQ(host_.messages.value(0), "The INDI telescope \"Telescope Simulator\" is not connected");
+    // Connecting again connects the device again.
+    mount_.Disconnect();
+    ASSERT_TRUE(mount_.Connect()) << mount_.OpenError().toStdString();
+    EXPECT_TRUE(mount_.ReadPosition(text, true));
+}
+
+TEST(IndiMount, NoServerAndNoSuchDeviceAreClearFailures)
+{
+    test::RecordingHost host;
+    IndiMount mount(host, IndiMount::Limits{1, 2000, 2000});
+    mount.m_indiHost = "127.0.0.1";
+    mount.m_indiPort = 1; // nothing listens there
+    mount.m_indiDevice = test::kSimulator;
+    EXPECT_FALSE(mount.Connect());
+    EXPECT_EQ(mount.OpenError(), "No INDI server answers at 127.0.0.1:1");
+    EXPECT_FALSE(mount.IsConnected());
+
+    test::IndiServer server;
+    mount.m_indiPort = server.Port();
+    mount.m_indiDevice = "Mount That Is Not There";
+    EXPECT_FALSE(mount.Connect());
+    EXPECT_TRUE(mount.OpenError().contains("has no device \"Mount That Is Not There\""));
+    QString error;
+    EXPECT_EQ(IndiMount::ListTelescopes("127.0.0.1", server.Port(), error), QStringList{test::kSimulator});
+    EXPECT_TRUE(IndiMount::ListTelescopes("127.0.0.1", 1, error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace
+} // namespace nokra
