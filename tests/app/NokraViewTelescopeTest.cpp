@@ -2,6 +2,7 @@
 // controller's go-to with its history line, tracing marks on the chart, and
 // what the user is told when the port is missing.
 #include "BundledData.h"
+#include "IndiServer.h"
 #include "FakePrompts.h"
 #include "WindowTestSupport.h"
 #include "app/NokraDoc.h"
@@ -201,6 +202,40 @@ TEST_F(NokraViewTelescopeTest, TraceMarksWhereTheTelescopePointsWithoutSlewing)
     ASSERT_TRUE(CommandTable::Standard().Execute(32872, *frame_));
     ASSERT_TRUE(view.ScopeMarker());
     EXPECT_LE((*view.ScopeMarker() - *at).manhattanLength(), 4);
+}
+
+TEST_F(NokraViewTelescopeTest, SrewSlewsAMountOfAnIndiServerAndTracesIt)
+{
+    test::IndiServer server;
+    ASSERT_TRUE(server.Answers());
+    profile_.WriteProfileInt("TS", "KIND", MountKind::Indi);
+    profile_.WriteProfileString("TS", "INDI_HOST", "127.0.0.1");
+    profile_.WriteProfileInt("TS", "INDI_PORT", server.Port());
+    profile_.WriteProfileString("TS", "INDI_DEVICE", test::kSimulator);
+    CNokraView& view = MakeView();
+    const std::optional<QPoint> at = DrawnAt(view, Sirius());
+    ASSERT_TRUE(at);
+    view.State().m_popupPointX = at->x();
+    view.State().m_popupPointY = at->y();
+    ASSERT_TRUE(CommandTable::Standard().Execute(32870, *frame_));
+    EXPECT_TRUE(prompts_.asked.isEmpty()) << prompts_.asked.join('|').toStdString();
+    ASSERT_TRUE(view.Tracing());
+
+    // The traced mount is asked as the trace steps are: until it stands.
+    TelescopeMount* mount = view.TelescopeLinkIfMade();
+    ASSERT_NE(mount, nullptr);
+    bool slewing = true;
+    ASSERT_TRUE(WaitFor([&] { return mount->QuerySlewing(slewing) && !slewing; }, 120000));
+    view.OnTraceStep();
+    ASSERT_TRUE(view.ScopeMarker());
+    ASSERT_TRUE(view.ScopeTargetBox());
+    EXPECT_LE((*view.ScopeMarker() - *at).manhattanLength(), 4);
+    EXPECT_LE((*view.ScopeTargetBox() - *at).manhattanLength(), 2);
+    const astro::Equatorial target = SiriusOfDate();
+    QString text;
+    ASSERT_TRUE(mount->ReadPosition(text, true));
+    EXPECT_NEAR(mount->m_raDeg, target.ra / kDeg, 0.3);
+    EXPECT_NEAR(mount->m_decDeg, target.dec / kDeg, 0.3);
 }
 
 } // namespace

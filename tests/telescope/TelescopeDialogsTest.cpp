@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -211,11 +213,50 @@ TEST(TelescopeSettings, TheDialogStoresTypePortPathsTracingAndEquinox)
     EXPECT_EQ(link.m_comPort, 3);
 }
 
+TEST(TelescopeSettings, AnIndiServerIsChosenWithOneOfItsTelescopes)
+{
+    TelescopeSettings values;
+    QString askedHost;
+    int askedPort = 0;
+    CTelescopeDlg dialog(values, {}, [&](const QString& host, int port, QString& error) {
+        askedHost = host;
+        askedPort = port;
+        error.clear();
+        return QStringList{"Telescope Simulator", "EQMod Mount"};
+    });
+    dialog.show();
+    EXPECT_TRUE(dialog.PathBox(0)->isVisible());
+    EXPECT_FALSE(dialog.IndiHostEdit()->isVisible());
+    dialog.KindBox()->setCurrentIndex(1);
+    EXPECT_FALSE(dialog.PathBox(0)->isVisible());
+    EXPECT_TRUE(dialog.IndiHostEdit()->isVisible());
+    dialog.IndiHostEdit()->setText("observatory.local");
+    dialog.IndiPortBox()->setValue(7625);
+    dialog.FindButton()->click();
+    EXPECT_EQ(askedHost, "observatory.local");
+    EXPECT_EQ(askedPort, 7625);
+    EXPECT_EQ(dialog.IndiDeviceBox()->count(), 2);
+    dialog.IndiDeviceBox()->setCurrentIndex(1);
+    const TelescopeSettings chosen = dialog.Result();
+    EXPECT_EQ(chosen.kind, 1);
+    EXPECT_EQ(chosen.indiHost, "observatory.local");
+    EXPECT_EQ(chosen.indiPort, 7625);
+    EXPECT_EQ(chosen.indiDevice, "EQMod Mount");
+
+    // A server that cannot be reached says so under the list.
+    CTelescopeDlg unreachable(values, {}, [](const QString&, int, QString& error) {
+        error = "No INDI server answers at localhost:7624";
+        return QStringList{};
+    });
+    unreachable.FindButton()->click();
+    EXPECT_EQ(unreachable.FindNote()->text(), "No INDI server answers at localhost:7624");
+}
+
 TEST(TelescopeSettings, AbsurdStoredValuesReadAsDefaults)
 {
     QTemporaryDir dir;
     Profile profile(dir.filePath("profile.ini"));
-    for (const char* key : {"TYPE", "COMPORT", "TRACE", "TRACE_TIME", "EPOCH"})
+    for (const char* key : {"TYPE", "COMPORT", "TRACE", "TRACE_TIME", "EPOCH", "KIND", "INDI_PORT"})
         profile.WriteProfileInt("TS", key, 99999);
     RecordingHost host;
     CTelescopeLink link(host);
@@ -225,6 +266,8 @@ TEST(TelescopeSettings, AbsurdStoredValuesReadAsDefaults)
     EXPECT_EQ(link.m_traceEnabled, 0);
     EXPECT_EQ(link.m_traceTime, 2);
     EXPECT_EQ(link.m_epoch, 0);
+    EXPECT_EQ(link.m_kind, MountKind::Lx200);
+    EXPECT_EQ(link.m_indiPort, 7624);
 }
 
 } // namespace
