@@ -81,7 +81,9 @@ bool CTelescopeCtrlDlg::EnsureConnection()
         return true;
     }
     SetStatus(QStringLiteral("Can't connect"));
-    host_.Message(QStringLiteral("Can't connect"), MessageIcon::Stop);
+    // An INDI server says why (no server, no such device, not a telescope).
+    const QString why = link_.m_kind == MountKind::Indi ? QStringLiteral("\n") + link_.OpenError() : QString();
+    host_.Message(QStringLiteral("Can't connect") + why, MessageIcon::Stop);
     return false;
 }
 
