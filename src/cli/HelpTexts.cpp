@@ -28,7 +28,7 @@ const std::map<QString, Help>& Helps()
           "Modes: 0 all-sky chart, 1 polar alignment, 2 planets, 11 top of the sky,\n"
           "21 direction view, 22 zoom view. Settings start from their defaults.\n"}},
         {"scope",
-         {"scope --port PATH|HOST:PORT | --indi HOST:PORT --device NAME  COMMAND [OPTIONS]",
+         {"scope --port PATH|HOST:PORT | --indi HOST:PORT --device NAME COMMAND [OPTIONS]",
           "Drives an LX200 telescope (a Meade AutoStar) on a serial device or a network address,\n"
           "or a telescope of an INDI server:\n"
           "  init --local YYYY-MM-DDTHH:MM:SS [--tz H] [--lon D:M] [--lat D:M]\n"
