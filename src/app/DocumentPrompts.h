@@ -18,6 +18,20 @@ public:
     virtual void Inform(const QString& text) = 0;
     // A message box with the stop icon.
     virtual void Stop(const QString& text) { Inform(text); }
+    // The same with a caption of its own ("JPEG Library Error").
+    virtual void StopWithCaption(const QString& caption, const QString& text)
+    {
+        (void)caption;
+        Stop(text);
+    }
+    // A file-save dialog proposing a name, with a filter; the chosen path, or
+    // "" when the user cancels.
+    virtual QString ChooseFileToSave(const QString& proposedName, const QString& filter)
+    {
+        (void)proposedName;
+        (void)filter;
+        return {};
+    }
     // A question box with Yes and No; true for Yes.
     virtual bool AskYesNo(const QString& text) = 0;
     // Ends the program (the exit command posted to the main window).

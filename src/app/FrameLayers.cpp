@@ -13,6 +13,7 @@
 #include "render/Projection.h"
 #include "render/StarPlotter.h"
 #include "settings/ColourTable.h"
+#include "userdata/AddInDrawing.h"
 
 #include <cmath>
 
@@ -144,7 +145,7 @@ void FixedOverlays(FrameContext& ctx)
 {
     if (ctx.view.m_overWrite)
         return;
-    // The Milky Way add-in comes first, with the add-in files.
+    DrawMilkyWay(ctx);
     DrawGroundScale(ctx);
     DrawEquatorGrid(ctx);
     DrawEclipticGrid(ctx);
@@ -240,10 +241,7 @@ void UserMarks(FrameContext& ctx)
     }
 }
 
-void AddIns(FrameContext&)
-{
-    // The registered add-in files, while the add-in list is switched on.
-}
+void AddIns(FrameContext& ctx) { DrawAddInList(ctx); }
 
 void ObservationTexts(FrameContext& ctx)
 {

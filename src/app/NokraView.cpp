@@ -151,6 +151,7 @@ void CNokraView::AskForDataFile()
 void CNokraView::Refresh()
 {
     PrepareRefresh(m_state);
+    ReadAddInFiles();
     FollowNavigator();
     if (m_restartPending) {
         if (!WaitForFrame(130))
@@ -160,6 +161,15 @@ void CNokraView::Refresh()
     }
     m_restartPending = false;
     QCoreApplication::postEvent(this, new QEvent(EventType(ViewMessage::Draw)));
+}
+
+void CNokraView::ReadAddInFiles()
+{
+    m_state.addInFiles.clear();
+    const int count = std::clamp(profile_.GetProfileInt("ADIN", "COUNT", 0), 0, kLargestAddInList);
+    for (int i = 1; i <= count; ++i)
+        m_state.addInFiles.push_back(profile_.GetProfileString("ADIN", QStringLiteral("f%1").arg(i), QString()));
+    m_state.milkyWayFile = document_.GetDataFolder() + "Milkey.p92";
 }
 
 bool CNokraView::FrameInProgress() const { return m_pRenderWorker->Busy(); }

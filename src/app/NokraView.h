@@ -195,6 +195,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The add-in list and the Milky Way file for the next frame.
+    void ReadAddInFiles();
+    static constexpr int kLargestAddInList = 1000;
     void OnDrawRequest();
     void OnFrameReady();
     // Handles posted events until no frame is in progress; draw requests

@@ -193,7 +193,10 @@ void CNokraView::RunUserTapAction(const ObjectInformation& info)
 
 void CNokraView::DrawPicture(QImage& target, const QString& path) const
 {
-    QImage picture = ReadTapPicture(path);
+    QString error;
+    QImage picture = ReadTapPicture(path, error);
+    if (!error.isEmpty())
+        prompts_.StopWithCaption(QStringLiteral("JPEG Library Error"), error);
     if (picture.isNull())
         return;
     if (m_state.settings.m_stretchBlt && picture.width() != target.width())

@@ -20,6 +20,16 @@ void WidgetPrompts::Inform(const QString& text)
     QMessageBox::information(parent_, QStringLiteral("Nokra"), text, QMessageBox::Ok);
 }
 
+void WidgetPrompts::StopWithCaption(const QString& caption, const QString& text)
+{
+    QMessageBox::critical(parent_, caption, text, QMessageBox::Ok);
+}
+
+QString WidgetPrompts::ChooseFileToSave(const QString& proposedName, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent_, QString(), proposedName, filter);
+}
+
 void WidgetPrompts::Stop(const QString& text)
 {
     QMessageBox::critical(parent_, QStringLiteral("Nokra"), text, QMessageBox::Ok);

@@ -16,6 +16,8 @@ public:
     QString ChooseFileToOpen(const QString& initialName, const QString& filter) override;
     void Inform(const QString& text) override;
     void Stop(const QString& text) override;
+    void StopWithCaption(const QString& caption, const QString& text) override;
+    QString ChooseFileToSave(const QString& proposedName, const QString& filter) override;
     bool AskYesNo(const QString& text) override;
     void RequestExit() override;
     void BeginWait() override;

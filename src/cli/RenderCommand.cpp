@@ -122,6 +122,7 @@ int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& er
 
     UpdateGeometry(view, width, height);
     PrepareRefresh(view);
+    view.milkyWayFile = document.GetDataFolder() + "Milkey.p92";
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::black);
     auto drawn = std::make_unique<DrawnObjectList>();

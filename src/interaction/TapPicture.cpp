@@ -1,31 +1,35 @@
 #include "interaction/TapPicture.h"
 
+#include "userdata/JpegFile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace nokra {
 namespace {
 
-constexpr qint64 kLargestPicturePixels = 64LL * 1024 * 1024;
+// A JPEG of 64 M pixels at the highest quality stays well below this.
+constexpr qint64 kLargestPictureFileBytes = 256LL * 1024 * 1024;
 
 } // namespace
 
-QImage ReadTapPicture(QIODevice& device)
+QImage ReadTapPicture(QIODevice& device, QString& error)
 {
-    QImageReader reader(&device, "jpeg");
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > kLargestPicturePixels)
+    error.clear();
+    if (device.size() > kLargestPictureFileBytes) {
+        error = QStringLiteral("The picture file is too large");
         return {};
-    return reader.read();
+    }
+    return DecodeJpeg(device.readAll(), error);
 }
 
-QImage ReadTapPicture(const QString& path)
+QImage ReadTapPicture(const QString& path, QString& error)
 {
+    error.clear();
     QFile file(path);
     if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return {};
-    return ReadTapPicture(file);
+    return ReadTapPicture(file, error);
 }
 
 } // namespace nokra

@@ -50,6 +50,8 @@ void ImageSurface::SetBrush(BrushStyle style, Colour colour)
 
 void ImageSurface::SetRasterOp(RasterOp op) { rasterOp_ = op; }
 
+void ImageSurface::SetPenWidth(int width) { penWidth_ = std::max(1, width); }
+
 void ImageSurface::MoveTo(int x, int y)
 {
     position_ = {x, y};
@@ -71,6 +73,8 @@ void ImageSurface::PlotPenPixel(int x, int y)
     auto* pixel = reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_) + x;
     if (rasterOp_ == RasterOp::XorPen)
         *pixel = 0xFF000000u | ((*pixel ^ ToQRgb(penColour_)) & 0x00FFFFFFu);
+    else if (rasterOp_ == RasterOp::MergePen)
+        *pixel = 0xFF000000u | *pixel | ToQRgb(penColour_);
     else
         *pixel = ToQRgb(penColour_);
 }
@@ -81,6 +85,19 @@ void ImageSurface::LineTo(int x, int y)
     position_ = {x, y};
     if (penStyle_ == PenStyle::Null)
         return;
+    if (penWidth_ > 1) {
+        // A wide pen: a round-ended stroke, painted by QPainter, which clips
+        // it to the picture before it rasterises.
+        QPen pen(ToQColor(penColour_), penWidth_, penStyle_ == PenStyle::Dash ? Qt::DashLine : Qt::SolidLine,
+                 Qt::RoundCap, Qt::RoundJoin);
+        painter_.setPen(pen);
+        painter_.setCompositionMode(rasterOp_ == RasterOp::MergePen ? QPainter::RasterOp_SourceOrDestination
+                                    : rasterOp_ == RasterOp::XorPen ? QPainter::RasterOp_SourceXorDestination
+                                                                    : QPainter::CompositionMode_SourceOver);
+        painter_.drawLine(QLineF(from.x, from.y, x, y));
+        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        return;
+    }
     // Bresenham along the major axis; the end point itself is not drawn.
     // Pixel i of n lies at major + i on the major axis and minor + k(i) on
     // the other, k(i) = ceil((2 i d - n) / 2n), so the walk can start at the

@@ -28,6 +28,7 @@ public:
     void SetPen(PenStyle style, Colour colour) override;
     void SetBrush(BrushStyle style, Colour colour) override;
     void SetRasterOp(RasterOp op) override;
+    void SetPenWidth(int width) override;
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
@@ -81,6 +82,7 @@ private:
     BrushStyle brushStyle_ = BrushStyle::Solid;
     Colour brushColour_ = Rgb(255, 255, 255);
     RasterOp rasterOp_ = RasterOp::CopyPen;
+    int penWidth_ = 1;
     Point position_;
     int dashPhase_ = 0;
 

@@ -50,9 +50,14 @@ void RecordingSurface::SetBrush(BrushStyle style, Colour colour)
     Log(std::string("SetBrush ") + (style == BrushStyle::Null ? "null" : "solid") + " " + ColourText(colour));
 }
 
+void RecordingSurface::SetPenWidth(int width)
+{
+    Log("SetPenWidth " + std::to_string(width));
+}
+
 void RecordingSurface::SetRasterOp(RasterOp op)
 {
-    Log(std::string("SetRasterOp ") + (op == RasterOp::XorPen ? "xor" : "copy"));
+    Log(std::string("SetRasterOp ") + (op == RasterOp::XorPen ? "xor" : op == RasterOp::MergePen ? "merge" : "copy"));
 }
 
 void RecordingSurface::MoveTo(int x, int y) { Log("MoveTo" + Join({x, y})); }

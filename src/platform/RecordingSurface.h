@@ -24,6 +24,7 @@ public:
     void SetPen(PenStyle style, Colour colour) override;
     void SetBrush(BrushStyle style, Colour colour) override;
     void SetRasterOp(RasterOp op) override;
+    void SetPenWidth(int width) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void Rectangle(int left, int top, int right, int bottom) override;

@@ -24,8 +24,9 @@ struct TextSize {
 enum class PenStyle { Solid, Dash, Null };
 enum class BrushStyle { Solid, Null };
 // CopyPen paints the pen colour; XorPen combines it with the pixel by
-// exclusive-or, so a line drawn twice vanishes.
-enum class RasterOp { CopyPen, XorPen };
+// exclusive-or, so a line drawn twice vanishes; MergePen ORs it in, so
+// overlapping strokes brighten.
+enum class RasterOp { CopyPen, XorPen, MergePen };
 
 // Everything the sky layers draw goes through this interface, so a frame can
 // be painted into an image without a window, or recorded call by call in tests.
@@ -51,6 +52,9 @@ public:
     virtual void SetBrush(BrushStyle style, Colour colour) = 0;
     // Applies to lines and outlines.
     virtual void SetRasterOp(RasterOp op) = 0;
+    // Lines of a pen wider than one pixel have round ends and are centred on
+    // their path; SetPen keeps the width.
+    virtual void SetPenWidth(int width) = 0;
 
     virtual void MoveTo(int x, int y) = 0;
     virtual void LineTo(int x, int y) = 0;

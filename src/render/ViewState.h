@@ -109,6 +109,11 @@ struct ViewState {
     int m_tapPointX = 0, m_tapPointY = 0;
     bool m_tapHit = false;
     const CSkyObject* m_tapRecord = nullptr; // record hit at the last pen-down
+    // The add-in files of the list ("ADIN"/"f1".."fN") and the Milky Way
+    // file, set by the view before each frame, so the drawing thread reads
+    // no settings.
+    std::vector<QString> addInFiles;
+    QString milkyWayFile;
     int m_popupPointX = 0, m_popupPointY = 0;
     QString m_tapConstName;
     QString m_tapConstCode;

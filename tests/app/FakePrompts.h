@@ -15,6 +15,15 @@ public:
     }
     void Inform(const QString& text) override { asked << "inform " + text; }
     void Stop(const QString& text) override { asked << "stop " + text; }
+    void StopWithCaption(const QString& caption, const QString& text) override
+    {
+        asked << "stop " + caption + ": " + text;
+    }
+    QString ChooseFileToSave(const QString& proposedName, const QString& filter) override
+    {
+        asked << "save " + proposedName + " " + filter;
+        return savePath;
+    }
     bool AskYesNo(const QString& text) override
     {
         asked << "ask " + text;
@@ -23,6 +32,7 @@ public:
     void RequestExit() override { ++exitRequests; }
 
     QString chosenPath;
+    QString savePath;
     bool answerYes = false;
     QStringList asked;
     int exitRequests = 0;

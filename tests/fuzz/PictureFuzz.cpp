@@ -9,6 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    (void)nokra::ReadTapPicture(buffer);
+    QString error;
+    (void)nokra::ReadTapPicture(buffer, error);
     return 0;
 }
