@@ -9,6 +9,7 @@
 #include <libindi/baseclient.h>
 #include <libindi/basedevice.h>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <numbers>
@@ -343,8 +344,12 @@ bool IndiMount::GotoTarget()
         Fail(LinkStatus::WrongReply, QStringLiteral("The INDI telescope has no %1").arg(kCoordinates));
         return false;
     }
-    const double hours = m_targetRa / std::numbers::pi * 12.0;
-    const double degrees = m_targetDec / std::numbers::pi * 180.0;
+    // The property takes 0..24 hours and -90..90 degrees; anything else is
+    // ignored by drivers without an answer.
+    double hours = std::fmod(m_targetRa / std::numbers::pi * 12.0, 24.0);
+    if (hours < 0)
+        hours += 24.0;
+    const double degrees = std::clamp(m_targetDec / std::numbers::pi * 180.0, -90.0, 90.0);
     coordinates.findWidgetByName("RA")->setValue(hours);
     coordinates.findWidgetByName("DEC")->setValue(degrees);
     const int before = Updates(kCoordinates);

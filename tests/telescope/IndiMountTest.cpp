@@ -93,7 +93,7 @@ TEST_F(IndiMountTest, MovesChangeThePlaceAndAbortStopsASlew)
 
     mount_.SetTargetRa(mount_.m_raDeg * kDeg + 1.0);
     mount_.SetTargetDec(-mount_.m_decDeg * kDeg);
-    ASSERT_TRUE(mount_.GotoTarget());
+    ASSERT_TRUE(mount_.GotoTarget()) << mount_.m_lastError.toStdString();
     bool slewing = false;
     ASSERT_TRUE(mount_.QuerySlewing(slewing));
     EXPECT_TRUE(slewing);
