@@ -183,10 +183,13 @@ void CSerialPort::Close()
     ::close(wakePipe_[1]);
     wakePipe_[0] = wakePipe_[1] = -1;
     if (!network_) {
+        // What was written still goes out (a stop just before the close must
+        // reach the telescope); only unread input is dropped.
+        ::tcdrain(fd_);
         ::ioctl(fd_, TIOCNXCL); // the next opener must not find the port exclusive
         int dtr = TIOCM_DTR;
         ::ioctl(fd_, TIOCMBIC, &dtr);
-        ::tcflush(fd_, TCIOFLUSH);
+        ::tcflush(fd_, TCIFLUSH);
     }
     ::close(fd_);
     fd_ = -1;
