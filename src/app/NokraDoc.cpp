@@ -108,9 +108,11 @@ void CNokraDoc::LoadUserTaps(const QString& path)
         m_userTaps.push_back(std::move(record));
 }
 
-bool CNokraDoc::SaveUserTaps()
+bool CNokraDoc::SaveUserTaps() { return SaveUserTaps(QString()); }
+
+bool CNokraDoc::SaveUserTaps(const QString& path)
 {
-    QSaveFile file(UserTapPath());
+    QSaveFile file(path.isEmpty() ? UserTapPath() : path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (!WriteRecordFile(file, kTapFileHeader, m_userTaps)) {
@@ -118,6 +120,16 @@ bool CNokraDoc::SaveUserTaps()
         return false;
     }
     return file.commit();
+}
+
+void CNokraDoc::ClearUserTaps() { m_userTaps.clear(); }
+
+CSkyObject* CNokraDoc::MutableUserTap(const CSkyObject* record)
+{
+    for (auto& tap : m_userTaps)
+        if (tap.get() == record)
+            return tap.get();
+    return nullptr;
 }
 
 void CNokraDoc::AddUserTap(std::unique_ptr<CSkyObject> record)

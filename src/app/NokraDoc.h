@@ -58,6 +58,13 @@ public:
     // Rewrites NokraUser.tap whole. The old file is replaced only once the
     // new one is completely written; false when that failed.
     bool SaveUserTaps();
+    // The same into another file (an exchange file), replaced only once
+    // complete; an empty path is NokraUser.tap.
+    bool SaveUserTaps(const QString& path);
+    // Destroys every user tap.
+    void ClearUserTaps();
+    // The document's own record of a tap found on the chart, to change it.
+    CSkyObject* MutableUserTap(const CSkyObject* record);
     void AddUserTap(std::unique_ptr<CSkyObject> record);
     // Destroys the tap if it is one of the document's; otherwise nothing.
     void RemoveUserTap(const CSkyObject* record);

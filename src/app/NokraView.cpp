@@ -63,6 +63,7 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
     timers_.repaintNote.setSingleShot(true);
     connect(&timers_.repaintNote, &QTimer::timeout, this, [this] {
         m_noteShown = false;
+        m_descShown = false;
         overlay_ = QImage();
         infoLines_.clear();
         ClearScopeMarks();
@@ -93,6 +94,12 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
     timers_.openTelescope.setSingleShot(true);
     connect(&timers_.openTelescope, &QTimer::timeout, this,
             [this] { QCoreApplication::postEvent(this, new QEvent(EventType(ViewMessage::OpenTelescope))); });
+    timers_.userTap.setSingleShot(true);
+    connect(&timers_.userTap, &QTimer::timeout, this,
+            [this] { QCoreApplication::postEvent(this, new QEvent(EventType(ViewMessage::UserTap))); });
+    timers_.description.setSingleShot(true);
+    connect(&timers_.description, &QTimer::timeout, this,
+            [this] { descriptionEdit_ ? EditDescription() : ShowDescription(); });
     timers_.trace.setSingleShot(true);
     connect(&timers_.trace, &QTimer::timeout, this, &CNokraView::OnTraceStep);
 
@@ -204,6 +211,7 @@ bool CNokraView::event(QEvent* event)
     case ViewMessage::DrawZoomMark: OnDrawZoomMark(); return true;
     case ViewMessage::Search: OnSearch(); return true;
     case ViewMessage::OpenTelescope: OnOpenTelescope(); return true;
+    case ViewMessage::UserTap: OnUserTapMessage(userTapChange_); return true;
     case ViewMessage::TapMenu: {
         const auto* menu = static_cast<TapMenuEvent*>(event);
         OnTapMenu(menu->hit, menu->point);
@@ -296,6 +304,7 @@ void CNokraView::OnFrameReady()
     }
     sandClockMarker_ = false;
     m_noteShown = false;
+    m_descShown = false;
     overlay_ = QImage();
     infoLines_.clear();
     zoomMark_.reset();

@@ -3,6 +3,7 @@
 #include "catalogue/ConstellationFiles.h"
 #include "dialogs/ZoomNavigatorDlg.h"
 #include "frame/TelescopeActions.h"
+#include "frame/UserDataActions.h"
 #include "frame/ViewPort.h"
 #include "render/DrawnObjectList.h"
 #include "render/ViewState.h"
@@ -37,6 +38,7 @@ class RenderWorker;
 // Private messages of the view (posted as events of these types).
 namespace ViewMessage {
 inline constexpr int Draw = 2048;          // draw request
+inline constexpr int UserTap = 2050;       // the user tap dialog
 inline constexpr int OpenTelescope = 2052; // the telescope controller
 inline constexpr int DrawZoomMark = 2051;  // the zoom-target marker
 inline constexpr int Search = 2053;        // the "You can see ..." list
@@ -71,6 +73,9 @@ inline constexpr int AutoUpdateMs = 60000;       // timer 165
 inline constexpr int TelescopeQuestionMs = 30000; // timer 207
 inline constexpr int OpenTelescopeMs = 1000;      // timer 903
 inline constexpr int TraceMs = 60000;             // tracing after a go-to
+inline constexpr int UserTapDialogMs = 1000;      // timers 900 and 901
+inline constexpr int DescriptionMs = 1000;        // timers 904 and 906
+inline constexpr int DescriptionSeconds = 30;     // timer 179 after a description
 } // namespace ViewTimer
 
 // The window in which the sky is shown. Every change ends in Refresh(),
@@ -78,7 +83,7 @@ inline constexpr int TraceMs = 60000;             // tracing after a go-to
 // off-screen image, here or on the drawing thread (PROC/SANDCLOCK), and the
 // window is repainted by copying the image. A frame always works on its own
 // copy of the view state, so commands never change what it reads.
-class CNokraView : public QWidget, public ViewPort, public TelescopeActions {
+class CNokraView : public QWidget, public ViewPort, public TelescopeActions, public UserDataActions {
     Q_OBJECT
 public:
     static constexpr int kFirstDataFileAskMs = 7000;
@@ -147,6 +152,26 @@ public:
     // How the two telescope dialogs are run (tests answer them in place).
     void SetTelescopeDialogRunners(ControllerRunner controller, SettingsDialogRunner settings);
     void OnTraceStep();
+
+    // The user's data (NokraViewUserData.cpp): the screen capture, user
+    // taps, the add-in list and the constellation descriptions.
+    UserDataActions& UserData() override { return *this; }
+    void SaveScreenAsJpeg() override;
+    void StartUserTapDialog(bool change) override;
+    void EditAddIns() override;
+    void StartDescription(bool edit) override;
+    // How the user-data dialogs are run (tests answer them in place); each
+    // returns the dialog's result.
+    struct UserDataDialogRunners {
+        std::function<int(QDialog&)> userTap;
+        std::function<int(QDialog&)> addIns;
+        std::function<int(QDialog&)> edit;
+    };
+    void SetUserDataDialogRunners(UserDataDialogRunners runners) { userDataRunners_ = std::move(runners); }
+    void OnUserTapMessage(bool change);
+    void ShowDescription();
+    void EditDescription();
+    bool DescriptionShown() const { return m_descShown; }
 
     // The zoom navigator and the search list (NokraViewNavigator.cpp).
     bool NavigatorHidden() const override;
@@ -284,6 +309,16 @@ private:
     std::optional<QPoint> scopeTargetBox_;
     std::optional<QPoint> scopeMarker_;
     ControllerRunner controllerRunner_;
+    UserDataDialogRunners userDataRunners_;
+    bool userTapChange_ = false;
+    bool descriptionEdit_ = false;
+    bool m_descShown = false;
+    int RunDialog(const std::function<int(QDialog&)>& runner, QDialog& dialog);
+    // Draws an add-in file over a picture of the shown frame, in that
+    // frame's projection.
+    void DrawAddInOver(QImage& picture, const QString& path);
+    QString DescriptionPath() const;
+    void ForgetUserTapsOnScreen();
     SettingsDialogRunner settingsRunner_;
 
     struct Timers {
@@ -299,6 +334,8 @@ private:
         QTimer telescopeQuestion; // 207
         QTimer openTelescope; // 903
         QTimer trace;         // 899
+        QTimer userTap;       // 900, 901
+        QTimer description;   // 904, 906
     } timers_;
 };
 

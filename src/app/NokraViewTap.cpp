@@ -187,7 +187,8 @@ void CNokraView::RunUserTapAction(const ObjectInformation& info)
             prompts_.Inform(error);
         break;
     }
-    default: break; // "Show Text" is drawn with the information; add-ins draw themselves
+    case UserTapAction::ShowAddIn: DrawAddInOver(overlay_, info.userTapText); break;
+    default: break; // "Show Text" is drawn with the information
     }
 }
 

@@ -17,6 +17,7 @@ struct ViewSettings;
 class Profile;
 struct ViewState;
 class TelescopeActions;
+class UserDataActions;
 
 // Everything a command handler or update rule may act on: the view's state
 // and operations, and the main window's bars. The main window provides it
@@ -76,6 +77,8 @@ public:
     virtual void ShowAbout() = 0;
     // The view's telescope operations; null without a view.
     virtual TelescopeActions* Telescope() = 0;
+    // The view's user-data operations; null without a view.
+    virtual UserDataActions* UserData() = 0;
     // Ends the program as the window's close would.
     virtual void Exit() = 0;
 

@@ -343,6 +343,11 @@ TelescopeActions* CMainFrame::Telescope()
     return view_ ? &view_->Telescope() : nullptr;
 }
 
+UserDataActions* CMainFrame::UserData()
+{
+    return view_ ? &view_->UserData() : nullptr;
+}
+
 bool CMainFrame::AskDateTime(DateTimeFields& fields)
 {
     CDateTimeDlg dialog(fields, clock_, this);

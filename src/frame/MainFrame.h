@@ -92,6 +92,7 @@ public:
     void SetAnimationTimer(bool run) override;
     void SetAutoUpdateTimer(bool run) override;
     TelescopeActions* Telescope() override;
+    UserDataActions* UserData() override;
     bool AskDateTime(DateTimeFields& fields) override;
     bool AskInterval(AnimationStep& step) override;
     bool AskLocation(PlaceFields& place) override;

@@ -8,6 +8,7 @@
 #include "settings/SettingsStore.h"
 #include "frame/TapMenuCommands.h"
 #include "frame/TelescopeCommands.h"
+#include "frame/UserDataCommands.h"
 #include "frame/TimeCommands.h"
 #include "frame/ViewOperations.h"
 #include "platform/Profile.h"
@@ -465,10 +466,6 @@ void AddPopupCommands(CommandTable& t)
            {}});
     t.Add({32825, "close", "", [](CommandHost&) {}, {}});
     t.Add({32865, "full screen", "", {}, [](const CommandHost&) { return Enable(false); }});
-    t.Add(Pending(32852, "register ", ""));
-    t.Add(Pending(32854, "change,delete", ""));
-    t.Add(Pending(32933, "ｘｘｘ座の説明", ""));
-    t.Add(Pending(32960, "ｘｘｘ座の説明を編集", ""));
 }
 
 void AddLaterFeatures(CommandTable& t)
@@ -512,8 +509,6 @@ void AddLaterFeatures(CommandTable& t)
                host.Refresh();
            },
            {}});
-    t.Add(Pending(32850, "Add-IN", ""));
-    t.Add(Pending(32877, "save screen as JPG", "画面COPY"));
 
 }
 
@@ -532,6 +527,7 @@ void AddViewCommands(CommandTable& table)
     AddTimeStepCommands(table);
     AddOptionsCommand(table);
     AddTelescopeCommands(table);
+    AddUserDataCommands(table);
 }
 
 } // namespace nokra

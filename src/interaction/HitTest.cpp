@@ -22,8 +22,6 @@ bool Tappable(const CSkyObject& record, bool userTapsEnabled)
 
 } // namespace
 
-bool IsUserTap(const CSkyObject& record) { return std::strncmp(record.m_spectral.data(), "!TP!", 4) == 0; }
-
 bool IsSolarSystemEntry(const CSkyObject& record) { return record.m_constellation[0] == '#'; }
 
 const CSkyObject* FindObjectAt(const DrawnObjectList& drawn, bool userTapsEnabled, int& x, int& y)

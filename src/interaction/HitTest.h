@@ -1,5 +1,7 @@
 #pragma once
 
+#include "userdata/UserTap.h"
+
 #include "render/DrawnObjectList.h"
 
 namespace nokra {
@@ -14,8 +16,8 @@ class CSkyObject;
 // point.
 const CSkyObject* FindObjectAt(const DrawnObjectList& drawn, bool userTapsEnabled, int& x, int& y);
 
-// Record kinds as the tap handling tells them apart.
-bool IsUserTap(const CSkyObject& record);
+// Record kinds as the tap handling tells them apart (IsUserTap: see
+// userdata/UserTap.h).
 bool IsSolarSystemEntry(const CSkyObject& record);
 
 } // namespace nokra

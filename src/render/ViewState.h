@@ -115,6 +115,7 @@ struct ViewState {
     std::vector<QString> addInFiles;
     QString milkyWayFile;
     int m_popupPointX = 0, m_popupPointY = 0;
+    bool m_savedTapNoDir = false; // m_tapNoDir while a user-tap dialog is pending
     QString m_tapConstName;
     QString m_tapConstCode;
 };

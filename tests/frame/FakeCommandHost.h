@@ -3,6 +3,7 @@
 #include "frame/CommandBarState.h"
 #include "frame/CommandHost.h"
 #include "frame/TelescopeActions.h"
+#include "frame/UserDataActions.h"
 #include "catalogue/SkyObject.h"
 #include "dialogs/PlaceTable.h"
 #include "platform/Profile.h"
@@ -34,6 +35,16 @@ public:
     {
         calls << QStringLiteral("rate %1 %2").arg(rate).arg(note);
     }
+    QStringList calls;
+};
+
+// User-data operations that only record what was asked.
+class FakeUserData : public nokra::UserDataActions {
+public:
+    void SaveScreenAsJpeg() override { calls << "capture"; }
+    void StartUserTapDialog(bool change) override { calls << (change ? "change tap" : "register tap"); }
+    void EditAddIns() override { calls << "add-ins"; }
+    void StartDescription(bool edit) override { calls << (edit ? "edit description" : "show description"); }
     QStringList calls;
 };
 
@@ -71,6 +82,8 @@ public:
     void SetAutoUpdateTimer(bool run) override { autoUpdateTimer = run; }
     nokra::TelescopeActions* Telescope() override { return &telescope; }
     FakeTelescope telescope;
+    nokra::UserDataActions* UserData() override { return &userData; }
+    FakeUserData userData;
     bool AskDateTime(nokra::DateTimeFields& fields) override
     {
         askedDateTime = fields;

@@ -60,6 +60,8 @@ public:
     void SetAnimationTimer(bool run) override { animationTimer = run; }
     void SetAutoUpdateTimer(bool run) override { autoUpdateTimer = run; }
     TelescopeActions& Telescope() override { return telescope; }
+    UserDataActions& UserData() override { return userData; }
+    FakeUserData userData;
 
     FakeTelescope telescope;
     ViewState state;

@@ -1,0 +1,257 @@
+// The view's user data: the screen capture, user taps with their exchange
+// file, the add-in list and the constellation descriptions. Every file the
+// user owns is replaced only once it is complete (QSaveFile), and a failed
+// save says so and keeps the old file.
+#include "app/NokraView.h"
+
+#include "app/DocumentPrompts.h"
+#include "app/FrameLayers.h"
+#include "app/NokraDoc.h"
+#include "interaction/HitTest.h"
+#include "platform/ImageSurface.h"
+#include "platform/LabelFont.h"
+#include "platform/Profile.h"
+#include "render/FrameContext.h"
+#include "render/Projection.h"
+#include "userdata/AddInDlg.h"
+#include "userdata/AddInDrawing.h"
+#include "userdata/AddInFile.h"
+#include "userdata/EditDlg.h"
+#include "userdata/JpegFile.h"
+#include "userdata/UserTap.h"
+#include "userdata/UserTapDlg.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace nokra {
+namespace {
+
+const QString kExchangeFilter = QStringLiteral("タップ情報交換ファイル(*.ptx)");
+
+// Writes a whole file or nothing: the old file stays until the new one is
+// complete.
+bool SaveWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+QString WithExtension(const QString& path, const QString& extension)
+{
+    return path.isEmpty() || QFileInfo(path).suffix().compare(extension, Qt::CaseInsensitive) == 0
+               ? path
+               : path + '.' + extension;
+}
+
+// Milliseconds of the monotonic clock, which counts from the system's start.
+int MillisecondsSinceStart()
+{
+    QElapsedTimer timer;
+    timer.start();
+    return static_cast<int>(timer.msecsSinceReference() % 1000000000);
+}
+
+} // namespace
+
+int CNokraView::RunDialog(const std::function<int(QDialog&)>& runner, QDialog& dialog)
+{
+    return runner ? runner(dialog) : dialog.exec();
+}
+
+void CNokraView::SaveScreenAsJpeg()
+{
+    // The finished frame, once a frame being drawn is done.
+    if (!WaitForFrame(130))
+        return;
+    const QImage frame = FrameImage();
+    const astro::DateTime& t = m_state.m_dateTime;
+    const QString proposed = QString::asprintf("NokraSCR_%d%d_%d%d%d_%d.jpg", t.month, t.day, t.hour, t.minute,
+                                               t.second, MillisecondsSinceStart() / 100 % 1000);
+    const QString path = prompts_.ChooseFileToSave(proposed, QStringLiteral("JPEG file (*.jpg);;JPEG JFIF (*.jpeg)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    const QByteArray jpeg = EncodeJpeg(frame, error);
+    if (!error.isEmpty()) {
+        prompts_.StopWithCaption(QStringLiteral("JPEG Library Error"), error);
+        return;
+    }
+    if (!SaveWhole(path, jpeg)) {
+        prompts_.Stop(QStringLiteral("Can't open the file"));
+        return;
+    }
+    prompts_.Inform(QStringLiteral("wrote."));
+}
+
+void CNokraView::StartUserTapDialog(bool change)
+{
+    userTapChange_ = change;
+    timers_.userTap.start(ViewTimer::UserTapDialogMs);
+}
+
+void CNokraView::ForgetUserTapsOnScreen()
+{
+    // The drawn list and the last tap may point at taps that are gone; the
+    // next frame lists what is there.
+    if (m_state.m_tapRecord && m_state.m_tapRecord->m_constellation[0] != '#' && IsUserTap(*m_state.m_tapRecord))
+        m_state.m_tapRecord = nullptr;
+    m_drawnList->AddDrawnObject(nullptr, 0, 0);
+}
+
+void CNokraView::OnUserTapMessage(bool change)
+{
+    QCoreApplication::processEvents();
+    CSkyObject* tap = nullptr;
+    UserTapFields fields;
+    if (change) {
+        int x = m_state.m_popupPointX, y = m_state.m_popupPointY;
+        const CSkyObject* found = FindObjectAt(*m_drawnList, m_state.settings.m_tapRegEnable, x, y);
+        tap = found && IsUserTap(*found) ? document_.MutableUserTap(found) : nullptr;
+        if (tap == nullptr) {
+            prompts_.Stop(QStringLiteral("is not 'User tap' information"));
+            m_state.settings.m_tapNoDir = m_state.m_savedTapNoDir;
+            return;
+        }
+        fields = UserTapFieldsOf(*tap);
+    } else {
+        fields.name = UserTapName(profile_.GetProfileInt("TAPREG", "CNT", 1));
+    }
+
+    CUserTapDlg::Prompts asks;
+    asks.chooseFile = [this](const QString& filter) { return prompts_.ChooseFileToOpen(QString(), filter); };
+    asks.askYesNo = [this](const QString& question) { return prompts_.AskYesNo(question); };
+    asks.inform = [this](const QString& text) { prompts_.Inform(text); };
+    asks.dateText = [this] {
+        const ClockTime now = clock_.LocalNow();
+        return QString::asprintf("* %d/%d/%d %d:%d", now.year, now.month, now.day, now.hour, now.minute);
+    };
+    CUserTapDlg dialog(fields, change, asks, this);
+    const int result = RunDialog(userDataRunners_.userTap, dialog);
+    const auto save = [this] {
+        if (!document_.SaveUserTaps())
+            prompts_.Stop(QStringLiteral("Can't save the user taps to %1").arg(document_.UserTapPath()));
+    };
+
+    if (result == UserTapResult::Register && !change) {
+        const int number = profile_.GetProfileInt("TAPREG", "CNT", 1);
+        profile_.WriteProfileInt("TAPREG", "CNT", number + 1);
+        const EquatorialPlace place = ScreenToEquatorial(m_state, m_state.m_popupPointX, m_state.m_popupPointY);
+        document_.AddUserTap(MakeUserTap(number, dialog.Fields(), place.ra, place.dec));
+        save();
+        Refresh();
+    } else if (result == UserTapResult::Register && tap) {
+        ApplyUserTapFields(*tap, dialog.Fields());
+        save();
+        Refresh();
+    } else if (result == UserTapResult::Delete && tap) {
+        ForgetUserTapsOnScreen();
+        document_.RemoveUserTap(tap);
+        save();
+        Refresh();
+    } else if (result == UserTapResult::Import) {
+        if (prompts_.AskYesNo(QStringLiteral("Delete the current data ?"))) {
+            ForgetUserTapsOnScreen();
+            document_.ClearUserTaps();
+        }
+        const QString path = prompts_.ChooseFileToOpen(QStringLiteral("*.ptx"), kExchangeFilter);
+        if (!path.isEmpty()) {
+            document_.LoadUserTaps(path);
+            save();
+        }
+        Refresh();
+    } else if (result == UserTapResult::Export) {
+        const QString path = WithExtension(prompts_.ChooseFileToSave(QStringLiteral("Export.ptx"), kExchangeFilter),
+                                           QStringLiteral("ptx"));
+        if (!path.isEmpty() && !document_.SaveUserTaps(path))
+            prompts_.Stop(QStringLiteral("Can't write %1").arg(path));
+    }
+    m_state.settings.m_tapNoDir = m_state.m_savedTapNoDir;
+}
+
+void CNokraView::EditAddIns()
+{
+    CAddInDlg dialog(
+        profile_, m_state.settings.m_addInEnable,
+        [this](const QString& filter) { return prompts_.ChooseFileToOpen(QString(), filter); }, this);
+    if (RunDialog(userDataRunners_.addIns, dialog) != QDialog::Accepted)
+        return;
+    m_state.settings.m_addInEnable = dialog.Show();
+    SaveSettings();
+    Refresh();
+}
+
+void CNokraView::StartDescription(bool edit)
+{
+    descriptionEdit_ = edit;
+    timers_.description.start(ViewTimer::DescriptionMs);
+}
+
+QString CNokraView::DescriptionPath() const
+{
+    // A constellation's abbreviation names the file: three letters, so the
+    // name never leaves the data folder.
+    static const QRegularExpression abbreviation(QStringLiteral("^[A-Za-z]{3}$"));
+    if (!abbreviation.match(m_state.m_tapConstCode).hasMatch())
+        return {};
+    return document_.GetDataFolder() + m_state.m_tapConstCode + QStringLiteral(".p91");
+}
+
+void CNokraView::DrawAddInOver(QImage& picture, const QString& path)
+{
+    if (picture.isNull())
+        return;
+    ViewState state = shownState_;
+    state.settings = m_state.settings;
+    DrawnObjectList scratch;
+    ImageSurface surface(picture);
+    FrameContext ctx{surface, state, document_, scratch, nullptr};
+    layers::SiderealTime(ctx);
+    layers::LatitudeTrig(ctx);
+    const ViewSettings& s = state.settings;
+    surface.SetFontSize(s.m_tapFontEnlarge ? s.m_fontSize * 13 / 10 : s.m_fontSize);
+    DrawAddIn(ctx, path, false);
+}
+
+void CNokraView::ShowDescription()
+{
+    const QString path = DescriptionPath();
+    if (path.isEmpty())
+        return;
+    // A description already on the window goes with the copy of the frame.
+    QImage picture;
+    {
+        QMutexLocker lock(&m_viewLock);
+        picture = shown_.copy();
+    }
+    DrawAddInOver(picture, path);
+    if (picture.isNull())
+        return;
+    overlay_ = picture;
+    m_descShown = true;
+    StartRepaintTimer(ViewTimer::DescriptionSeconds);
+    update();
+}
+
+void CNokraView::EditDescription()
+{
+    const QString path = DescriptionPath();
+    if (path.isEmpty())
+        return;
+    AddInText current;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        current = ReadAddInText(file.read(kLargestAddInText));
+    CEditDlg dialog(m_state.m_tapConstName + QStringLiteral("座の説明（編集）"), current.text, current.unicode, this);
+    if (RunDialog(userDataRunners_.edit, dialog) != QDialog::Accepted || dialog.Text().isEmpty())
+        return;
+    if (!SaveWhole(path, BuildAddInText(dialog.Text(), dialog.Unicode())))
+        prompts_.Stop(QStringLiteral("Can't write %1").arg(path));
+}
+
+} // namespace nokra

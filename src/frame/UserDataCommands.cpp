@@ -1,0 +1,55 @@
+#include "frame/UserDataCommands.h"
+
+#include "frame/CommandHost.h"
+#include "frame/CommandTable.h"
+#include "frame/UserDataActions.h"
+#include "render/ViewState.h"
+
+namespace nokra {
+namespace {
+
+// Before a user-tap dialog: no animation, no automatic update, and taps do
+// not turn the view until the dialog has done.
+void StopForUserTapDialog(CommandHost& host, bool change)
+{
+    ViewState& v = host.View();
+    v.m_animating = false;
+    v.m_animStepPending = false;
+    host.SetAnimationTimer(false);
+    v.settings.m_autoUpdate = false;
+    host.SetAutoUpdateTimer(false);
+    v.m_savedTapNoDir = v.settings.m_tapNoDir;
+    v.settings.m_tapNoDir = true;
+    if (UserDataActions* user = host.UserData())
+        user->StartUserTapDialog(change);
+}
+
+std::function<void(CommandHost&)> With(void (UserDataActions::*action)())
+{
+    return [action](CommandHost& host) {
+        if (UserDataActions* user = host.UserData())
+            (user->*action)();
+    };
+}
+
+std::function<void(CommandHost&)> Description(bool edit)
+{
+    return [edit](CommandHost& host) {
+        if (UserDataActions* user = host.UserData())
+            user->StartDescription(edit);
+    };
+}
+
+} // namespace
+
+void AddUserDataCommands(CommandTable& t)
+{
+    t.Add({32852, "register ", "", [](CommandHost& host) { StopForUserTapDialog(host, false); }, {}});
+    t.Add({32854, "change,delete", "", [](CommandHost& host) { StopForUserTapDialog(host, true); }, {}});
+    t.Add({32850, "Add-IN", "", With(&UserDataActions::EditAddIns), {}});
+    t.Add({32877, "save screen as JPG", "画面COPY", With(&UserDataActions::SaveScreenAsJpeg), {}});
+    t.Add({32933, "ｘｘｘ座の説明", "", Description(false), {}});
+    t.Add({32960, "ｘｘｘ座の説明を編集", "", Description(true), {}});
+}
+
+} // namespace nokra

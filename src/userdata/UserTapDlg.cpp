@@ -1,0 +1,119 @@
+#include "userdata/UserTapDlg.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace nokra {
+
+CUserTapDlg::CUserTapDlg(const UserTapFields& fields, bool changeMode, Prompts prompts, QWidget* parent)
+    : QDialog(parent), prompts_(std::move(prompts))
+{
+    setWindowTitle(QStringLiteral("User's Tap "));
+    auto* grid = new QGridLayout(this);
+    name_ = new QLineEdit(fields.name, this);
+    name_->setReadOnly(true);
+    name_->setMaxLength(9);
+    action_ = new QComboBox(this);
+    action_->addItems(UserTapActions());
+    action_->setCurrentIndex(std::clamp(fields.action, 0, 3));
+    text_ = new QLineEdit(fields.text, this);
+    words_ = new QComboBox(this);
+    words_->setEditable(true);
+    QStringList words = UserTapWords();
+    words.sort();
+    words_->addItems(words);
+
+    const auto button = [&](const char* text, auto handler) {
+        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, handler);
+        buttons_ << b;
+        return b;
+    };
+    grid->addWidget(name_, 0, 0);
+    grid->addWidget(action_, 0, 1, 1, 2);
+    grid->addWidget(text_, 1, 0, 1, 2);
+    grid->addWidget(button("ref", [this] { OnRefer(); }), 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("up to 30 char."), this), 2, 0);
+    grid->addWidget(button("Ins Date", [this] {
+                        Append(prompts_.dateText ? prompts_.dateText() : QString(),
+                               QStringLiteral("文字の長さが30文字を超えました"));
+                    }),
+                    2, 1);
+    grid->addWidget(button("Ins Word*", [this] { Append(words_->currentText(), QStringLiteral("Too long char. length.")); }),
+                    2, 2);
+    grid->addWidget(words_, 3, 0, 1, 3);
+    auto* reg = button("Reg.", [this] {
+        // The length check of the text field, on OK.
+        if (text_->text().size() > kUserTapTextMaxChars) {
+            if (prompts_.inform)
+                prompts_.inform(QStringLiteral("Enter no more than %1 characters.").arg(kUserTapTextMaxChars));
+            text_->setFocus();
+            return;
+        }
+        done(UserTapResult::Register);
+    });
+    reg->setDefault(true);
+    grid->addWidget(reg, 4, 0);
+    auto* del = button("Del", [this] { done(UserTapResult::Delete); });
+    del->setEnabled(changeMode);
+    grid->addWidget(del, 4, 1);
+    grid->addWidget(button("Cancel", [this] { done(UserTapResult::Cancel); }), 4, 2);
+    grid->addWidget(button("Import", [this] {
+                        if (prompts_.askYesNo &&
+                            prompts_.askYesNo(
+                                QStringLiteral("Do you take them from the tap information file for the exchange?")))
+                            done(UserTapResult::Import);
+                    }),
+                    5, 0);
+    grid->addWidget(button("Export", [this] {
+                        if (prompts_.askYesNo &&
+                            prompts_.askYesNo(
+                                QStringLiteral("Do you write them to the tap information file for the exchange?")))
+                            done(UserTapResult::Export);
+                    }),
+                    5, 1);
+    // The close box and Escape cancel.
+    connect(this, &QDialog::rejected, this, [this] { setResult(UserTapResult::Cancel); });
+}
+
+UserTapFields CUserTapDlg::Fields() const
+{
+    return {name_->text(), text_->text(), action_->currentIndex()};
+}
+
+QPushButton* CUserTapDlg::Button(const QString& text) const
+{
+    for (QPushButton* b : buttons_)
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+void CUserTapDlg::OnRefer()
+{
+    static const char* const kFilters[] = {
+        "JPEG (*.jpg)", "ターゲット (*)",
+        "アドイン(*.p99 *.p98 *.p97 *.p96 *.p95 *.p94 *.p93 *.p92 *.p91 *.p90);;アドイン(*.p9?)"};
+    const int action = action_->currentIndex();
+    if (action < 0 || action > 2 || !prompts_.chooseFile)
+        return;
+    const QString path = prompts_.chooseFile(QString::fromUtf8(kFilters[action]));
+    if (!path.isEmpty())
+        text_->setText(path);
+}
+
+void CUserTapDlg::Append(const QString& more, const QString& tooLong)
+{
+    // Only a text to show takes dates and words.
+    if (action_->currentIndex() != 3)
+        return;
+    text_->setText(text_->text() + more);
+    if (text_->text().size() > kUserTapTextHintChars && prompts_.inform)
+        prompts_.inform(tooLong);
+}
+
+} // namespace nokra
