@@ -1,0 +1,270 @@
+// The user's own data through the window on the bundled sky: taps with
+// their file and exchange file, add-ins and the Milky Way, descriptions,
+// and the JPEG capture.
+#include "BundledData.h"
+#include "FakePrompts.h"
+#include "WindowTestSupport.h"
+#include "app/NokraDoc.h"
+#include "app/NokraView.h"
+#include "catalogue/CatalogueFile.h"
+#include "catalogue/MilkyWayFile.h"
+#include "catalogue/SkyObject.h"
+#include "frame/CommandTable.h"
+#include "frame/MainFrame.h"
+#include "platform/Clock.h"
+#include "platform/OemText.h"
+#include "platform/Profile.h"
+#include "userdata/AddInFile.h"
+#include "userdata/EditDlg.h"
+#include "userdata/JpegFile.h"
+#include "userdata/UserTapDlg.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace nokra {
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class NokraViewUserDataTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        data_ = new QTemporaryDir;
+        BuildBundledData(data_->path());
+    }
+    static void TearDownTestSuite() { delete data_; }
+
+    NokraViewUserDataTest()
+        : profile_(dir_.filePath("profile.ini")), document_(profile_, prompts_),
+          clock_(ClockTime{2003, 3, 5, 21, 21, 0, 0, 0})
+    {
+        QFile::remove(data_->filePath("NokraUser.tap"));
+        profile_.WriteProfileString("NOKRA", "NOKRA_DATA", data_->filePath("nokra.dat"));
+        profile_.WriteProfileInt("TAPREG", "ENABLE", 1);
+        document_.OnNewDocument();
+    }
+
+    CNokraView& MakeView()
+    {
+        frame_ = std::make_unique<CMainFrame>(profile_, clock_, prompts_);
+        view_ = new CNokraView(document_, profile_, prompts_, clock_);
+        frame_->AttachView(view_);
+        frame_->resize(480, 560);
+        frame_->show();
+        view_->OnInitialUpdate();
+        Settle();
+        return *view_;
+    }
+    void Settle() { ASSERT_TRUE(SettleFrames(*view_)); }
+    void Redraw()
+    {
+        view_->Refresh();
+        Settle();
+    }
+
+    // Runs the User's Tap dialog with the fields given and the button named.
+    void AnswerUserTap(const QString& text, int action, const QString& button)
+    {
+        CNokraView::UserDataDialogRunners runners;
+        runners.userTap = [=](QDialog& dialog) {
+            auto& tap = static_cast<CUserTapDlg&>(dialog);
+            tap.ActionBox()->setCurrentIndex(action);
+            tap.TextEdit()->setText(text);
+            tap.Button(button)->click();
+            return dialog.result();
+        };
+        view_->SetUserDataDialogRunners(runners);
+    }
+
+    static QTemporaryDir* data_;
+    QTemporaryDir dir_;
+    Profile profile_;
+    FakePrompts prompts_;
+    CNokraDoc document_;
+    SettableClock clock_;
+    std::unique_ptr<CMainFrame> frame_;
+    CNokraView* view_ = nullptr;
+};
+
+QTemporaryDir* NokraViewUserDataTest::data_ = nullptr;
+
+TEST_F(NokraViewUserDataTest, ARegisteredTapIsDrawnFoundSavedKeptAndExchangedUnchanged)
+{
+    CNokraView& view = MakeView();
+    view.State().m_popupPointX = 200;
+    view.State().m_popupPointY = 180;
+    AnswerUserTap(QStringLiteral("M42 綺麗"), 3, "Reg.");
+    view.OnUserTapMessage(false);
+    ASSERT_EQ(document_.UserTaps().size(), 1u);
+    const CSkyObject* tap = document_.UserTaps()[0].get();
+    EXPECT_EQ(tap->Designation(), "T00001");
+    EXPECT_EQ(profile_.GetProfileInt("TAPREG", "CNT", 0), 2);
+    const QByteArray saved = ReadAll(data_->filePath("NokraUser.tap"));
+    ASSERT_FALSE(saved.isEmpty());
+
+    Settle();
+    const std::optional<QPoint> at = DrawnAt(view, tap);
+    ASSERT_TRUE(at);
+    EXPECT_LE((*at - QPoint(200, 180)).manhattanLength(), 2);
+    view.Tap(*at);
+    EXPECT_EQ(view.State().m_tapRecord, tap);
+
+    // A restart reads it back.
+    CNokraDoc again(profile_, prompts_);
+    again.OnNewDocument();
+    ASSERT_EQ(again.UserTaps().size(), 1u);
+    EXPECT_EQ(OemToWide(again.UserTaps()[0]->Text()), QStringLiteral("M42 綺麗"));
+
+    // Out to an exchange file and back in, byte for byte.
+    prompts_.answerYes = true;
+    prompts_.savePath = dir_.filePath("evening"); // the extension is added
+    AnswerUserTap(QString(), 0, "Export");
+    view.OnUserTapMessage(false);
+    EXPECT_EQ(ReadAll(dir_.filePath("evening.ptx")), saved);
+    prompts_.chosenPath = dir_.filePath("evening.ptx");
+    AnswerUserTap(QString(), 0, "Import");
+    view.OnUserTapMessage(false); // "Delete the current data ?" answered Yes
+    ASSERT_EQ(document_.UserTaps().size(), 1u);
+    EXPECT_EQ(ReadAll(data_->filePath("NokraUser.tap")), saved);
+}
+
+TEST_F(NokraViewUserDataTest, ChangingOrDeletingNeedsATapUnderThePoint)
+{
+    CNokraView& view = MakeView();
+    view.State().settings.m_tapNoDir = false;
+    view.State().m_savedTapNoDir = false;
+    view.State().m_popupPointX = 5;
+    view.State().m_popupPointY = 5;
+    AnswerUserTap(QString(), 0, "Reg.");
+    view.OnUserTapMessage(true);
+    EXPECT_EQ(prompts_.asked, QStringList({"stop is not 'User tap' information"}));
+    EXPECT_FALSE(view.State().settings.m_tapNoDir);
+
+    // A tap registered, then deleted through the change dialog.
+    view.State().m_popupPointX = 240;
+    view.State().m_popupPointY = 240;
+    view.OnUserTapMessage(false);
+    Settle();
+    view.Tap(QPoint(240, 240));
+    ASSERT_NE(view.State().m_tapRecord, nullptr);
+    AnswerUserTap(QString(), 0, "Del");
+    view.OnUserTapMessage(true);
+    EXPECT_TRUE(document_.UserTaps().empty());
+    EXPECT_EQ(view.State().m_tapRecord, nullptr);
+    Settle();
+}
+
+TEST_F(NokraViewUserDataTest, TheScreenIsSavedAsAJpegOfTheFrame)
+{
+    CNokraView& view = MakeView();
+    prompts_.savePath = dir_.filePath("sky.jpg");
+    ASSERT_TRUE(CommandTable::Standard().Execute(32877, *frame_));
+    EXPECT_EQ(prompts_.asked.last(), "inform wrote.");
+    EXPECT_TRUE(prompts_.asked.first().startsWith("save NokraSCR_321_2100_"));
+    QString error;
+    const QImage back = DecodeJpeg(ReadAll(prompts_.savePath), error);
+    ASSERT_EQ(back.size(), view.FrameImage().size());
+
+    prompts_.asked.clear();
+    prompts_.savePath.clear(); // cancelled
+    view.SaveScreenAsJpeg();
+    EXPECT_EQ(prompts_.asked.size(), 1); // only the file dialog
+}
+
+TEST_F(NokraViewUserDataTest, EveryAddInKindAndTheMilkyWayDrawOnTheSky)
+{
+    CNokraView& view = MakeView();
+    const QImage plain = view.FrameImage();
+    const double lst = view.State().m_siderealTime, lat = view.State().m_latitude;
+    Polyline line{{0, 0, 0}, {lst, lst + 0.2, lst + 0.4}, {lat, lat - 0.1, lat - 0.2}};
+    SkyObjectList objects;
+    auto star = std::make_unique<CSkyObject>();
+    star->m_ra = lst + 0.1;
+    star->m_dec = lat;
+    star->m_mag = 0.5;
+    star->SetConstellation("Ori");
+    objects.push_back(std::move(star));
+    QByteArray list;
+    {
+        QBuffer buffer(&list);
+        buffer.open(QIODevice::WriteOnly);
+        WriteRecordFile(buffer, 1000, objects);
+    }
+    const std::vector<std::pair<QString, QByteArray>> files{
+        {"route.p90", BuildShortPolyline(line, QStringLiteral("route"))},
+        {"note.p91", BuildAddInText(QStringLiteral("Clear night"), false)},
+        {"stars.p93", list},
+        {"long.p99", BuildLongPolylineFile(line)},
+    };
+    view.State().settings.m_addInEnable = true;
+    for (const auto& [name, bytes] : files) {
+        WriteAll(dir_.filePath(name), bytes);
+        profile_.WriteProfileInt("ADIN", "COUNT", 1);
+        profile_.WriteProfileString("ADIN", "f1", dir_.filePath(name));
+        Redraw();
+        EXPECT_NE(view.FrameImage(), plain) << name.toStdString();
+    }
+    profile_.WriteProfileInt("ADIN", "COUNT", 0);
+    Redraw();
+    EXPECT_EQ(view.FrameImage(), plain);
+    ASSERT_TRUE(CommandTable::Standard().Execute(32961, *frame_)); // the Milky Way
+    Settle();
+    EXPECT_NE(view.FrameImage(), plain);
+}
+
+TEST_F(NokraViewUserDataTest, DescriptionsAreEditedShownAndKeptInTheirFolder)
+{
+    CNokraView& view = MakeView();
+    view.State().m_tapConstCode = "Ori";
+    view.State().m_tapConstName = "Orion";
+    QString title;
+    QString typed = QStringLiteral("オリオン座の説明");
+    CNokraView::UserDataDialogRunners runners;
+    runners.edit = [&](QDialog& dialog) {
+        auto& edit = static_cast<CEditDlg&>(dialog);
+        title = edit.windowTitle();
+        edit.Editor()->setPlainText(typed);
+        return static_cast<int>(QDialog::Accepted);
+    };
+    view.SetUserDataDialogRunners(runners);
+    view.EditDescription();
+    EXPECT_EQ(title, QStringLiteral("Orion座の説明（編集）"));
+    const QString path = data_->filePath("Ori.p91");
+    EXPECT_EQ(ReadAll(path), WideToOem(typed));
+
+    typed.clear(); // an empty text leaves the file as it was
+    view.EditDescription();
+    EXPECT_EQ(ReadAll(path), WideToOem(QStringLiteral("オリオン座の説明")));
+
+    view.ShowDescription();
+    EXPECT_TRUE(view.DescriptionShown());
+    EXPECT_NE(view.grab().toImage().convertToFormat(QImage::Format_RGB32), view.FrameImage());
+
+    // A code that is not an abbreviation names no file.
+    view.State().m_tapConstCode = "../x";
+    typed = "escape";
+    view.EditDescription();
+    EXPECT_FALSE(QFile::exists(data_->filePath("../x.p91")));
+}
+
+} // namespace
+} // namespace nokra
