@@ -8,7 +8,7 @@
 #   scripts/fuzz.sh [TARGET] [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-targets=(catalogue polyline settings arguments picture lx200)
+targets=(catalogue polyline settings arguments picture lx200 addin)
 only="${1:-}"
 seconds="${2:-60}"
 

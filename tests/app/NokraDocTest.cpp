@@ -5,9 +5,11 @@
 #include "platform/Profile.h"
 
 #include <QDir>
+#include <functional>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace nokra {
@@ -219,6 +221,44 @@ TEST_F(NokraDocTest, HistoryOfReadOnlyInstalledDataGoesToTheUsersFolder)
     StoreCataloguePath(installed + "nokra.dat");
     EXPECT_EQ(document_.HistoryPath(), UserDataFolder() + QStringLiteral("望遠鏡導入履歴.txt"));
     QFile::setPermissions(installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Runs a step as a user without rights over root's files: as root every
+// folder is writable, so the step runs in a child process that gives them up.
+int AsUnprivilegedUser(const std::function<bool()>& step)
+{
+    if (::geteuid() != 0)
+        return step() ? 0 : 1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(3);
+        ::_exit(step() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 4;
+}
+
+TEST_F(NokraDocTest, AFailedTapSaveKeepsTheOldFileAndSaysSo)
+{
+    const QString folder = dir_.filePath("readonly");
+    QDir().mkpath(folder);
+    const QString exchange = folder + "/taps.ptx";
+    WriteAll(exchange, "old taps");
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                           QFile::ExeOther);
+    document_.AddUserTap(std::make_unique<CSkyObject>());
+    // Exit status 1: the save reported its failure.
+    EXPECT_EQ(AsUnprivilegedUser([&] { return document_.SaveUserTaps(exchange); }), 1);
+    EXPECT_EQ(ReadAll(exchange), QByteArray("old taps"));
+    // The same user can save where it may write: the folder made the failure.
+    const QString open = dir_.filePath("open");
+    QDir().mkpath(open);
+    QFile::setPermissions(open, QFile::Permissions(0x7777));
+    EXPECT_EQ(AsUnprivilegedUser([&] { return document_.SaveUserTaps(open + "/taps.ptx"); }), 0);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(NokraDocTest, HistoryStaysBufferedWhenTheFileCannotBeWritten)

@@ -2,6 +2,7 @@
 // own writers: the start of each target's corpus.
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/MilkyWayFile.h"
+#include "userdata/AddInFile.h"
 #include "catalogue/PolylineFile.h"
 
 #include <QBuffer>
@@ -75,6 +76,9 @@ int main(int argc, char** argv)
     Write(out + "/arguments", "set", "KOUGAI/REDUCE=5");
     Write(out + "/arguments", "date", "2003-03-21T21:00:00");
     Write(out + "/arguments", "place", "139:22");
+    Write(out + "/addin", "route", nokra::BuildShortPolyline(Line(4), QStringLiteral("M31 へ")));
+    Write(out + "/addin", "text-unicode", nokra::BuildAddInText(QStringLiteral("オリオン座"), true));
+    Write(out + "/addin", "text-oem", nokra::BuildAddInText(QStringLiteral("オリオン座"), false));
     Write(out + "/lx200", "ra-low", "05:55.2");
     Write(out + "/lx200", "ra-high", "05:55:10");
     Write(out + "/lx200", "dec", "-05\xDF" "30'12");
