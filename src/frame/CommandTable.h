@@ -26,8 +26,6 @@ struct CommandRow {
     QString label;
     std::function<void(CommandHost&)> run;
     std::function<CommandUi(const CommandHost&)> update; // empty: always enabled, no check
-    // Built in a later release: the handler only says so.
-    bool pending = false;
 
     CommandUi Ui(const CommandHost& host) const { return update ? update(host) : CommandUi{}; }
     // The text to show: the tool tip of a button, the item of a menu.

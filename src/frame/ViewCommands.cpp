@@ -157,16 +157,6 @@ Run MoveTime(int hours, int minutes)
 }
 
 
-// A command whose substance comes with a later release: the window says so.
-CommandRow Pending(int id, const char* text, const char* label, Update update = {})
-{
-    const QString name = QString::fromUtf8(text);
-    CommandRow row{id, name, QString::fromUtf8(label),
-                   [name](CommandHost& host) { host.Inform(QStringLiteral("\"%1\" is not available yet.").arg(name)); },
-                   std::move(update), true};
-    return row;
-}
-
 // Turns on a constellation file option only when its file is there.
 Run ConstellationFileOption(bool ViewSettings::*field, bool lines)
 {
@@ -468,7 +458,7 @@ void AddPopupCommands(CommandTable& t)
     t.Add({32865, "full screen", "", {}, [](const CommandHost&) { return Enable(false); }});
 }
 
-void AddLaterFeatures(CommandTable& t)
+void AddSettingDialogs(CommandTable& t)
 {
     t.Add({32774, "Area", "観測場所を選択",
            [](CommandHost& host) {
@@ -522,7 +512,7 @@ void AddViewCommands(CommandTable& table)
     AddColourCommands(table);
     AddTimeCommands(table);
     AddPopupCommands(table);
-    AddLaterFeatures(table);
+    AddSettingDialogs(table);
     AddTapMenuCommands(table);
     AddTimeStepCommands(table);
     AddOptionsCommand(table);

@@ -140,6 +140,7 @@ public:
         messages.clear();
         barChanges.clear();
         telescope.calls.clear();
+        userData.calls.clear();
     }
 
     QTemporaryDir dir;

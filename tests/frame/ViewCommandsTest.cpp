@@ -48,23 +48,6 @@ TEST_F(ViewCommandsTest, EveryCommandOnABarOrMenuHasARowExceptTheOneWithoutAHand
     EXPECT_FALSE(Run(12345));
 }
 
-TEST_F(ViewCommandsTest, FeaturesOfLaterReleasesSayPlainlyTheyAreNotAvailable)
-{
-    S().m_telescopeControl = 1; // so the telescope buttons are enabled
-    for (const CommandRow& row : Table().Rows()) {
-        if (!row.pending)
-            continue;
-        host_.ResetCounts();
-        S().m_autoUpdate = false;
-        if (!row.Ui(host_).enabled)
-            continue;
-        EXPECT_TRUE(Run(row.id)) << row.id;
-        ASSERT_EQ(host_.messages.size(), 1) << row.id;
-        EXPECT_TRUE(host_.messages[0].contains("is not available yet")) << row.id;
-        EXPECT_EQ(host_.refreshes, 0) << row.id;
-    }
-}
-
 // The plain toggles: which field, whether they save and redraw, the note
 // when switched on and the check rule.
 struct ToggleCase {
@@ -743,6 +726,25 @@ TEST_F(ViewCommandsTest, UseTelescopeAsksForItsSettingsAndFollowsTheClock)
     EXPECT_EQ(Ui(host_, 32873).text, QStringLiteral("Use TSC"));
     for (int id : {32868, 32872, 32887, 32888, 32889, 32890, 32891, 32892})
         EXPECT_FALSE(Ui(host_, id).enabled) << id;
+}
+
+TEST_F(ViewCommandsTest, UserTapCommandsStopTheClockAndHoldTheDirectionUntilTheDialogEnds)
+{
+    host_.view.m_animating = true;
+    host_.view.m_animStepPending = true;
+    S().m_autoUpdate = true;
+    S().m_tapNoDir = false;
+    Run(32852);
+    EXPECT_FALSE(host_.view.m_animating);
+    EXPECT_FALSE(host_.view.m_animStepPending);
+    EXPECT_FALSE(S().m_autoUpdate);
+    EXPECT_FALSE(host_.autoUpdateTimer);
+    EXPECT_TRUE(S().m_tapNoDir);
+    EXPECT_FALSE(host_.view.m_savedTapNoDir);
+    for (int id : {32854, 32850, 32877, 32933, 32960})
+        Run(id);
+    EXPECT_EQ(host_.userData.calls, QStringList({"register tap", "change tap", "add-ins", "capture",
+                                                 "show description", "edit description"}));
 }
 
 TEST_F(ViewCommandsTest, TelescopeButtonsMoveOrSetTheRateWithTheirNotes)
