@@ -173,6 +173,21 @@ TEST_F(NokraViewUserDataTest, ChangingOrDeletingNeedsATapUnderThePoint)
     Settle();
 }
 
+TEST_F(NokraViewUserDataTest, ADamagedPictureOfATapShowsTheLibrarysMessage)
+{
+    CNokraView& view = MakeView();
+    const QString picture = dir_.filePath("m42.jpg");
+    WriteAll(picture, QByteArray("\xFF\xD8\xFF\xE0 this is not a picture"));
+    view.State().m_popupPointX = 220;
+    view.State().m_popupPointY = 220;
+    AnswerUserTap(picture, 0, "Reg."); // "ShowJPEG"
+    view.OnUserTapMessage(false);
+    Settle();
+    view.Tap(QPoint(220, 220));
+    ASSERT_FALSE(prompts_.asked.isEmpty());
+    EXPECT_TRUE(prompts_.asked.last().startsWith("stop JPEG Library Error: ")) << prompts_.asked.last().toStdString();
+}
+
 TEST_F(NokraViewUserDataTest, TheScreenIsSavedAsAJpegOfTheFrame)
 {
     CNokraView& view = MakeView();
