@@ -152,6 +152,9 @@ public:
     // How the two telescope dialogs are run (tests answer them in place).
     void SetTelescopeDialogRunners(ControllerRunner controller, SettingsDialogRunner settings);
     void OnTraceStep();
+    // Timer 207: the question half a minute after a start with telescope
+    // control on.
+    void OnTelescopeQuestion();
 
     // The user's data (NokraViewUserData.cpp): the screen capture, user
     // taps, the add-in list and the constellation descriptions.
@@ -252,7 +255,6 @@ private:
     TelescopeMount& EnsureTelescope();
     bool PrepareTelescope();
     void OnOpenTelescope();
-    void OnTelescopeQuestion();
     void SetScopeTarget(double ra, double dec);
     void DrawTargetBox();
     void DrawScopeMarker(double ra, double dec);

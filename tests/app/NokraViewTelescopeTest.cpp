@@ -189,6 +189,26 @@ TEST_F(NokraViewTelescopeTest, AMissingPortIsReportedAndNothingIsLeftHalfDone)
     EXPECT_FALSE(view.ScopeMarker());
 }
 
+TEST_F(NokraViewTelescopeTest, StartingWithTelescopeControlAsksForTheAutomaticUpdate)
+{
+    profile_.WriteProfileInt("SETTING", "MOVING", 0);
+    CNokraView& view = MakeView();
+    EXPECT_TRUE(view.TelescopeQuestionPending());
+    view.OnTelescopeQuestion(); // both questions answered No: control stays on
+    EXPECT_EQ(prompts_.asked, QStringList({"ask Telescope is ON, Set Auto-update ?", "ask Off the telescope ?"}));
+    EXPECT_EQ(view.State().settings.m_telescopeControl, 1);
+    EXPECT_FALSE(view.State().settings.m_autoUpdate);
+
+    prompts_.asked.clear();
+    prompts_.answerYes = true;
+    view.OnTelescopeQuestion();
+    EXPECT_TRUE(view.State().settings.m_autoUpdate);
+    EXPECT_TRUE(view.AutoUpdateRunning());
+    prompts_.asked.clear();
+    view.OnTelescopeQuestion();
+    EXPECT_EQ(prompts_.asked, QStringList({"inform Telescope controlling is ON"}));
+}
+
 TEST_F(NokraViewTelescopeTest, TraceMarksWhereTheTelescopePointsWithoutSlewing)
 {
     CNokraView& view = MakeView();
