@@ -333,8 +333,20 @@ void CNokraView::OnTraceStep()
     }
     if (!m_pTelescope)
         return;
+    // An INDI mount says whether it still slews: one that has not arrived
+    // by the trace's last step (a minute after the go-to) is reported.
+    TelescopeMount& mount = *m_pTelescope;
+    bool stillSlewing = false;
+    if (mount.m_kind == MountKind::Indi && mount.m_traceRemaining > 0 &&
+        mount.m_traceRemaining <= mount.TraceInterval() && !mount.QuerySlewing(stillSlewing))
+        stillSlewing = false;
     double ra = 0, dec = 0;
-    if (!m_pTelescope->TraceStep(ra, dec)) {
+    const bool traced = mount.TraceStep(ra, dec);
+    if (stillSlewing) {
+        ShowStatus(QStringLiteral("Srew not finished"));
+        prompts_.Stop(QStringLiteral("The telescope did not reach the target within a minute"));
+    }
+    if (!traced) {
         ShowStatus(QStringLiteral("trace end"));
         StartRepaintTimer(10);
         return;

@@ -258,5 +258,30 @@ TEST_F(NokraViewTelescopeTest, SrewSlewsAMountOfAnIndiServerAndTracesIt)
     EXPECT_NEAR(mount->m_decDeg, target.dec / kDeg, 0.3);
 }
 
+TEST_F(NokraViewTelescopeTest, AnIndiGotoStillUnderWayWhenTracingEndsIsReported)
+{
+    test::IndiServer server;
+    ASSERT_TRUE(server.Answers());
+    profile_.WriteProfileInt("TS", "KIND", MountKind::Indi);
+    profile_.WriteProfileString("TS", "INDI_HOST", "127.0.0.1");
+    profile_.WriteProfileInt("TS", "INDI_PORT", server.Port());
+    profile_.WriteProfileString("TS", "INDI_DEVICE", test::kSimulator);
+    CNokraView& view = MakeView();
+    const std::optional<QPoint> at = DrawnAt(view, Sirius());
+    ASSERT_TRUE(at);
+    view.State().m_popupPointX = at->x();
+    view.State().m_popupPointY = at->y();
+    ASSERT_TRUE(CommandTable::Standard().Execute(32870, *frame_));
+    ASSERT_TRUE(view.Tracing());
+    // The minute is over while the simulator still slews (it needs about 15 s).
+    TelescopeMount* mount = view.TelescopeLinkIfMade();
+    mount->m_traceRemaining = mount->TraceInterval();
+    view.OnTraceStep();
+    EXPECT_EQ(prompts_.asked, QStringList({"stop The telescope did not reach the target within a minute"}));
+    view.OnTraceStep(); // the step after the last ends the trace, without a second message
+    EXPECT_FALSE(view.Tracing());
+    EXPECT_EQ(prompts_.asked.size(), 1);
+}
+
 } // namespace
 } // namespace nokra
