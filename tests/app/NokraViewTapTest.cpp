@@ -1,8 +1,6 @@
 // Taps, long presses, the search list and the zoom navigator on whole
 // frames of the bundled data, through the real view and hit test.
-#include "BundledData.h"
-#include "FakePrompts.h"
-#include "WindowTestSupport.h"
+#include "BundledSkyWindow.h"
 #include "app/NokraDoc.h"
 #include "app/NokraView.h"
 #include "catalogue/GreekLetters.h"
@@ -39,46 +37,13 @@ namespace {
 QString Magnitude(const CSkyObject& r) { return QString::asprintf(" %3.1fMg", r.m_mag + 0.05); }
 QString Name(const CSkyObject& r) { return r.Text() ? OemToWide(r.Text()) : QString(); }
 
-class NokraViewTapTest : public ::testing::Test {
+class NokraViewTapTest : public BundledSkyWindowTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        data_ = new QTemporaryDir;
-        BuildBundledData(data_->path());
-    }
-    static void TearDownTestSuite() { delete data_; }
-
-    NokraViewTapTest() : profile_(dir_.filePath("profile.ini")), document_(profile_, prompts_), clock_(Evening())
-    {
-        profile_.WriteProfileString("NOKRA", "NOKRA_DATA", data_->filePath("nokra.dat"));
-        document_.OnNewDocument();
-    }
+    NokraViewTapTest() : BundledSkyWindowTest(Evening()) {}
 
     // 2003-03-21 21:00 at the default place (Tokyo): Orion in the west,
     // Jupiter high in the south.
     static ClockTime Evening() { return ClockTime{2003, 3, 5, 21, 21, 0, 0, 0}; }
-
-    CNokraView& MakeView(int width = 480, int height = 480)
-    {
-        frame_ = std::make_unique<CMainFrame>(profile_, clock_, prompts_);
-        view_ = new CNokraView(document_, profile_, prompts_, clock_);
-        frame_->AttachView(view_);
-        frame_->resize(width, height + 80);
-        frame_->show();
-        view_->OnInitialUpdate();
-        Settle();
-        return *view_;
-    }
-
-    void Redraw()
-    {
-        view_->Refresh();
-        Settle();
-    }
-
-    void Settle() { ASSERT_TRUE(SettleFrames(*view_)); }
-
-    std::optional<QPoint> DrawnAt(const CSkyObject* record) const { return ::DrawnAt(*view_, record); }
 
     const CSkyObject* Find(const std::function<bool(const CSkyObject&)>& match) const
     {
@@ -104,18 +69,7 @@ protected:
         EXPECT_EQ(view_->State().m_tapRecord, record);
         return view_->InformationText();
     }
-
-    static QTemporaryDir* data_;
-    QTemporaryDir dir_;
-    Profile profile_;
-    FakePrompts prompts_;
-    CNokraDoc document_;
-    SettableClock clock_;
-    std::unique_ptr<CMainFrame> frame_;
-    CNokraView* view_ = nullptr;
 };
-
-QTemporaryDir* NokraViewTapTest::data_ = nullptr;
 
 TEST_F(NokraViewTapTest, TappingABrightStarShowsItsConstellationLetterMagnitudeAndName)
 {

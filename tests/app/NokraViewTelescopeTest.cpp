@@ -1,10 +1,8 @@
 // The window drives the practice telescope: "Srew" on a pressed star, the
 // controller's go-to with its history line, tracing marks on the chart, and
 // what the user is told when the port is missing.
-#include "BundledData.h"
+#include "BundledSkyWindow.h"
 #include "IndiServer.h"
-#include "FakePrompts.h"
-#include "WindowTestSupport.h"
 #include "app/NokraDoc.h"
 #include "app/NokraView.h"
 #include "astro/Angles.h"
@@ -26,21 +24,10 @@ namespace {
 
 constexpr double kDeg = astro::kPi / 180.0;
 
-class NokraViewTelescopeTest : public ::testing::Test {
+class NokraViewTelescopeTest : public BundledSkyWindowTest {
 protected:
-    static void SetUpTestSuite()
+    NokraViewTelescopeTest() : BundledSkyWindowTest(ClockTime{2003, 3, 5, 21, 21, 0, 0, 0})
     {
-        data_ = new QTemporaryDir;
-        BuildBundledData(data_->path());
-    }
-    static void TearDownTestSuite() { delete data_; }
-
-    NokraViewTelescopeTest()
-        : profile_(dir_.filePath("profile.ini")), document_(profile_, prompts_),
-          clock_(ClockTime{2003, 3, 5, 21, 21, 0, 0, 0})
-    {
-        profile_.WriteProfileString("NOKRA", "NOKRA_DATA", data_->filePath("nokra.dat"));
-        document_.OnNewDocument();
         ScopeSimulator::Options options;
         options.slewDegPerSecond = 300.0;
         options.dateLinesDelayMs = 100;
@@ -67,16 +54,13 @@ protected:
         simulator_->Stop();
     }
 
-    CNokraView& MakeView()
+    // The telescope settings name the simulator of an INDI server.
+    void UseIndiServer(const test::IndiServer& server)
     {
-        frame_ = std::make_unique<CMainFrame>(profile_, clock_, prompts_);
-        view_ = new CNokraView(document_, profile_, prompts_, clock_);
-        frame_->AttachView(view_);
-        frame_->resize(480, 560);
-        frame_->show();
-        view_->OnInitialUpdate();
-        EXPECT_TRUE(SettleFrames(*view_));
-        return *view_;
+        profile_.WriteProfileInt("TS", "KIND", MountKind::Indi);
+        profile_.WriteProfileString("TS", "INDI_HOST", "127.0.0.1");
+        profile_.WriteProfileInt("TS", "INDI_PORT", server.Port());
+        profile_.WriteProfileString("TS", "INDI_DEVICE", test::kSimulator);
     }
 
     const CSkyObject* Sirius() const
@@ -110,23 +94,13 @@ protected:
         EXPECT_LE((*view_->ScopeTargetBox() - at).manhattanLength(), 2);
     }
 
-    static QTemporaryDir* data_;
-    QTemporaryDir dir_;
-    Profile profile_;
-    FakePrompts prompts_;
-    CNokraDoc document_;
-    SettableClock clock_;
     std::unique_ptr<ScopeSimulator> simulator_;
-    std::unique_ptr<CMainFrame> frame_;
-    CNokraView* view_ = nullptr;
 };
-
-QTemporaryDir* NokraViewTelescopeTest::data_ = nullptr;
 
 TEST_F(NokraViewTelescopeTest, SrewOnAPressedStarSlewsTheTelescopeThereAndTracesIt)
 {
     CNokraView& view = MakeView();
-    const std::optional<QPoint> at = DrawnAt(view, Sirius());
+    const std::optional<QPoint> at = DrawnAt(Sirius());
     ASSERT_TRUE(at) << "Sirius is not in the south-west view";
     view.State().m_popupPointX = at->x();
     view.State().m_popupPointY = at->y();
@@ -145,7 +119,7 @@ TEST_F(NokraViewTelescopeTest, SrewOnAPressedStarSlewsTheTelescopeThereAndTraces
 TEST_F(NokraViewTelescopeTest, ControllerGotoOfTheTappedStarWritesTheHistoryAndTraces)
 {
     CNokraView& view = MakeView();
-    const std::optional<QPoint> at = DrawnAt(view, Sirius());
+    const std::optional<QPoint> at = DrawnAt(Sirius());
     ASSERT_TRUE(at);
     view.Tap(*at);
     ASSERT_EQ(view.State().m_tapRecord, Sirius());
@@ -212,7 +186,7 @@ TEST_F(NokraViewTelescopeTest, StartingWithTelescopeControlAsksForTheAutomaticUp
 TEST_F(NokraViewTelescopeTest, TraceMarksWhereTheTelescopePointsWithoutSlewing)
 {
     CNokraView& view = MakeView();
-    const std::optional<QPoint> at = DrawnAt(view, Sirius());
+    const std::optional<QPoint> at = DrawnAt(Sirius());
     ASSERT_TRUE(at);
     view.State().m_popupPointX = at->x();
     view.State().m_popupPointY = at->y();
@@ -228,12 +202,9 @@ TEST_F(NokraViewTelescopeTest, SrewSlewsAMountOfAnIndiServerAndTracesIt)
 {
     test::IndiServer server;
     ASSERT_TRUE(server.Answers());
-    profile_.WriteProfileInt("TS", "KIND", MountKind::Indi);
-    profile_.WriteProfileString("TS", "INDI_HOST", "127.0.0.1");
-    profile_.WriteProfileInt("TS", "INDI_PORT", server.Port());
-    profile_.WriteProfileString("TS", "INDI_DEVICE", test::kSimulator);
+    UseIndiServer(server);
     CNokraView& view = MakeView();
-    const std::optional<QPoint> at = DrawnAt(view, Sirius());
+    const std::optional<QPoint> at = DrawnAt(Sirius());
     ASSERT_TRUE(at);
     view.State().m_popupPointX = at->x();
     view.State().m_popupPointY = at->y();
@@ -262,12 +233,9 @@ TEST_F(NokraViewTelescopeTest, AnIndiGotoStillUnderWayWhenTracingEndsIsReported)
 {
     test::IndiServer server;
     ASSERT_TRUE(server.Answers());
-    profile_.WriteProfileInt("TS", "KIND", MountKind::Indi);
-    profile_.WriteProfileString("TS", "INDI_HOST", "127.0.0.1");
-    profile_.WriteProfileInt("TS", "INDI_PORT", server.Port());
-    profile_.WriteProfileString("TS", "INDI_DEVICE", test::kSimulator);
+    UseIndiServer(server);
     CNokraView& view = MakeView();
-    const std::optional<QPoint> at = DrawnAt(view, Sirius());
+    const std::optional<QPoint> at = DrawnAt(Sirius());
     ASSERT_TRUE(at);
     view.State().m_popupPointX = at->x();
     view.State().m_popupPointY = at->y();

@@ -1,8 +1,6 @@
 // The time stepping in the running window: the animation, the automatic
 // update, over-write trails and the dialogs opened from their commands.
-#include "BundledData.h"
-#include "FakePrompts.h"
-#include "WindowTestSupport.h"
+#include "BundledSkyWindow.h"
 #include "app/NokraDoc.h"
 #include "app/NokraView.h"
 #include "catalogue/SkyObject.h"
@@ -61,50 +59,15 @@ private:
     QTimer poll_;
 };
 
-class NokraViewTimeTest : public ::testing::Test {
+class NokraViewTimeTest : public BundledSkyWindowTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        data_ = new QTemporaryDir;
-        BuildBundledData(data_->path());
-    }
-    static void TearDownTestSuite() { delete data_; }
-
-    NokraViewTimeTest()
-        : profile_(dir_.filePath("profile.ini")), document_(profile_, prompts_),
-          clock_(ClockTime{2003, 3, 5, 12, 21, 0, 0, 0})
-    {
-        profile_.WriteProfileString("NOKRA", "NOKRA_DATA", data_->filePath("nokra.dat"));
-        document_.OnNewDocument();
-        frame_ = std::make_unique<CMainFrame>(profile_, clock_, prompts_);
-        view_ = new CNokraView(document_, profile_, prompts_, clock_);
-        frame_->AttachView(view_);
-        frame_->resize(480, 560);
-        frame_->show();
-        view_->OnInitialUpdate();
-        Settle();
-    }
-
-    void Settle() { ASSERT_TRUE(SettleFrames(*view_)); }
+    NokraViewTimeTest() : BundledSkyWindowTest(ClockTime{2003, 3, 5, 12, 21, 0, 0, 0}) { MakeView(); }
 
     QString Local() const
     {
         return QJsonDocument::fromJson(CRemoteControl::StateJson(*frame_).toUtf8()).object()["local"].toString();
     }
-
-    std::optional<QPoint> DrawnAt(const CSkyObject* record) const { return ::DrawnAt(*view_, record); }
-
-    static QTemporaryDir* data_;
-    QTemporaryDir dir_;
-    Profile profile_;
-    FakePrompts prompts_;
-    CNokraDoc document_;
-    SettableClock clock_;
-    std::unique_ptr<CMainFrame> frame_;
-    CNokraView* view_ = nullptr;
 };
-
-QTemporaryDir* NokraViewTimeTest::data_ = nullptr;
 
 TEST_F(NokraViewTimeTest, TheAnimationStepsOncePerShownFrameAndStops)
 {

@@ -1,9 +1,7 @@
 // The user's own data through the window on the bundled sky: taps with
 // their file and exchange file, add-ins and the Milky Way, descriptions,
 // and the JPEG capture.
-#include "BundledData.h"
-#include "FakePrompts.h"
-#include "WindowTestSupport.h"
+#include "BundledSkyWindow.h"
 #include "app/NokraDoc.h"
 #include "app/NokraView.h"
 #include "catalogue/CatalogueFile.h"
@@ -44,41 +42,14 @@ void WriteAll(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-class NokraViewUserDataTest : public ::testing::Test {
+class NokraViewUserDataTest : public BundledSkyWindowTest {
 protected:
-    static void SetUpTestSuite()
+    NokraViewUserDataTest() : BundledSkyWindowTest(ClockTime{2003, 3, 5, 21, 21, 0, 0, 0})
     {
-        data_ = new QTemporaryDir;
-        BuildBundledData(data_->path());
-    }
-    static void TearDownTestSuite() { delete data_; }
-
-    NokraViewUserDataTest()
-        : profile_(dir_.filePath("profile.ini")), document_(profile_, prompts_),
-          clock_(ClockTime{2003, 3, 5, 21, 21, 0, 0, 0})
-    {
+        // No taps of an earlier test, and user taps shown and tappable.
         QFile::remove(data_->filePath("NokraUser.tap"));
-        profile_.WriteProfileString("NOKRA", "NOKRA_DATA", data_->filePath("nokra.dat"));
+        document_.ClearUserTaps();
         profile_.WriteProfileInt("TAPREG", "ENABLE", 1);
-        document_.OnNewDocument();
-    }
-
-    CNokraView& MakeView()
-    {
-        frame_ = std::make_unique<CMainFrame>(profile_, clock_, prompts_);
-        view_ = new CNokraView(document_, profile_, prompts_, clock_);
-        frame_->AttachView(view_);
-        frame_->resize(480, 560);
-        frame_->show();
-        view_->OnInitialUpdate();
-        Settle();
-        return *view_;
-    }
-    void Settle() { ASSERT_TRUE(SettleFrames(*view_)); }
-    void Redraw()
-    {
-        view_->Refresh();
-        Settle();
     }
 
     // Runs the User's Tap dialog with the fields given and the button named.
@@ -94,18 +65,7 @@ protected:
         };
         view_->SetUserDataDialogRunners(runners);
     }
-
-    static QTemporaryDir* data_;
-    QTemporaryDir dir_;
-    Profile profile_;
-    FakePrompts prompts_;
-    CNokraDoc document_;
-    SettableClock clock_;
-    std::unique_ptr<CMainFrame> frame_;
-    CNokraView* view_ = nullptr;
 };
-
-QTemporaryDir* NokraViewUserDataTest::data_ = nullptr;
 
 TEST_F(NokraViewUserDataTest, ARegisteredTapIsDrawnFoundSavedKeptAndExchangedUnchanged)
 {
@@ -122,7 +82,7 @@ TEST_F(NokraViewUserDataTest, ARegisteredTapIsDrawnFoundSavedKeptAndExchangedUnc
     ASSERT_FALSE(saved.isEmpty());
 
     Settle();
-    const std::optional<QPoint> at = DrawnAt(view, tap);
+    const std::optional<QPoint> at = DrawnAt(tap);
     ASSERT_TRUE(at);
     EXPECT_LE((*at - QPoint(200, 180)).manhattanLength(), 2);
     view.Tap(*at);

@@ -1,0 +1,70 @@
+#pragma once
+
+// A test of the whole window on the bundled sky: the data files built once
+// per test program, a profile in a folder of the test's own, the document
+// loaded from them, and the main window with its view made on demand.
+
+#include "BundledData.h"
+#include "FakePrompts.h"
+#include "WindowTestSupport.h"
+#include "app/NokraDoc.h"
+#include "app/NokraView.h"
+#include "frame/MainFrame.h"
+#include "platform/Clock.h"
+#include "platform/Profile.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class BundledSkyWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (data_ == nullptr) {
+            data_ = new QTemporaryDir;
+            BuildBundledData(data_->path());
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete data_;
+        data_ = nullptr;
+    }
+
+    explicit BundledSkyWindowTest(nokra::ClockTime now)
+        : profile_(dir_.filePath("profile.ini")), document_(profile_, prompts_), clock_(now)
+    {
+        profile_.WriteProfileString("NOKRA", "NOKRA_DATA", data_->filePath("nokra.dat"));
+        document_.OnNewDocument();
+    }
+
+    // The main window with a chart of width × height, after its first frames.
+    nokra::CNokraView& MakeView(int width = 480, int height = 480)
+    {
+        frame_ = std::make_unique<nokra::CMainFrame>(profile_, clock_, prompts_);
+        view_ = new nokra::CNokraView(document_, profile_, prompts_, clock_);
+        frame_->AttachView(view_);
+        frame_->resize(width, height + 80);
+        frame_->show();
+        view_->OnInitialUpdate();
+        Settle();
+        return *view_;
+    }
+    void Settle() { ASSERT_TRUE(SettleFrames(*view_)); }
+    void Redraw()
+    {
+        view_->Refresh();
+        Settle();
+    }
+    std::optional<QPoint> DrawnAt(const nokra::CSkyObject* record) const { return ::DrawnAt(*view_, record); }
+
+    static inline QTemporaryDir* data_ = nullptr;
+    QTemporaryDir dir_;
+    nokra::Profile profile_;
+    FakePrompts prompts_;
+    nokra::CNokraDoc document_;
+    nokra::SettableClock clock_;
+    std::unique_ptr<nokra::CMainFrame> frame_;
+    nokra::CNokraView* view_ = nullptr;
+};
