@@ -135,6 +135,7 @@ void CNokraView::OnInitialUpdate()
     m_constLinePath = document_.GetDataFolder() + "nokraline.dat";
     m_constePictPath = document_.GetDataFolder() + "nokraconste.dat";
     constellationFiles_.SetPaths(m_constLinePath, m_constePictPath);
+    m_state.milkyWayFile = document_.GetDataFolder() + "Milkey.p92";
     setFocus();
     timers_.memoryWatch.start(5000);
     if (m_state.settings.m_autoUpdate)
@@ -176,7 +177,6 @@ void CNokraView::ReadAddInFiles()
     const int count = std::clamp(profile_.GetProfileInt("ADIN", "COUNT", 0), 0, kLargestAddInList);
     for (int i = 1; i <= count; ++i)
         m_state.addInFiles.push_back(profile_.GetProfileString("ADIN", QStringLiteral("f%1").arg(i), QString()));
-    m_state.milkyWayFile = document_.GetDataFolder() + "Milkey.p92";
 }
 
 bool CNokraView::FrameInProgress() const { return m_pRenderWorker->Busy(); }

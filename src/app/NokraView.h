@@ -223,7 +223,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The add-in list and the Milky Way file for the next frame.
+    // The add-in list as the settings hold it now, for the next frame (the
+    // Milky Way file is set with the data folder's other paths).
     void ReadAddInFiles();
     static constexpr int kLargestAddInList = 1000;
     void OnDrawRequest();

@@ -43,12 +43,6 @@ private:
     DocumentPrompts& prompts_;
 };
 
-// The message of a failed connection; an INDI server says why.
-QString ConnectFailure(const TelescopeMount& mount, const QString& text)
-{
-    return mount.m_kind == MountKind::Indi ? text + QStringLiteral("\n") + mount.OpenError() : text;
-}
-
 double IntoOneTurn(double ra)
 {
     ra = std::fmod(ra, kTwoPi);
@@ -196,7 +190,7 @@ void CNokraView::GotoPopupPoint()
         if (!link.Connect()) {
             ShowStatus(QStringLiteral("COM port error"));
             link.m_inOperation = false;
-            prompts_.Stop(ConnectFailure(link, QStringLiteral("Can't open the COMM port")));
+            prompts_.Stop(link.WithConnectReason(QStringLiteral("Can't open the COMM port")));
             return;
         }
     }
@@ -247,7 +241,7 @@ void CNokraView::ShowTelescopePointing()
     QCoreApplication::processEvents();
     if (!link.Connect()) {
         link.m_inOperation = false;
-        prompts_.Stop(ConnectFailure(link, QStringLiteral("Can't open COMM port")));
+        prompts_.Stop(link.WithConnectReason(QStringLiteral("Can't open COMM port")));
         return;
     }
     QString text;

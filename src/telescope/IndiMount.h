@@ -49,6 +49,7 @@ public:
     void Disconnect() override;
     bool IsConnected() const override;
     QString OpenError() const override { return openError_; }
+    QString WithConnectReason(const QString& text) const override { return text + QStringLiteral("\n") + openError_; }
 
     bool SendSiteAndTime(const SiteAndTime& site) override;
     bool ReadPosition(QString& text, bool showErrors) override;

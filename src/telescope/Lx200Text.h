@@ -2,7 +2,20 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace nokra {
+
+// An LX200 command or reply from a printf-style format (the texts are
+// short ASCII).
+template <typename... Args>
+QByteArray Lx200Text(const char* format, Args... args)
+{
+    char text[128];
+    const int n = std::snprintf(text, sizeof text, format, args...);
+    return QByteArray(text, std::clamp(n, 0, static_cast<int>(sizeof text) - 1));
+}
 
 // The LX200 texts read from outside: the controller's position replies and
 // the angles in the commands the practice telescope receives.

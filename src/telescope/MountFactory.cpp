@@ -1,5 +1,6 @@
 #include "telescope/MountFactory.h"
 
+#include "platform/Profile.h"
 #include "telescope/IndiMount.h"
 #include "telescope/TelescopeLink.h"
 
@@ -7,12 +8,12 @@ namespace nokra {
 
 std::unique_ptr<TelescopeMount> MakeMount(TelescopeHost& host, const Profile& profile)
 {
-    std::unique_ptr<TelescopeMount> mount = std::make_unique<CTelescopeLink>(host);
-    mount->LoadSettings(profile);
-    if (mount->m_kind == MountKind::Indi) {
+    std::unique_ptr<TelescopeMount> mount;
+    if (profile.GetProfileInt(QStringLiteral("TS"), QStringLiteral("KIND"), MountKind::Lx200) == MountKind::Indi)
         mount = std::make_unique<IndiMount>(host);
-        mount->LoadSettings(profile);
-    }
+    else
+        mount = std::make_unique<CTelescopeLink>(host);
+    mount->LoadSettings(profile);
     return mount;
 }
 

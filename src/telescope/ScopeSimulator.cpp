@@ -24,15 +24,6 @@
 namespace nokra {
 namespace {
 
-// printf-style formatting into bytes (the controller's texts are ASCII).
-template <typename... Args>
-QByteArray Format(const char* format, Args... args)
-{
-    char text[128];
-    const int n = std::snprintf(text, sizeof text, format, args...);
-    return QByteArray(text, std::clamp(n, 0, static_cast<int>(sizeof text) - 1));
-}
-
 constexpr int kTickMs = 20;
 constexpr double kDeg = std::numbers::pi / 180.0;
 
@@ -275,20 +266,20 @@ void ScopeSimulator::Handle(int fd, const QByteArray& command)
         const double hours = ra_ / 15.0;
         const int totalSeconds = static_cast<int>(std::lround(hours * 3600.0)) % 86400;
         if (highPrecision_) {
-            reply(Format("%02d:%02d:%02d#", totalSeconds / 3600, totalSeconds / 60 % 60, totalSeconds % 60));
+            reply(Lx200Text("%02d:%02d:%02d#", totalSeconds / 3600, totalSeconds / 60 % 60, totalSeconds % 60));
         } else {
             const int tenths = static_cast<int>(std::lround(hours * 600.0)) % 14400;
-            reply(Format("%02d:%02d.%d#", tenths / 600, tenths / 10 % 60, tenths % 10));
+            reply(Lx200Text("%02d:%02d.%d#", tenths / 600, tenths / 10 % 60, tenths % 10));
         }
     } else if (command == "GD") {
         const char sign = dec_ < 0 ? '-' : '+';
         const int arcseconds = static_cast<int>(std::lround(std::abs(dec_) * 3600.0));
         if (highPrecision_)
-            reply(Format("%c%02d\xDF%02d'%02d#", sign, arcseconds / 3600, arcseconds / 60 % 60,
+            reply(Lx200Text("%c%02d\xDF%02d'%02d#", sign, arcseconds / 3600, arcseconds / 60 % 60,
                                        arcseconds % 60));
         else {
             const int arcminutes = static_cast<int>(std::lround(std::abs(dec_) * 60.0));
-            reply(Format("%c%02d\xDF%02d#", sign, arcminutes / 60, arcminutes % 60));
+            reply(Lx200Text("%c%02d\xDF%02d#", sign, arcminutes / 60, arcminutes % 60));
         }
     } else if (name == "SL") {
         double hours = 0;

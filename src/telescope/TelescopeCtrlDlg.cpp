@@ -81,9 +81,7 @@ bool CTelescopeCtrlDlg::EnsureConnection()
         return true;
     }
     SetStatus(QStringLiteral("Can't connect"));
-    // An INDI server says why (no server, no such device, not a telescope).
-    const QString why = link_.m_kind == MountKind::Indi ? QStringLiteral("\n") + link_.OpenError() : QString();
-    host_.Message(QStringLiteral("Can't connect") + why, MessageIcon::Stop);
+    host_.Message(link_.WithConnectReason(QStringLiteral("Can't connect")), MessageIcon::Stop);
     return false;
 }
 

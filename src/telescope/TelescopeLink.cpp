@@ -16,15 +16,6 @@
 namespace nokra {
 namespace {
 
-// printf-style formatting into bytes (the controller's texts are ASCII).
-template <typename... Args>
-QByteArray Format(const char* format, Args... args)
-{
-    char text[128];
-    const int n = std::snprintf(text, sizeof text, format, args...);
-    return QByteArray(text, std::clamp(n, 0, static_cast<int>(sizeof text) - 1));
-}
-
 std::int64_t NowMs()
 {
     using namespace std::chrono;
@@ -42,7 +33,6 @@ CTelescopeLink::CTelescopeLink(TelescopeHost& host, ReplyLimits limits)
 CTelescopeLink::~CTelescopeLink()
 {
     Disconnect();
-    m_port->Close();
 }
 
 bool CTelescopeLink::Connect()
@@ -211,7 +201,7 @@ bool CTelescopeLink::SendSiteAndTime(const SiteAndTime& site)
         return false;
     host_.PumpMessages();
     const ClockTime& t = site.local;
-    if (!SendAndAck(QByteArray(":SL ") + Format("%02d:%02d:%02d#", t.hour, t.minute, t.second),
+    if (!SendAndAck(QByteArray(":SL ") + Lx200Text("%02d:%02d:%02d#", t.hour, t.minute, t.second),
                     "SL Error", "SL"))
         return false;
 
@@ -230,7 +220,7 @@ bool CTelescopeLink::SendSiteAndTime(const SiteAndTime& site)
         host_.Message(QStringLiteral("Latitude missing"), MessageIcon::None);
         return false;
     }
-    if (!SendAndAck(Format(":Sg %03d*%02d#", d, m), "Sg Error", "Sg"))
+    if (!SendAndAck(Lx200Text(":Sg %03d*%02d#", d, m), "Sg Error", "Sg"))
         return false;
 
     char sign = '+';
@@ -241,14 +231,14 @@ bool CTelescopeLink::SendSiteAndTime(const SiteAndTime& site)
         d = -site.latDeg;
         m = -site.latMin;
     }
-    if (!SendAndAck(Format(":St %c%02d*%02d#", sign, d, m), "St Error", "St"))
+    if (!SendAndAck(Lx200Text(":St %c%02d*%02d#", sign, d, m), "St Error", "St"))
         return false;
 
     // The hours the controller adds to its local time to get universal time.
-    if (!SendAndAck(Format(":SG %+05.1f#", static_cast<double>(-site.timeDifference)), "SG Error", "SG"))
+    if (!SendAndAck(Lx200Text(":SG %+05.1f#", static_cast<double>(-site.timeDifference)), "SG Error", "SG"))
         return false;
 
-    if (!SendAndAck(Format(":SC %02d/%02d/%02d#", t.month, t.day, t.year % 100), "SC Error", "SC"))
+    if (!SendAndAck(Lx200Text(":SC %02d/%02d/%02d#", t.month, t.day, t.year % 100), "SC Error", "SC"))
         return false;
 
     // After the '1' the controller sends "Updating Planetary Data#" and a
@@ -355,7 +345,7 @@ bool CTelescopeLink::SetSlewRate(int rate)
     host_.PumpMessages();
     if (!m_port->IsOpen())
         return false;
-    return SendAndAck(Format(":Sw %c#", static_cast<char>('0' + rate)), "Sw Error", "Sw");
+    return SendAndAck(Lx200Text(":Sw %c#", static_cast<char>('0' + rate)), "Sw Error", "Sw");
 }
 
 void CTelescopeLink::SetGuideRate()
@@ -363,12 +353,6 @@ void CTelescopeLink::SetGuideRate()
     host_.PumpMessages();
     if (m_port->IsOpen())
         Send(":RG#", false);
-}
-
-void CTelescopeLink::LoadSettings(const Profile& profile)
-{
-    TelescopeMount::LoadSettings(profile);
-    m_portPath = PortPath(profile, m_comPort);
 }
 
 void CTelescopeLink::Stop()

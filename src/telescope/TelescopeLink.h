@@ -32,8 +32,6 @@ public:
     CTelescopeLink(const CTelescopeLink&) = delete;
     CTelescopeLink& operator=(const CTelescopeLink&) = delete;
 
-    void LoadSettings(const Profile& profile) override;
-
     bool Connect() override;
     void Disconnect() override;
     bool IsConnected() const override { return m_port->IsOpen(); }

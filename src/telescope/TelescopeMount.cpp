@@ -1,6 +1,7 @@
 #include "telescope/TelescopeMount.h"
 
 #include "platform/Profile.h"
+#include "telescope/PortPaths.h"
 
 #include <chrono>
 #include <numbers>
@@ -54,6 +55,7 @@ void TelescopeMount::LoadSettings(const Profile& profile)
     m_indiHost = profile.GetProfileString(QStringLiteral("TS"), QStringLiteral("INDI_HOST"), QStringLiteral("localhost"));
     m_indiPort = read("INDI_PORT", 7624, 1, 65535);
     m_indiDevice = profile.GetProfileString(QStringLiteral("TS"), QStringLiteral("INDI_DEVICE"), QString());
+    m_portPath = PortPath(profile, m_comPort);
 }
 
 void TelescopeMount::SaveSettings(Profile& profile) const

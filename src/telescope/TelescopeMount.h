@@ -73,7 +73,7 @@ public:
     // The "TS" settings: type, connection kind, port number and its path,
     // the INDI server and device, tracing, interval selector, and whether
     // targets are sent in the equinox of date (0) or as J2000 (1).
-    virtual void LoadSettings(const Profile& profile);
+    void LoadSettings(const Profile& profile);
     void SaveSettings(Profile& profile) const;
 
     virtual bool Connect() = 0;
@@ -81,6 +81,9 @@ public:
     virtual bool IsConnected() const = 0;
     // Why the last Connect() failed, for the command line.
     virtual QString OpenError() const = 0;
+    // A failure message with the reason of the last failed connection where
+    // the mount gives one the user can act on (an INDI server names it).
+    virtual QString WithConnectReason(const QString& text) const { return text; }
 
     // Each leaves the status 10 on success.
     virtual bool SendSiteAndTime(const SiteAndTime& site) = 0;

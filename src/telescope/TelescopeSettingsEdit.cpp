@@ -13,8 +13,7 @@ void EditTelescopeSettings(TelescopeMount& link, Profile& profile, QWidget* pare
     if (link.m_inOperation)
         return;
     link.m_inOperation = true;
-    if (link.m_status != LinkStatus::NotConnected || link.IsConnected())
-        link.Disconnect();
+    link.Disconnect();
     TelescopeSettings values;
     values.type = link.m_type;
     values.comPort = link.m_comPort;

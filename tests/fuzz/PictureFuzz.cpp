@@ -1,15 +1,14 @@
-// The picture of a tapped object (a JPEG file).
+// A JPEG picture as libjpeg reads it (the pictures of tapped objects), and
+// the picture it gives written again (the screen capture's encoder).
 #include "FuzzTarget.h"
-#include "interaction/TapPicture.h"
-
-#include <QBuffer>
+#include "userdata/JpegFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QString error;
-    (void)nokra::ReadTapPicture(buffer, error);
+    const QImage picture = nokra::DecodeJpeg(bytes, error);
+    if (!picture.isNull() && qint64(picture.width()) * picture.height() <= 1024 * 1024)
+        (void)nokra::EncodeJpeg(picture, error);
     return 0;
 }
