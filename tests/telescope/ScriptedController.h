@@ -21,6 +21,23 @@
 
 namespace nokra::test {
 
+// A controller's script that accepts every setting and the start of a
+// slew, and answers ":GR#" and ":GD#" with the replies given.
+struct Agreeable {
+    QByteArray ra;
+    QByteArray dec;
+    QByteArray operator()(const QByteArray& command) const
+    {
+        if (command == "GR")
+            return ra;
+        if (command == "GD")
+            return dec;
+        if (command == "MS")
+            return "0";
+        return command.startsWith('S') ? QByteArray("1") : QByteArray();
+    }
+};
+
 class ScriptedController {
 public:
     using Script = std::function<QByteArray(const QByteArray& command)>;

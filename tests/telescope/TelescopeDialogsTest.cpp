@@ -22,16 +22,7 @@ namespace {
 using test::RecordingHost;
 using test::ScriptedController;
 
-QByteArray Agreeable(const QByteArray& command)
-{
-    if (command == "GR")
-        return "06:43.9#";
-    if (command == "GD")
-        return "-16\xDF" "41#";
-    if (command == "MS")
-        return "0";
-    return command.startsWith('S') ? "1" : "";
-}
+const test::Agreeable Agreeable{"06:43.9#", "-16\xDF" "41#"};
 
 SiteAndTime Site()
 {

@@ -15,18 +15,7 @@ using test::ScriptedController;
 
 // A controller that accepts every setting and answers the position in low
 // precision.
-QByteArray Agreeable(const QByteArray& command)
-{
-    if (command == "GR")
-        return "05:55.2#";
-    if (command == "GD")
-        return "-05\xDF" "30#";
-    if (command == "MS")
-        return "0";
-    if (command.startsWith('S'))
-        return "1";
-    return {};
-}
+const test::Agreeable Agreeable{"05:55.2#", "-05\xDF" "30#"};
 
 struct Connected {
     explicit Connected(ScriptedController::Script script) : controller(std::move(script)), link(host, QuickLimits())
