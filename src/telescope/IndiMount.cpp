@@ -356,16 +356,22 @@ bool IndiMount::GotoTarget()
     const int messagesBefore = seen_.messages;
     client_->sendNewNumber(coordinates);
     // The mount answers with Busy while it slews. It refuses with Alert, or
-    // with a message and Idle (a parked mount); a mount already there may
-    // only say Ok.
+    // with a warning or error message and Idle (a parked mount); a mount
+    // already there may only say Ok. Idle alone proves nothing: a mount
+    // that does not track sends Idle updates all the time, and the
+    // driver's other messages ("Slewing to ...") are no refusal.
     m_status = LinkStatus::Waiting;
     const auto state = [this] { return seen_.states[kCoordinates]; };
+    const auto warned = [&] {
+        const QString message = QString::fromStdString(seen_.lastMessage);
+        return seen_.messages > messagesBefore &&
+               (message.contains(QLatin1String("[WARNING]")) || message.contains(QLatin1String("[ERROR]")));
+    };
     const bool answered = WaitFor(
         [&] {
             return !IsConnected() ||
                    (Updates(kCoordinates) > before &&
-                    (state() == IPS_BUSY || state() == IPS_ALERT ||
-                     (state() == IPS_IDLE && seen_.messages > messagesBefore)));
+                    (state() == IPS_BUSY || state() == IPS_ALERT || (state() == IPS_IDLE && warned())));
         },
         limits_.answerMs);
     if (!IsConnected())
