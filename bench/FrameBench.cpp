@@ -15,13 +15,13 @@
 //   pollution 20, direction-view scale 20, zoom 900, font 40 pt, magnitude
 //   shift +20, every layer) in the direction (21) and zoom (22) views at
 //   1920 x 1080 (1), beside the same views with the default values (0).
-#include "app/DataFolder.h"
-#include "app/DocumentPrompts.h"
-#include "app/NokraDoc.h"
-#include "app/FrameLayers.h"
-#include "app/SkyPipeline.h"
 #include "catalogue/ConstellationFiles.h"
-#include "app/ViewGeometry.h"
+#include "document/DataFolder.h"
+#include "document/DocumentPrompts.h"
+#include "document/NokraDoc.h"
+#include "pipeline/FrameLayers.h"
+#include "pipeline/SkyPipeline.h"
+#include "pipeline/ViewGeometry.h"
 #include "platform/ImageSurface.h"
 #include "platform/Profile.h"
 #include "settings/SettingsStore.h"

@@ -1,8 +1,8 @@
 #include "app/NokraApp.h"
 
-#include "app/NokraDoc.h"
 #include "app/NokraView.h"
 #include "app/WidgetPrompts.h"
+#include "document/NokraDoc.h"
 #include "frame/MainFrame.h"
 #include "frame/RemoteControl.h"
 #include "platform/Clock.h"

@@ -2,11 +2,11 @@
 // "You can see ..." search list.
 #include "app/NokraView.h"
 
-#include "app/DocumentPrompts.h"
-#include "app/NokraDoc.h"
 #include "astro/Angles.h"
 #include "dialogs/SearchDlg.h"
 #include "dialogs/ZoomNavigatorDlg.h"
+#include "document/DocumentPrompts.h"
+#include "document/NokraDoc.h"
 #include "interaction/SearchList.h"
 #include "platform/Profile.h"
 #include "render/Projection.h"

@@ -4,11 +4,11 @@
 // replies come within seconds.
 #include "app/NokraView.h"
 
-#include "app/DocumentPrompts.h"
-#include "app/NokraDoc.h"
 #include "astro/Angles.h"
 #include "catalogue/GreekLetters.h"
 #include "catalogue/SkyObject.h"
+#include "document/DocumentPrompts.h"
+#include "document/NokraDoc.h"
 #include "interaction/RecordTexts.h"
 #include "platform/Clock.h"
 #include "platform/OemText.h"

@@ -4,10 +4,10 @@
 // save says so and keeps the old file.
 #include "app/NokraView.h"
 
-#include "app/DocumentPrompts.h"
-#include "app/FrameLayers.h"
-#include "app/NokraDoc.h"
+#include "document/DocumentPrompts.h"
+#include "document/NokraDoc.h"
 #include "interaction/HitTest.h"
+#include "pipeline/FrameLayers.h"
 #include "platform/ImageSurface.h"
 #include "platform/LabelFont.h"
 #include "platform/Profile.h"

@@ -1,6 +1,6 @@
 #include "app/WidgetPrompts.h"
 
-#include "app/DataFolder.h"
+#include "document/DataFolder.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ValueText.h"
+#include "document/ValueText.h"
 
 #include <QString>
 #include <QStringList>

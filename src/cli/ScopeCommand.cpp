@@ -1,8 +1,8 @@
 #include "cli/ScopeCommand.h"
 
-#include "app/ValueText.h"
 #include "astro/Angles.h"
 #include "cli/Arguments.h"
+#include "document/ValueText.h"
 #include "platform/Clock.h"
 #include "telescope/IndiMount.h"
 #include "telescope/ScopeEquinox.h"

@@ -1,28 +1,13 @@
 #include "frame/BarTables.h"
 
+#include "interaction/TapMenuTables.h"
+
 #include <algorithm>
 
 namespace nokra {
-namespace {
 
-MenuEntry Item(int id, const char* text) { return MenuEntry{id, QString::fromUtf8(text), {}}; }
-MenuEntry Separator() { return MenuEntry{}; }
-MenuEntry Popup(const char* text, std::vector<MenuEntry> items)
-{
-    return MenuEntry{0, QString::fromUtf8(text), std::move(items)};
-}
+using namespace menu;
 
-void Collect(const std::vector<MenuEntry>& entries, std::vector<int>& ids)
-{
-    for (const MenuEntry& e : entries) {
-        if (e.IsPopup())
-            Collect(e.children, ids);
-        else if (!e.IsSeparator())
-            ids.push_back(e.id);
-    }
-}
-
-} // namespace
 
 const std::array<BarCategory, kBarCategoryCount>& BarCategories()
 {
@@ -147,37 +132,6 @@ const std::vector<MenuEntry>& ActionKeyMenu()
     return menu;
 }
 
-const std::vector<MenuEntry>& TapViewMenu()
-{
-    static const std::vector<MenuEntry> menu{
-        Item(32825, "close"), Separator(), Item(32819, "show all star"), Item(32824, "4等星まで表示"),
-        Item(32818, "all conste."), Item(32943, "Zoom In"), Item(32860, "拡大表示"), Item(32933, "ｘｘｘ座の説明"),
-        Item(32960, "ｘｘｘ座の説明を編集"), Item(32820, "ｘｘｘ座のみ表示"), Item(32822, "pict"), Item(32840, "line"),
-        Item(32842, "タップで方向を変えない"), Item(32865, "full screen"), Item(32944, "search"),
-        Item(32862, "拡大ナビゲータを表示")};
-    return menu;
-}
-
-const std::vector<MenuEntry>& TapUserMenu()
-{
-    static const std::vector<MenuEntry> menu{
-        Item(32825, "close"), Separator(), Item(32852, "register "), Item(32854, "change,delete"),
-        Item(32871, "tap-menu:TCS"), Item(32868, "Open TCS"),
-        Popup("1,2,3", {Item(32937, "Set 1"), Item(32938, "Set 2"), Item(32939, "Set 3"), Item(32940, "Delete 123")})};
-    return menu;
-}
-
-const std::vector<MenuEntry>& TapTelescopeMenu()
-{
-    static const std::vector<MenuEntry> menu{
-        Item(32825, "Close"), Separator(), Item(32870, "Srew"), Item(32943, "ZoomIn"), Item(32860, "Zooming"),
-        Item(32872, "Trace"), Item(32868, "Open TSC"), Item(32865, "Full Screen"), Item(32821, "Tap-menu:view"),
-        Item(32851, "tap-menu:User's"),
-        Popup("1,2,3", {Item(32937, "Set 1"), Item(32938, "Set 2"), Item(32939, "Set 3"), Item(32940, "delete 1,2,3")}),
-        Item(32921, "Show messier"), Item(32944, "Search")};
-    return menu;
-}
-
 std::vector<int> CommandsOnBarsAndMenus()
 {
     std::vector<int> ids;
@@ -186,12 +140,12 @@ std::vector<int> CommandsOnBarsAndMenus()
         ids.insert(ids.end(), c.addedBarButtons.begin(), c.addedBarButtons.end());
     }
     ids.insert(ids.end(), MenuModeBarButtons().begin(), MenuModeBarButtons().end());
-    Collect(MainMenu(), ids);
-    Collect(BarMenu(), ids);
-    Collect(ActionKeyMenu(), ids);
-    Collect(TapViewMenu(), ids);
-    Collect(TapUserMenu(), ids);
-    Collect(TapTelescopeMenu(), ids);
+    CollectCommands(MainMenu(), ids);
+    CollectCommands(BarMenu(), ids);
+    CollectCommands(ActionKeyMenu(), ids);
+    CollectCommands(TapViewMenu(), ids);
+    CollectCommands(TapUserMenu(), ids);
+    CollectCommands(TapTelescopeMenu(), ids);
     std::vector<int> unique;
     for (int id : ids)
         if (std::find(unique.begin(), unique.end(), id) == unique.end())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "platform/MenuEntry.h"
 
 #include <array>
 #include <vector>
@@ -30,16 +30,6 @@ int CategoryOfCommandBarResource(int resource);
 inline constexpr int kMenuModeBarResource = 143;
 const std::vector<int>& MenuModeBarButtons();
 
-// A menu as data: an entry is a command (id and text), a separator (id 0,
-// no children) or a popup (id 0 with children).
-struct MenuEntry {
-    int id = 0;
-    QString text;
-    std::vector<MenuEntry> children;
-    bool IsSeparator() const { return id == 0 && children.empty(); }
-    bool IsPopup() const { return !children.empty(); }
-};
-
 // Menu 128, the main menu of menu mode: its popups in order.
 const std::vector<MenuEntry>& MainMenu();
 // Menu 164, the "▲" bar menu (the items of its single popup).
@@ -47,13 +37,6 @@ const std::vector<MenuEntry>& BarMenu();
 // Menu 146, the action-key menu (the items of its single popup
 // "action-key", sub-popups included).
 const std::vector<MenuEntry>& ActionKeyMenu();
-
-// The long-press menus, as their resources hold them: 138 the view menu,
-// 147 the user-tap menu, 148 the telescope menu (the items of each single
-// popup, sub-popups included).
-const std::vector<MenuEntry>& TapViewMenu();
-const std::vector<MenuEntry>& TapUserMenu();
-const std::vector<MenuEntry>& TapTelescopeMenu();
 
 // Every command number on any bar or menu, each once, in first-seen order.
 std::vector<int> CommandsOnBarsAndMenus();

@@ -1,9 +1,9 @@
 #include "frame/KeyboardCommands.h"
 
-#include "app/ViewGeometry.h"
 #include "frame/CommandHost.h"
 #include "frame/CommandTable.h"
 #include "frame/ViewOperations.h"
+#include "pipeline/ViewGeometry.h"
 
 #include <Qt>
 

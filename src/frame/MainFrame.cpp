@@ -1,6 +1,5 @@
 #include "frame/MainFrame.h"
 
-#include "app/DocumentPrompts.h"
 #include "astro/TodayScan.h"
 #include "catalogue/SkyObject.h"
 #include "dialogs/AboutDlg.h"
@@ -11,6 +10,7 @@
 #include "dialogs/LocationDlg.h"
 #include "dialogs/OptionPages.h"
 #include "dialogs/TodayDlg.h"
+#include "document/DocumentPrompts.h"
 #include "frame/BarTables.h"
 #include "frame/CommandTable.h"
 #include "frame/KeyboardCommands.h"

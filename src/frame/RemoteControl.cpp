@@ -1,6 +1,6 @@
 #include "frame/RemoteControl.h"
 
-#include "app/ValueText.h"
+#include "document/ValueText.h"
 #include "frame/CommandBarState.h"
 #include "frame/CommandTable.h"
 #include "frame/MainFrame.h"

@@ -1,17 +1,17 @@
 #include "frame/ViewCommands.h"
 
-#include "app/ViewGeometry.h"
+#include "dialogs/PlaceTable.h"
 #include "frame/CommandHost.h"
 #include "frame/CommandTable.h"
-#include "dialogs/PlaceTable.h"
 #include "frame/OptionsCommand.h"
-#include "settings/SettingsStore.h"
 #include "frame/TapMenuCommands.h"
 #include "frame/TelescopeCommands.h"
-#include "frame/UserDataCommands.h"
 #include "frame/TimeCommands.h"
+#include "frame/UserDataCommands.h"
 #include "frame/ViewOperations.h"
+#include "pipeline/ViewGeometry.h"
 #include "platform/Profile.h"
+#include "settings/SettingsStore.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "frame/ViewOperations.h"
 
-#include "app/ViewGeometry.h"
 #include "astro/DateTime.h"
+#include "pipeline/ViewGeometry.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "interaction/PenZones.h"
 
-#include "app/ViewGeometry.h"
+#include "pipeline/ViewGeometry.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "interaction/SearchList.h"
 
-#include "app/NokraDoc.h"
 #include "astro/Angles.h"
 #include "astro/TimeArguments.h"
 #include "catalogue/SkyObject.h"
+#include "document/NokraDoc.h"
 #include "interaction/HitTest.h"
 #include "interaction/RecordTexts.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/BarTables.h"
+#include "interaction/TapMenuTables.h"
 #include "render/ViewState.h"
 
 #include <optional>

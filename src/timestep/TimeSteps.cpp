@@ -1,7 +1,7 @@
 #include "timestep/TimeSteps.h"
 
-#include "app/ViewGeometry.h"
 #include "astro/DateTime.h"
+#include "pipeline/ViewGeometry.h"
 
 namespace nokra {
 

@@ -5,10 +5,10 @@
 // loaded from them, and the main window with its view made on demand.
 
 #include "BundledData.h"
-#include "FakePrompts.h"
+#include "document/FakePrompts.h"
 #include "WindowTestSupport.h"
-#include "app/NokraDoc.h"
 #include "app/NokraView.h"
+#include "document/NokraDoc.h"
 #include "frame/MainFrame.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"

@@ -1,11 +1,11 @@
 // Taps, long presses, the search list and the zoom navigator on whole
 // frames of the bundled data, through the real view and hit test.
 #include "BundledSkyWindow.h"
-#include "app/NokraDoc.h"
 #include "app/NokraView.h"
 #include "catalogue/GreekLetters.h"
 #include "catalogue/SkyObject.h"
 #include "dialogs/SearchDlg.h"
+#include "document/NokraDoc.h"
 #include "frame/MainFrame.h"
 #include "frame/RemoteControl.h"
 #include "platform/Clock.h"

@@ -3,10 +3,10 @@
 // what the user is told when the port is missing.
 #include "BundledSkyWindow.h"
 #include "IndiServer.h"
-#include "app/NokraDoc.h"
 #include "app/NokraView.h"
 #include "astro/Angles.h"
 #include "catalogue/SkyObject.h"
+#include "document/NokraDoc.h"
 #include "frame/CommandTable.h"
 #include "frame/MainFrame.h"
 #include "platform/Clock.h"

@@ -1,6 +1,6 @@
-#include "FakePrompts.h"
-#include "app/NokraDoc.h"
+#include "document/FakePrompts.h"
 #include "app/NokraView.h"
+#include "document/NokraDoc.h"
 #include "frame/MainFrame.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"

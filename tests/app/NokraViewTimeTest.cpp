@@ -1,13 +1,13 @@
 // The time stepping in the running window: the animation, the automatic
 // update, over-write trails and the dialogs opened from their commands.
 #include "BundledSkyWindow.h"
-#include "app/NokraDoc.h"
 #include "app/NokraView.h"
 #include "catalogue/SkyObject.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/DateTimeDlg.h"
 #include "dialogs/LocationDlg.h"
 #include "dialogs/TodayDlg.h"
+#include "document/NokraDoc.h"
 #include "frame/MainFrame.h"
 #include "frame/RemoteControl.h"
 #include "platform/Clock.h"

@@ -2,11 +2,11 @@
 // their file and exchange file, add-ins and the Milky Way, descriptions,
 // and the JPEG capture.
 #include "BundledSkyWindow.h"
-#include "app/NokraDoc.h"
 #include "app/NokraView.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/MilkyWayFile.h"
 #include "catalogue/SkyObject.h"
+#include "document/NokraDoc.h"
 #include "frame/CommandTable.h"
 #include "frame/MainFrame.h"
 #include "platform/Clock.h"

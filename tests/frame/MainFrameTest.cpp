@@ -1,4 +1,4 @@
-#include "FakePrompts.h"
+#include "document/FakePrompts.h"
 #include "frame/BarTables.h"
 #include "catalogue/SkyObject.h"
 #include "FakeCommandHost.h"

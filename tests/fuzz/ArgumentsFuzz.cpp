@@ -1,6 +1,6 @@
 // The command line's values: --set assignments, dates, places and numbers.
 #include "FuzzTarget.h"
-#include "app/ValueText.h"
+#include "document/ValueText.h"
 #include "settings/SettingsStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -1,10 +1,10 @@
 // Whole frames of the bundled data drawn by nokra-cli render: known stars
 // land on the pixels the projection computes for them.
 #include "BundledData.h"
-#include "app/ViewGeometry.h"
 #include "astro/Angles.h"
 #include "astro/TimeArguments.h"
 #include "catalogue/CatalogueFile.h"
+#include "pipeline/ViewGeometry.h"
 #include "render/Projection.h"
 #include "settings/SettingsStore.h"
 

@@ -1,6 +1,6 @@
 #include "FakeSkyDocument.h"
-#include "app/SkyPipeline.h"
-#include "app/ViewGeometry.h"
+#include "pipeline/SkyPipeline.h"
+#include "pipeline/ViewGeometry.h"
 #include "platform/RecordingSurface.h"
 #include "settings/SettingsStore.h"
 

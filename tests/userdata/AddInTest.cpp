@@ -1,7 +1,8 @@
 #include "FakeSkyDocument.h"
-#include "app/FrameLayers.h"
-#include "app/SkyPipeline.h"
-#include "app/ViewGeometry.h"
+#include "catalogue/MilkyWayFile.h"
+#include "pipeline/FrameLayers.h"
+#include "pipeline/SkyPipeline.h"
+#include "pipeline/ViewGeometry.h"
 #include "platform/OemText.h"
 #include "platform/RecordingSurface.h"
 #include "render/FrameContext.h"
@@ -9,7 +10,6 @@
 #include "settings/SettingsStore.h"
 #include "userdata/AddInDrawing.h"
 #include "userdata/AddInFile.h"
-#include "catalogue/MilkyWayFile.h"
 
 #include <gtest/gtest.h>
 

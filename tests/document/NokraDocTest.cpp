@@ -1,7 +1,7 @@
 #include "ByteBuilder.h"
-#include "FakePrompts.h"
-#include "app/DataFolder.h"
-#include "app/NokraDoc.h"
+#include "document/FakePrompts.h"
+#include "document/DataFolder.h"
+#include "document/NokraDoc.h"
 #include "platform/Profile.h"
 
 #include <QDir>

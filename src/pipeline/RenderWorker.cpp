@@ -1,4 +1,4 @@
-#include "app/RenderWorker.h"
+#include "pipeline/RenderWorker.h"
 
 namespace nokra {
 

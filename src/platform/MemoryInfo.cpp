@@ -1,4 +1,4 @@
-#include "app/MemoryInfo.h"
+#include "platform/MemoryInfo.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DocumentPrompts.h"
+#include "document/DocumentPrompts.h"
 
 #include <QStringList>
 

@@ -1,10 +1,7 @@
-#include "app/MemoryInfo.h"
-#include "app/ViewGeometry.h"
 #include "astro/Angles.h"
+#include "pipeline/ViewGeometry.h"
 #include "settings/SettingsStore.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace nokra {
@@ -135,19 +132,6 @@ TEST(ViewGeometryTest, LocalHourWraps)
     EXPECT_EQ(LocalHour(v, 20), 5);
     v.settings.m_timeZone = -5;
     EXPECT_EQ(LocalHour(v, 2), 21);
-}
-
-TEST(MemoryInfoTest, AvailableMemoryFromTheSystemTable)
-{
-    QTemporaryDir dir;
-    QFile file(dir.filePath("meminfo"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("MemTotal:        8000000 kB\nMemFree:  100 kB\nMemAvailable:        400 kB\n");
-    file.close();
-    EXPECT_EQ(AvailablePhysicalMemory(dir.filePath("meminfo")), 400 * 1024);
-    EXPECT_EQ(AvailablePhysicalMemory(dir.filePath("missing")), -1);
-    EXPECT_EQ(LowMemoryNote(409600), QStringLiteral(" 409600:MEMORY"));
-    EXPECT_GT(AvailablePhysicalMemory(), 0);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "FakePrompts.h"
-#include "app/DataFolder.h"
-#include "app/NokraDoc.h"
+#include "document/FakePrompts.h"
+#include "document/DataFolder.h"
+#include "document/NokraDoc.h"
 #include "platform/Profile.h"
 
 #include <QDir>

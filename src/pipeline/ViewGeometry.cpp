@@ -1,4 +1,4 @@
-#include "app/ViewGeometry.h"
+#include "pipeline/ViewGeometry.h"
 
 #include "astro/Angles.h"
 #include "render/Projection.h"

@@ -1,7 +1,7 @@
-#include "app/NokraDoc.h"
+#include "document/NokraDoc.h"
 
-#include "app/DataFolder.h"
-#include "app/DocumentPrompts.h"
+#include "document/DataFolder.h"
+#include "document/DocumentPrompts.h"
 #include "platform/OemText.h"
 #include "platform/Profile.h"
 

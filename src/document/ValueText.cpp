@@ -1,4 +1,4 @@
-#include "app/ValueText.h"
+#include "document/ValueText.h"
 
 #include <QRegularExpression>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/FrameLayers.h"
+#include "pipeline/FrameLayers.h"
 
 #include "astro/Angles.h"
 #include "astro/SunMoon.h"

@@ -1,4 +1,4 @@
-#include "app/DataFolder.h"
+#include "document/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

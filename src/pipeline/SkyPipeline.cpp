@@ -1,6 +1,6 @@
-#include "app/SkyPipeline.h"
+#include "pipeline/SkyPipeline.h"
 
-#include "app/FrameLayers.h"
+#include "pipeline/FrameLayers.h"
 #include "settings/ColourTable.h"
 
 namespace nokra {
