@@ -9,7 +9,7 @@ packages=(
   dbus libglib2.0-bin
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic fontconfig
+  fonts-ipafont-gothic fontconfig locales-all
   xplanet nlohmann-json3-dev
   scdoc dpkg-dev file lintian appstream desktop-file-utils
   libindi-dev indi-bin

@@ -1,13 +1,20 @@
 #pragma once
 
-#include <QProcess>
+#include <QDir>
+#include <QFile>
 #include <QString>
 
-// Builds the bundled data files into a folder with nokra-mkdata from the
-// installed sources (the test target defines where they are).
-inline bool BuildBundledData(const QString& folder)
+// The bundled sky data files, built once per test run by nokra-mkdata from the
+// installed sources (the ctest fixture "BundledSky") into NOKRA_BUNDLED_SKY.
+// Tests only read them there.
+inline QString BundledSkyFile(const QString& name) { return QDir(NOKRA_BUNDLED_SKY).filePath(name); }
+
+// Copies the bundled data files into folder, for a test whose program writes
+// beside its catalogue (user taps, the go-to history).
+inline bool CopyBundledData(const QString& folder)
 {
-    QProcess build;
-    build.start(NOKRA_MKDATA_BINARY, {"--out", folder, "--bsc", NOKRA_BSC, "--d3", NOKRA_D3_DATA});
-    return build.waitForFinished(120000) && build.exitCode() == 0;
+    for (const char* name : {"nokra.dat", "nokraline.dat", "nokraconste.dat", "Milkey.p92"})
+        if (!QFile::copy(BundledSkyFile(name), QDir(folder).filePath(name)))
+            return false;
+    return true;
 }

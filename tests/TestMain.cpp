@@ -1,9 +1,12 @@
+#include "PinnedEnvironment.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    PinLocaleAndZone();
     // Tests never touch the real user's settings or data folder.
     QTemporaryDir home;
     if (!home.isValid())

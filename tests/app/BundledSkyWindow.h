@@ -1,7 +1,7 @@
 #pragma once
 
-// A test of the whole window on the bundled sky: the data files built once
-// per test program, a profile in a folder of the test's own, the document
+// A test of the whole window on the bundled sky: the data files copied once
+// per test program from the run's bundled sky, a profile in a folder of the test's own, the document
 // loaded from them, and the main window with its view made on demand.
 
 #include "BundledData.h"
@@ -23,7 +23,7 @@ protected:
     {
         if (data_ == nullptr) {
             data_ = new QTemporaryDir;
-            BuildBundledData(data_->path());
+            ASSERT_TRUE(CopyBundledData(data_->path()));
         }
     }
     static void TearDownTestSuite()

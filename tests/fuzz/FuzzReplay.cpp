@@ -1,6 +1,7 @@
 // Replays inputs through a fuzz target as an ordinary test: the seed corpus
 // and every crash file found so far, so that a fixed fault stays fixed.
 #include "FuzzTarget.h"
+#include "PinnedEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    PinLocaleAndZone();
     QCoreApplication application(argc, argv);
     int replayed = 0;
     for (int i = 1; i < argc; ++i) {

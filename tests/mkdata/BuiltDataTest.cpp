@@ -1,5 +1,6 @@
 // The builder run on the real public sources that the set-up installs, its
 // output read back through the program's own readers.
+#include "BundledData.h"
 #include "ProcessRun.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/ConstellationTable.h"
@@ -33,23 +34,16 @@ class BuiltDataTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        folder_ = new QTemporaryDir;
-        const ProcessRun run = RunProgram(NOKRA_MKDATA_BINARY,
-                              {"--out", folder_->path(), "--bsc", NOKRA_BSC, "--d3", NOKRA_D3_DATA});
-        status_ = run.status;
-        message_ = QString::fromUtf8(run.out) + run.err;
-        QFile file(folder_->filePath("nokra.dat"));
+        QFile file(BundledSkyFile("nokra.dat"));
         if (file.open(QIODevice::ReadOnly))
             catalogue_ = new RecordFileResult(ReadCatalogue(file));
     }
     static void TearDownTestSuite()
     {
         delete catalogue_;
-        delete folder_;
     }
     void SetUp() override
     {
-        ASSERT_EQ(status_, 0) << message_.toStdString();
         ASSERT_NE(catalogue_, nullptr);
     }
 
@@ -61,20 +55,14 @@ protected:
         return nullptr;
     }
 
-    static QTemporaryDir* folder_;
-    static int status_;
-    static QString message_;
     static RecordFileResult* catalogue_;
 };
 
-QTemporaryDir* BuiltDataTest::folder_ = nullptr;
-int BuiltDataTest::status_ = -1;
-QString BuiltDataTest::message_;
 RecordFileResult* BuiltDataTest::catalogue_ = nullptr;
 
 TEST_F(BuiltDataTest, CatalogueCountsThroughTheProgramsReader)
 {
-    const ProcessRun run = RunProgram(NOKRA_CLI_BINARY, {"catalogue", folder_->filePath("nokra.dat")});
+    const ProcessRun run = RunProgram(NOKRA_CLI_BINARY, {"catalogue", BundledSkyFile("nokra.dat")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(QString::fromUtf8(run.out).contains("\"messier\": 110")) << run.out.toStdString();
     EXPECT_TRUE(QString::fromUtf8(run.out).contains("\"labels\": 89")) << run.out.toStdString();
@@ -134,8 +122,8 @@ TEST_F(BuiltDataTest, EveryStarHasAConstellationAndDeepSkyObjectsTheirLabels)
 
 TEST_F(BuiltDataTest, ConstellationFilesHoldOrionAndSerpens)
 {
-    const QByteArray lines = ReadAll(folder_->filePath("nokraline.dat"));
-    const QByteArray figures = ReadAll(folder_->filePath("nokraconste.dat"));
+    const QByteArray lines = ReadAll(BundledSkyFile("nokraline.dat"));
+    const QByteArray figures = ReadAll(BundledSkyFile("nokraconste.dat"));
     ASSERT_TRUE(IsValidPolylineHeader(lines));
     ASSERT_TRUE(IsValidPolylineHeader(figures));
 
@@ -170,7 +158,7 @@ TEST_F(BuiltDataTest, ConstellationFilesHoldOrionAndSerpens)
 
 TEST_F(BuiltDataTest, MilkyWayFileHoldsItsOutline)
 {
-    const QByteArray bytes = ReadAll(folder_->filePath("Milkey.p92"));
+    const QByteArray bytes = ReadAll(BundledSkyFile("Milkey.p92"));
     EXPECT_EQ(bytes.size(), 20004);
     const std::optional<Polyline> milkyWay = ReadLongPolylineFile(bytes);
     ASSERT_TRUE(milkyWay.has_value());

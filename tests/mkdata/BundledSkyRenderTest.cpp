@@ -20,13 +20,6 @@ namespace {
 
 class BundledSkyRenderTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        data_ = new QTemporaryDir;
-        BuildBundledData(data_->path());
-    }
-    static void TearDownTestSuite() { delete data_; }
-
     // Renders a frame and returns it with the state the frame was drawn from.
     QImage Render(int mode, int direction, int offset, int width, int height, ViewState& view)
     {
@@ -34,7 +27,7 @@ protected:
         QProcess render;
         render.start(NOKRA_CLI_BINARY, {"render", "--out", out.filePath("f.png"), "--size",
                                         QString("%1x%2").arg(width).arg(height), "--local", "2003-03-21T21:00:00",
-                                        "--mode", QString::number(mode), "--data", data_->filePath("nokra.dat"), "--set",
+                                        "--mode", QString::number(mode), "--data", BundledSkyFile("nokra.dat"), "--set",
                                         QString("SETTING/DIRECT=%1").arg(direction), "--set",
                                         QString("SCREEN/HALF=%1").arg(offset)});
         render.waitForFinished(60000);
@@ -61,15 +54,12 @@ protected:
                 return r.get();
         return nullptr;
     }
-
-    static QTemporaryDir* data_;
 };
 
-QTemporaryDir* BundledSkyRenderTest::data_ = nullptr;
 
 TEST_F(BundledSkyRenderTest, BrightStarsLandOnTheirComputedPixels)
 {
-    QFile file(data_->filePath("nokra.dat"));
+    QFile file(BundledSkyFile("nokra.dat"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const RecordFileResult catalogue = ReadCatalogue(file);
     // Sirius (HR 2491, class A: white) in the south-west and Betelgeuse
