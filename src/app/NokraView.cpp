@@ -314,7 +314,7 @@ void CNokraView::OnFrameReady()
         PostZoomMark();
     // The animation's next step comes a second after its frame is shown.
     if (m_state.m_animStepPending && m_state.m_animating)
-        timers_.animation.start(ViewTimer::AnimationPauseMs);
+        timers_.animation.start(delays_.animationPauseMs);
     update();
     emit FrameShown();
 }

@@ -78,6 +78,17 @@ inline constexpr int DescriptionMs = 1000;        // timers 904 and 906
 inline constexpr int DescriptionSeconds = 30;     // timer 179 after a description
 } // namespace ViewTimer
 
+// How long the view waits before what it does later in response to the user.
+// The defaults are the program's; tests lengthen or shorten them so that they
+// wait for the event itself instead of for a fixed time.
+struct ViewDelays {
+    int longPressMs = ViewTimer::LongPressMs;
+    int pictureMs = ViewTimer::PictureDelayMs;
+    int searchMs = ViewTimer::SearchDelayMs;
+    int animationPauseMs = ViewTimer::AnimationPauseMs;
+    int openTelescopeMs = ViewTimer::OpenTelescopeMs;
+};
+
 // The window in which the sky is shown. Every change ends in Refresh(),
 // which posts a draw request; the request draws a complete frame into the
 // off-screen image, here or on the drawing thread (PROC/SANDCLOCK), and the
@@ -122,6 +133,9 @@ public:
     void OnLButtonDown(QPoint point);
     void OnLButtonUp(QPoint point);
     bool LongPressPending() const { return timers_.longPress.isActive(); }
+    // The picture of the tapped object, shown a moment after its text.
+    bool PicturePending() const { return timers_.picture.isActive(); }
+    ViewDelays& Delays() { return delays_; }
 
     // Time stepping (NokraViewTime.cpp): the animation tick and the
     // automatic update.
@@ -324,6 +338,7 @@ private:
     void ForgetUserTapsOnScreen();
     SettingsDialogRunner settingsRunner_;
 
+    ViewDelays delays_;
     struct Timers {
         QTimer repaintNote;
         QTimer memoryWatch;

@@ -103,7 +103,7 @@ void CNokraView::OnDrawZoomMark()
 
 std::optional<QPoint> CNokraView::ZoomMark() const { return zoomMark_; }
 
-void CNokraView::StartSearch() { timers_.search.start(ViewTimer::SearchDelayMs); }
+void CNokraView::StartSearch() { timers_.search.start(delays_.searchMs); }
 
 void CNokraView::OnSearch()
 {

@@ -103,7 +103,7 @@ void CNokraView::OnLButtonDown(QPoint point)
     m_state.m_tapPointX = point.x();
     m_state.m_tapPointY = point.y();
     m_state.m_tapHit = record != nullptr;
-    timers_.longPress.start(ViewTimer::LongPressMs);
+    timers_.longPress.start(delays_.longPressMs);
 }
 
 void CNokraView::OnLButtonUp(QPoint point)
@@ -167,7 +167,7 @@ const CSkyObject* CNokraView::ShowObjectInfoAt(QPoint point, bool draw)
     timers_.picture.stop();
     pendingPicture_ = info.pendingPicturePath;
     if (!pendingPicture_.isEmpty())
-        timers_.picture.start(ViewTimer::PictureDelayMs);
+        timers_.picture.start(delays_.pictureMs);
     if (info.userTapAction >= 0)
         RunUserTapAction(info);
     StartRepaintTimer(ViewTimer::InformationSeconds);

@@ -142,7 +142,7 @@ void CNokraView::OnTelescopeQuestion()
     }
 }
 
-void CNokraView::OpenTelescopeController() { timers_.openTelescope.start(ViewTimer::OpenTelescopeMs); }
+void CNokraView::OpenTelescopeController() { timers_.openTelescope.start(delays_.openTelescopeMs); }
 
 void CNokraView::OnOpenTelescope()
 {

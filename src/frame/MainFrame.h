@@ -32,6 +32,7 @@ public:
     static constexpr const char* kTitle = "Nokra";
     // Timer 186: one second after creation the bars settle in tool mode.
     static constexpr int kStartUpTimerMs = 1000;
+    bool StartUpPending() const { return startUpTimer_.isActive(); }
     // How often the update rules refresh checks, enables and texts.
     static constexpr int kUpdateIntervalMs = 250;
     // Size of the tool bar images on the screen, in pixels.

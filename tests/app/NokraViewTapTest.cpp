@@ -117,10 +117,16 @@ TEST_F(NokraViewTapTest, ADeepSkyPictureFollowsItsTextAndADamagedOneIsSkipped)
     view.State().settings.m_messierJpeg = true;
     Redraw();
     const CSkyObject* m45 = Find([](const CSkyObject& r) { return r.Designation().substr(3) == "M45"; });
-    ASSERT_FALSE(TapOn(m45).isEmpty());
     const auto corner = [&] { return QColor(view.grab().toImage().pixel(5, 5)); };
-    EXPECT_LT(corner().green(), 150); // not yet: the picture comes 400 ms later
-    EXPECT_TRUE(WaitFor([&] { return corner().green() > 150 && corner().red() < 60; }, 3000));
+    // The picture comes a moment after the text: held back, it is not shown
+    // with the text.
+    view.Delays().pictureMs = 3600 * 1000;
+    ASSERT_FALSE(TapOn(m45).isEmpty());
+    EXPECT_TRUE(view.PicturePending());
+    EXPECT_LT(corner().green(), 150);
+    view.Delays().pictureMs = ViewTimer::PictureDelayMs;
+    ASSERT_FALSE(TapOn(m45).isEmpty());
+    EXPECT_TRUE(WaitFor([&] { return corner().green() > 150 && corner().red() < 60; }, 10000));
 
     // A file that is not a JPEG picture shows nothing and breaks nothing.
     QFile damaged(data_->filePath("M45.jpg"));
@@ -129,7 +135,8 @@ TEST_F(NokraViewTapTest, ADeepSkyPictureFollowsItsTextAndADamagedOneIsSkipped)
     damaged.close();
     Redraw();
     ASSERT_FALSE(TapOn(m45).isEmpty());
-    QTest::qWait(600);
+    ASSERT_TRUE(WaitFor([&] { return !view.PicturePending(); }, 10000));
+    view.repaint();
     EXPECT_LT(corner().green(), 150);
     QFile::remove(data_->filePath("M45.jpg"));
 }
@@ -273,8 +280,8 @@ TEST_F(NokraViewTapTest, HoldingTheFingerOrThePenOpensTheViewMenuForTheStar)
     QTest::mouseRelease(&view, Qt::LeftButton, {}, *at);
     QCoreApplication::processEvents();
     QTest::mouseClick(&view, Qt::LeftButton, {}, *at);
-    EXPECT_FALSE(view.LongPressPending());
-    QTest::qWait(700);
+    EXPECT_FALSE(view.LongPressPending()); // nothing is armed that could open one
+    QCoreApplication::processEvents();
     EXPECT_EQ(frame_->OpenPopup(), nullptr);
 }
 
@@ -322,7 +329,8 @@ TEST_F(NokraViewTapTest, AUserTapRunsItsProgramWithoutAShell)
         document_.AddUserTap(std::move(tap));
         return record;
     };
-    const QString injected = dir_.filePath("missing; touch ") + marker;
+    const QString injectedMarker = dir_.filePath("injected");
+    const QString injected = dir_.filePath("missing; touch ") + injectedMarker;
     const CSkyObject* good = addTap(script, 2.0);
     const CSkyObject* bad = addTap(injected, 2.3);
     profile_.WriteProfileInt("TAPREG", "ENABLE", 1);
@@ -330,11 +338,11 @@ TEST_F(NokraViewTapTest, AUserTapRunsItsProgramWithoutAShell)
 
     TapOn(bad);
     EXPECT_TRUE(prompts_.asked.contains("inform Can't find \"" + injected + "\""));
-    QTest::qWait(300);
-    EXPECT_FALSE(QFile::exists(marker));
 
+    // The program of the next tap runs; the text of the first never did.
     TapOn(good);
-    EXPECT_TRUE(WaitFor([&] { return QFile::exists(marker); }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return QFile::exists(marker); }, 10000));
+    EXPECT_FALSE(QFile::exists(injectedMarker));
 }
 
 TEST_F(NokraViewTapTest, TheNavigatorPanelDrivesTheZoomView)

@@ -88,7 +88,10 @@ TEST_F(NokraViewTimeTest, TheAnimationStepsOncePerShownFrameAndStops)
     EXPECT_FALSE(view_->State().m_animating);
     EXPECT_FALSE(view_->AnimationTickPending());
     const QString stopped = Local();
-    QTest::qWait(1300);
+    // Nothing is armed; a later frame still shows the same instant.
+    view_->Refresh();
+    Settle();
+    EXPECT_FALSE(view_->AnimationTickPending());
     EXPECT_EQ(Local(), stopped);
     ASSERT_TRUE(frame_->Dispatch(32777)); // now back to the clock
     EXPECT_EQ(Local(), "2003-03-12T21:00:00");

@@ -86,8 +86,11 @@ protected:
         frame->show();
         return frame;
     }
-    // Lets timer 186 fire.
-    static void PassStartUp() { QTest::qWait(CMainFrame::kStartUpTimerMs + 200); }
+    // Lets timer 186 fire, and waits until it has.
+    static void PassStartUp(const CMainFrame& frame)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.StartUpPending(); }, 30000));
+    }
 
     QTemporaryDir dir_;
     Profile profile_;
@@ -99,7 +102,7 @@ protected:
 TEST_F(MainFrameTest, FreshWindowShowsToolBar128WithItsButtonsAndImages)
 {
     auto frame = MakeFrame();
-    PassStartUp();
+    PassStartUp(*frame);
     EXPECT_EQ(frame->CommandBarButtons(), BarCategories()[0].commandBarButtons);
     EXPECT_TRUE(frame->AddedBarButtons().empty());
     EXPECT_FALSE(frame->AddedBar()->isVisible());
@@ -133,7 +136,7 @@ TEST_F(MainFrameTest, MenuModeShowsTheSixMenusAndTheTwoButtonsAndTheMenusCarryTh
 TEST_F(MainFrameTest, ButtonsMenusAndKeysRunTheSameCommandAndChecksFollowTheRules)
 {
     auto frame = MakeFrame();
-    PassStartUp();
+    PassStartUp(*frame);
     view_->state.settings.m_screenMode = ScreenMode::Direction;
     view_->state.settings.m_viewHeight = 1;
     frame->Action(32789)->trigger(); // constellation names, on tool bar 128
@@ -161,7 +164,7 @@ TEST_F(MainFrameTest, ButtonsMenusAndKeysRunTheSameCommandAndChecksFollowTheRule
 TEST_F(MainFrameTest, SwitchButtonOpensTheBarMenuWithItsCheckMarks)
 {
     auto frame = MakeFrame();
-    PassStartUp();
+    PassStartUp(*frame);
     frame->Action(32878)->trigger();
     QMenu* menu = frame->OpenPopup();
     ASSERT_NE(menu, nullptr);
@@ -183,7 +186,7 @@ TEST_F(MainFrameTest, AddedToolBarAppearsInItsOwnRowAndTellsTheView)
 {
     profile_.WriteProfileInt("CMD_BAR", "TYPEA", 9);
     auto frame = MakeFrame();
-    PassStartUp();
+    PassStartUp(*frame);
     const int layoutChanges = view_->layoutChanges;
     frame->Dispatch(32909);
     EXPECT_EQ(frame->AddedBarButtons(), BarCategories()[9].addedBarButtons);
@@ -226,7 +229,7 @@ TEST_F(MainFrameTest, CtrlQClosesTheWindow)
 TEST_F(MainFrameTest, RemoteStateAndPlaceAndTime)
 {
     auto frame = MakeFrame();
-    PassStartUp();
+    PassStartUp(*frame);
     frame->Dispatch(32806);
     const QJsonObject state = QJsonDocument::fromJson(CRemoteControl::StateJson(*frame).toUtf8()).object();
     EXPECT_EQ(state["mode"].toInt(), 1);

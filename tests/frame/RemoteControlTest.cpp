@@ -80,7 +80,7 @@ TEST(RemoteControlTest, CommandSwitchesTheRunningWindowAndStateReportsIt)
     const ProcessRun run = RunOnPrivateBus(R"(
 call State
 call Command 32806
-sleep 0.5
+for i in $(seq 300); do call State | grep -q '"mode":1,' && break; sleep 0.1; done
 call State
 call Command 99999
 call Command 32908
@@ -160,14 +160,21 @@ TEST(RemoteControlTest, WithoutASessionBusTheWindowRunsAndSaysSoOnce)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("NOKRA_TRACE", "1");
     process.setProcessEnvironment(env);
+    process.setReadChannel(QProcess::StandardError);
     process.start(NOKRA_BINARY, {});
     ASSERT_TRUE(process.waitForStarted());
-    EXPECT_FALSE(process.waitForFinished(2500)); // still running
+    // Its first frame is drawn, and it still runs then.
+    QByteArray err;
+    while (!err.contains("first frame") && process.state() == QProcess::Running && process.waitForReadyRead(30000))
+        err += process.readAllStandardError();
+    EXPECT_TRUE(err.contains("first frame")) << err.toStdString();
+    EXPECT_EQ(process.state(), QProcess::Running);
     process.kill();
     process.waitForFinished();
-    const QString err = QString::fromUtf8(process.readAllStandardError());
-    EXPECT_EQ(err.count("running without the remote control"), 1) << err.toStdString();
+    err += process.readAllStandardError();
+    EXPECT_EQ(QString::fromUtf8(err).count("running without the remote control"), 1) << err.toStdString();
 }
 
 } // namespace

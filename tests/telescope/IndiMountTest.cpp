@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QDateTime>
-#include <QThread>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace nokra {
@@ -30,15 +29,25 @@ protected:
     {
         ASSERT_TRUE(server_->Answers());
         ASSERT_TRUE(mount_.Connect()) << mount_.OpenError().toStdString();
-        SiteAndTime site;
-        const QDateTime now = QDateTime::currentDateTimeUtc().addSecs(9 * 3600);
-        site.local = ClockTime{static_cast<std::uint16_t>(now.date().year()),
-                               static_cast<std::uint16_t>(now.date().month()), 0,
-                               static_cast<std::uint16_t>(now.date().day()),
-                               static_cast<std::uint16_t>(now.time().hour()),
-                               static_cast<std::uint16_t>(now.time().minute()),
-                               static_cast<std::uint16_t>(now.time().second()), 0};
+        SiteAndTime site; // Sagamihara, +9 h
+        site.local = ClockTime{2026, 3, 0, 21, 21, 0, 0, 0};
         ASSERT_TRUE(mount_.SendSiteAndTime(site)) << mount_.m_lastError.toStdString();
+        // The driver holds what was sent: the instant in UT, the place east.
+        EXPECT_EQ(server_->Get("Telescope Simulator.TIME_UTC.UTC"), "2026-03-21T12:00:00");
+        EXPECT_NEAR(server_->Get("Telescope Simulator.TIME_UTC.OFFSET").toDouble(), 9.0, 1e-9);
+        EXPECT_NEAR(server_->Get("Telescope Simulator.GEOGRAPHIC_COORD.LAT").toDouble(), 35 + 34 / 60.0, 1e-3);
+        EXPECT_NEAR(server_->Get("Telescope Simulator.GEOGRAPHIC_COORD.LONG").toDouble(), 139 + 22 / 60.0, 1e-3);
+    }
+
+    // Polls until done() holds, up to limitMs; a slow machine only waits longer.
+    bool WaitUntil(const std::function<bool()>& done, int limitMs = 30000)
+    {
+        for (int waited = 0; waited < limitMs; waited += 100) {
+            if (done())
+                return true;
+            mount_.WaitMs(100);
+        }
+        return done();
     }
 
     void WaitForTheSlew()
@@ -87,20 +96,20 @@ TEST_F(IndiMountTest, MovesChangeThePlaceAndAbortStopsASlew)
     const double before = mount_.m_decDeg;
     ASSERT_TRUE(mount_.SetSlewRate(4));
     ASSERT_TRUE(mount_.Move(before > 80 ? 's' : 'n', 1000));
-    mount_.WaitMs(500);
-    ASSERT_TRUE(mount_.ReadPosition(text, true));
-    EXPECT_GT(std::abs(mount_.m_decDeg - before), 0.1);
+    EXPECT_TRUE(WaitUntil([&] { return mount_.ReadPosition(text, true) && std::abs(mount_.m_decDeg - before) > 0.1; }));
 
+    const double targetDec = -mount_.m_decDeg;
     mount_.SetTargetRa(mount_.m_raDeg * kDeg + 1.0);
-    mount_.SetTargetDec(-mount_.m_decDeg * kDeg);
+    mount_.SetTargetDec(targetDec * kDeg);
     ASSERT_TRUE(mount_.GotoTarget()) << mount_.m_lastError.toStdString();
     bool slewing = false;
     ASSERT_TRUE(mount_.QuerySlewing(slewing));
     EXPECT_TRUE(slewing);
     mount_.Stop();
-    mount_.WaitMs(1000);
-    ASSERT_TRUE(mount_.QuerySlewing(slewing));
-    EXPECT_FALSE(slewing);
+    // Stopped, not arrived: the slew ends well before it could reach the target.
+    EXPECT_TRUE(WaitUntil([&] { return mount_.QuerySlewing(slewing) && !slewing; }, 10000));
+    ASSERT_TRUE(mount_.ReadPosition(text, true));
+    EXPECT_GT(std::abs(mount_.m_decDeg - targetDec), 1.0);
 }
 
 TEST_F(IndiMountTest, AParkedMountRefusesTheGotoWithItsReason)
@@ -108,8 +117,7 @@ TEST_F(IndiMountTest, AParkedMountRefusesTheGotoWithItsReason)
     ConnectAndSetTheSite();
     ASSERT_TRUE(server_->Set("Telescope Simulator.TELESCOPE_PARK.PARK=On"));
     // Parking is a slew of its own; the refusal comes once it is parked.
-    for (int i = 0; i < 120 && server_->Get("Telescope Simulator.TELESCOPE_PARK._STATE") != "Ok"; ++i)
-        mount_.WaitMs(500);
+    ASSERT_TRUE(WaitUntil([&] { return server_->Get("Telescope Simulator.TELESCOPE_PARK._STATE") == "Ok"; }, 60000));
     mount_.SetTargetRa(1.0);
     mount_.SetTargetDec(0.2);
     EXPECT_FALSE(mount_.GotoTarget());
@@ -117,16 +125,15 @@ TEST_F(IndiMountTest, AParkedMountRefusesTheGotoWithItsReason)
     EXPECT_TRUE(mount_.m_lastError.startsWith("The INDI telescope refused")) << mount_.m_lastError.toStdString();
     ASSERT_FALSE(host_.messages.isEmpty());
     ASSERT_TRUE(server_->Set("Telescope Simulator.TELESCOPE_PARK.UNPARK=On"));
-    mount_.WaitMs(1000);
+    EXPECT_TRUE(WaitUntil([&] { return server_->Get("Telescope Simulator.TELESCOPE_PARK.UNPARK") == "On"; }));
 }
 
 TEST_F(IndiMountTest, ADeviceThatDisconnectsIsReported)
 {
     ConnectAndSetTheSite();
     ASSERT_TRUE(server_->Set("Telescope Simulator.CONNECTION.DISCONNECT=On"));
-    mount_.WaitMs(1000);
     QString text;
-    EXPECT_FALSE(mount_.ReadPosition(text, true));
+    EXPECT_TRUE(WaitUntil([&] { return !mount_.ReadPosition(text, true); }));
     EXPECT_EQ(host_.messages.value(0), "The INDI telescope \"Telescope Simulator\" is not connected");
     // Connecting again connects the device again.
     mount_.Disconnect();
