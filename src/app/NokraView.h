@@ -135,6 +135,9 @@ public:
     bool LongPressPending() const { return timers_.longPress.isActive(); }
     // The picture of the tapped object, shown a moment after its text.
     bool PicturePending() const { return timers_.picture.isActive(); }
+    // How long the shown information text stays (timer 179), -1 when no
+    // expiry is armed.
+    int InformationExpiryMs() const { return timers_.repaintNote.isActive() ? timers_.repaintNote.interval() : -1; }
     ViewDelays& Delays() { return delays_; }
 
     // Time stepping (NokraViewTime.cpp): the animation tick and the

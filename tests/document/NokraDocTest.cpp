@@ -211,18 +211,6 @@ TEST_F(NokraDocTest, HistoryIsAppendedInShiftJisAndCutToSeventyBytes)
     EXPECT_EQ(ReadAll(document_.HistoryPath()), expected);
 }
 
-TEST_F(NokraDocTest, HistoryOfReadOnlyInstalledDataGoesToTheUsersFolder)
-{
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "every folder is writable for root";
-    const QString installed = dir_.filePath("usr/share/nokra") + "/";
-    QDir().mkpath(installed);
-    QFile::setPermissions(installed, QFile::ReadOwner | QFile::ExeOwner);
-    StoreCataloguePath(installed + "nokra.dat");
-    EXPECT_EQ(document_.HistoryPath(), UserDataFolder() + QStringLiteral("望遠鏡導入履歴.txt"));
-    QFile::setPermissions(installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
 // Runs a step as a user without rights over root's files: as root every
 // folder is writable, so the step runs in a child process that gives them up.
 int AsUnprivilegedUser(const std::function<bool()>& step)
@@ -238,6 +226,20 @@ int AsUnprivilegedUser(const std::function<bool()>& step)
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 4;
+}
+
+TEST_F(NokraDocTest, HistoryOfReadOnlyInstalledDataGoesToTheUsersFolder)
+{
+    const QString installed = dir_.filePath("usr/share/nokra") + "/";
+    QDir().mkpath(installed);
+    const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    for (const QString& folder : {dir_.path(), dir_.filePath("usr"), dir_.filePath("usr/share")})
+        QFile::setPermissions(folder, readable | QFile::WriteOwner);
+    QFile::setPermissions(installed, readable);
+    StoreCataloguePath(installed + "nokra.dat");
+    const QString expected = UserDataFolder() + QStringLiteral("望遠鏡導入履歴.txt");
+    EXPECT_EQ(AsUnprivilegedUser([&] { return document_.HistoryPath() == expected; }), 0);
+    QFile::setPermissions(installed, readable | QFile::WriteOwner);
 }
 
 TEST_F(NokraDocTest, AFailedTapSaveKeepsTheOldFileAndSaysSo)

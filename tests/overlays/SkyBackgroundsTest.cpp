@@ -107,7 +107,8 @@ TEST_F(StripedSkyTest, WhiteBackgroundMakesEveryBandWhite)
 {
     view_.settings.m_whiteBack = true;
     view_.settings.m_viewHeight = 0;
-    Stripes();
+    ASSERT_GT(Stripes(), 0);
+    ASSERT_FALSE(dc_.Calls().empty());
     for (const std::string& call : dc_.Calls())
         EXPECT_NE(call.find("#FFFFFF"), std::string::npos) << call;
 }

@@ -14,8 +14,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace nokra {
 namespace {
@@ -119,12 +121,15 @@ int MoonDiscWidth(const std::vector<std::string>& calls, int skip)
     return -1;
 }
 
-TEST_F(SolarSystemLayerTest, RealMoonDiscStaysBetween11And32Pixels)
+// The disc's size is held between 11 and 32 pixels; its polygon spans
+// 2 * (size / 2) pixels, less one where the turned outline rounds inwards:
+// 9 or 10 at the least size, 31 or 32 at the largest.
+TEST_F(SolarSystemLayerTest, RealMoonDiscSizeIsHeldBetween11And32Pixels)
 {
     view_.settings.m_realMoon = 1;
     const int small = MoonDiscWidth(Frame(), 2); // half a degree is under a pixel here
     EXPECT_GE(small, 9);
-    EXPECT_LE(small, 11);
+    EXPECT_LE(small, 10);
     EXPECT_TRUE(DrawnNames().count("Moon"));
     // Zoomed in on the Moon: half a degree is far more than 32 pixels.
     view_.settings.m_screenMode = 22;
@@ -167,16 +172,38 @@ TEST_F(SolarSystemLayerTest, PlanetScreenPlacesBodiesByHeliocentricLongitude)
     EXPECT_THAT(calls, Not(Contains("TextOut 0 202 E139.22\"")));
 }
 
-TEST(PlanetScreenGeometryTest, LongitudeNinetyIsLeftAndOneEightyAbove)
+// Where the recording surface wrote text ending in suffix: "TextOut X Y text".
+std::optional<std::pair<int, int>> TextPlace(const std::vector<std::string>& calls, const std::string& suffix)
 {
-    // The ring placement: a = longitude + pi; x = R + sin a * F, y = R - cos a * F.
-    const int r = 120, f = 60;
-    const auto place = [&](double longitudeDeg) {
-        const double a = longitudeDeg / 180 * astro::kPi + astro::kPi;
-        return std::pair<int, int>{r + static_cast<int>(std::sin(a) * f), static_cast<int>(r - std::cos(a) * f)};
-    };
-    EXPECT_EQ(place(90), (std::pair<int, int>{60, 120}));
-    EXPECT_EQ(place(180), (std::pair<int, int>{120, 60}));
+    for (const std::string& call : calls) {
+        if (call.rfind("TextOut ", 0) != 0 || call.size() < suffix.size()
+            || call.compare(call.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        std::istringstream in(call.substr(8));
+        int x = 0, y = 0;
+        in >> x >> y;
+        return std::pair{x, y};
+    }
+    return std::nullopt;
+}
+
+TEST_F(SolarSystemLayerTest, PlanetScreenShowsTheEarthOppositeTheSunsLongitude)
+{
+    // The Earth's heliocentric longitude is the Sun's geocentric one plus
+    // 180 degrees: about 180 at the March equinox, 270 at the June solstice.
+    // Longitude 180 is drawn above the Sun, 270 to its right (90 to its left).
+    view_.settings.m_screenMode = 2;
+    const int ringRadius = 3 * view_.m_chartRadius / 13;
+    for (const auto& [month, day, dx, dy] :
+         {std::tuple{3, 21, 0, -ringRadius}, std::tuple{6, 21, ringRadius, 0}}) {
+        astro::SetDateTime(view_.m_dateTime, 2003, month, day, 21, 0, 0);
+        const std::vector<std::string> calls = Frame();
+        const auto sun = TextPlace(calls, " 日");
+        const auto earth = TextPlace(calls, " 地");
+        ASSERT_TRUE(sun && earth) << month;
+        EXPECT_NEAR(earth->first - sun->first, dx, 3) << month;
+        EXPECT_NEAR(earth->second - sun->second, dy, 3) << month;
+    }
 }
 
 } // namespace
