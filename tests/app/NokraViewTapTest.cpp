@@ -2,7 +2,6 @@
 // frames of the bundled data, through the real view and hit test.
 #include "BundledSkyWindow.h"
 #include "app/NokraView.h"
-#include "catalogue/GreekLetters.h"
 #include "catalogue/SkyObject.h"
 #include "dialogs/SearchDlg.h"
 #include "document/NokraDoc.h"
@@ -34,7 +33,6 @@ namespace nokra {
 namespace {
 
 
-QString Magnitude(const CSkyObject& r) { return QString::asprintf(" %3.1fMg", r.m_mag + 0.05); }
 QString Name(const CSkyObject& r) { return r.Text() ? OemToWide(r.Text()) : QString(); }
 
 class NokraViewTapTest : public BundledSkyWindowTest {
@@ -76,7 +74,7 @@ TEST_F(NokraViewTapTest, TappingABrightStarShowsItsConstellationLetterMagnitudeA
     MakeView();
     const CSkyObject* betelgeuse = Star(2061);
     ASSERT_NE(betelgeuse, nullptr);
-    EXPECT_EQ(TapOn(betelgeuse), "Orion" + GreekLetter("Alp") + Magnitude(*betelgeuse) + "\n" + Name(*betelgeuse));
+    EXPECT_EQ(TapOn(betelgeuse), QStringLiteral("Orionα 0.6Mg\nベテルギウス"));
     // The text is drawn over the frame on the window, not into the frame.
     EXPECT_NE(view_->grab().toImage().convertToFormat(QImage::Format_RGB32), view_->FrameImage());
 }
@@ -89,7 +87,7 @@ TEST_F(NokraViewTapTest, TappingAMessierObjectShowsItsKindLabelAndName)
     // The Pleiades outshine their own stars.
     const CSkyObject* m45 = Find([](const CSkyObject& r) { return r.Designation().substr(3) == "M45"; });
     ASSERT_NE(m45, nullptr);
-    EXPECT_EQ(TapOn(m45), "Taurus" + Magnitude(*m45) + "\n" + DeepSkyKindText(m45->m_type) + "M45" + Name(*m45));
+    EXPECT_EQ(TapOn(m45), QStringLiteral("Taurus 1.3Mg\n散開星団 M45Pleiades"));
 }
 
 TEST_F(NokraViewTapTest, TappingAPlanetAndTheMoonShowsTheirNames)

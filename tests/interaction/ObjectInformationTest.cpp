@@ -1,5 +1,4 @@
 #include "FakeSkyDocument.h"
-#include "catalogue/GreekLetters.h"
 #include "interaction/ObjectInformation.h"
 #include "platform/RecordingSurface.h"
 #include "settings/ColourTable.h"
@@ -50,7 +49,7 @@ TEST_F(ObjectInformationTest, AStarShowsConstellationGreekLetterMagnitudeAndName
     betelgeuse.m_mag = 0.42;
     betelgeuse.SetText("Betelgeuse");
     const ObjectInformation info = Show(betelgeuse, 10, 20);
-    const QString first = "Orion" + GreekLetter("Alp") + " 0.5Mg";
+    const QString first = QStringLiteral("Orionα 0.5Mg");
     EXPECT_EQ(info.lines, QStringList({first, "Betelgeuse"}));
     EXPECT_EQ(TextCalls(), (std::vector<std::string>{"TextOut 10 20 " + first.toStdString(),
                                                      "TextOut 10 32 Betelgeuse"}));
@@ -66,7 +65,7 @@ TEST_F(ObjectInformationTest, ALineThatWouldCrossTheRightEdgeEndsAtIt)
     Show(star, 190, 150); // also near the bottom: the two lines move up
     const std::vector<std::string> texts = TextCalls();
     ASSERT_EQ(texts.size(), 2u);
-    const QString first = "Orion" + GreekLetter("Bet") + QString::asprintf(" %3.1fMg", 0.1 + 0.05);
+    const QString first = QStringLiteral("Orionβ 0.2Mg"); // 0.1 + 0.05, one decimal
     EXPECT_EQ(texts[0], "TextOut " + std::to_string(200 - 8 * first.size()) + " 136 " + first.toStdString());
     EXPECT_EQ(texts[1], "TextOut 160 148 Rigel");
 }
@@ -83,7 +82,7 @@ TEST_F(ObjectInformationTest, ADeepSkyObjectShowsItsKindLabelAndName)
     const ObjectInformation info = Show(m42, 0, 0);
     ASSERT_EQ(info.lines.size(), 2);
     EXPECT_EQ(info.lines[0], "Orion 4.0Mg");
-    EXPECT_EQ(info.lines[1], DeepSkyKindText(SkyType::DiffuseNebula) + "M42Orion Nebula");
+    EXPECT_EQ(info.lines[1], QStringLiteral("散光星雲 M42Orion Nebula"));
     EXPECT_TRUE(info.pendingPicturePath.endsWith("M42.jpg"));
 }
 
@@ -112,7 +111,7 @@ TEST_F(ObjectInformationTest, AStarWithoutNameOrConstellationGivesOneShortLine)
     CSkyObject star;
     star.SetDesignation("   Gam");
     star.m_mag = 3.0;
-    EXPECT_EQ(Show(star, 0, 0).lines, QStringList({GreekLetter("Gam") + " 3.0Mg"}));
+    EXPECT_EQ(Show(star, 0, 0).lines, QStringList({QStringLiteral("γ 3.0Mg")}));
 }
 
 TEST_F(ObjectInformationTest, SmartNameShowsTheConstellationOnlyWhenNamesAreOff)
@@ -126,7 +125,7 @@ TEST_F(ObjectInformationTest, SmartNameShowsTheConstellationOnlyWhenNamesAreOff)
     view_.settings.m_constellationNames = true;
     EXPECT_EQ(Show(star, 0, 0).lines, QStringList({"Vega"}));
     view_.settings.m_constellationNames = false;
-    EXPECT_EQ(Show(star, 0, 0).lines.value(0), "Lyra" + GreekLetter("Alp") + QString::asprintf(" %3.1fMg", 0.05));
+    EXPECT_EQ(Show(star, 0, 0).lines.value(0), QStringLiteral("Lyraα 0.1Mg"));
 }
 
 TEST_F(ObjectInformationTest, UserTapsShowTheirTextOrLeaveTheirActionToTheView)

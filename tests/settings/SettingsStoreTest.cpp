@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string_view>
+#include <utility>
 
 namespace nokra {
 namespace {
@@ -38,13 +40,18 @@ TEST_F(SettingsStoreTest, FirstStartOnAnEmptyStore)
     SaveViewSettings(profile_, s);
     ASSERT_TRUE(profile_.Commit());
     QSettings stored(dir_.filePath("Nokra.ini"), QSettings::IniFormat);
+    // Every key of the table is written but those that other operations
+    // write: the Milky Way's toggle, the interval choice and the zoom view.
+    const QStringList notSaved{"SHOW/MILKEY",           "ANIME/DAY",             "ANIME/HOUR",
+                               "ANIME/MIN",             "ANIME/SEC",             "SUPERZOOMSAVE/DIRECT",
+                               "SUPERZOOMSAVE/DIRECTS", "SUPERZOOMSAVE/ZOOMING", "SUPERZOOMSAVE/HEIGHT"};
     int saved = 0;
     for (const SettingEntry& e : SettingsTable()) {
         if (e.IsColourTable())
             continue;
         const QString address = QString(e.section) + "/" + e.key;
-        EXPECT_EQ(stored.contains(address), e.saved) << address.toStdString();
-        saved += e.saved;
+        EXPECT_EQ(stored.contains(address), !notSaved.contains(address)) << address.toStdString();
+        saved += stored.contains(address);
     }
     for (int slot = 0; slot < kUserColourSlots; ++slot)
         EXPECT_TRUE(stored.contains(QString::asprintf("USR_CLR/CLR%02d", slot))) << slot;
@@ -139,6 +146,28 @@ TEST(SettingOverrideTest, ValuesOutsideTheRangeAreRefusedWithTheRangeNamed)
     EXPECT_FALSE(ApplySettingOverride(s, "USR_CLR/CLR02=-1", error));
     EXPECT_TRUE(ApplySettingOverride(s, "DIREC/WIDE=20", error));
     EXPECT_EQ(s.m_directWide, 20);
+}
+
+// Every ranged number of the table, on both sides of its range: the bounds
+// are read as they are, one step beyond them as the default.
+TEST_F(SettingsStoreTest, EveryRangedNumberIsHeldToItsRangeOnBothSides)
+{
+    int ranged = 0;
+    for (const SettingEntry& e : SettingsTable()) {
+        const auto* field = std::get_if<int ViewSettings::*>(&e.field);
+        if (e.kind != SettingKind::Int || field == nullptr || std::string_view(e.key) == "STATUS")
+            continue; // the screen mode has its own set of values
+        ++ranged;
+        for (const auto& [stored, expected] : {std::pair{e.minInt, e.minInt}, std::pair{e.maxInt, e.maxInt},
+                                               std::pair{e.minInt - 1, e.defaultInt},
+                                               std::pair{e.maxInt + 1, e.defaultInt}}) {
+            Profile profile(dir_.filePath(QString("ranged-%1-%2.ini").arg(e.key).arg(stored)));
+            profile.WriteProfileInt("SCREEN", "END", 1); // the screen keys are read too
+            profile.WriteProfileInt(e.section, e.key, stored);
+            EXPECT_EQ(LoadViewSettings(profile).*(*field), expected) << e.section << "/" << e.key << "=" << stored;
+        }
+    }
+    EXPECT_GT(ranged, 40);
 }
 
 TEST_F(SettingsStoreTest, ScreenKeysAreIgnoredAndResetWithoutScreenEnd)
