@@ -1,3 +1,4 @@
+#include "ByteBuilder.h"
 #include "FakeSkyDocument.h"
 #include "catalogue/MilkyWayFile.h"
 #include "pipeline/FrameLayers.h"
@@ -78,6 +79,43 @@ TEST(AddInFile, ShortPolylinesSurviveDamagedCountsAndCaptions)
     qToLittleEndian<qint16>(30000, longCaption.data() + 1004);
     EXPECT_EQ(ReadShortPolyline(longCaption)->caption, QStringLiteral("M31 へ")); // what the file holds
     EXPECT_FALSE(ReadShortPolyline(good.left(1005)));
+}
+
+// A ".p90" laid out by hand: the count, 50 codes, 50 right ascensions, 50
+// declinations (radians), the caption's length in UTF-16 units at offset 1004,
+// then the caption.
+TEST(AddInFile, AHandBuiltShortPolylineReadsAsLaidOut)
+{
+    ByteBuilder file;
+    file.Int32(2);
+    file.Int32(0).Int32(2);
+    for (int i = 2; i < 50; ++i)
+        file.Int32(0);
+    file.Double(0.25).Double(0.5);
+    for (int i = 2; i < 50; ++i)
+        file.Double(0);
+    file.Double(-0.125).Double(1.0);
+    for (int i = 2; i < 50; ++i)
+        file.Double(0);
+    ASSERT_EQ(file.Data().size(), 1004);
+    file.Int16(3).Bytes(std::string("M\0" "3\0" "\x78\x30", 6)); // "M3" and HIRAGANA LETTER HE
+    const auto read = ReadShortPolyline(file.Data());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->line.codes, (std::vector<std::int32_t>{0, 2}));
+    EXPECT_EQ(read->line.ra, (std::vector<double>{0.25, 0.5}));
+    EXPECT_EQ(read->line.dec, (std::vector<double>{-0.125, 1.0}));
+    EXPECT_EQ(read->caption, QStringLiteral("M3へ"));
+}
+
+TEST(AddInFile, HandBuiltTextsReadInTheirEncoding)
+{
+    // FF FE, then UTF-16LE: "座"; without the mark, Shift-JIS: "オリオン".
+    const AddInText unicode = ReadAddInText(QByteArray("\xFF\xFE\xA7\x5E", 4));
+    EXPECT_TRUE(unicode.unicode);
+    EXPECT_EQ(unicode.text, QStringLiteral("座"));
+    const AddInText oem = ReadAddInText(QByteArray("\x83\x49\x83\x8A\x83\x49\x83\x93"));
+    EXPECT_FALSE(oem.unicode);
+    EXPECT_EQ(oem.text, QStringLiteral("オリオン"));
 }
 
 TEST(AddInFile, TextsAreUnicodeAfterTheirMarkAndShiftJisOtherwise)
