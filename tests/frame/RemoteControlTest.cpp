@@ -105,6 +105,50 @@ call SetPlace 135:00 95:00 9 || echo "refused"
     EXPECT_TRUE(run.err.contains("latitude")) << run.err.toStdString();
 }
 
+TEST(RemoteControlTest, RefusalsAnswerAsTheInterfaceStates)
+{
+    QTemporaryDir other;
+    const ProcessRun run = RunOnPrivateBus(QString(R"(
+call Command 65536
+call Command 4294967295
+call SaveFrame ''
+call SaveFrame /nonexistent/folder/frame.png
+call SetLocalTime 2003-13-01T00:00:00 2>&1 || echo refused
+call SetPlace 190:00 35:00 9 2>&1 || echo refused
+call SetPlace 139:22 35:34 13 2>&1 || echo refused
+call Command 32778
+for i in $(seq 300); do call State | grep -q '"autoUpdate":true' && break; sleep 0.1; done
+call SetLocalTime 2003-03-21T21:00:00 2>&1 || echo refused
+# A second window, with folders of its own, finds the name taken.
+HOME='%1' XDG_CONFIG_HOME='%1/config' XDG_DATA_HOME='%1/data' XDG_RUNTIME_DIR='%1' NOKRA_TRACE=1 "$NOKRA" 2>'%1/err.txt' & second=$!
+for i in $(seq 300); do grep -q 'first frame' '%1/err.txt' && break; sleep 0.1; done
+kill $second; wait $second 2>/dev/null
+cat '%1/err.txt'
+)").arg(other.path()));
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    // gdbus adds a hint on the signature after each error; it is not the reply.
+    QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& line) { return line.startsWith("(According to introspection data"); });
+    ASSERT_GE(lines.size(), 14) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_EQ(lines[0], "(false,)"); // above 65535
+    EXPECT_EQ(lines[1], "(false,)");
+    EXPECT_EQ(lines[2], "(false,)"); // no path
+    EXPECT_EQ(lines[3], "(false,)"); // a folder that is not there
+    const QString invalid = "GDBus.Error:org.freedesktop.DBus.Error.InvalidArgs: ";
+    EXPECT_TRUE(lines[4].contains(invalid)) << lines[4].toStdString();
+    EXPECT_EQ(lines[5], "refused");
+    EXPECT_TRUE(lines[6].contains(invalid + "longitude")) << lines[6].toStdString();
+    EXPECT_EQ(lines[7], "refused");
+    EXPECT_TRUE(lines[8].contains(invalid + "time difference 13 is outside -12..12 hours")) << lines[8].toStdString();
+    EXPECT_EQ(lines[9], "refused");
+    EXPECT_EQ(lines[10], "(true,)"); // automatic update on
+    EXPECT_TRUE(lines[11].contains(invalid + "the time follows the clock while \"Auto update\" is on"))
+        << lines[11].toStdString();
+    EXPECT_EQ(lines[12], "refused");
+    EXPECT_TRUE(run.out.contains("cannot own org.kov.Nokra on the session bus")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("running without the remote control"));
+}
+
 TEST(RemoteControlTest, AnExitThatCannotSaveTheSettingsSaysSoAndLeavesNoEmptyHistory)
 {
     // A folder takes the settings file's place while the window runs (a
