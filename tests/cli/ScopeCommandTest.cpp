@@ -70,6 +70,23 @@ TEST(ScopeCommand, RefusalAndSpeedAndMoveThroughThePracticeTelescope)
     simulator.Stop();
 }
 
+TEST(ScopeCommand, AGotoThatOutlastsItsWaitGivesStatusThree)
+{
+    ScopeSimulator::Options options;
+    options.slewDegPerSecond = 0.5; // Sirius is minutes away from the park place
+    options.dateLinesDelayMs = 100;
+    ScopeSimulator simulator(options);
+    QString error;
+    ASSERT_TRUE(simulator.OpenPseudoTerminal({}, error));
+    simulator.Start();
+    const QString port = simulator.PortName();
+    ASSERT_EQ(Scope(port, {"init", "--local", "2026-12-13T23:00:00"}).status, 0);
+    const ProcessRun run = Scope(port, {"goto", "--ra", "101.287", "--dec", "-16.716", "--wait", "1"});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_TRUE(run.err.contains("The go-to did not finish within 1 s")) << run.err.toStdString();
+    simulator.Stop();
+}
+
 TEST(ScopeCommand, ASilentControllerGivesStatusThree)
 {
     // A pseudo-terminal with nobody answering.

@@ -208,6 +208,24 @@ TEST(TelescopeLink, MissingPositionReplyGivesTheReadFailureText)
     EXPECT_TRUE(t.host.messages.isEmpty()); // the time-out is not shown when not asked
 }
 
+TEST(TelescopeLink, AReplyThatNeverEndsIsNoReply)
+{
+    // The controller answers the right ascension without its closing '#'.
+    Connected t([](const QByteArray& command) { return command == ":GR#" ? QByteArray("05:55.2") : QByteArray(); });
+    QString text;
+    EXPECT_FALSE(t.link.ReadPosition(text, false));
+    EXPECT_EQ(text, "   GetRAを失敗した　接続不良 ");
+    EXPECT_EQ(t.link.m_status, LinkStatus::NoReply);
+}
+
+TEST(TelescopeLink, TheProgramWaitsFiveSecondsForACharacterAndSixForALine)
+{
+    const ReplyLimits production;
+    EXPECT_EQ(production.ackMs, 5000);
+    EXPECT_EQ(production.replyMs, 6000);
+    EXPECT_EQ(production.pollMs, 50);
+}
+
 TEST(TelescopeLink, MovesSpeedsAndStopSendTheirCommands)
 {
     Connected t(Agreeable);
