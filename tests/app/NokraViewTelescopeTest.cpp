@@ -2,7 +2,7 @@
 // controller's go-to with its history line, tracing marks on the chart, and
 // what the user is told when the port is missing.
 #include "BundledSkyWindow.h"
-#include "IndiServer.h"
+#include "ScriptedIndiPeer.h"
 #include "app/NokraView.h"
 #include "astro/Angles.h"
 #include "catalogue/SkyObject.h"
@@ -54,13 +54,13 @@ protected:
         simulator_->Stop();
     }
 
-    // The telescope settings name the simulator of an INDI server.
-    void UseIndiServer(const test::IndiServer& server)
+    // The telescope settings name the mount of an INDI server.
+    void UseIndiServer(const test::ScriptedIndiPeer& server)
     {
         profile_.WriteProfileInt("TS", "KIND", MountKind::Indi);
         profile_.WriteProfileString("TS", "INDI_HOST", "127.0.0.1");
         profile_.WriteProfileInt("TS", "INDI_PORT", server.Port());
-        profile_.WriteProfileString("TS", "INDI_DEVICE", test::kSimulator);
+        profile_.WriteProfileString("TS", "INDI_DEVICE", test::kScriptedMount);
     }
 
     const CSkyObject* Sirius() const
@@ -200,8 +200,7 @@ TEST_F(NokraViewTelescopeTest, TraceMarksWhereTheTelescopePointsWithoutSlewing)
 
 TEST_F(NokraViewTelescopeTest, SrewSlewsAMountOfAnIndiServerAndTracesIt)
 {
-    test::IndiServer server;
-    ASSERT_TRUE(server.Answers());
+    test::ScriptedIndiPeer server({}); // it slews for 300 ms to where it is sent
     UseIndiServer(server);
     CNokraView& view = MakeView();
     const std::optional<QPoint> at = DrawnAt(Sirius());
@@ -231,8 +230,10 @@ TEST_F(NokraViewTelescopeTest, SrewSlewsAMountOfAnIndiServerAndTracesIt)
 
 TEST_F(NokraViewTelescopeTest, AnIndiGotoStillUnderWayWhenTracingEndsIsReported)
 {
-    test::IndiServer server;
-    ASSERT_TRUE(server.Answers());
+    // A mount that slews and never arrives.
+    test::ScriptedIndiPeer server({.gotoReply = [](test::ScriptedIndiPeer&, const std::string&) {
+        return test::ScriptedIndiPeer::SetNumbers("EQUATORIAL_EOD_COORD", "Busy", 6.0, 30.0);
+    }});
     UseIndiServer(server);
     CNokraView& view = MakeView();
     const std::optional<QPoint> at = DrawnAt(Sirius());
@@ -241,7 +242,7 @@ TEST_F(NokraViewTelescopeTest, AnIndiGotoStillUnderWayWhenTracingEndsIsReported)
     view.State().m_popupPointY = at->y();
     ASSERT_TRUE(CommandTable::Standard().Execute(32870, *frame_));
     ASSERT_TRUE(view.Tracing());
-    // The minute is over while the simulator still slews (it needs about 15 s).
+    // The minute is over while the mount still slews.
     TelescopeMount* mount = view.TelescopeLinkIfMade();
     mount->m_traceRemaining = mount->TraceInterval();
     view.OnTraceStep();

@@ -1,4 +1,4 @@
-#include "IndiServer.h"
+#include "ScriptedIndiPeer.h"
 #include "ProcessRun.h"
 #include "telescope/ScopeSimulator.h"
 
@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include <fcntl.h>
 #include <termios.h>
@@ -147,12 +149,11 @@ namespace {
 
 TEST(ScopeCommand, GotoAndPositionThroughAnIndiServer)
 {
-    test::IndiServer server;
-    ASSERT_TRUE(server.Answers());
-    const QStringList indi{"scope", "--indi", QStringLiteral("127.0.0.1:%1").arg(server.Port()), "--device",
-                           test::kSimulator};
-    ProcessRun run = RunProgram(NOKRA_CLI_BINARY, indi + QStringList{"goto", "--ra", "101.287", "--dec", "-16.716"},
-                                180000);
+    // A scripted INDI server whose mount slews for 300 ms to where it is sent.
+    auto server = std::make_unique<test::ScriptedIndiPeer>(test::ScriptedIndiPeer::Options{});
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(server->Port());
+    const QStringList indi{"scope", "--indi", address, "--device", test::kScriptedMount};
+    ProcessRun run = RunProgram(NOKRA_CLI_BINARY, indi + QStringList{"goto", "--ra", "101.287", "--dec", "-16.716"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     run = RunProgram(NOKRA_CLI_BINARY, indi + QStringList{"position"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
@@ -161,12 +162,11 @@ TEST(ScopeCommand, GotoAndPositionThroughAnIndiServer)
     EXPECT_NEAR(place["dec"].toDouble(), -16.716, 0.05);
     EXPECT_EQ(RunProgram(NOKRA_CLI_BINARY, indi + QStringList{"stop"}).status, 0);
 
-    const ProcessRun missing = RunProgram(
-        NOKRA_CLI_BINARY, {"scope", "--indi", QStringLiteral("127.0.0.1:%1").arg(server.Port()), "--device", "Nothing",
-                           "position"});
+    const ProcessRun missing =
+        RunProgram(NOKRA_CLI_BINARY, {"scope", "--indi", address, "--device", "Nothing", "position"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_TRUE(missing.err.contains("has no device \"Nothing\"")) << missing.err.toStdString();
-    server.Stop();
+    server.reset();
     const ProcessRun noServer = RunProgram(NOKRA_CLI_BINARY, indi + QStringList{"position"});
     EXPECT_EQ(noServer.status, 2);
     EXPECT_TRUE(noServer.err.contains("No INDI server answers")) << noServer.err.toStdString();

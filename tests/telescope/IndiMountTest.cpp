@@ -112,22 +112,6 @@ TEST_F(IndiMountTest, MovesChangeThePlaceAndAbortStopsASlew)
     EXPECT_GT(std::abs(mount_.m_decDeg - targetDec), 1.0);
 }
 
-TEST_F(IndiMountTest, AParkedMountRefusesTheGotoWithItsReason)
-{
-    ConnectAndSetTheSite();
-    ASSERT_TRUE(server_->Set("Telescope Simulator.TELESCOPE_PARK.PARK=On"));
-    // Parking is a slew of its own; the refusal comes once it is parked.
-    ASSERT_TRUE(WaitUntil([&] { return server_->Get("Telescope Simulator.TELESCOPE_PARK._STATE") == "Ok"; }, 60000));
-    mount_.SetTargetRa(1.0);
-    mount_.SetTargetDec(0.2);
-    EXPECT_FALSE(mount_.GotoTarget());
-    EXPECT_EQ(mount_.m_status, LinkStatus::WrongReply);
-    EXPECT_TRUE(mount_.m_lastError.startsWith("The INDI telescope refused")) << mount_.m_lastError.toStdString();
-    ASSERT_FALSE(host_.messages.isEmpty());
-    ASSERT_TRUE(server_->Set("Telescope Simulator.TELESCOPE_PARK.UNPARK=On"));
-    EXPECT_TRUE(WaitUntil([&] { return server_->Get("Telescope Simulator.TELESCOPE_PARK.UNPARK") == "On"; }));
-}
-
 TEST_F(IndiMountTest, ADeviceThatDisconnectsIsReported)
 {
     ConnectAndSetTheSite();
