@@ -47,6 +47,7 @@ CDateTimeDlg::CDateTimeDlg(const Values& values, const Clock& clock, QWidget* pa
     layout->addWidget(new QLabel(QStringLiteral("Date"), this));
     layout->addLayout(row(kYear, "Y", kMonth, "M", kDay, "D"));
     auto* now = new QPushButton(QStringLiteral("Set Now"), this);
+    now->setObjectName(QStringLiteral("setNow"));
     now->setMinimumHeight(kFieldHeight);
     now->setAutoDefault(false);
     connect(now, &QPushButton::clicked, this, &CDateTimeDlg::SetNow);

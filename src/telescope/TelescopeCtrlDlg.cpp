@@ -23,26 +23,27 @@ CTelescopeCtrlDlg::CTelescopeCtrlDlg(TelescopeMount& link, TelescopeHost& host,
     layout->addWidget(coords_);
 
     auto* grid = new QGridLayout;
-    const auto add = [&](const char* text, int row, int column, auto handler) {
+    const auto add = [&](const char* name, const char* text, int row, int column, auto handler) {
         auto* button = new QPushButton(QString::fromUtf8(text), this);
+        button->setObjectName(QString::fromLatin1(name));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, handler);
         grid->addWidget(button, row, column);
         buttons_.push_back(button);
         return button;
     };
-    add("Set Now", 0, 0, [this] { OnSetNow(); });
-    slew_ = add("Srew", 0, 1, [this] { OnSlew(); });
-    add("Confirm", 0, 2, [this] { OnConfirm(); });
-    add("High", 1, 0, [this] { OnRate(4, "高速コマンド送信した", "高速コマンド失敗"); });
-    add("Middle", 1, 1, [this] { OnRate(3, "中速コマンド送信した", "中速コマンド失敗"); });
-    add("Slow", 1, 2, [this] { OnRate(2, "低速コマンド送信した", "低速コマンド失敗"); });
-    add("Up", 2, 1, [this] { OnMove('n', "上移動指示送信した"); });
-    add("left", 3, 0, [this] { OnMove('e', "左移動指示送信した"); });
-    add("stop", 3, 1, [this] { OnStop(); });
-    add("right", 3, 2, [this] { OnMove('w', "右移動指示送信した"); });
-    add("down", 4, 1, [this] { OnMove('s', "下移動指示送信した"); });
-    add("Close", 4, 2, [this] { OnClose(); });
+    add("setNow", "Set Now", 0, 0, [this] { OnSetNow(); });
+    slew_ = add("slew", "Srew", 0, 1, [this] { OnSlew(); });
+    add("confirm", "Confirm", 0, 2, [this] { OnConfirm(); });
+    add("high", "High", 1, 0, [this] { OnRate(4, "高速コマンド送信した", "高速コマンド失敗"); });
+    add("middle", "Middle", 1, 1, [this] { OnRate(3, "中速コマンド送信した", "中速コマンド失敗"); });
+    add("slow", "Slow", 1, 2, [this] { OnRate(2, "低速コマンド送信した", "低速コマンド失敗"); });
+    add("up", "Up", 2, 1, [this] { OnMove('n', "上移動指示送信した"); });
+    add("left", "left", 3, 0, [this] { OnMove('e', "左移動指示送信した"); });
+    add("stop", "stop", 3, 1, [this] { OnStop(); });
+    add("right", "right", 3, 2, [this] { OnMove('w', "右移動指示送信した"); });
+    add("down", "down", 4, 1, [this] { OnMove('s', "下移動指示送信した"); });
+    add("close", "Close", 4, 2, [this] { OnClose(); });
     layout->addLayout(grid);
 }
 
@@ -56,10 +57,10 @@ void CTelescopeCtrlDlg::ShowTarget()
 
 QString CTelescopeCtrlDlg::StatusText() const { return status_->text(); }
 
-QPushButton* CTelescopeCtrlDlg::Button(const QString& text) const
+QPushButton* CTelescopeCtrlDlg::Button(const QString& name) const
 {
     for (QPushButton* button : buttons_)
-        if (button->text() == text)
+        if (button->objectName() == name)
             return button;
     return nullptr;
 }

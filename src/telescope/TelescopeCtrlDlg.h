@@ -31,7 +31,9 @@ public:
     // Fills the target fields and the buttons' states from the members.
     void ShowTarget();
     QString StatusText() const;
-    QPushButton* Button(const QString& text) const;
+    // A button by its object name: setNow, slew, confirm, high, middle, slow,
+    // up, left, stop, right, down, close.
+    QPushButton* Button(const QString& name) const;
 
 protected:
     void reject() override; // the close box and Escape act as "Close"

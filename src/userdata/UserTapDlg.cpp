@@ -26,8 +26,9 @@ CUserTapDlg::CUserTapDlg(const UserTapFields& fields, bool changeMode, Prompts p
     words.sort();
     words_->addItems(words);
 
-    const auto button = [&](const char* text, auto handler) {
+    const auto button = [&](const char* name, const char* text, auto handler) {
         auto* b = new QPushButton(QString::fromUtf8(text), this);
+        b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, handler);
         buttons_ << b;
@@ -36,17 +37,17 @@ CUserTapDlg::CUserTapDlg(const UserTapFields& fields, bool changeMode, Prompts p
     grid->addWidget(name_, 0, 0);
     grid->addWidget(action_, 0, 1, 1, 2);
     grid->addWidget(text_, 1, 0, 1, 2);
-    grid->addWidget(button("ref", [this] { OnRefer(); }), 1, 2);
+    grid->addWidget(button("refer", "ref", [this] { OnRefer(); }), 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("up to 30 char."), this), 2, 0);
-    grid->addWidget(button("Ins Date", [this] {
+    grid->addWidget(button("insertDate", "Ins Date", [this] {
                         Append(prompts_.dateText ? prompts_.dateText() : QString(),
                                QStringLiteral("文字の長さが30文字を超えました"));
                     }),
                     2, 1);
-    grid->addWidget(button("Ins Word*", [this] { Append(words_->currentText(), QStringLiteral("Too long char. length.")); }),
+    grid->addWidget(button("insertWord", "Ins Word*", [this] { Append(words_->currentText(), QStringLiteral("Too long char. length.")); }),
                     2, 2);
     grid->addWidget(words_, 3, 0, 1, 3);
-    auto* reg = button("Reg.", [this] {
+    auto* reg = button("register", "Reg.", [this] {
         // The length check of the text field, on OK.
         if (text_->text().size() > kUserTapTextMaxChars) {
             if (prompts_.inform)
@@ -58,18 +59,18 @@ CUserTapDlg::CUserTapDlg(const UserTapFields& fields, bool changeMode, Prompts p
     });
     reg->setDefault(true);
     grid->addWidget(reg, 4, 0);
-    auto* del = button("Del", [this] { done(UserTapResult::Delete); });
+    auto* del = button("delete", "Del", [this] { done(UserTapResult::Delete); });
     del->setEnabled(changeMode);
     grid->addWidget(del, 4, 1);
-    grid->addWidget(button("Cancel", [this] { done(UserTapResult::Cancel); }), 4, 2);
-    grid->addWidget(button("Import", [this] {
+    grid->addWidget(button("cancel", "Cancel", [this] { done(UserTapResult::Cancel); }), 4, 2);
+    grid->addWidget(button("import", "Import", [this] {
                         if (prompts_.askYesNo &&
                             prompts_.askYesNo(
                                 QStringLiteral("Do you take them from the tap information file for the exchange?")))
                             done(UserTapResult::Import);
                     }),
                     5, 0);
-    grid->addWidget(button("Export", [this] {
+    grid->addWidget(button("export", "Export", [this] {
                         if (prompts_.askYesNo &&
                             prompts_.askYesNo(
                                 QStringLiteral("Do you write them to the tap information file for the exchange?")))
@@ -85,10 +86,10 @@ UserTapFields CUserTapDlg::Fields() const
     return {name_->text(), text_->text(), action_->currentIndex()};
 }
 
-QPushButton* CUserTapDlg::Button(const QString& text) const
+QPushButton* CUserTapDlg::Button(const QString& name) const
 {
     for (QPushButton* b : buttons_)
-        if (b->text() == text)
+        if (b->objectName() == name)
             return b;
     return nullptr;
 }

@@ -39,7 +39,9 @@ public:
     QComboBox* ActionBox() const { return action_; }
     QLineEdit* TextEdit() const { return text_; }
     QComboBox* WordBox() const { return words_; }
-    QPushButton* Button(const QString& text) const;
+    // A button by its object name: refer, insertDate, insertWord, register,
+    // delete, cancel, import, export.
+    QPushButton* Button(const QString& name) const;
 
 private:
     void OnRefer();

@@ -127,8 +127,8 @@ TEST_F(NokraViewTelescopeTest, ControllerGotoOfTheTappedStarWritesTheHistoryAndT
     view.SetTelescopeDialogRunners(
         [&](CTelescopeCtrlDlg& dialog) {
             shownName = dialog.m_name;
-            dialog.Button("Srew")->click();
-            dialog.Button("Close")->click();
+            dialog.Button("slew")->click();
+            dialog.Button("close")->click();
         },
         {});
     view.OpenTelescopeController();

@@ -52,7 +52,8 @@ protected:
         profile_.WriteProfileInt("TAPREG", "ENABLE", 1);
     }
 
-    // Runs the User's Tap dialog with the fields given and the button named.
+    // Runs the User's Tap dialog with the fields given and the button of that
+    // object name.
     void AnswerUserTap(const QString& text, int action, const QString& button)
     {
         CNokraView::UserDataDialogRunners runners;
@@ -72,7 +73,7 @@ TEST_F(NokraViewUserDataTest, ARegisteredTapIsDrawnFoundSavedKeptAndExchangedUnc
     CNokraView& view = MakeView();
     view.State().m_popupPointX = 200;
     view.State().m_popupPointY = 180;
-    AnswerUserTap(QStringLiteral("M42 綺麗"), 3, "Reg.");
+    AnswerUserTap(QStringLiteral("M42 綺麗"), 3, "register");
     view.OnUserTapMessage(false);
     ASSERT_EQ(document_.UserTaps().size(), 1u);
     const CSkyObject* tap = document_.UserTaps()[0].get();
@@ -97,11 +98,11 @@ TEST_F(NokraViewUserDataTest, ARegisteredTapIsDrawnFoundSavedKeptAndExchangedUnc
     // Out to an exchange file and back in, byte for byte.
     prompts_.answerYes = true;
     prompts_.savePath = dir_.filePath("evening"); // the extension is added
-    AnswerUserTap(QString(), 0, "Export");
+    AnswerUserTap(QString(), 0, "export");
     view.OnUserTapMessage(false);
     EXPECT_EQ(ReadAll(dir_.filePath("evening.ptx")), saved);
     prompts_.chosenPath = dir_.filePath("evening.ptx");
-    AnswerUserTap(QString(), 0, "Import");
+    AnswerUserTap(QString(), 0, "import");
     view.OnUserTapMessage(false); // "Delete the current data ?" answered Yes
     ASSERT_EQ(document_.UserTaps().size(), 1u);
     EXPECT_EQ(ReadAll(data_->filePath("NokraUser.tap")), saved);
@@ -114,7 +115,7 @@ TEST_F(NokraViewUserDataTest, ChangingOrDeletingNeedsATapUnderThePoint)
     view.State().m_savedTapNoDir = false;
     view.State().m_popupPointX = 5;
     view.State().m_popupPointY = 5;
-    AnswerUserTap(QString(), 0, "Reg.");
+    AnswerUserTap(QString(), 0, "register");
     view.OnUserTapMessage(true);
     EXPECT_EQ(prompts_.asked, QStringList({"stop is not 'User tap' information"}));
     EXPECT_FALSE(view.State().settings.m_tapNoDir);
@@ -126,7 +127,7 @@ TEST_F(NokraViewUserDataTest, ChangingOrDeletingNeedsATapUnderThePoint)
     Settle();
     view.Tap(QPoint(240, 240));
     ASSERT_NE(view.State().m_tapRecord, nullptr);
-    AnswerUserTap(QString(), 0, "Del");
+    AnswerUserTap(QString(), 0, "delete");
     view.OnUserTapMessage(true);
     EXPECT_TRUE(document_.UserTaps().empty());
     EXPECT_EQ(view.State().m_tapRecord, nullptr);
@@ -140,7 +141,7 @@ TEST_F(NokraViewUserDataTest, ADamagedPictureOfATapShowsTheLibrarysMessage)
     WriteAll(picture, QByteArray("\xFF\xD8\xFF\xE0 this is not a picture"));
     view.State().m_popupPointX = 220;
     view.State().m_popupPointY = 220;
-    AnswerUserTap(picture, 0, "Reg."); // "ShowJPEG"
+    AnswerUserTap(picture, 0, "register"); // "ShowJPEG"
     view.OnUserTapMessage(false);
     Settle();
     view.Tap(QPoint(220, 220));

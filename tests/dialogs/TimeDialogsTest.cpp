@@ -90,9 +90,9 @@ TEST_F(DateTimeDlgTest, FieldsAreCheckedDayFirstAndTheBadOneKeepsTheFocus)
 TEST_F(DateTimeDlgTest, SetNowFillsInTheClocksTime)
 {
     EXPECT_EQ(dialog_.HourField()->text(), "21");
-    for (QPushButton* b : dialog_.findChildren<QPushButton*>())
-        if (b->text() == "Set Now")
-            b->click();
+    QPushButton* now = dialog_.findChild<QPushButton*>("setNow");
+    ASSERT_NE(now, nullptr);
+    now->click();
     EXPECT_EQ(dialog_.YearField()->text(), "2026");
     EXPECT_EQ(dialog_.DayField()->text(), "13");
     EXPECT_EQ(dialog_.MinuteField()->text(), "48");

@@ -55,9 +55,9 @@ TEST(TelescopeController, WithoutATargetSrewIsDisabledAndNothingTraces)
     bool srewEnabled = true;
     const bool trace = t.Run(-1.0, [&](CTelescopeCtrlDlg& dialog) {
         name = dialog.m_name;
-        srewEnabled = dialog.Button("Srew")->isEnabled();
+        srewEnabled = dialog.Button("slew")->isEnabled();
         EXPECT_EQ(dialog.StatusText(), "未接続状態");
-        dialog.Button("Close")->click();
+        dialog.Button("close")->click();
     });
     EXPECT_EQ(name, "指定されていません(導入指示不可）");
     EXPECT_FALSE(srewEnabled);
@@ -70,10 +70,10 @@ TEST(TelescopeController, SrewConnectsSlewsWritesTheHistoryAndAsksForTracing)
     ControllerRun t(Agreeable);
     QString status;
     const bool trace = t.Run(1.7678, [&](CTelescopeCtrlDlg& dialog) {
-        dialog.Button("Srew")->click();
+        dialog.Button("slew")->click();
         status = dialog.StatusText();
-        EXPECT_FALSE(dialog.Button("Srew")->isEnabled());
-        dialog.Button("Close")->click();
+        EXPECT_FALSE(dialog.Button("slew")->isEnabled());
+        dialog.Button("close")->click();
     });
     EXPECT_TRUE(trace);
     EXPECT_EQ(status, "導入コマンドを送りました");
@@ -89,10 +89,10 @@ TEST(TelescopeController, AFailedGotoShowsWhyAndDisconnectsOnClose)
     });
     QString status;
     const bool trace = t.Run(1.7678, [&](CTelescopeCtrlDlg& dialog) {
-        dialog.Button("Srew")->click();
+        dialog.Button("slew")->click();
         status = dialog.StatusText();
-        EXPECT_TRUE(dialog.Button("Srew")->isEnabled()); // may be tried again
-        dialog.Button("Close")->click();
+        EXPECT_TRUE(dialog.Button("slew")->isEnabled()); // may be tried again
+        dialog.Button("close")->click();
     });
     EXPECT_FALSE(trace);
     EXPECT_EQ(status, "地平線下 MS:1Object Below Horizon#");
@@ -123,9 +123,9 @@ TEST(TelescopeController, SetNowAsksForTheAlignmentOnlyOnTheEtx70)
         t.host.answers = c.answers;
         QString status;
         t.Run(1.0, [&](CTelescopeCtrlDlg& dialog) {
-            dialog.Button("Set Now")->click();
+            dialog.Button("setNow")->click();
             status = dialog.StatusText();
-            dialog.Button("Close")->click();
+            dialog.Button("close")->click();
         });
         EXPECT_EQ(t.host.messages, c.asked) << c.type;
         EXPECT_EQ(t.controller.Log().startsWith(":SL 21:07:00#"), c.sent) << c.type;
@@ -143,9 +143,9 @@ TEST(TelescopeController, AMissingPortSaysItCannotConnect)
     QString history;
     QString status;
     RunTelescopeController(link, host, "Sirius", 1.0, 0.0, history, Site, Now, nullptr, [&](CTelescopeCtrlDlg& dialog) {
-        dialog.Button("Confirm")->click();
+        dialog.Button("confirm")->click();
         status = dialog.StatusText();
-        dialog.Button("Close")->click();
+        dialog.Button("close")->click();
     });
     EXPECT_EQ(status, "Can't connect");
     EXPECT_EQ(host.messages, QStringList({"Can't connect"}));
@@ -156,7 +156,7 @@ TEST(TelescopeController, ClosingWhileACommandRunsIsRefused)
     ControllerRun t(Agreeable);
     t.Run(1.0, [&](CTelescopeCtrlDlg& dialog) {
         t.link.m_status = LinkStatus::Waiting;
-        dialog.Button("Close")->click();
+        dialog.Button("close")->click();
         EXPECT_EQ(dialog.result(), 0);
         EXPECT_EQ(t.host.messages, QStringList({"connecting Telescope"}));
         t.link.m_status = LinkStatus::NotConnected;
