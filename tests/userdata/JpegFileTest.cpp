@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QPainter>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 #include <jpeglib.h>
 
 namespace nokra {
@@ -119,6 +121,90 @@ TEST(JpegFile, AHugePictureIsRefusedFromItsHeader)
     const QImage picture = DecodeJpeg(file, error);
     EXPECT_TRUE(picture.isNull());
     EXPECT_TRUE(error.contains("too large")) << error.toStdString();
+}
+
+// A picture written directly with libjpeg: progressive (its scans refine the
+// whole picture) or in CMYK (four components, as print software writes it).
+QByteArray LibjpegPicture(int width, int height, bool progressive, bool cmyk)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = cmyk ? 4 : 3;
+    info.in_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_set_defaults(&info);
+    if (progressive)
+        jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<std::size_t>(width * info.input_components));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            unsigned char* p = &row[static_cast<std::size_t>(x * info.input_components)];
+            if (cmyk) { // cyan on the left half, nothing on the right
+                p[0] = x < width / 2 ? 255 : 0;
+                p[1] = p[2] = p[3] = 0;
+            } else { // red on the left half, blue on the right
+                p[0] = x < width / 2 ? 220 : 20;
+                p[1] = 30;
+                p[2] = x < width / 2 ? 20 : 230;
+            }
+        }
+        JSAMPROW pointer = row.data();
+        jpeg_write_scanlines(&info, &pointer, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray file(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
+    std::free(out);
+    return file;
+}
+
+TEST(JpegFile, AProgressivePictureReadsAsTheBaselineOne)
+{
+    const QByteArray file = LibjpegPicture(64, 32, true, false);
+    ASSERT_TRUE(ReadHeader(file).progressive);
+    QString error;
+    const QImage picture = DecodeJpeg(file, error);
+    ASSERT_EQ(picture.size(), QSize(64, 32)) << error.toStdString();
+    EXPECT_NEAR(qRed(picture.pixel(8, 16)), 220, 8);
+    EXPECT_NEAR(qBlue(picture.pixel(56, 16)), 230, 8);
+}
+
+TEST(JpegFile, ACmykPictureGivesTheLibrarysMessage)
+{
+    const QByteArray file = LibjpegPicture(32, 16, false, true);
+    ASSERT_EQ(ReadHeader(file).components, 4);
+    QString error;
+    EXPECT_TRUE(DecodeJpeg(file, error).isNull());
+    EXPECT_EQ(error, "Unsupported color conversion request");
+}
+
+TEST(JpegFile, TheLargestPictureIsReadAndOnePixelRowMoreIsRefused)
+{
+    // 8192 × 8192 is exactly the limit: the header of a small picture says so
+    // and the library fills the rows its data lack.
+    QString error;
+    QByteArray file = LibjpegPicture(16, 16, false, false);
+    const qsizetype sof = file.indexOf("\xFF\xC0");
+    ASSERT_GT(sof, 0);
+    const auto announce = [&](int width, int height) {
+        file[sof + 5] = char(height >> 8);
+        file[sof + 6] = char(height & 0xFF);
+        file[sof + 7] = char(width >> 8);
+        file[sof + 8] = char(width & 0xFF);
+    };
+    ASSERT_EQ(8192LL * 8192, kLargestPicturePixels);
+    announce(8192, 8193);
+    EXPECT_TRUE(DecodeJpeg(file, error).isNull());
+    EXPECT_EQ(error, "The picture is too large (8192 × 8193)");
+    announce(8192, 8192);
+    EXPECT_EQ(DecodeJpeg(file, error).size(), QSize(8192, 8192)) << error.toStdString();
 }
 
 TEST(JpegFile, GreyPicturesComeBackAsThreeEqualChannelsAndMissingFilesSayNothing)
