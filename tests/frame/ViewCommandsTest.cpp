@@ -179,6 +179,54 @@ TEST_F(ViewCommandsTest, DirectionsAndHeights)
     EXPECT_TRUE(Ui(host_, 32805).enabled);
 }
 
+// The update rules of the screen-dependent commands in every screen mode,
+// written out: enabled, and checked where the rule checks (-1: no check).
+TEST_F(ViewCommandsTest, ScreenDependentRulesInEveryMode)
+{
+    struct Expected {
+        int mode;
+        int topOfSky, directionMode; // 32797, 32934: checked
+        bool middleEnabled;          // 32847 at height 2 (checked when enabled)
+        bool tiltDownEnabled;        // 32882
+    };
+    const Expected table[] = {
+        {ScreenMode::AllSky, 0, 0, false, true},        {ScreenMode::PolarAlignment, 0, 0, false, false},
+        {ScreenMode::PlanetScreen, 0, 0, false, false}, {ScreenMode::TopOfSky, 1, 0, false, true},
+        {ScreenMode::Direction, 0, 1, true, true},      {ScreenMode::Zoom, 0, 0, true, true},
+    };
+    for (const Expected& e : table) {
+        S().m_screenMode = e.mode;
+        S().m_viewHeight = 2;
+        EXPECT_TRUE(Ui(host_, 32797).enabled) << e.mode;
+        EXPECT_EQ(Ui(host_, 32797).checked, std::optional<bool>(e.topOfSky == 1)) << e.mode;
+        EXPECT_TRUE(Ui(host_, 32934).enabled) << e.mode;
+        EXPECT_EQ(Ui(host_, 32934).checked, std::optional<bool>(e.directionMode == 1)) << e.mode;
+        EXPECT_EQ(Ui(host_, 32847).enabled, e.middleEnabled) << e.mode;
+        if (e.middleEnabled)
+            EXPECT_EQ(Ui(host_, 32847).checked, std::optional<bool>(true)) << e.mode;
+        EXPECT_EQ(Ui(host_, 32882).enabled, e.tiltDownEnabled) << e.mode;
+
+        // Zooming needs the navigator, whatever the screen.
+        host_.view.navigator.reset();
+        EXPECT_FALSE(Ui(host_, 32883).enabled) << e.mode;
+        EXPECT_FALSE(Ui(host_, 32884).enabled) << e.mode;
+        host_.view.navigator.emplace();
+        EXPECT_TRUE(Ui(host_, 32883).enabled) << e.mode;
+        EXPECT_TRUE(Ui(host_, 32884).enabled) << e.mode;
+        host_.view.navigator.reset();
+
+        // Messier numbers only while the Messier objects are shown.
+        S().m_showMessier = false;
+        S().m_messierNumbers = true;
+        EXPECT_FALSE(Ui(host_, 32917).enabled) << e.mode;
+        S().m_showMessier = true;
+        EXPECT_TRUE(Ui(host_, 32917).enabled) << e.mode;
+        EXPECT_EQ(Ui(host_, 32917).checked, std::optional<bool>(true)) << e.mode;
+        S().m_messierNumbers = false;
+        EXPECT_EQ(Ui(host_, 32917).checked, std::optional<bool>(false)) << e.mode;
+    }
+}
+
 TEST_F(ViewCommandsTest, TiltingInTheAllSkyChart)
 {
     S().m_screenMode = ScreenMode::AllSky;
