@@ -73,7 +73,10 @@ void CNokraView::SaveScreenAsJpeg()
     const astro::DateTime& t = m_state.m_dateTime;
     const QString proposed = QString::asprintf("NokraSCR_%d%d_%d%d%d_%d.jpg", t.month, t.day, t.hour, t.minute,
                                                t.second, MillisecondsSinceStart() / 100 % 1000);
-    const QString path = prompts_.ChooseFileToSave(proposed, QStringLiteral("JPEG file (*.jpg);;JPEG JFIF (*.jpeg)"));
+    // A name typed without an extension gets the dialog's default one.
+    QString path = prompts_.ChooseFileToSave(proposed, QStringLiteral("JPEG file (*.jpg);;JPEG JFIF (*.jpeg)"));
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".jpg");
     if (path.isEmpty())
         return;
     QString error;
@@ -155,14 +158,17 @@ void CNokraView::OnUserTapMessage(bool change)
         save();
         Refresh();
     } else if (result == UserTapResult::Import) {
-        if (prompts_.AskYesNo(QStringLiteral("Delete the current data ?"))) {
-            ForgetUserTapsOnScreen();
-            document_.ClearUserTaps();
-        }
+        // The taps in memory go only once the file to import is chosen and
+        // read: a cancelled or unreadable import loses nothing.
+        const bool replace = prompts_.AskYesNoDefaultNo(QStringLiteral("Delete the current data ?"));
         const QString path = prompts_.ChooseFileToOpen(QStringLiteral("*.ptx"), kExchangeFilter);
         if (!path.isEmpty()) {
-            document_.LoadUserTaps(path);
-            save();
+            if (replace)
+                ForgetUserTapsOnScreen();
+            if (document_.LoadUserTaps(path, replace))
+                save();
+            else
+                prompts_.Stop(QStringLiteral("Can't read %1").arg(path));
         }
         Refresh();
     } else if (result == UserTapResult::Export) {

@@ -41,6 +41,12 @@ bool WidgetPrompts::AskYesNo(const QString& text)
            == QMessageBox::Yes;
 }
 
+bool WidgetPrompts::AskYesNoDefaultNo(const QString& text)
+{
+    return QMessageBox::question(parent_, QStringLiteral("Nokra"), text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 void WidgetPrompts::RequestExit()
 {
     // Posted, as the exit command is: the caller finishes first.

@@ -19,6 +19,7 @@ public:
     void StopWithCaption(const QString& caption, const QString& text) override;
     QString ChooseFileToSave(const QString& proposedName, const QString& filter) override;
     bool AskYesNo(const QString& text) override;
+    bool AskYesNoDefaultNo(const QString& text) override;
     void RequestExit() override;
     void BeginWait() override;
     void EndWait() override;

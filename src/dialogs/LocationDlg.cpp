@@ -200,10 +200,12 @@ void CLocationDlg::WriteUserSlot(int n, const QString& name)
 void CLocationDlg::accept()
 {
     // The selection counts only while the text is still the chosen entry's:
-    // a name typed over it is a new place.
+    // a name typed over it is a new place. The chosen entry is known by its
+    // index, so a built-in place that shares its name with another is still
+    // the one chosen.
     const QString text = places_->currentText();
-    const int index = places_->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    const int entry = index >= 0 && index == places_->currentIndex() ? places_->itemData(index).toInt() : -1;
+    const int index = places_->currentIndex();
+    const int entry = index >= 0 && places_->itemText(index) == text ? places_->itemData(index).toInt() : -1;
     if (!ReadControls())
         return;
     if (entry >= kUserEntryBase) {

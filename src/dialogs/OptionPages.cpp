@@ -36,6 +36,18 @@ OptionControl Check(int id, const char* text, Field ViewSettings::*field)
     return Control(id, text, Kind::Check, field);
 }
 
+OptionControl Labelled(OptionControl c, const char* after)
+{
+    c.after = QString::fromUtf8(after);
+    return c;
+}
+
+OptionControl UnderHeading(OptionControl c)
+{
+    c.heading = true;
+    return c;
+}
+
 const QStringList& MagnitudeItems()
 {
     static const QStringList items{"Mag.1", "Mag.2", "Mag.3", "Mag.4", "Mag.5", "Mag.6", "All"};
@@ -95,11 +107,11 @@ const std::array<OptionPageSpec, 4>& OptionPages()
                  Check(1098, "Minuteness", &ViewSettings::m_gradation)}};
         p[3] = {QStringLiteral("Option 4"),
                 QStringLiteral("Zoom parameters"),
-                {Control(1121, "over ", Kind::Edit, &ViewSettings::m_zoomUpTo, 100, 901),
+                {Labelled(Control(1121, "", Kind::Edit, &ViewSettings::m_zoomUpTo, 100, 901), "over "),
                  Control(1120, "", Kind::MagnitudeList, &ViewSettings::m_zoomMag, 1, 7),
                  // "no range" on the device; the range its drawing can serve.
-                 Control(1119, "And Shift", Kind::Edit, &ViewSettings::m_zoomShift, -100, 100),
-                 Control(1122, "Zoom-in ", Kind::Edit, &ViewSettings::m_zoomThisPoint, 30, 900)}};
+                 Labelled(Control(1119, "And Shift", Kind::Edit, &ViewSettings::m_zoomShift, -100, 100), "grade"),
+                 UnderHeading(Control(1122, "Zoom-in ", Kind::Edit, &ViewSettings::m_zoomThisPoint, 30, 900))}};
         return p;
     }();
     return pages;
@@ -137,7 +149,12 @@ COptionPage::COptionPage(const OptionPageSpec& spec, const ViewSettings& setting
             editRow = nullptr;
             break;
         case Kind::Edit: {
-            // Edit fields stand in one row with their labels in front.
+            // Edit fields stand in one row with their labels around them; a
+            // field under a heading has the row to itself, below its label.
+            if (c.heading) {
+                layout->addWidget(new QLabel(c.text, this));
+                editRow = nullptr;
+            }
             if (!editRow) {
                 editRow = new QHBoxLayout;
                 layout->addLayout(editRow);
@@ -146,9 +163,14 @@ COptionPage::COptionPage(const OptionPageSpec& spec, const ViewSettings& setting
             edit->setMinimumHeight(kControlHeight);
             edit->setMaximumWidth(70);
             edit->setAlignment(Qt::AlignRight);
-            editRow->addWidget(new QLabel(c.text, this));
+            if (!c.heading && !c.text.isEmpty())
+                editRow->addWidget(new QLabel(c.text, this));
             editRow->addWidget(edit);
+            if (!c.after.isEmpty())
+                editRow->addWidget(new QLabel(c.after, this));
             controls_[c.id] = edit;
+            if (c.heading)
+                editRow = nullptr;
             break;
         }
         }

@@ -34,6 +34,9 @@ public:
     }
     // A question box with Yes and No; true for Yes.
     virtual bool AskYesNo(const QString& text) = 0;
+    // The same for a question whose Yes loses data: No is the answer a
+    // hurried Enter gives.
+    virtual bool AskYesNoDefaultNo(const QString& text) { return AskYesNo(text); }
     // Ends the program (the exit command posted to the main window).
     virtual void RequestExit() = 0;
     // A wait cursor around a long load.

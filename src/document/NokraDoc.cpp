@@ -98,14 +98,17 @@ void CNokraDoc::SelectDataFile()
     prompts_.RequestExit();
 }
 
-void CNokraDoc::LoadUserTaps(const QString& path)
+bool CNokraDoc::LoadUserTaps(const QString& path, bool replace)
 {
     QFile file(path.isEmpty() ? UserTapPath() : path);
     if (!IsRegularFile(file.fileName()) || !file.open(QIODevice::ReadOnly))
-        return;
+        return false;
     RecordFileResult result = ReadRecordFile(file, [](const CSkyObject&) { return true; });
+    if (replace)
+        m_userTaps.clear();
     for (auto& record : result.records)
         m_userTaps.push_back(std::move(record));
+    return true;
 }
 
 bool CNokraDoc::SaveUserTaps() { return SaveUserTaps(QString()); }

@@ -53,8 +53,9 @@ public:
     QString GetDataFolder() override;
 
     // Appends the records of a tap file (empty path: NokraUser.tap in the
-    // data folder). A missing or unreadable file adds nothing.
-    void LoadUserTaps(const QString& path = {});
+    // data folder), or with replace puts them in the place of the taps in
+    // memory. A missing or unreadable file changes nothing and gives false.
+    bool LoadUserTaps(const QString& path = {}, bool replace = false);
     // Rewrites NokraUser.tap whole. The old file is replaced only once the
     // new one is completely written; false when that failed.
     bool SaveUserTaps();

@@ -5,9 +5,9 @@
 // loaded from them, and the main window with its view made on demand.
 
 #include "BundledData.h"
-#include "document/FakePrompts.h"
 #include "WindowTestSupport.h"
 #include "app/NokraView.h"
+#include "document/FakePrompts.h"
 #include "document/NokraDoc.h"
 #include "frame/MainFrame.h"
 #include "platform/Clock.h"

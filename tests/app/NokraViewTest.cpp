@@ -1,5 +1,5 @@
-#include "document/FakePrompts.h"
 #include "app/NokraView.h"
+#include "document/FakePrompts.h"
 #include "document/NokraDoc.h"
 #include "frame/MainFrame.h"
 #include "platform/Clock.h"

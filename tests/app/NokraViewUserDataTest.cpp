@@ -166,6 +166,44 @@ TEST_F(NokraViewUserDataTest, TheScreenIsSavedAsAJpegOfTheFrame)
     EXPECT_EQ(prompts_.asked.size(), 1); // only the file dialog
 }
 
+TEST_F(NokraViewUserDataTest, ACaptureNamedWithoutAnExtensionGetsJpg)
+{
+    CNokraView& view = MakeView();
+    prompts_.savePath = dir_.filePath("cap1");
+    view.SaveScreenAsJpeg();
+    EXPECT_EQ(prompts_.asked.last(), "inform wrote.");
+    EXPECT_TRUE(QFile::exists(dir_.filePath("cap1.jpg")));
+    EXPECT_FALSE(QFile::exists(dir_.filePath("cap1")));
+    prompts_.savePath = dir_.filePath("cap2.jpeg"); // an extension of its own stays
+    view.SaveScreenAsJpeg();
+    EXPECT_TRUE(QFile::exists(dir_.filePath("cap2.jpeg")));
+}
+
+TEST_F(NokraViewUserDataTest, AnImportThatIsCancelledOrUnreadableKeepsTheTaps)
+{
+    CNokraView& view = MakeView();
+    AnswerUserTap(QStringLiteral("mine"), 3, "register");
+    view.OnUserTapMessage(false);
+    ASSERT_EQ(document_.UserTaps().size(), 1u);
+    const QByteArray saved = ReadAll(data_->filePath("NokraUser.tap"));
+
+    // "Delete the current data ?" is asked with No as the default answer;
+    // answered Yes, the taps still stay while no file has been read.
+    prompts_.answerYes = true;
+    prompts_.chosenPath.clear(); // the file dialog cancelled
+    AnswerUserTap(QString(), 0, "import");
+    view.OnUserTapMessage(false);
+    EXPECT_TRUE(prompts_.asked.contains("ask (No) Delete the current data ?")) << prompts_.asked.join('|').toStdString();
+    EXPECT_EQ(document_.UserTaps().size(), 1u);
+
+    prompts_.chosenPath = dir_.filePath("missing.ptx");
+    AnswerUserTap(QString(), 0, "import");
+    view.OnUserTapMessage(false);
+    EXPECT_EQ(document_.UserTaps().size(), 1u);
+    EXPECT_EQ(prompts_.asked.last(), "stop Can't read " + dir_.filePath("missing.ptx"));
+    EXPECT_EQ(ReadAll(data_->filePath("NokraUser.tap")), saved);
+}
+
 TEST_F(NokraViewUserDataTest, EveryAddInKindAndTheMilkyWayDrawOnTheSky)
 {
     CNokraView& view = MakeView();

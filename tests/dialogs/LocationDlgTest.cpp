@@ -101,6 +101,22 @@ TEST_F(LocationDlgTest, ChoosingABuiltInPlaceTakesItsValues)
     EXPECT_EQ(profile_.GetProfileString("USERLOC", "LOC00", "(none)"), "(none)");
 }
 
+TEST_F(LocationDlgTest, ABuiltInPlaceSharingItsNameWithAnotherIsStillBuiltIn)
+{
+    // Entries 1 and 5 are both "北海道赤平市": choosing the second stores no
+    // place of the user's own.
+    auto d = Open();
+    ASSERT_EQ(d->Places()->itemText(5), "北海道赤平市");
+    ASSERT_EQ(d->Places()->itemText(1), "北海道赤平市");
+    d->Places()->setCurrentIndex(5);
+    d->OnPlaceChosen(5);
+    d->accept();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join('|').toStdString();
+    EXPECT_EQ(profile_.GetProfileString("USERLOC", "LOC00", "(none)"), "(none)");
+    EXPECT_EQ(d->Result().name, "北海道赤平市");
+}
+
 TEST_F(LocationDlgTest, ATypedNameIsKeptInTheFirstFreeSlotAndUpdatedLater)
 {
     auto d = Open();

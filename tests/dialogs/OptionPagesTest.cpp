@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -20,6 +21,38 @@ TEST(OptionPagesTest, FourPagesWithTheirControlsInOrder)
     EXPECT_EQ(pages[1].controls[0].text, "not show const. in ??? ");
     EXPECT_EQ(pages[2].controls[11].text, "Minuteness");
     EXPECT_EQ(pages[3].heading, "Zoom parameters");
+}
+
+// Page 4 reads: [over-field] "over ", the magnitude list, "And Shift"
+// [shift-field] "grade", and under the heading "Zoom-in " its field.
+TEST(OptionPagesTest, TheZoomPageHasItsLabelsAroundTheFields)
+{
+    COptionPage page(OptionPages()[3], DefaultViewSettings());
+    page.resize(page.sizeHint());
+    page.show();
+    const auto label = [&](const QString& text) -> QLabel* {
+        for (QLabel* l : page.findChildren<QLabel*>())
+            if (l->text() == text)
+                return l;
+        return nullptr;
+    };
+    const auto centre = [&](QWidget* w) { return w->mapTo(&page, w->rect().center()); };
+    QLabel* over = label("over ");
+    QLabel* shift = label("And Shift");
+    QLabel* grade = label("grade");
+    QLabel* zoomIn = label("Zoom-in ");
+    ASSERT_TRUE(over && shift && grade && zoomIn);
+    const QPoint upTo = centre(page.Edit(1121)), shiftField = centre(page.Edit(1119)), point = centre(page.Edit(1122));
+    EXPECT_GT(centre(over).x(), upTo.x());
+    EXPECT_NEAR(centre(over).y(), upTo.y(), 4);
+    EXPECT_LT(centre(shift).x(), shiftField.x());
+    EXPECT_GT(centre(grade).x(), shiftField.x());
+    EXPECT_NEAR(centre(grade).y(), shiftField.y(), 4);
+    EXPECT_LT(centre(zoomIn).y(), point.y());
+    // Top to bottom in the page's order.
+    EXPECT_LT(upTo.y(), centre(page.MagnitudeList()).y());
+    EXPECT_LT(centre(page.MagnitudeList()).y(), shiftField.y());
+    EXPECT_LT(shiftField.y(), centre(zoomIn).y());
 }
 
 TEST(OptionPagesTest, APageShowsTheViewAndConfirmedTakesEveryControl)

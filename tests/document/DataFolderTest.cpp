@@ -1,5 +1,5 @@
-#include "document/FakePrompts.h"
 #include "document/DataFolder.h"
+#include "document/FakePrompts.h"
 #include "document/NokraDoc.h"
 #include "platform/Profile.h"
 

@@ -29,6 +29,11 @@ public:
         asked << "ask " + text;
         return answerYes;
     }
+    bool AskYesNoDefaultNo(const QString& text) override
+    {
+        asked << "ask (No) " + text;
+        return answerYes;
+    }
     void RequestExit() override { ++exitRequests; }
 
     QString chosenPath;
