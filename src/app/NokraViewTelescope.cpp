@@ -31,10 +31,11 @@ public:
     explicit ViewTelescopeHost(DocumentPrompts& prompts) : prompts_(prompts) {}
     void Message(const QString& text, MessageIcon icon) override
     {
-        if (icon == MessageIcon::Stop)
-            prompts_.Stop(text);
-        else
-            prompts_.Inform(text);
+        switch (icon) {
+        case MessageIcon::Stop: prompts_.Stop(text); break;
+        case MessageIcon::None: prompts_.Tell(text); break;
+        default: prompts_.Inform(text); break;
+        }
     }
     bool AskYesNo(const QString& text) override { return prompts_.AskYesNo(text); }
     void PumpMessages() override { QCoreApplication::processEvents(); }

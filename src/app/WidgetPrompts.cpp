@@ -20,6 +20,12 @@ void WidgetPrompts::Inform(const QString& text)
     QMessageBox::information(parent_, QStringLiteral("Nokra"), text, QMessageBox::Ok);
 }
 
+void WidgetPrompts::Tell(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Nokra"), text, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
 void WidgetPrompts::StopWithCaption(const QString& caption, const QString& text)
 {
     QMessageBox::critical(parent_, caption, text, QMessageBox::Ok);

@@ -15,6 +15,7 @@ public:
 
     QString ChooseFileToOpen(const QString& initialName, const QString& filter) override;
     void Inform(const QString& text) override;
+    void Tell(const QString& text) override;
     void Stop(const QString& text) override;
     void StopWithCaption(const QString& caption, const QString& text) override;
     QString ChooseFileToSave(const QString& proposedName, const QString& filter) override;

@@ -50,7 +50,9 @@ CAboutDlg::CAboutDlg(Profile& profile, QWidget* parent)
     setWindowTitle(QStringLiteral("About Nokra"));
     auto* icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(48, 48));
-    auto* name = new QLabel(QStringLiteral("Nokra %1\nA pocket planetarium").arg(QStringLiteral(NOKRA_VERSION)), this);
+    auto* name = new QLabel(QStringLiteral("Nokra %1 (%2)\nA pocket planetarium")
+                                .arg(QStringLiteral(NOKRA_VERSION), QStringLiteral(NOKRA_BUILD_DATE)),
+                            this);
     clear_->setMinimumHeight(44);
     connect(clear_, &QPushButton::clicked, this, [this] {
         for (const PathKey& k : kPathKeys)

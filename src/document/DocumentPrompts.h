@@ -16,6 +16,8 @@ public:
     virtual QString ChooseFileToOpen(const QString& initialName, const QString& filter) = 0;
     // An information box with OK.
     virtual void Inform(const QString& text) = 0;
+    // A message box with OK and no icon.
+    virtual void Tell(const QString& text) { Inform(text); }
     // A message box with the stop icon.
     virtual void Stop(const QString& text) { Inform(text); }
     // The same with a caption of its own ("JPEG Library Error").

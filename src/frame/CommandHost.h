@@ -37,8 +37,10 @@ public:
     virtual void RebuildSelectionMask() = 0;
     // A status note at the bottom-left corner of the view.
     virtual void ShowNote(const QString& text) = 0;
-    // An information message box, and one with the stop icon.
+    // An information message box, one without an icon, and one with the
+    // stop icon.
     virtual void Inform(const QString& text) = 0;
+    virtual void Tell(const QString& text) = 0;
     virtual void Error(const QString& text) = 0;
     virtual bool FileExists(const QString& path) const = 0;
     virtual QString ConstellationLinePath() const = 0;

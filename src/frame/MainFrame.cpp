@@ -479,6 +479,7 @@ void CMainFrame::ShowNote(const QString& text)
 }
 
 void CMainFrame::Inform(const QString& text) { prompts_.Inform(text); }
+void CMainFrame::Tell(const QString& text) { prompts_.Tell(text); }
 void CMainFrame::Error(const QString& text) { prompts_.Stop(text); }
 bool CMainFrame::FileExists(const QString& path) const { return !path.isEmpty() && QFile::exists(path); }
 QString CMainFrame::ConstellationLinePath() const { return view_ ? view_->ConstellationLinePath() : QString(); }

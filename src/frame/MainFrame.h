@@ -75,6 +75,7 @@ public:
     void RebuildSelectionMask() override;
     void ShowNote(const QString& text) override;
     void Inform(const QString& text) override;
+    void Tell(const QString& text) override;
     void Error(const QString& text) override;
     bool FileExists(const QString& path) const override;
     QString ConstellationLinePath() const override;

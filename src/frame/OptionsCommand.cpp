@@ -39,7 +39,7 @@ void RunOptionPages(CommandHost& host)
         CommandTable::Perform(host, kSetNow);
         if (!host.View().settings.m_autoUpdate) {
             CommandTable::Perform(host, kAutoUpdate);
-            host.Inform(QStringLiteral("Set Auto update mode"));
+            host.Tell(QStringLiteral("Set Auto update mode"));
         }
     }
     if (changed)

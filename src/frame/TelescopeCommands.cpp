@@ -41,7 +41,7 @@ void UseTelescope(CommandHost& host)
     CommandTable::Perform(host, kSetNow);
     if (!s.m_autoUpdate) {
         CommandTable::Perform(host, kAutoUpdate);
-        host.Inform(QStringLiteral("Auto update."));
+        host.Tell(QStringLiteral("Auto update."));
     }
     host.SaveSettings();
 }

@@ -323,7 +323,7 @@ void AddDisplayToggles(CommandTable& t)
     t.Add({32821, "tap-menu:view", "選択-表示メニュー", tapMenu(TapMenu::View), CheckedWhile(&ViewSettings::m_popup)});
     t.Add({32851, "tap-menu:User's", "選択-登録メニュー", tapMenu(TapMenu::User), CheckedWhile(&ViewSettings::m_popup2)});
     // The telescope tap menu is offered only with telescope control.
-    t.Add({32871, "tap-menu:telescope", "", tapMenu(TapMenu::Telescope), [](const CommandHost& host) {
+    t.Add({32871, "tap-menu:telescope", "選択-望遠鏡", tapMenu(TapMenu::Telescope), [](const CommandHost& host) {
                return S(host).m_telescopeControl ? Check(S(host).m_popupTs) : Enable(false);
            }});
 

@@ -145,6 +145,21 @@ TEST_F(NokraViewTelescopeTest, ControllerGotoOfTheTappedStarWritesTheHistoryAndT
     ExpectTracingMarksNear(*at);
 }
 
+TEST_F(NokraViewTelescopeTest, ThePositionConfirmationIsShownWithoutAnIcon)
+{
+    CNokraView& view = MakeView();
+    view.SetTelescopeDialogRunners(
+        [&](CTelescopeCtrlDlg& dialog) {
+            dialog.Button("confirm")->click();
+            dialog.Button("close")->click();
+        },
+        {});
+    view.OpenTelescopeController();
+    ASSERT_TRUE(WaitFor([&] { return !prompts_.asked.isEmpty(); }));
+    ASSERT_EQ(prompts_.asked.size(), 1);
+    EXPECT_TRUE(prompts_.asked[0].startsWith("tell 赤経：")) << prompts_.asked[0].toStdString();
+}
+
 TEST_F(NokraViewTelescopeTest, AMissingPortIsReportedAndNothingIsLeftHalfDone)
 {
     profile_.WriteProfileString("TS", "PORT1", dir_.filePath("no-such-port"));

@@ -5,9 +5,11 @@
 #include "platform/Profile.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -160,6 +162,14 @@ TEST(AboutDlgTest, ShowsThePathsAndClearPathForgetsThem)
     CAboutDlg dialog(profile);
     EXPECT_EQ(dialog.windowTitle(), "About Nokra");
     EXPECT_EQ(dialog.Paths(), QStringList({"/data/nokra.dat", "/data/nokraconste.dat", ""}));
+    // The name with its version and the date of the build.
+    QStringList names;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text().startsWith("Nokra "))
+            names << label->text();
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_TRUE(QRegularExpression("^Nokra \\d+\\.\\d+ \\(20\\d\\d-\\d\\d-\\d\\d\\)\n").match(names[0]).hasMatch())
+        << names[0].toStdString();
     const QStringList thanks = CAboutDlg::AcknowledgementLines();
     for (const char* credit : {"Bright Star Catalogue", "d3-celestial", "Olaf Frohn", "Astronomy Engine",
                                "libjpeg-turbo", "IPA", "Qt"})

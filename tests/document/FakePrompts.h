@@ -14,6 +14,7 @@ public:
         return chosenPath;
     }
     void Inform(const QString& text) override { asked << "inform " + text; }
+    void Tell(const QString& text) override { asked << "tell " + text; }
     void Stop(const QString& text) override { asked << "stop " + text; }
     void StopWithCaption(const QString& caption, const QString& text) override
     {

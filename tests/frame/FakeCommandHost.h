@@ -65,6 +65,7 @@ public:
     void RebuildSelectionMask() override { ++maskRebuilds; }
     void ShowNote(const QString& text) override { notes << text; }
     void Inform(const QString& text) override { messages << "inform " + text; }
+    void Tell(const QString& text) override { messages << "tell " + text; }
     void Error(const QString& text) override { messages << "stop " + text; }
     bool FileExists(const QString& path) const override { return existing.count(path) != 0; }
     QString ConstellationLinePath() const override { return "/data/nokraline.dat"; }

@@ -85,6 +85,16 @@ const ToggleCase kToggles[] = {
     {32842, [](const ViewSettings& s) { return s.m_tapNoDir; }, true, false, nullptr, true},
 };
 
+// A tool button's tip is its command's label: the three tap-menu choices
+// on tool bars 150, 152 and 160 have theirs.
+TEST_F(ViewCommandsTest, TheTapMenuChoicesHaveTheirLabelsForTheirTips)
+{
+    const std::pair<int, const char*> labels[] = {
+        {32821, "選択-表示メニュー"}, {32851, "選択-登録メニュー"}, {32871, "選択-望遠鏡"}};
+    for (const auto& [id, label] : labels)
+        EXPECT_EQ(Table().Find(id)->label, QString::fromUtf8(label)) << id;
+}
+
 TEST_F(ViewCommandsTest, TogglesInvertSaveRedrawNoteAndCheck)
 {
     for (const ToggleCase& c : kToggles) {
@@ -718,7 +728,7 @@ TEST_F(ViewCommandsTest, TheOptionPagesComeOneAfterAnotherAndConfirmedOnesAreSav
     EXPECT_EQ(host_.saves, 0);
     EXPECT_EQ(host_.view.m_dateTime.year, 2003);
     EXPECT_TRUE(S().m_autoUpdate);
-    EXPECT_EQ(host_.messages, QStringList({"inform Set Auto update mode"}));
+    EXPECT_EQ(host_.messages, QStringList({"tell Set Auto update mode"})); // no icon
     EXPECT_EQ(host_.telescope.calls, QStringList({"settings"}));
 }
 
@@ -761,7 +771,7 @@ TEST_F(ViewCommandsTest, UseTelescopeAsksForItsSettingsAndFollowsTheClock)
     EXPECT_EQ(host_.telescope.calls, QStringList({"settings"}));
     EXPECT_EQ(host_.view.m_dateTime.year, 2003); // the time became now
     EXPECT_TRUE(S().m_autoUpdate);
-    EXPECT_EQ(host_.messages, QStringList({"inform Auto update."}));
+    EXPECT_EQ(host_.messages, QStringList({"tell Auto update."})); // no icon
     EXPECT_EQ(Ui(host_, 32873).text, QStringLiteral("Stop TSC"));
     EXPECT_TRUE(Checked(host_, 32873));
 
