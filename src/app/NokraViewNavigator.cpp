@@ -58,11 +58,12 @@ void CNokraView::FollowNavigator()
         return;
     }
     m_pZoomNavigator->SetAutoEnter(m_state.settings.m_autoEnter != 0);
-    // Values changed by commands and keys show in the fields.
+    // Values changed by commands and keys show in the fields, and offer
+    // "Draw" as values set from outside do.
     const ZoomNavigatorState shown = m_pZoomNavigator->Values();
-    const ZoomNavigatorState& wanted = *m_state.navigator;
+    const ZoomNavigatorState wanted = *m_state.navigator;
     if (shown.azimuthFromSouth != wanted.azimuthFromSouth || shown.height != wanted.height || shown.zoom != wanted.zoom)
-        m_pZoomNavigator->SetValues(wanted);
+        m_pZoomNavigator->ShowChangedValues(wanted);
 }
 
 void CNokraView::PlaceNavigator()

@@ -3,6 +3,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -40,15 +41,46 @@ NavigatorSpin::NavigatorSpin(int fieldMin, int fieldMax, int stepMin, int stepMa
     setRange(fieldMin, fieldMax);
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     setGroupSeparatorShown(false);
-    setAccelerated(true);
+    // The arrows speed up on the panel's own schedule, not Qt's.
+    setAccelerated(false);
     setKeyboardTracking(true);
+    heldMs_ = [this] { return held_.isValid() ? held_.elapsed() : 0; };
 }
+
+int NavigatorSpinStep(qint64 heldMs) { return heldMs >= 5000 ? 4 : heldMs >= 2000 ? 2 : 1; }
 
 void NavigatorSpin::stepBy(int steps)
 {
+    steps *= NavigatorSpinStep(heldMs_());
     const int next = value() + (reversed_ ? -steps : steps);
     setValue(std::clamp(next, stepMin_, stepMax_));
     selectAll();
+}
+
+void NavigatorSpin::mousePressEvent(QMouseEvent* event)
+{
+    held_.start();
+    QSpinBox::mousePressEvent(event);
+}
+
+void NavigatorSpin::mouseReleaseEvent(QMouseEvent* event)
+{
+    held_.invalidate();
+    QSpinBox::mouseReleaseEvent(event);
+}
+
+void NavigatorSpin::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat())
+        held_.start();
+    QSpinBox::keyPressEvent(event);
+}
+
+void NavigatorSpin::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat())
+        held_.invalidate();
+    QSpinBox::keyReleaseEvent(event);
 }
 
 CZoomNavigatorDlg::CZoomNavigatorDlg(QWidget* view)
@@ -129,6 +161,17 @@ void CZoomNavigatorDlg::SetValues(const ZoomNavigatorState& values)
     Show(azimuth_, values_.azimuthFromSouth);
     Show(altitude_, values_.height);
     Show(zoom_, values_.zoom);
+}
+
+void CZoomNavigatorDlg::ShowChangedValues(const ZoomNavigatorState& values)
+{
+    // The members first: each field's change handler hands all of them on.
+    values_ = values;
+    if (values_.azimuthFromSouth >= 360)
+        values_.azimuthFromSouth -= 360;
+    azimuth_->setValue(values_.azimuthFromSouth);
+    altitude_->setValue(values_.height);
+    zoom_->setValue(values_.zoom);
 }
 
 bool CZoomNavigatorDlg::DrawOffered() const { return draw_->isVisibleTo(this) && draw_->isEnabled(); }

@@ -2,8 +2,10 @@
 
 #include "render/ViewState.h"
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QSpinBox>
+#include <functional>
 #include <vector>
 
 class QPushButton;
@@ -11,21 +13,34 @@ class QScrollBar;
 
 namespace nokra {
 
+// The step of a spin arrow held for heldMs milliseconds: 1, then 2 from two
+// seconds of holding, 4 from five seconds.
+int NavigatorSpinStep(qint64 heldMs);
+
 // A spin field whose arrows may run backwards (the azimuth's up arrow
 // lowers the number) and stop at their own bounds, while the field itself
-// holds any number of its wider range.
+// holds any number of its wider range. A held arrow (or arrow key) speeds
+// up by NavigatorSpinStep.
 class NavigatorSpin : public QSpinBox {
 public:
     NavigatorSpin(int fieldMin, int fieldMax, int stepMin, int stepMax, bool reversed, QWidget* parent);
     void stepBy(int steps) override;
+    // How long the arrow has been held; tests set their own.
+    void SetHoldClock(std::function<qint64()> heldMs) { heldMs_ = std::move(heldMs); }
 
 protected:
     StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     int stepMin_;
     int stepMax_;
     bool reversed_;
+    QElapsedTimer held_; // since the arrow was pressed; invalid when none is
+    std::function<qint64()> heldMs_;
 };
 
 // The zoom navigator: a narrow panel at the right edge of the zoom view
@@ -39,9 +54,12 @@ class CZoomNavigatorDlg : public QFrame {
 public:
     explicit CZoomNavigatorDlg(QWidget* view);
 
-    // Shows values set elsewhere (the view's commands and keys); offers no
-    // "Draw".
+    // Shows values as the panel starts; offers no "Draw".
     void SetValues(const ZoomNavigatorState& values);
+    // Shows values the view's commands and keys changed (a turn, a zoom, a
+    // zoom-in at a point, the search list's jump): the fields change as if
+    // set from outside, so a changed field offers "Draw".
+    void ShowChangedValues(const ZoomNavigatorState& values);
     ZoomNavigatorState Values() const { return values_; }
     // Enter walks through the fields and reaches "Draw" (OPTION2/AUTO_ENTER).
     void SetAutoEnter(bool on) { autoEnter_ = on; }

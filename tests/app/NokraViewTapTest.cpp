@@ -383,6 +383,21 @@ TEST_F(NokraViewTapTest, TheNavigatorPanelDrivesTheZoomView)
     Settle();
     EXPECT_GT(view.FramesDrawn(), drawn);
 
+    // Values the view's commands change show in the fields and offer Draw,
+    // as values set from outside do: a zoom, a tilt.
+    for (int command : {32883, 32882}) {
+        ASSERT_FALSE(panel->DrawOffered());
+        const ZoomNavigatorState before = *view.State().navigator;
+        ASSERT_TRUE(frame_->Dispatch(command));
+        Settle();
+        EXPECT_NE(panel->Values().zoom * 1000 + panel->Values().height, before.zoom * 1000 + before.height) << command;
+        EXPECT_EQ(panel->ZoomField()->value(), view.State().navigator->zoom) << command;
+        EXPECT_EQ(panel->AltitudeField()->value(), view.State().navigator->height) << command;
+        EXPECT_TRUE(panel->DrawOffered()) << command;
+        QTest::mouseClick(panel->DrawButton(), Qt::LeftButton);
+        Settle();
+    }
+
     // A tap hides the panel; the navigator command shows it again.
     view.Tap(QPoint(5, view.height() / 2));
     EXPECT_TRUE(view.NavigatorHidden());

@@ -65,6 +65,46 @@ protected:
     QSignalSpy drawn_;
 };
 
+TEST(NavigatorSpinTest, AHeldArrowStepsByOneThenTwoThenFour)
+{
+    const std::pair<qint64, int> schedule[] = {{0, 1}, {1999, 1}, {2000, 2}, {4999, 2}, {5000, 4}, {60000, 4}};
+    for (const auto& [heldMs, step] : schedule)
+        EXPECT_EQ(NavigatorSpinStep(heldMs), step) << heldMs;
+}
+
+TEST_F(ZoomNavigatorDlgTest, TheSpinArrowsSpeedUpOnThePanelsScheduleNotQts)
+{
+    auto* altitude = static_cast<NavigatorSpin*>(panel_.AltitudeField());
+    EXPECT_FALSE(altitude->isAccelerated());
+    qint64 held = 0;
+    altitude->SetHoldClock([&] { return held; });
+    altitude->stepBy(1);
+    EXPECT_EQ(altitude->value(), 46);
+    held = 2500;
+    altitude->stepBy(1);
+    EXPECT_EQ(altitude->value(), 48);
+    held = 6000;
+    altitude->stepBy(-1);
+    EXPECT_EQ(altitude->value(), 44);
+}
+
+TEST_F(ZoomNavigatorDlgTest, ValuesTheViewChangedOfferDrawAndStartingValuesDoNot)
+{
+    QTest::mouseClick(panel_.DrawButton(), Qt::LeftButton); // the new panel's Draw is taken
+    ASSERT_FALSE(panel_.DrawOffered());
+    panel_.SetValues({40, 50, 70});
+    EXPECT_FALSE(panel_.DrawOffered());
+    drawn_.clear();
+    panel_.ShowChangedValues({41, 50, 80});
+    EXPECT_TRUE(panel_.DrawOffered());
+    EXPECT_EQ(panel_.AzimuthField()->value(), 41);
+    EXPECT_EQ(panel_.ZoomField()->value(), 80);
+    EXPECT_EQ(panel_.Values().azimuthFromSouth, 41);
+    EXPECT_EQ(panel_.Values().height, 50);
+    EXPECT_EQ(panel_.Values().zoom, 80);
+    EXPECT_EQ(drawn_.count(), 0); // offered, not drawn
+}
+
 TEST_F(ZoomNavigatorDlgTest, TheScrollBarsStepByTheZoomsStepAndRedraw)
 {
     panel_.TiltBar()->triggerAction(QAbstractSlider::SliderSingleStepSub); // up
