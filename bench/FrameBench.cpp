@@ -1,5 +1,5 @@
-// Frames drawn into an image as the window does, with the bundled data when
-// the set-up has built it:
+// Frames drawn into an image as the window does, with the sky data the build
+// made for the benchmarks (it stops with a message when they are missing):
 // - AllSkyFrame: the all-sky chart with the default options;
 // - EveryLayer: the all-sky chart with every layer on (stars to the limit,
 //   names, lines, figures, grids, ground scale, planets and the Moon's
@@ -16,7 +16,6 @@
 //   shift +20, every layer) in the direction (21) and zoom (22) views at
 //   1920 x 1080 (1), beside the same views with the default values (0).
 #include "catalogue/ConstellationFiles.h"
-#include "document/DataFolder.h"
 #include "document/DocumentPrompts.h"
 #include "document/NokraDoc.h"
 #include "pipeline/FrameLayers.h"
@@ -31,6 +30,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
@@ -46,7 +46,7 @@ public:
 struct BundledSky {
     BundledSky() : profile(scratch.filePath("bench.ini")), document(profile, prompts)
     {
-        profile.WriteProfileString("NOKRA", "NOKRA_DATA", nokra::DefaultCataloguePath());
+        profile.WriteProfileString("NOKRA", "NOKRA_DATA", QStringLiteral(NOKRA_BENCH_DATA_HOME "/nokra/nokra.dat"));
         document.OnNewDocument();
         document.CreateSpecialObjects();
         files.SetPaths(document.GetDataFolder() + "nokraline.dat", document.GetDataFolder() + "nokraconste.dat");
@@ -204,6 +204,12 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    // An empty sky draws in a fraction of the time: never time one.
+    if (Sky().document.Catalogue().empty()) {
+        std::fprintf(stderr, "frame_bench: no sky data in %s/nokra; build the target bench_sky_data\n",
+                     NOKRA_BENCH_DATA_HOME);
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -32,6 +32,7 @@ void StartToFirstFrame(benchmark::State& state)
         environment.insert("NOKRA_TRACE", "1");
         environment.insert("XDG_RUNTIME_DIR", home.path());
         environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        environment.insert("XDG_DATA_HOME", QStringLiteral(NOKRA_BENCH_DATA_HOME)); // the build's own sky
         QProcess nokra;
         nokra.setProcessEnvironment(environment);
         nokra.setProcessChannelMode(QProcess::MergedChannels);
