@@ -12,6 +12,7 @@
 #include "platform/MemoryInfo.h"
 #include "platform/Profile.h"
 #include "settings/ColourTable.h"
+#include "settings/PlaceTime.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>
@@ -56,7 +57,7 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
     setAttribute(Qt::WA_AcceptTouchEvents);
 
     m_state.settings = LoadViewSettings(profile_);
-    m_state.m_dateTime = FromClock(clock.LocalNow());
+    m_state.m_dateTime = FromClock(PlaceNow(clock, m_state.settings));
     SaveSettings();
     m_pRenderWorker->Start();
 

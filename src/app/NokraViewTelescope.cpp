@@ -14,6 +14,7 @@
 #include "platform/OemText.h"
 #include "platform/Profile.h"
 #include "render/Projection.h"
+#include "settings/PlaceTime.h"
 #include "telescope/MountFactory.h"
 #include "telescope/ScopeEquinox.h"
 
@@ -90,7 +91,7 @@ SiteAndTime CNokraView::CurrentSiteAndTime() const
     // The place as stored, and the clock's time: what the controller is set
     // to must not depend on the instant the chart shows.
     SiteAndTime site;
-    site.local = clock_.LocalNow();
+    site.local = PlaceNow(clock_, m_state.settings);
     site.timeDifference = profile_.GetProfileInt("SETTING", "JISA", 9);
     site.longDeg = profile_.GetProfileInt("LOCATION", "TOUKEI", 139);
     site.longMin = profile_.GetProfileInt("LOCATION", "TOUKEIF", 22);
@@ -169,7 +170,7 @@ void CNokraView::OnOpenTelescope()
     link.m_inOperation = true;
     const bool trace = RunTelescopeController(
         link, *telescopeHost_, name, scopeRa, scopeDec, history, [this] { return CurrentSiteAndTime(); },
-        [this] { return clock_.LocalNow(); }, this, controllerRunner_);
+        [this] { return PlaceNow(clock_, m_state.settings); }, this, controllerRunner_);
     if (trace) {
         ShowStatus(QStringLiteral("Tracing"));
         SetScopeTarget(ra, dec);

@@ -2,6 +2,7 @@
 #include "app/NokraView.h"
 
 #include "platform/Clock.h"
+#include "settings/PlaceTime.h"
 #include "timestep/TimeSteps.h"
 
 namespace nokra {
@@ -34,7 +35,7 @@ void CNokraView::OnAutoUpdate()
     // In the background the time still follows the clock, but nothing is
     // redrawn until the window is in front again.
     const bool foreground = window()->isActiveWindow();
-    if (AutoUpdateStep(m_state, clock_.LocalNow(), foreground)) {
+    if (AutoUpdateStep(m_state, PlaceNow(clock_, m_state.settings), foreground)) {
         m_restartPending = true;
         Refresh();
     }

@@ -13,6 +13,7 @@
 #include "platform/Profile.h"
 #include "render/FrameContext.h"
 #include "render/Projection.h"
+#include "settings/PlaceTime.h"
 #include "userdata/AddInDlg.h"
 #include "userdata/AddInDrawing.h"
 #include "userdata/AddInFile.h"
@@ -131,7 +132,7 @@ void CNokraView::OnUserTapMessage(bool change)
     asks.askYesNo = [this](const QString& question) { return prompts_.AskYesNo(question); };
     asks.inform = [this](const QString& text) { prompts_.Inform(text); };
     asks.dateText = [this] {
-        const ClockTime now = clock_.LocalNow();
+        const ClockTime now = PlaceNow(clock_, m_state.settings);
         return QString::asprintf("* %d/%d/%d %d:%d", now.year, now.month, now.day, now.hour, now.minute);
     };
     CUserTapDlg dialog(fields, change, asks, this);

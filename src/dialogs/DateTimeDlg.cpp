@@ -21,8 +21,8 @@ constexpr int kFieldHeight = 36;
 
 } // namespace
 
-CDateTimeDlg::CDateTimeDlg(const Values& values, const Clock& clock, QWidget* parent)
-    : QDialog(parent), clock_(clock), values_(values)
+CDateTimeDlg::CDateTimeDlg(const Values& values, std::function<ClockTime()> now, QWidget* parent)
+    : QDialog(parent), now_(std::move(now)), values_(values)
 {
     setWindowTitle(QStringLiteral("Date,Time"));
     complain_ = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
@@ -46,12 +46,12 @@ CDateTimeDlg::CDateTimeDlg(const Values& values, const Clock& clock, QWidget* pa
     layout->addLayout(row(kHour, "H", kMinute, "M", kSecond, "S"));
     layout->addWidget(new QLabel(QStringLiteral("Date"), this));
     layout->addLayout(row(kYear, "Y", kMonth, "M", kDay, "D"));
-    auto* now = new QPushButton(QStringLiteral("Set Now"), this);
-    now->setObjectName(QStringLiteral("setNow"));
-    now->setMinimumHeight(kFieldHeight);
-    now->setAutoDefault(false);
-    connect(now, &QPushButton::clicked, this, &CDateTimeDlg::SetNow);
-    layout->addWidget(now);
+    auto* setNow = new QPushButton(QStringLiteral("Set Now"), this);
+    setNow->setObjectName(QStringLiteral("setNow"));
+    setNow->setMinimumHeight(kFieldHeight);
+    setNow->setAutoDefault(false);
+    connect(setNow, &QPushButton::clicked, this, &CDateTimeDlg::SetNow);
+    layout->addWidget(setNow);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -68,7 +68,7 @@ void CDateTimeDlg::Show(const Values& v)
 
 void CDateTimeDlg::SetNow()
 {
-    const ClockTime t = clock_.LocalNow();
+    const ClockTime t = now_();
     values_ = {t.year, t.month, t.day, t.hour, t.minute, t.second};
     Show(values_);
 }

@@ -15,13 +15,13 @@ namespace nokra {
 // minute and second. OK checks each field against its range (day, hour,
 // minute, month, second, year in that order); a bad one keeps the dialog
 // open on that field with a message naming the range. "Set Now" fills in
-// the clock's time.
+// the place's present local time, which now() gives.
 class CDateTimeDlg : public QDialog {
     Q_OBJECT
 public:
     using Values = DateTimeFields;
 
-    CDateTimeDlg(const Values& values, const Clock& clock, QWidget* parent = nullptr);
+    CDateTimeDlg(const Values& values, std::function<ClockTime()> now, QWidget* parent = nullptr);
     Values Result() const { return values_; }
 
     // Where the range message goes (a warning box unless a test says).
@@ -41,7 +41,7 @@ private:
     enum Field { kYear, kMonth, kDay, kHour, kMinute, kSecond, kFieldCount };
     void Show(const Values& values);
 
-    const Clock& clock_;
+    std::function<ClockTime()> now_;
     Values values_;
     std::array<QLineEdit*, kFieldCount> fields_{};
     std::function<void(const QString&)> complain_;

@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/OemText.h"
 #include "render/ViewState.h"
+#include "settings/PlaceTime.h"
 
 #include <QAction>
 #include <QApplication>
@@ -350,7 +351,7 @@ UserDataActions* CMainFrame::UserData()
 
 bool CMainFrame::AskDateTime(DateTimeFields& fields)
 {
-    CDateTimeDlg dialog(fields, clock_, this);
+    CDateTimeDlg dialog(fields, [this] { return Now(); }, this);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     fields = dialog.Result();
@@ -484,7 +485,10 @@ void CMainFrame::Error(const QString& text) { prompts_.Stop(text); }
 bool CMainFrame::FileExists(const QString& path) const { return !path.isEmpty() && QFile::exists(path); }
 QString CMainFrame::ConstellationLinePath() const { return view_ ? view_->ConstellationLinePath() : QString(); }
 QString CMainFrame::ConstellationFigurePath() const { return view_ ? view_->ConstellationFigurePath() : QString(); }
-ClockTime CMainFrame::Now() const { return clock_.LocalNow(); }
+ClockTime CMainFrame::Now() const
+{
+    return PlaceNow(clock_, view_ ? view_->State().settings : DetachedState().settings);
+}
 
 void CMainFrame::FlashGroundScale()
 {

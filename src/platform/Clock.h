@@ -19,20 +19,25 @@ struct ClockTime {
     friend bool operator==(const ClockTime&, const ClockTime&) = default;
 };
 
-// The device clock, behind an interface so that tests can set the time.
+// The system clock, behind an interface so that tests can set the time. It
+// reads universal time (UTC): a place's present local time is UTC plus the
+// place's own offset, whatever time zone the system runs in.
 class Clock {
 public:
     virtual ~Clock() = default;
-    // The machine's local time.
-    virtual ClockTime LocalNow() const = 0;
+    virtual ClockTime UtcNow() const = 0;
 };
 
 class SystemClock final : public Clock {
 public:
-    ClockTime LocalNow() const override;
+    ClockTime UtcNow() const override;
 };
 
-// A clock that stands still at whatever time it was last set to.
+// An instant moved by a number of minutes (a place's offset from UTC), with
+// its date and day of week carried along.
+ClockTime ShiftedClockTime(const ClockTime& time, int minutes);
+
+// A clock that stands still at whatever UTC instant it was last set to.
 class SettableClock final : public Clock {
 public:
     explicit SettableClock(ClockTime now = {}) : now_(now) {}
@@ -41,7 +46,7 @@ public:
         std::lock_guard lock(mutex_);
         now_ = now;
     }
-    ClockTime LocalNow() const override
+    ClockTime UtcNow() const override
     {
         std::lock_guard lock(mutex_);
         return now_;

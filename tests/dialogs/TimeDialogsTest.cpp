@@ -37,11 +37,11 @@ void ExpectFitsSmallScreen(QDialog& dialog)
 
 class DateTimeDlgTest : public ::testing::Test {
 protected:
-    DateTimeDlgTest() : clock_(ClockTime{2026, 12, 0, 13, 21, 48, 30, 0}), dialog_({2003, 3, 21, 21, 0, 0}, clock_)
+    // The place's present local time, as the window hands it in.
+    DateTimeDlgTest() : dialog_({2003, 3, 21, 21, 0, 0}, [] { return ClockTime{2026, 12, 0, 13, 21, 48, 30, 0}; })
     {
         dialog_.SetComplaintHandler([this](const QString& text) { complaints_ << text; });
     }
-    SettableClock clock_;
     CDateTimeDlg dialog_;
     QStringList complaints_;
 };

@@ -76,7 +76,7 @@ public:
 
 class MainFrameTest : public ::testing::Test {
 protected:
-    MainFrameTest() : profile_(dir_.filePath("profile.ini")), clock_(ClockTime{2003, 3, 5, 21, 21, 30, 0, 0}) {}
+    MainFrameTest() : profile_(dir_.filePath("profile.ini")), clock_(ClockTime{2003, 3, 5, 21, 12, 30, 0, 0}) /* UTC: 21:30 at +9 h */ {}
 
     std::unique_ptr<CMainFrame> MakeFrame()
     {

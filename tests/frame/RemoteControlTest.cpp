@@ -2,6 +2,7 @@
 // session bus, driven by gdbus as a user's script would.
 #include "ProcessRun.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -16,8 +17,9 @@
 namespace {
 
 // Runs script under dbus-run-session with $NOKRA set to the window program,
-// started in the background and waited for on the bus.
-ProcessRun RunOnPrivateBus(const QString& script)
+// started in the background and waited for on the bus; zone, when given, is
+// the system time zone the program runs under.
+ProcessRun RunOnPrivateBus(const QString& script, const QString& zone = {})
 {
     const QString prologue = R"(
 set -u
@@ -29,6 +31,8 @@ for i in $(seq 100); do call State >/dev/null 2>&1 && break; sleep 0.1; done
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("NOKRA", NOKRA_BINARY);
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (!zone.isEmpty())
+        env.insert("TZ", zone);
     process.setProcessEnvironment(env);
     process.start("dbus-run-session", {"--", "bash", "-c", prologue + script + "\nkill $pid; wait $pid 2>/dev/null; exit 0\n"});
     ProcessRun run;
@@ -103,6 +107,29 @@ call SetPlace 135:00 95:00 9 || echo "refused"
     EXPECT_EQ(lines[6], "()");
     EXPECT_EQ(lines[7], "refused");
     EXPECT_TRUE(run.err.contains("latitude")) << run.err.toStdString();
+}
+
+// "Now" is the system clock's UTC plus the place's time difference, whatever
+// zone the system runs in: the default place (+9 h) shows the same local time
+// under UTC and under New York's zone.
+TEST(RemoteControlTest, TheStartingInstantIsThePlacesTimeWhateverTheSystemZone)
+{
+    for (const QString zone : {"UTC", "America/New_York"}) {
+        const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(9 * 3600);
+        const ProcessRun run = RunOnPrivateBus("call State\n", zone);
+        const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(9 * 3600);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QJsonObject state = StateFrom(QString::fromUtf8(run.out));
+        const QDateTime shown = QDateTime::fromString(state["local"].toString(), Qt::ISODate);
+        ASSERT_TRUE(shown.isValid()) << run.out.toStdString();
+        // Compared as wall-clock readings: the program shows seconds.
+        const QDateTime low = QDateTime(before.date(), before.time()).addSecs(-1);
+        const QDateTime high = QDateTime(after.date(), after.time()).addSecs(1);
+        const QDateTime reading(shown.date(), shown.time());
+        EXPECT_GE(reading, low) << zone.toStdString() << " " << state["local"].toString().toStdString();
+        EXPECT_LE(reading, high) << zone.toStdString() << " " << state["local"].toString().toStdString();
+        EXPECT_EQ(state["tz"].toInt(), 9);
+    }
 }
 
 TEST(RemoteControlTest, RefusalsAnswerAsTheInterfaceStates)
