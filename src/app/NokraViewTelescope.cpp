@@ -92,7 +92,11 @@ SiteAndTime CNokraView::CurrentSiteAndTime() const
     // to must not depend on the instant the chart shows.
     SiteAndTime site;
     site.local = PlaceNow(clock_, m_state.settings);
-    site.timeDifference = profile_.GetProfileInt("SETTING", "JISA", 9);
+    // The zone's offset now (summer time, half hours), or the stored whole
+    // hours.
+    site.utcOffsetMinutes = IsKnownZone(m_state.settings.m_zone)
+                                ? UtcOffsetMinutes(m_state.settings, clock_.UtcNow())
+                                : profile_.GetProfileInt("SETTING", "JISA", 9) * 60;
     site.longDeg = profile_.GetProfileInt("LOCATION", "TOUKEI", 139);
     site.longMin = profile_.GetProfileInt("LOCATION", "TOUKEIF", 22);
     site.latDeg = profile_.GetProfileInt("LOCATION", "HOKUI", 35);
@@ -102,9 +106,7 @@ SiteAndTime CNokraView::CurrentSiteAndTime() const
 
 astro::DateTime CNokraView::DisplayedUniversalTime() const
 {
-    astro::DateTime utc = m_state.m_dateTime;
-    astro::ToUniversalTime(utc, m_state.settings.m_timeZone);
-    return utc;
+    return UniversalTimeOf(m_state.settings, m_state.m_dateTime);
 }
 
 void CNokraView::EditTelescopeSettings()

@@ -59,6 +59,12 @@ SiderealState UpdateSiderealTime(const DateTime& local, int timeZone, int longDe
 {
     DateTime utc = local;
     ToUniversalTime(utc, timeZone);
+    return SiderealStateAt(utc, longDeg, longMin, latDeg, latMin, halfOffsetDegrees);
+}
+
+SiderealState SiderealStateAt(const DateTime& utc, int longDeg, int longMin, int latDeg, int latMin,
+                              int halfOffsetDegrees)
+{
     return {LocalSiderealTime(utc, longDeg, longMin), AngleFromDegMin(latDeg, latMin),
             halfOffsetDegrees / 180.0 * kPi};
 }

@@ -36,5 +36,8 @@ struct SiderealState {
 
 SiderealState UpdateSiderealTime(const DateTime& local, int timeZone, int longDeg, int longMin, int latDeg,
                                  int latMin, int halfOffsetDegrees);
+// The same from an instant already in universal time.
+SiderealState SiderealStateAt(const DateTime& utc, int longDeg, int longMin, int latDeg, int latMin,
+                              int halfOffsetDegrees);
 
 } // namespace nokra::astro

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <tuple>
 
 namespace nokra::astro {
 namespace {
@@ -106,12 +107,28 @@ TodayList RunTodayScan(int year, int month, int day, const TodayPlace& place)
                   static_cast<int>(MoonAge(local.year, local.month, local.day) + 0.5));
     list.header = header;
     const DateTime step = MakeTimeSpan(0, 0, 2, 0);
+    const bool zoned = place.toUniversal && place.toLocal;
+    DateTime utc = local;
+    DateTime end{};
+    if (zoned) {
+        utc = place.toUniversal(local);
+        DateTime nextDay = local;
+        AddTimeSpan(nextDay, MakeTimeSpan(1, 0, 0, 0));
+        end = place.toUniversal(nextDay);
+    }
+    const auto before = [](const DateTime& a, const DateTime& b) {
+        return std::tie(a.year, a.month, a.day, a.hour, a.minute, a.second) <
+               std::tie(b.year, b.month, b.day, b.hour, b.minute, b.second);
+    };
 
-    for (int i = 0; i < kSteps; ++i) {
-        DateTime utc = local;
-        ToUniversalTime(utc, place.timeZone);
-        const SiderealState sky =
-            UpdateSiderealTime(local, place.timeZone, place.longDeg, place.longMin, place.latDeg, place.latMin, 0);
+    for (int i = 0; zoned ? before(utc, end) : i < kSteps; ++i) {
+        if (zoned) {
+            local = place.toLocal(utc);
+        } else {
+            utc = local;
+            ToUniversalTime(utc, place.timeZone);
+        }
+        const SiderealState sky = SiderealStateAt(utc, place.longDeg, place.longMin, place.latDeg, place.latMin, 0);
 
         const bool sunPending = !AllFound(found, {0, 1, 2, 3});
         const bool planetsPending = !AllFound(found, {9, 10, 11});
@@ -148,7 +165,7 @@ TodayList RunTodayScan(int year, int month, int day, const TodayPlace& place)
                 }
             }
         }
-        AddTimeSpan(local, step);
+        AddTimeSpan(zoned ? utc : local, step);
     }
     return list;
 }

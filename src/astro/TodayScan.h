@@ -1,6 +1,9 @@
 #pragma once
 
+#include "astro/DateTime.h"
+
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,12 @@ struct TodayPlace {
     int longMin = 22;
     int latDeg = 35;
     int latMin = 34;
+    // When the place keeps a time zone with changing offsets: its local time
+    // to universal time and back. The scan then runs in universal time over
+    // the local day (23 or 25 hours on a change) and gives each event in the
+    // local time in force at it.
+    std::function<DateTime(const DateTime& local)> toUniversal;
+    std::function<DateTime(const DateTime& utc)> toLocal;
 };
 
 // The Today list: a header and 60 fixed slots, of which the Sun uses 0..3,

@@ -102,7 +102,7 @@ int Init(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream&
         return kBadArguments;
     }
     site.local = ClockTime{local->year, local->month, 0, local->day, local->hour, local->minute, local->second, 0};
-    site.timeDifference = *tz;
+    site.utcOffsetMinutes = *tz * 60;
     site.longDeg = lon->degrees;
     site.longMin = lon->minutes;
     site.latDeg = lat->degrees;

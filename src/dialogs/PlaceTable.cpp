@@ -129,6 +129,7 @@ void ApplyPlaceFields(const PlaceFields& f, ViewSettings& s)
     s.m_latMin = f.latSide ? -f.latMinutes : f.latMinutes;
     s.m_longDeg = f.longSide ? -f.longDegrees : f.longDegrees;
     s.m_longMin = f.longSide ? -f.longMinutes : f.longMinutes;
+    s.m_zone.clear(); // the dialog's places are given by their time difference
 }
 
 } // namespace nokra

@@ -405,8 +405,7 @@ void CMainFrame::ShowToday()
 {
     // The scan works on its own copy of the date, so the chart keeps its
     // instant; "Tommorow" lists the next day.
-    const ViewSettings& s = View().settings;
-    const astro::TodayPlace place{s.m_timeZone, s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin};
+    const astro::TodayPlace place = TodayPlaceOf(View().settings);
     astro::DateTime day = View().m_dateTime;
     for (;;) {
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -76,6 +76,8 @@ public:
     void ShowNote(const QString& text) override;
     void Inform(const QString& text) override;
     void Tell(const QString& text) override;
+    // The system clock's universal time.
+    ClockTime UtcNow() const { return clock_.UtcNow(); }
     void Error(const QString& text) override;
     bool FileExists(const QString& path) const override;
     QString ConstellationLinePath() const override;

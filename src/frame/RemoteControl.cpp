@@ -6,6 +6,7 @@
 #include "frame/MainFrame.h"
 #include "frame/ViewPort.h"
 #include "render/ViewState.h"
+#include "settings/PlaceTime.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -114,6 +115,8 @@ QString CRemoteControl::StateJson(CMainFrame& frame)
         {"toolbar", frame.Bars().Type()},
         {"menuMode", frame.Bars().Sts()},
         {"checked", checked},
+        {"zone", s.m_zone},
+        {"utcOffsetMinutes", LocalUtcOffsetMinutes(s, view.m_dateTime)},
     };
     return QString::fromUtf8(QJsonDocument(state).toJson(QJsonDocument::Compact));
 }
@@ -130,6 +133,13 @@ void CRemoteControl::SetLocalTime(const QString& local)
 void CRemoteControl::SetPlace(const QString& lon, const QString& lat, int tz)
 {
     const QString error = ApplyPlace(frame_, lon, lat, tz);
+    if (!error.isEmpty())
+        Refuse(error);
+}
+
+void CRemoteControl::SetZone(const QString& zone)
+{
+    const QString error = ApplyZone(frame_, zone);
     if (!error.isEmpty())
         Refuse(error);
 }
@@ -167,9 +177,24 @@ QString CRemoteControl::ApplyPlace(CMainFrame& frame, const QString& lon, const 
     s.m_latDeg = latitude->degrees;
     s.m_latMin = latitude->minutes;
     s.m_timeZone = tz;
+    s.m_zone.clear(); // a place given by its time difference
     frame.SaveSettings();
     // As the location dialog's OK: the sky of the new place now.
     frame.Dispatch(kSetNow);
+    frame.Refresh();
+    return {};
+}
+
+QString CRemoteControl::ApplyZone(CMainFrame& frame, const QString& zone)
+{
+    if (!zone.isEmpty() && !IsKnownZone(zone))
+        return QStringLiteral("unknown time zone: %1").arg(zone);
+    ViewSettings& s = frame.View().settings;
+    s.m_zone = zone;
+    // The readers that know only whole hours get the zone's offset now.
+    if (!zone.isEmpty())
+        s.m_timeZone = WholeHourDifference(UtcOffsetMinutes(s, frame.UtcNow()));
+    frame.SaveSettings();
     frame.Refresh();
     return {};
 }

@@ -32,6 +32,7 @@ public:
     // bad value.
     static QString ApplyLocalTime(CMainFrame& frame, const QString& local);
     static QString ApplyPlace(CMainFrame& frame, const QString& lon, const QString& lat, int tz);
+    static QString ApplyZone(CMainFrame& frame, const QString& zone);
 
 public Q_SLOTS:
     Q_SCRIPTABLE bool Command(uint id);
@@ -40,6 +41,7 @@ public Q_SLOTS:
     Q_SCRIPTABLE QString State();
     Q_SCRIPTABLE void SetLocalTime(const QString& local);
     Q_SCRIPTABLE void SetPlace(const QString& lon, const QString& lat, int tz);
+    Q_SCRIPTABLE void SetZone(const QString& zone);
     Q_SCRIPTABLE bool SaveFrame(const QString& path);
 
 private:

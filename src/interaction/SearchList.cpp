@@ -6,6 +6,7 @@
 #include "document/NokraDoc.h"
 #include "interaction/HitTest.h"
 #include "interaction/RecordTexts.h"
+#include "settings/PlaceTime.h"
 
 #include <cmath>
 #include <optional>
@@ -24,8 +25,8 @@ struct Sky {
 Sky SkyAt(const ViewState& view)
 {
     const ViewSettings& s = view.settings;
-    const astro::SiderealState state = astro::UpdateSiderealTime(view.m_dateTime, s.m_timeZone, s.m_longDeg,
-                                                                 s.m_longMin, s.m_latDeg, s.m_latMin, s.m_halfOffset);
+    const astro::SiderealState state = astro::SiderealStateAt(UniversalTimeOf(s, view.m_dateTime), s.m_longDeg,
+                                                              s.m_longMin, s.m_latDeg, s.m_latMin, s.m_halfOffset);
     return {std::sin(state.latitude), std::cos(state.latitude), state.siderealTime};
 }
 
@@ -140,8 +141,8 @@ void TurnZoomViewTo(ViewState& view, const CSkyObject& record)
         view.m_prevScreenMode = s.m_screenMode;
         s.m_screenMode = ScreenMode::Zoom;
     }
-    const astro::SiderealState sky = astro::UpdateSiderealTime(view.m_dateTime, s.m_timeZone, s.m_longDeg,
-                                                               s.m_longMin, s.m_latDeg, s.m_latMin, s.m_halfOffset);
+    const astro::SiderealState sky = astro::SiderealStateAt(UniversalTimeOf(s, view.m_dateTime), s.m_longDeg,
+                                                            s.m_longMin, s.m_latDeg, s.m_latMin, s.m_halfOffset);
     const astro::Horizontal place = astro::EquatorialToHorizontal(record.m_ra, record.m_dec, sky.latitude,
                                                                   sky.siderealTime);
     const int azimuth = static_cast<int>(place.azimuth * 180 / astro::kPi);

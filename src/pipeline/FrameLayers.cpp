@@ -13,6 +13,7 @@
 #include "render/Projection.h"
 #include "render/StarPlotter.h"
 #include "settings/ColourTable.h"
+#include "settings/PlaceTime.h"
 #include "userdata/AddInDrawing.h"
 
 #include <cmath>
@@ -42,13 +43,12 @@ QString LatitudeText(int degrees, int minutes) { return PlaceText('N', 'S', degr
 void SiderealTime(FrameContext& ctx)
 {
     const ViewSettings& s = ctx.view.settings;
-    const astro::SiderealState sky = astro::UpdateSiderealTime(ctx.view.m_dateTime, s.m_timeZone, s.m_longDeg,
-                                                               s.m_longMin, s.m_latDeg, s.m_latMin, s.m_halfOffset);
+    ctx.utc = UniversalTimeOf(s, ctx.view.m_dateTime);
+    const astro::SiderealState sky =
+        astro::SiderealStateAt(ctx.utc, s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin, s.m_halfOffset);
     ctx.view.m_siderealTime = sky.siderealTime;
     ctx.view.m_latitude = sky.latitude;
     ctx.view.m_halfOffsetRad = sky.halfOffsetRad;
-    ctx.utc = ctx.view.m_dateTime;
-    astro::ToUniversalTime(ctx.utc, s.m_timeZone);
 }
 
 void ResetDrawnObjects(FrameContext& ctx) { ctx.drawn.AddDrawnObject(nullptr, 0, 0); }

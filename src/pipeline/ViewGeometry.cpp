@@ -2,6 +2,7 @@
 
 #include "astro/Angles.h"
 #include "render/Projection.h"
+#include "settings/PlaceTime.h"
 
 namespace nokra {
 namespace {
@@ -139,6 +140,10 @@ void TurnRightBy(ViewState& view, int degrees)
     SyncNavigator(view);
 }
 
-int LocalHour(const ViewState& view, int hour) { return ((hour + view.settings.m_timeZone) % 24 + 24) % 24; }
+int LocalHour(const ViewState& view, int hour)
+{
+    const int offsetHours = LocalUtcOffsetMinutes(view.settings, view.m_dateTime) / 60;
+    return ((hour + offsetHours) % 24 + 24) % 24;
+}
 
 } // namespace nokra

@@ -1,16 +1,43 @@
 #pragma once
 
+#include "astro/DateTime.h"
+#include "astro/TodayScan.h"
 #include "platform/Clock.h"
 #include "settings/ViewSettings.h"
 
+#include <QString>
+
 namespace nokra {
 
-// The difference of the place's local time from universal time, in minutes,
-// at a universal instant: the place's whole-hour time difference.
+// Local time and universal time of the observing place. The place's offset
+// from UT is its whole-hour time difference (SETTING/JISA), or, when it has
+// an IANA time zone (SETTING/ZONE), the zone's offset in force at the
+// instant in question: summer time and half-hour zones need no special case.
+// Only this layer knows zones; the engine takes universal time.
+
+// True when id names a time zone the system's zone database knows.
+bool IsKnownZone(const QString& id);
+
+// The offset in minutes (local minus universal) at a universal instant.
 int UtcOffsetMinutes(const ViewSettings& settings, const ClockTime& utc);
+int UtcOffsetMinutesAtUt(const ViewSettings& settings, const astro::DateTime& utc);
+// The offset in force at a local instant of the place.
+int LocalUtcOffsetMinutes(const ViewSettings& settings, const astro::DateTime& local);
+
+// Universal time of a local instant of the place, and back.
+astro::DateTime UniversalTimeOf(const ViewSettings& settings, const astro::DateTime& local);
+astro::DateTime LocalTimeOf(const ViewSettings& settings, const astro::DateTime& utc);
 
 // The present local time of the place: the system clock's UTC plus the
-// place's offset. The system's own time zone plays no part.
+// place's offset now. The system's own time zone plays no part.
 ClockTime PlaceNow(const Clock& clock, const ViewSettings& settings);
+
+// The Today scan's place: with the place's zone, its conversions between
+// local and universal time.
+astro::TodayPlace TodayPlaceOf(const ViewSettings& settings);
+
+// The whole-hour time difference nearest to an offset, held to -12..12, for
+// the readers that know only SETTING/JISA.
+int WholeHourDifference(int offsetMinutes);
 
 } // namespace nokra

@@ -166,6 +166,7 @@ const std::vector<SettingEntry>& SettingsTable()
     {"LOCATION", "HOKUI", SettingKind::Int, 35, nullptr, &ViewSettings::m_latDeg, true, false, -90, 90},
     {"LOCATION", "HOKUIF", SettingKind::Int, 34, nullptr, &ViewSettings::m_latMin, true, false, -59, 59},
     {"LOCATION", "NAME", SettingKind::String, 0, "神奈川県相模原市", &ViewSettings::m_locationName, true, false},
+    {"SETTING", "ZONE", SettingKind::String, 0, "", &ViewSettings::m_zone, true, false},
     {"SETTING", "SHOW_POLER", SettingKind::Flag, 0, nullptr, &ViewSettings::m_showPolar, true, false},
     {"MACHINE", "CURSORKEY", SettingKind::Flag, 0, nullptr, &ViewSettings::m_cursorKey, true, false},
     };

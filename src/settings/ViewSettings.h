@@ -98,6 +98,7 @@ struct ViewSettings {
     int m_latDeg = 35; // LOCATION/HOKUI
     int m_latMin = 34; // LOCATION/HOKUIF
     QString m_locationName = QStringLiteral("神奈川県相模原市"); // LOCATION/NAME
+    QString m_zone; // SETTING/ZONE: the place's IANA time zone, empty for the whole-hour difference
     bool m_showPolar = false; // SETTING/SHOW_POLER
     bool m_cursorKey = false; // MACHINE/CURSORKEY
     std::array<Colour, kUserColourSlots> m_userColors{}; // USR_CLR/CLR00..CLR47

@@ -1,10 +1,10 @@
 #include "telescope/IndiMount.h"
 
-#include "astro/DateTime.h"
-
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QTimeZone>
 
 #include <libindi/baseclient.h>
 #include <libindi/basedevice.h>
@@ -278,14 +278,11 @@ bool IndiMount::SendSiteAndTime(const SiteAndTime& site)
     if (!AwaitAnswer(kSite, before))
         return false;
 
-    astro::DateTime utc;
-    astro::SetDateTime(utc, site.local.year, site.local.month, site.local.day, site.local.hour, site.local.minute,
-                       site.local.second);
-    astro::ToUniversalTime(utc, site.timeDifference);
-    const QByteArray when = QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", utc.year, utc.month, utc.day, utc.hour,
-                                              utc.minute, utc.second)
-                                .toLatin1();
-    const QByteArray offset = QString::asprintf("%.2f", static_cast<double>(site.timeDifference)).toLatin1();
+    const QDateTime utc = QDateTime(QDate(site.local.year, site.local.month, site.local.day),
+                                    QTime(site.local.hour, site.local.minute, site.local.second), QTimeZone::utc())
+                              .addSecs(-static_cast<qint64>(site.utcOffsetMinutes) * 60);
+    const QByteArray when = utc.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1();
+    const QByteArray offset = QString::asprintf("%.2f", site.utcOffsetMinutes / 60.0).toLatin1();
     time.findWidgetByName("UTC")->setText(when.constData());
     time.findWidgetByName("OFFSET")->setText(offset.constData());
     before = Updates(kTime);

@@ -235,7 +235,7 @@ bool CTelescopeLink::SendSiteAndTime(const SiteAndTime& site)
         return false;
 
     // The hours the controller adds to its local time to get universal time.
-    if (!SendAndAck(Lx200Text(":SG %+05.1f#", static_cast<double>(-site.timeDifference)), "SG Error", "SG"))
+    if (!SendAndAck(Lx200Text(":SG %+05.1f#", -site.utcOffsetMinutes / 60.0), "SG Error", "SG"))
         return false;
 
     if (!SendAndAck(Lx200Text(":SC %02d/%02d/%02d#", t.month, t.day, t.year % 100), "SC Error", "SC"))

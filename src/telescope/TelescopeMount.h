@@ -34,7 +34,7 @@ public:
 // of the degrees).
 struct SiteAndTime {
     ClockTime local;
-    int timeDifference = 9;
+    int utcOffsetMinutes = 9 * 60; // local minus universal time
     int longDeg = 139, longMin = 22;
     int latDeg = 35, latMin = 34;
 };

@@ -2,6 +2,7 @@
 
 #include "astro/DateTime.h"
 #include "pipeline/ViewGeometry.h"
+#include "settings/PlaceTime.h"
 
 namespace nokra {
 
@@ -48,7 +49,16 @@ QString StepText(const ViewSettings& s, StepTextStyle style)
 void AdvanceByStep(ViewState& view)
 {
     const ViewSettings& s = view.settings;
-    astro::AddTimeSpan(view.m_dateTime, astro::MakeTimeSpan(s.m_animDay, s.m_animHour, s.m_animMin, s.m_animSec));
+    const astro::DateTime step = astro::MakeTimeSpan(s.m_animDay, s.m_animHour, s.m_animMin, s.m_animSec);
+    if (s.m_zone.isEmpty()) {
+        astro::AddTimeSpan(view.m_dateTime, step);
+        return;
+    }
+    // In a zone with summer time the step is taken in universal time, so
+    // the sky moves on evenly while the local clock jumps at a change.
+    astro::DateTime utc = UniversalTimeOf(s, view.m_dateTime);
+    astro::AddTimeSpan(utc, step);
+    view.m_dateTime = LocalTimeOf(s, utc);
 }
 
 void SetToClock(ViewState& view, const ClockTime& now)

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -132,6 +133,39 @@ TEST(RemoteControlTest, TheStartingInstantIsThePlacesTimeWhateverTheSystemZone)
     }
 }
 
+TEST(RemoteControlTest, AZoneIsSetKeepingTheShownTimeAndAPlaceByItsDifferenceClearsIt)
+{
+    const ProcessRun run = RunOnPrivateBus(R"(
+call SetLocalTime 2026-07-01T12:00:00
+call SetZone Europe/Berlin
+call State
+call SetZone Mars/Olympus_Mons 2>&1 || echo refused
+call SetLocalTime 2026-12-01T12:00:00
+call State
+call SetPlace 13:24 52:31 1
+call State
+)");
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& line) { return line.startsWith("(According to introspection data"); });
+    ASSERT_GE(lines.size(), 9) << run.out.toStdString();
+    const QJsonObject summer = StateFrom(lines[2]);
+    EXPECT_EQ(summer["zone"].toString(), "Europe/Berlin");
+    EXPECT_EQ(summer["local"].toString(), "2026-07-01T12:00:00"); // the shown time stays
+    EXPECT_EQ(summer["utcOffsetMinutes"].toInt(), 120);
+    // The whole hours of the zone's offset now, for the readers of JISA.
+    EXPECT_EQ(summer["tz"].toInt(),
+              QTimeZone("Europe/Berlin").offsetFromUtc(QDateTime::currentDateTimeUtc()) / 3600);
+    EXPECT_TRUE(lines[3].contains("InvalidArgs: unknown time zone: Mars/Olympus_Mons")) << lines[3].toStdString();
+    EXPECT_EQ(lines[4], "refused");
+    const QJsonObject winter = StateFrom(lines[6]);
+    EXPECT_EQ(winter["zone"].toString(), "Europe/Berlin"); // the refusal changed nothing
+    EXPECT_EQ(winter["utcOffsetMinutes"].toInt(), 60);
+    const QJsonObject placed = StateFrom(lines[8]);
+    EXPECT_EQ(placed["zone"].toString(), "");
+    EXPECT_EQ(placed["utcOffsetMinutes"].toInt(), 60);
+}
+
 TEST(RemoteControlTest, RefusalsAnswerAsTheInterfaceStates)
 {
     QTemporaryDir other;
@@ -221,7 +255,7 @@ gdbus introspect --xml --session --dest org.kov.Nokra --object-path /Nokra > "$T
     ASSERT_TRUE(served.open(QIODevice::ReadOnly));
     ASSERT_TRUE(described.open(QIODevice::ReadOnly));
     const QStringList expected = Methods(described.readAll());
-    EXPECT_EQ(expected.size(), 7);
+    EXPECT_EQ(expected.size(), 8);
     EXPECT_EQ(Methods(served.readAll()), expected);
 }
 

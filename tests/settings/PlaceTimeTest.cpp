@@ -1,6 +1,8 @@
+#include "astro/TodayScan.h"
 #include "settings/PlaceTime.h"
 #include "settings/SettingsStore.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace nokra {
@@ -28,6 +30,104 @@ TEST(PlaceTimeTest, ThePlacesPresentTimeIsTheClocksUtcPlusItsTimeDifference)
         EXPECT_EQ(PlaceNow(clock, s), c.local) << c.timeDifference << " " << c.utc.day;
         EXPECT_EQ(UtcOffsetMinutes(s, c.utc), c.timeDifference * 60);
     }
+}
+
+astro::DateTime At(int year, int month, int day, int hour, int minute)
+{
+    astro::DateTime t;
+    astro::SetDateTime(t, year, month, day, hour, minute, 0);
+    return t;
+}
+
+// Calendar and clock fields only: the day of week is the clock's own.
+std::string Text(const astro::DateTime& t)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    return text;
+}
+
+ViewSettings InZone(const char* zone)
+{
+    ViewSettings s = DefaultViewSettings();
+    s.m_zone = QString::fromLatin1(zone);
+    return s;
+}
+
+TEST(PlaceTimeTest, AZoneGivesItsOffsetInForceAtTheInstant)
+{
+    struct Case {
+        const char* zone;
+        astro::DateTime utc;
+        int minutes;
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", At(2026, 12, 1, 12, 0), 60},  {"Europe/Berlin", At(2026, 7, 1, 12, 0), 120},
+        {"Asia/Kolkata", At(2026, 7, 1, 12, 0), 330},   {"Asia/Kathmandu", At(2026, 1, 1, 0, 0), 345},
+        {"America/New_York", At(2026, 1, 15, 0, 0), -300}, {"Pacific/Auckland", At(2026, 1, 15, 0, 0), 780},
+        {"Pacific/Kiritimati", At(2026, 1, 15, 0, 0), 840}, {"No/Such_Zone", At(2026, 7, 1, 12, 0), 540},
+        {"", At(2026, 7, 1, 12, 0), 540},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UtcOffsetMinutesAtUt(InZone(c.zone), c.utc), c.minutes) << c.zone;
+        EXPECT_EQ(IsKnownZone(QString::fromLatin1(c.zone)), c.minutes != 540) << c.zone;
+    }
+    // Whole hours for the readers that know nothing else: rounded, held to
+    // -12..12.
+    const std::pair<int, int> hours[] = {{60, 1}, {330, 6}, {345, 6}, {-300, -5}, {780, 12}, {840, 12}, {-660, -11}};
+    for (const auto& [minutes, whole] : hours)
+        EXPECT_EQ(WholeHourDifference(minutes), whole) << minutes;
+}
+
+TEST(PlaceTimeTest, LocalAndUniversalTimeAcrossASummerTimeChange)
+{
+    const ViewSettings berlin = InZone("Europe/Berlin");
+    // 2025-03-30: at 01:00 UT the clocks go from 02:00 CET to 03:00 CEST.
+    EXPECT_EQ(Text(UniversalTimeOf(berlin, At(2025, 3, 30, 1, 30))), "2025-03-30 00:30:00");
+    EXPECT_EQ(Text(UniversalTimeOf(berlin, At(2025, 3, 30, 3, 30))), "2025-03-30 01:30:00");
+    EXPECT_EQ(LocalTimeOf(berlin, At(2025, 3, 30, 0, 59)).hour, 1);
+    EXPECT_EQ(LocalTimeOf(berlin, At(2025, 3, 30, 1, 0)).hour, 3);
+    EXPECT_EQ(LocalUtcOffsetMinutes(berlin, At(2025, 3, 30, 1, 0)), 60);
+    EXPECT_EQ(LocalUtcOffsetMinutes(berlin, At(2025, 3, 30, 4, 0)), 120);
+    // Without a zone the whole-hour difference works as it always did.
+    const ViewSettings tokyo = DefaultViewSettings();
+    EXPECT_EQ(Text(UniversalTimeOf(tokyo, At(2025, 1, 1, 5, 0))), "2024-12-31 20:00:00");
+    EXPECT_EQ(Text(LocalTimeOf(tokyo, At(2024, 12, 31, 20, 0))), "2025-01-01 05:00:00");
+}
+
+TEST(PlaceTimeTest, ThePresentInAZoneIsUtcPlusTheOffsetNow)
+{
+    const SettableClock winter(ClockTime{2026, 12, 1, 14, 4, 18, 5, 0});
+    EXPECT_EQ(PlaceNow(winter, InZone("Europe/Berlin")), (ClockTime{2026, 12, 1, 14, 5, 18, 5, 0}));
+    const SettableClock summer(ClockTime{2026, 7, 3, 1, 22, 0, 0, 0});
+    EXPECT_EQ(PlaceNow(summer, InZone("Europe/Berlin")), (ClockTime{2026, 7, 4, 2, 0, 0, 0, 0}));
+    EXPECT_EQ(PlaceNow(summer, InZone("Asia/Kolkata")), (ClockTime{2026, 7, 4, 2, 3, 30, 0, 0}));
+}
+
+// The Today list gives each event in the local time in force at it.
+TEST(PlaceTimeTest, TheTodayListOfAZoneUsesItsSummerTime)
+{
+    ViewSettings berlin = InZone("Europe/Berlin");
+    berlin.m_longDeg = 13;
+    berlin.m_longMin = 24;
+    berlin.m_latDeg = 52;
+    berlin.m_latMin = 31;
+    berlin.m_timeZone = 1;
+    const auto sunrise = [&](int month, int day) {
+        const astro::TodayList list = astro::RunTodayScan(2025, month, day, TodayPlaceOf(berlin));
+        int hour = -1, minute = -1;
+        std::sscanf(list.lines[0].c_str(), "Sun %d:%d rise", &hour, &minute);
+        return hour * 60 + minute;
+    };
+    // Sunrise in Berlin, local time, from the Sun's declination, the equation
+    // of time and 0.83 degrees of refraction and semi-diameter: 1 July 04:48
+    // CEST, 30 March 06:46 CEST (the day summer time begins, at 02:00),
+    // 1 December 07:54 CET. The scan is good to about ten minutes; an hour
+    // off would be the wrong offset.
+    EXPECT_NEAR(sunrise(7, 1), 4 * 60 + 48, 12);
+    EXPECT_NEAR(sunrise(3, 30), 6 * 60 + 46, 12);
+    EXPECT_NEAR(sunrise(12, 1), 7 * 60 + 54, 12);
 }
 
 } // namespace

@@ -67,9 +67,18 @@ TEST(TelescopeLink, UtcOffsetIsTheNegativeOfTheTimeDifference)
 {
     Connected t(Agreeable);
     SiteAndTime site = Site(-75, -30, 40, 43);
-    site.timeDifference = -5;
+    site.utcOffsetMinutes = -5 * 60;
     ASSERT_TRUE(t.link.SendSiteAndTime(site));
     EXPECT_TRUE(t.controller.Log().contains(":SG +05.0#"));
+}
+
+TEST(TelescopeLink, AHalfHourZoneIsSentInTenthsOfAnHour)
+{
+    Connected t(Agreeable);
+    SiteAndTime site = Site(77, 13, 28, 37); // New Delhi, +5:30
+    site.utcOffsetMinutes = 330;
+    ASSERT_TRUE(t.link.SendSiteAndTime(site));
+    EXPECT_TRUE(t.controller.Log().contains(":SG -05.5#")) << t.controller.Log().toStdString();
 }
 
 TEST(TelescopeLink, LateDateLinesAreNotTakenForTheNextReply)

@@ -1,7 +1,10 @@
 #include "astro/DateTime.h"
+#include "settings/PlaceTime.h"
+#include "settings/SettingsStore.h"
 #include "settings/ViewSettings.h"
 #include "timestep/TimeSteps.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace nokra {
@@ -129,6 +132,33 @@ TEST(TimeStepsTest, TheAutomaticUpdateFollowsTheClockAndTurnsRightInFront)
     still.settings.m_halfOffset = 30;
     AutoUpdateStep(still, now, true);
     EXPECT_EQ(still.settings.m_halfOffset, 30);
+}
+
+// Animated in half hours through the change, universal time runs on evenly.
+TEST(AnimationStepTest, ThroughASummerTimeChangeUniversalTimeRunsEvenly)
+{
+    ViewState view;
+    view.settings = DefaultViewSettings();
+    view.settings.m_zone = QStringLiteral("Europe/Berlin");
+    view.settings.m_animDay = view.settings.m_animHour = view.settings.m_animSec = 0;
+    view.settings.m_animMin = 30;
+    astro::SetDateTime(view.m_dateTime, 2025, 3, 30, 0, 30, 0); // 23:30 UT the day before
+    // Calendar and clock fields only: the day of week is the clock's own.
+    const auto text = [](const astro::DateTime& t) {
+        return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+    };
+    astro::DateTime previous = UniversalTimeOf(view.settings, view.m_dateTime);
+    QStringList shown;
+    for (int i = 0; i < 6; ++i) {
+        AdvanceByStep(view);
+        const astro::DateTime utc = UniversalTimeOf(view.settings, view.m_dateTime);
+        astro::DateTime expected = previous;
+        astro::AddTimeSpan(expected, astro::MakeTimeSpan(0, 0, 30, 0));
+        EXPECT_EQ(text(utc), text(expected)) << i;
+        previous = utc;
+        shown << QString::asprintf("%02d:%02d", view.m_dateTime.hour, view.m_dateTime.minute);
+    }
+    EXPECT_EQ(shown, QStringList({"01:00", "01:30", "03:00", "03:30", "04:00", "04:30"}));
 }
 
 } // namespace
