@@ -1,5 +1,6 @@
 #include "cli/Arguments.h"
 
+#include "settings/PlaceTime.h"
 
 namespace nokra {
 
@@ -24,6 +25,22 @@ std::optional<std::map<QString, QString>> ParseOptions(const QStringList& argume
         options[name] = arguments[++i];
     }
     return options;
+}
+
+std::optional<QString> ReadZone(const std::map<QString, QString>& options, QString& error)
+{
+    const auto zone = options.find(QStringLiteral("--zone"));
+    if (zone == options.end())
+        return QString();
+    if (options.count(QStringLiteral("--tz"))) {
+        error = QStringLiteral("give the time difference by --tz or by --zone, not both");
+        return std::nullopt;
+    }
+    if (!IsKnownZone(zone->second)) {
+        error = QStringLiteral("unknown time zone: %1").arg(zone->second);
+        return std::nullopt;
+    }
+    return zone->second;
 }
 
 } // namespace nokra

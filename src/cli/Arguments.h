@@ -14,4 +14,8 @@ namespace nokra {
 std::optional<std::map<QString, QString>> ParseOptions(const QStringList& arguments, const QStringList& known,
                                                        QString& error);
 
+// The place's time zone of --zone ID, "" when not given. Returns nothing and
+// sets error for a zone the system does not know, or when --tz is given too.
+std::optional<QString> ReadZone(const std::map<QString, QString>& options, QString& error);
+
 } // namespace nokra

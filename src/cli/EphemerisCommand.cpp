@@ -6,6 +6,8 @@
 #include "astro/TimeArguments.h"
 #include "astro/TodayScan.h"
 #include "cli/Arguments.h"
+#include "settings/PlaceTime.h"
+#include "settings/SettingsStore.h"
 
 #include <cmath>
 #include <cstdio>
@@ -116,7 +118,7 @@ int RunEphemerisCommand(const QStringList& arguments, QTextStream& out, QTextStr
 int RunTodayCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QString error;
-    const auto options = ParseOptions(arguments, {"--date", "--lon", "--lat", "--tz"}, error);
+    const auto options = ParseOptions(arguments, {"--date", "--lon", "--lat", "--tz", "--zone"}, error);
     if (!options)
         return Fail(err, "today", error);
     const auto dateText = options->find("--date");
@@ -134,12 +136,18 @@ int RunTodayCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         timeZone = *value;
     }
 
-    TodayPlace place;
-    place.timeZone = timeZone;
-    place.longDeg = longitude.degrees;
-    place.longMin = longitude.minutes;
-    place.latDeg = latitude.degrees;
-    place.latMin = latitude.minutes;
+    const std::optional<QString> zone = ReadZone(*options, error);
+    if (!zone)
+        return Fail(err, "today", error);
+
+    ViewSettings settings = DefaultViewSettings();
+    settings.m_timeZone = timeZone;
+    settings.m_zone = *zone;
+    settings.m_longDeg = longitude.degrees;
+    settings.m_longMin = longitude.minutes;
+    settings.m_latDeg = latitude.degrees;
+    settings.m_latMin = latitude.minutes;
+    const TodayPlace place = TodayPlaceOf(settings);
     const TodayList list = RunTodayScan(date->year, date->month, date->day, place);
     out << QString::fromStdString(list.header) << "\n";
     for (const std::string& line : list.SortedEntries())

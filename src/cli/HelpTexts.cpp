@@ -19,10 +19,12 @@ const std::map<QString, Help>& Helps()
           "Prints the places of the Sun, Moon and planets for a universal instant as JSON (degrees).\n"
           "West longitudes and south latitudes are negative (-75:-30).\n"}},
         {"today",
-         {"today --date YYYY-MM-DD [--lon D:M] [--lat D:M] [--tz H]",
-          "Prints the day's rise, transit and set times as the Today list shows them.\n"}},
+         {"today --date YYYY-MM-DD [--lon D:M] [--lat D:M] [--tz H | --zone ID]",
+          "Prints the day's rise, transit and set times as the Today list shows them.\n"
+          "--zone takes an IANA time zone (Europe/Berlin): the times are its local times of\n"
+          "that date, summer time included.\n"}},
         {"render",
-         {"render --out FILE.png --size WxH --local YYYY-MM-DDTHH:MM:SS [--tz H] [--lon D:M] [--lat D:M]\n"
+         {"render --out FILE.png --size WxH --local YYYY-MM-DDTHH:MM:SS [--tz H | --zone ID] [--lon D:M] [--lat D:M]\n"
           "       [--mode 0|1|2|11|21|22] [--set SECTION/KEY=VALUE]... [--data nokra.dat]",
           "Draws one frame of the sky into a PNG, headless, with the window's drawing.\n"
           "Modes: 0 all-sky chart, 1 polar alignment, 2 planets, 11 top of the sky,\n"
@@ -31,8 +33,9 @@ const std::map<QString, Help>& Helps()
          {"scope --port PATH|HOST:PORT | --indi HOST:PORT --device NAME COMMAND [OPTIONS]",
           "Drives an LX200 telescope (a Meade AutoStar) on a serial device or a network address,\n"
           "or a telescope of an INDI server:\n"
-          "  init --local YYYY-MM-DDTHH:MM:SS [--tz H] [--lon D:M] [--lat D:M]\n"
-          "                     send the place, time difference, time and date\n"
+          "  init --local YYYY-MM-DDTHH:MM:SS [--tz H | --zone ID] [--lon D:M] [--lat D:M]\n"
+          "                     send the place, time difference, time and date (with --zone,\n"
+          "                     the zone's offset at that instant: +5:30 is sent as -05.5)\n"
           "  goto --ra DEG --dec DEG [--epoch date|j2000] [--wait SECONDS]\n"
           "                     slew to a J2000 place and wait until the slew ends\n"
           "  position [--epoch date|j2000]\n"

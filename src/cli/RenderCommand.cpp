@@ -9,6 +9,7 @@
 #include "pipeline/ViewGeometry.h"
 #include "platform/ImageSurface.h"
 #include "platform/Profile.h"
+#include "settings/PlaceTime.h"
 #include "settings/SettingsStore.h"
 
 #include <QImage>
@@ -51,7 +52,7 @@ int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& er
     }
     QString error;
     const auto options =
-        ParseOptions(single, {"--out", "--size", "--local", "--tz", "--lon", "--lat", "--mode", "--data"}, error);
+        ParseOptions(single, {"--out", "--size", "--local", "--tz", "--zone", "--lon", "--lat", "--mode", "--data"}, error);
     if (!options)
         return Fail(err, error);
     for (const char* required : {"--out", "--size", "--local"})
@@ -80,6 +81,13 @@ int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& er
         if (!tz)
             return Fail(err, error);
         view.settings.m_timeZone = *tz;
+    }
+    const std::optional<QString> zone = ReadZone(*options, error);
+    if (!zone)
+        return Fail(err, error);
+    if (!zone->isEmpty()) {
+        view.settings.m_zone = *zone;
+        view.settings.m_timeZone = WholeHourDifference(LocalUtcOffsetMinutes(view.settings, view.m_dateTime));
     }
     if (auto it = options->find("--lon"); it != options->end()) {
         const auto lon = ParseDegMin(it->second, 180, error);

@@ -4,6 +4,8 @@
 #include "cli/Arguments.h"
 #include "document/ValueText.h"
 #include "platform/Clock.h"
+#include "settings/PlaceTime.h"
+#include "settings/SettingsStore.h"
 #include "telescope/IndiMount.h"
 #include "telescope/ScopeEquinox.h"
 #include "telescope/ScopeSimulator.h"
@@ -97,12 +99,18 @@ int Init(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream&
         lon = ParseDegMin(o.at("--lon"), 180, error);
     if (local && tz && lon && o.count("--lat"))
         lat = ParseDegMin(o.at("--lat"), 90, error);
-    if (!local || !tz || !lon || !lat) {
+    const std::optional<QString> zone = local && tz && lon && lat ? ReadZone(o, error) : std::nullopt;
+    if (!local || !tz || !lon || !lat || !zone) {
         err << "nokra-cli scope init: " << error << "\n";
         return kBadArguments;
     }
     site.local = ClockTime{local->year, local->month, 0, local->day, local->hour, local->minute, local->second, 0};
     site.utcOffsetMinutes = *tz * 60;
+    if (!zone->isEmpty()) { // the zone's offset at the given instant
+        ViewSettings place = DefaultViewSettings();
+        place.m_zone = *zone;
+        site.utcOffsetMinutes = LocalUtcOffsetMinutes(place, *local);
+    }
     site.longDeg = lon->degrees;
     site.longMin = lon->minutes;
     site.latDeg = lat->degrees;
@@ -244,7 +252,7 @@ int RunScopeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     while (!rest.isEmpty() && !rest.first().startsWith("--"))
         words << rest.takeFirst();
     static const std::map<QString, QStringList> known{
-        {"init", {"--local", "--tz", "--lon", "--lat"}}, {"goto", {"--ra", "--dec", "--epoch", "--wait"}},
+        {"init", {"--local", "--tz", "--zone", "--lon", "--lat"}}, {"goto", {"--ra", "--dec", "--epoch", "--wait"}},
         {"position", {"--epoch"}}, {"move", {"--ms"}}, {"speed", {}}, {"stop", {}}};
     const auto commandOptions = known.find(command);
     if (commandOptions == known.end()) {

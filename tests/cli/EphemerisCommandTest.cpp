@@ -53,6 +53,20 @@ TEST(TodayCommandTest, PrintsTheHeaderThenTheSortedLines)
                                      "Sun 05:42 rise\nSun 11:46 top\nSun 17:52 set\nSun 23:46 bottom\n");
 }
 
+// With a zone, the times are the zone's local times on that date: Berlin's
+// summer time on 1 July, an hour later than its whole-hour difference.
+TEST(TodayCommandTest, AZoneGivesItsLocalTimesOfTheDate)
+{
+    const QStringList berlin{"today", "--date", "2025-07-01", "--lon", "13:24", "--lat", "52:31"};
+    const ProcessRun zoned = RunCli(berlin + QStringList{"--zone", "Europe/Berlin"});
+    const ProcessRun fixed = RunCli(berlin + QStringList{"--tz", "1"});
+    ASSERT_EQ(zoned.status, 0) << zoned.err.toStdString();
+    ASSERT_EQ(fixed.status, 0) << fixed.err.toStdString();
+    EXPECT_TRUE(zoned.out.contains("Sun 04:40 rise\n")) << zoned.out.toStdString();
+    EXPECT_TRUE(fixed.out.contains("Sun 03:40 rise\n")) << fixed.out.toStdString();
+    EXPECT_TRUE(zoned.out.contains("Sun 21:26 set\n")) << zoned.out.toStdString();
+}
+
 TEST(AstronomyCommandsTest, BadInputEndsWithStatusTwoAndNoResult)
 {
     struct Case {
@@ -76,6 +90,8 @@ TEST(AstronomyCommandsTest, BadInputEndsWithStatusTwoAndNoResult)
         {{"today", "--date", "2003-03-21", "--tz", "20"}, "whole number"},
         {{"today", "--date", "2003-03-21", "--date", "2003-03-22"}, "twice"},
         {{"today"}, "missing --date"},
+        {{"today", "--date", "2025-07-01", "--zone", "Nowhere/Land"}, "unknown time zone: Nowhere/Land"},
+        {{"today", "--date", "2025-07-01", "--zone", "Europe/Berlin", "--tz", "1"}, "not both"},
     };
     for (const Case& c : cases) {
         const ProcessRun run = RunCli(c.arguments);

@@ -42,6 +42,19 @@ TEST_F(RenderCommandTest, DrawsTheChartIntoAPng)
     EXPECT_EQ(image.pixel(3, 3) & 0xFFFFFF, 0x000040u);    // the wall
 }
 
+// A summer evening in Berlin drawn with the zone is the frame of its summer
+// offset, two hours.
+TEST_F(RenderCommandTest, AZoneDrawsTheSkyOfItsOffsetAtTheInstant)
+{
+    const QStringList berlin{"render", "--size", "320x240", "--local", "2003-07-01T22:00:00", "--lon", "13:24",
+                             "--lat", "52:31", "--data", EmptyCatalogue(), "--out"};
+    const ProcessRun zoned = RunCli(berlin + QStringList{Out("zone.png"), "--zone", "Europe/Berlin"});
+    const ProcessRun summer = RunCli(berlin + QStringList{Out("summer.png"), "--tz", "2"});
+    ASSERT_EQ(zoned.status, 0) << zoned.err.toStdString();
+    ASSERT_EQ(summer.status, 0) << summer.err.toStdString();
+    EXPECT_EQ(QImage(Out("zone.png")), QImage(Out("summer.png")));
+}
+
 TEST_F(RenderCommandTest, SettingsCanBeSetForOneFrame)
 {
     const ProcessRun run = RunCli({"render", "--out", Out("bw.png"), "--size", "200x300", "--local",
@@ -78,6 +91,8 @@ TEST_F(RenderCommandTest, BadOptionsEndWithStatusTwo)
         {{"--size", "100x100", "--set", "NOPE/KEY=1"}, "no such setting"},
         {{"--size", "100x100", "--set"}, "missing value for --set"},
         {{"--size", "100x100", "--tz", "99"}, "whole number"},
+        {{"--size", "100x100", "--zone", "Nowhere/Land"}, "unknown time zone"},
+        {{"--size", "100x100", "--zone", "Europe/Berlin", "--tz", "1"}, "not both"},
         {{"--size", "100x100", "--lat", "91:00"}, "out of range"},
         {{"--size", "100x100", "--set", "KOUGAI/REDUCE=50000"}, "between 0 and 20"},
         {{"--size", "100x100", "--set", "SUPERZOOMSAVE/ZOOMING=40000"}, "between 30 and 900"},

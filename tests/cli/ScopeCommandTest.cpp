@@ -72,6 +72,25 @@ TEST(ScopeCommand, RefusalAndSpeedAndMoveThroughThePracticeTelescope)
     simulator.Stop();
 }
 
+TEST(ScopeCommand, InitWithAZoneSendsItsOffsetAtThatInstant)
+{
+    ScopeSimulator::Options options;
+    options.dateLinesDelayMs = 100;
+    ScopeSimulator simulator(options);
+    QString error;
+    ASSERT_TRUE(simulator.OpenPseudoTerminal({}, error));
+    simulator.Start();
+    const QString port = simulator.PortName();
+    const ProcessRun india = Scope(port, {"init", "--local", "2026-12-13T23:00:00", "--zone", "Asia/Kolkata",
+                                          "--lon", "77:13", "--lat", "28:37"});
+    ASSERT_EQ(india.status, 0) << india.err.toStdString();
+    EXPECT_TRUE(simulator.Log().contains(":SG -05.5#")) << simulator.Log().toStdString();
+    const ProcessRun both = Scope(port, {"init", "--local", "2026-12-13T23:00:00", "--zone", "Asia/Kolkata", "--tz", "5"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_TRUE(both.err.contains("not both")) << both.err.toStdString();
+    simulator.Stop();
+}
+
 TEST(ScopeCommand, AGotoThatOutlastsItsWaitGivesStatusThree)
 {
     ScopeSimulator::Options options;
