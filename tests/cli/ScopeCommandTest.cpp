@@ -49,18 +49,35 @@ void InitGotoPosition(bool network)
     simulator.Stop();
 }
 
+// The practice telescope on a pseudo-terminal of its own, running until the
+// object goes.
+struct PracticeScope {
+    explicit PracticeScope(double slewDegPerSecond = ScopeSimulator::Options{}.slewDegPerSecond)
+        : simulator([&] {
+              ScopeSimulator::Options options;
+              options.slewDegPerSecond = slewDegPerSecond;
+              options.dateLinesDelayMs = 100;
+              return options;
+          }())
+    {
+        QString error;
+        EXPECT_TRUE(simulator.OpenPseudoTerminal({}, error)) << error.toStdString();
+        simulator.Start();
+        port = simulator.PortName();
+    }
+    ~PracticeScope() { simulator.Stop(); }
+    ScopeSimulator simulator;
+    QString port;
+};
+
 TEST(ScopeCommand, InitGotoAndPositionOverAPseudoTerminal) { InitGotoPosition(false); }
 TEST(ScopeCommand, InitGotoAndPositionOverTcp) { InitGotoPosition(true); }
 
 TEST(ScopeCommand, RefusalAndSpeedAndMoveThroughThePracticeTelescope)
 {
-    ScopeSimulator::Options options;
-    options.dateLinesDelayMs = 100;
-    ScopeSimulator simulator(options);
-    QString error;
-    ASSERT_TRUE(simulator.OpenPseudoTerminal({}, error));
-    simulator.Start();
-    const QString port = simulator.PortName();
+    PracticeScope scope;
+    const QString& port = scope.port;
+    ScopeSimulator& simulator = scope.simulator;
     ASSERT_EQ(Scope(port, {"init", "--local", "2026-12-13T23:00:00"}).status, 0);
     const ProcessRun refused = Scope(port, {"goto", "--ra", "0", "--dec", "-85"});
     EXPECT_EQ(refused.status, 4);
@@ -69,18 +86,13 @@ TEST(ScopeCommand, RefusalAndSpeedAndMoveThroughThePracticeTelescope)
     EXPECT_EQ(Scope(port, {"move", "e", "--ms", "100"}).status, 0);
     EXPECT_EQ(Scope(port, {"stop"}).status, 0);
     EXPECT_TRUE(simulator.Log().contains(":Sw 4#:Me#:Qe#:Q#:Q#")) << simulator.Log().toStdString();
-    simulator.Stop();
 }
 
 TEST(ScopeCommand, InitWithAZoneSendsItsOffsetAtThatInstant)
 {
-    ScopeSimulator::Options options;
-    options.dateLinesDelayMs = 100;
-    ScopeSimulator simulator(options);
-    QString error;
-    ASSERT_TRUE(simulator.OpenPseudoTerminal({}, error));
-    simulator.Start();
-    const QString port = simulator.PortName();
+    PracticeScope scope;
+    const QString& port = scope.port;
+    ScopeSimulator& simulator = scope.simulator;
     const ProcessRun india = Scope(port, {"init", "--local", "2026-12-13T23:00:00", "--zone", "Asia/Kolkata",
                                           "--lon", "77:13", "--lat", "28:37"});
     ASSERT_EQ(india.status, 0) << india.err.toStdString();
@@ -88,24 +100,16 @@ TEST(ScopeCommand, InitWithAZoneSendsItsOffsetAtThatInstant)
     const ProcessRun both = Scope(port, {"init", "--local", "2026-12-13T23:00:00", "--zone", "Asia/Kolkata", "--tz", "5"});
     EXPECT_EQ(both.status, 2);
     EXPECT_TRUE(both.err.contains("not both")) << both.err.toStdString();
-    simulator.Stop();
 }
 
 TEST(ScopeCommand, AGotoThatOutlastsItsWaitGivesStatusThree)
 {
-    ScopeSimulator::Options options;
-    options.slewDegPerSecond = 0.5; // Sirius is minutes away from the park place
-    options.dateLinesDelayMs = 100;
-    ScopeSimulator simulator(options);
-    QString error;
-    ASSERT_TRUE(simulator.OpenPseudoTerminal({}, error));
-    simulator.Start();
-    const QString port = simulator.PortName();
+    PracticeScope scope(0.5); // Sirius is minutes away from the park place
+    const QString& port = scope.port;
     ASSERT_EQ(Scope(port, {"init", "--local", "2026-12-13T23:00:00"}).status, 0);
     const ProcessRun run = Scope(port, {"goto", "--ra", "101.287", "--dec", "-16.716", "--wait", "1"});
     EXPECT_EQ(run.status, 3);
     EXPECT_TRUE(run.err.contains("The go-to did not finish within 1 s")) << run.err.toStdString();
-    simulator.Stop();
 }
 
 TEST(ScopeCommand, ASilentControllerGivesStatusThree)
