@@ -8,11 +8,16 @@
 #include "platform/Clock.h"
 #include "platform/Profile.h"
 #include "platform/SingleInstance.h"
+#include "settings/FirstPlace.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QTimeZone>
+#include <QTimer>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <memory>
 
@@ -58,7 +63,12 @@ int CNokraApp::Run(int argc, char** argv)
     if (!instance.Warning().isEmpty())
         std::fprintf(stderr, "nokra: %s\n", qPrintable(instance.Warning()));
 
-    Profile profile(Profile::UserProfilePath(QString::fromLatin1(kCompany), QString::fromLatin1(kApplication)));
+    const QString profilePath = Profile::UserProfilePath(QString::fromLatin1(kCompany), QString::fromLatin1(kApplication));
+    const bool firstStart = !QFileInfo::exists(profilePath);
+    Profile profile(profilePath);
+    // A first start observes from the system's time zone, not from Japan.
+    const std::optional<QString> firstPlace =
+        firstStart ? StoreFirstPlace(profile, QString::fromUtf8(QTimeZone::systemTimeZoneId())) : std::nullopt;
     WidgetPrompts prompts;
     CNokraDoc document(profile, prompts);
     SystemClock clock;
@@ -80,6 +90,13 @@ int CNokraApp::Run(int argc, char** argv)
 
     frame.show();
     view->OnInitialUpdate();
+    if (firstPlace) {
+        const QString text = QStringLiteral("Nokra shows the sky of %1, taken from the system's time zone. "
+                                            "Choose another place with \"Area\" in the \"set\" menu.")
+                                 .arg(*firstPlace);
+        std::fprintf(stderr, "nokra: %s\n", qPrintable(text));
+        QTimer::singleShot(0, &frame, [&prompts, text] { prompts.Inform(text); });
+    }
     if (Tracing()) {
         std::fprintf(stderr, "nokra: window shown\n");
         // For the start-up benchmark: how long until the first frame is on

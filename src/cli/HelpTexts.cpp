@@ -23,6 +23,12 @@ const std::map<QString, Help>& Helps()
           "Prints the day's rise, transit and set times as the Today list shows them.\n"
           "--zone takes an IANA time zone (Europe/Berlin): the times are its local times of\n"
           "that date, summer time included.\n"}},
+        {"places",
+         {"places QUERY",
+          "Prints the world's cities whose names match QUERY (libgeonames: cities of 15,000\n"
+          "inhabitants or more) as one JSON array, best matches first, at most 50, each\n"
+          "{name, state, country, lat, lon, zone} in degrees with its IANA time zone.\n"
+          "Exit status 0 with at least one city, 1 with none.\n"}},
         {"render",
          {"render --out FILE.png --size WxH --local YYYY-MM-DDTHH:MM:SS [--tz H | --zone ID] [--lon D:M] [--lat D:M]\n"
           "       [--mode 0|1|2|11|21|22] [--set SECTION/KEY=VALUE]... [--data nokra.dat]",
@@ -62,7 +68,7 @@ QString CliUsage()
     QString text = QStringLiteral("usage: nokra-cli COMMAND [ARGS]\n"
                                   "       nokra-cli --help | --version | help COMMAND\n"
                                   "commands:\n");
-    for (const char* name : {"catalogue", "ephemeris", "today", "render", "scope", "scope-sim", "help"})
+    for (const char* name : {"catalogue", "ephemeris", "today", "places", "render", "scope", "scope-sim", "help"})
         text += QStringLiteral("  ") + QString::fromUtf8(Helps().at(name).synopsis).replace('\n', "\n  ") + '\n';
     return text;
 }

@@ -2,6 +2,7 @@
 #include "cli/CatalogueCommand.h"
 #include "cli/EphemerisCommand.h"
 #include "cli/HelpTexts.h"
+#include "cli/PlacesCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/ScopeCommand.h"
 
@@ -50,6 +51,8 @@ int main(int argc, char** argv)
         return nokra::RunScopeCommand(arguments, out, err);
     if (command == "scope-sim")
         return nokra::RunScopeSimCommand(arguments, out, err);
+    if (command == "places")
+        return nokra::RunPlacesCommand(arguments, out, err);
     if (command == "render")
         return nokra::RunRenderCommand(arguments, out, err);
     err << "nokra-cli: unknown command: " << command << "\n" << nokra::CliUsage();

@@ -3,6 +3,7 @@
 #include "ProcessRun.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -14,13 +15,14 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace {
 
 // Runs script under dbus-run-session with $NOKRA set to the window program,
-// started in the background and waited for on the bus; zone, when given, is
-// the system time zone the program runs under.
-ProcessRun RunOnPrivateBus(const QString& script, const QString& zone = {})
+// started in the background and waited for on the bus; extra holds
+// variables of the program's environment of the test's own (TZ, folders).
+ProcessRun RunOnPrivateBus(const QString& script, const QList<QPair<QString, QString>>& extra = {})
 {
     const QString prologue = R"(
 set -u
@@ -32,8 +34,8 @@ for i in $(seq 100); do call State >/dev/null 2>&1 && break; sleep 0.1; done
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("NOKRA", NOKRA_BINARY);
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    if (!zone.isEmpty())
-        env.insert("TZ", zone);
+    for (const auto& [name, value] : extra)
+        env.insert(name, value);
     process.setProcessEnvironment(env);
     process.start("dbus-run-session", {"--", "bash", "-c", prologue + script + "\nkill $pid; wait $pid 2>/dev/null; exit 0\n"});
     ProcessRun run;
@@ -115,9 +117,16 @@ call SetPlace 135:00 95:00 9 || echo "refused"
 // under UTC and under New York's zone.
 TEST(RemoteControlTest, TheStartingInstantIsThePlacesTimeWhateverTheSystemZone)
 {
+    // A settings file of earlier starts: no first start takes the zone's city.
+    QTemporaryDir config;
+    QDir().mkpath(config.filePath("KOV"));
+    QFile settings(config.filePath("KOV/Nokra.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[SETTING]\nJISA=9\n");
+    settings.close();
     for (const QString zone : {"UTC", "America/New_York"}) {
         const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(9 * 3600);
-        const ProcessRun run = RunOnPrivateBus("call State\n", zone);
+        const ProcessRun run = RunOnPrivateBus("call State\n", {{"TZ", zone}, {"XDG_CONFIG_HOME", config.path()}});
         const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(9 * 3600);
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         const QJsonObject state = StateFrom(QString::fromUtf8(run.out));
@@ -130,6 +139,35 @@ TEST(RemoteControlTest, TheStartingInstantIsThePlacesTimeWhateverTheSystemZone)
         EXPECT_GE(reading, low) << zone.toStdString() << " " << state["local"].toString().toStdString();
         EXPECT_LE(reading, high) << zone.toStdString() << " " << state["local"].toString().toStdString();
         EXPECT_EQ(state["tz"].toInt(), 9);
+    }
+}
+
+// A first start (no settings file) takes the place from the system's zone.
+TEST(RemoteControlTest, AFirstStartObservesFromTheSystemsZone)
+{
+    struct Case {
+        const char* zone;
+        const char* place;
+        const char* placeZone;
+        const char* lon;
+        const char* lat;
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", "Berlin", "Europe/Berlin", "13:25", "52:31"},
+        {"UTC", "神奈川県相模原市", "", "139:22", "35:34"},
+        {"Asia/Tokyo", "神奈川県相模原市", "", "139:22", "35:34"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir config;
+        const ProcessRun run = RunOnPrivateBus("call State\n", {{"TZ", c.zone}, {"XDG_CONFIG_HOME", config.path()}});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QJsonObject state = StateFrom(QString::fromUtf8(run.out));
+        EXPECT_EQ(state["place"].toString(), QString::fromUtf8(c.place)) << c.zone;
+        EXPECT_EQ(state["zone"].toString(), c.placeZone) << c.zone;
+        EXPECT_EQ(state["lon"].toString(), c.lon) << c.zone;
+        EXPECT_EQ(state["lat"].toString(), c.lat) << c.zone;
+        EXPECT_EQ(run.err.contains("taken from the system's time zone"), std::string_view(c.placeZone) != "")
+            << run.err.toStdString();
     }
 }
 
