@@ -1,9 +1,12 @@
 #include "dialogs/LocationDlg.h"
 
+#include "platform/Clock.h"
 #include "platform/Profile.h"
+#include "settings/PlaceTime.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,7 +15,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QStringListModel>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <cstdlib>
 
 namespace nokra {
 namespace {
@@ -37,7 +45,8 @@ QButtonGroup* RadioPair(QWidget* parent, QLayout* into, const char* first, const
 } // namespace
 
 CLocationDlg::CLocationDlg(const PlaceFields& fields, Profile& profile, QWidget* parent)
-    : QDialog(parent), profile_(profile), fields_(fields), places_(new QComboBox(this)), zone_(new QComboBox(this))
+    : QDialog(parent), profile_(profile), fields_(fields), cityModel_(new QStringListModel(this)),
+      places_(new QComboBox(this)), zone_(new QComboBox(this))
 {
     setWindowTitle(QStringLiteral("観測場所"));
     tell_ = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
@@ -54,6 +63,17 @@ CLocationDlg::CLocationDlg(const PlaceFields& fields, Profile& profile, QWidget*
             places_->addItem(name, kUserEntryBase + n);
     }
     connect(places_, &QComboBox::activated, this, &CLocationDlg::OnPlaceChosen);
+    // The world's cities complete what is typed.
+    auto* completer = new QCompleter(cityModel_, this);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    places_->setCompleter(completer);
+    connect(places_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
+        fields_.zone.clear(); // a name typed over a picked city is a place of its own
+        OfferWorldCities(typed);
+    });
+    connect(completer, qOverload<const QString&>(&QCompleter::activated), this, &CLocationDlg::OnWorldCityChosen);
 
     zone_->addItem(QStringLiteral("0hour"));
     for (int h = 1; h <= 12; ++h)
@@ -98,6 +118,46 @@ CLocationDlg::CLocationDlg(const PlaceFields& fields, Profile& profile, QWidget*
     places_->setEditText(fields_.name);
 }
 
+QStringList CLocationDlg::OfferWorldCities(const QString& typed)
+{
+    offered_ = typed.trimmed().size() >= 2 ? FindWorldCities(typed, 50) : std::vector<WorldCity>{};
+    QStringList texts;
+    for (const WorldCity& city : offered_)
+        texts << QStringLiteral("%1 — %2, %3").arg(city.name, city.state, city.country);
+    cityModel_->setStringList(texts);
+    return texts;
+}
+
+void CLocationDlg::OnWorldCityChosen(const QString& offered)
+{
+    const int index = cityModel_->stringList().indexOf(offered);
+    if (index < 0 || index >= static_cast<int>(offered_.size()))
+        return;
+    const WorldCity city = offered_[static_cast<std::size_t>(index)];
+    const auto degMin = [](double degrees, int& whole, int& minutes) {
+        const int total = static_cast<int>(std::lround(std::fabs(degrees) * 60.0));
+        whole = total / 60;
+        minutes = total % 60;
+    };
+    degMin(city.latitude, fields_.latDegrees, fields_.latMinutes);
+    degMin(city.longitude, fields_.longDegrees, fields_.longMinutes);
+    fields_.latSide = city.latitude < 0 ? 1 : 0;
+    fields_.longSide = city.longitude < 0 ? 1 : 0;
+    ViewSettings zoned;
+    zoned.m_zone = city.zone;
+    const int hours = WholeHourDifference(UtcOffsetMinutes(zoned, SystemClock().UtcNow()));
+    fields_.zoneSign = hours < 0 ? 1 : 0;
+    fields_.zoneIndex = std::abs(hours);
+    fields_.zone = city.zone;
+    fields_.name = city.name;
+    Show(fields_);
+    places_->setCurrentIndex(-1);
+    places_->setEditText(city.name);
+    // The completion writes its own line into the box after this; the name
+    // alone takes its place again.
+    QTimer::singleShot(0, this, [this, name = city.name] { places_->setEditText(name); });
+}
+
 QString CLocationDlg::UserName(int slot) const
 {
     return profile_.GetProfileString("USERLOC", Key("LOC%02d", slot), QString());
@@ -132,6 +192,7 @@ void CLocationDlg::OnPlaceChosen(int index)
         fields_.zoneIndex = p.hours;
         fields_.latSide = fields_.longSide = fields_.zoneSign = 0;
         fields_.name = QString::fromUtf8(p.name);
+        fields_.zone.clear();
     } else {
         const int n = entry - kUserEntryBase;
         const auto read = [&](const char* format, int fallback) {
@@ -146,6 +207,7 @@ void CLocationDlg::OnPlaceChosen(int index)
         fields_.longSide = read("LOC_TOUZAI%02d", 0);
         fields_.zoneIndex = read("LOC_JISA%02d", 9);
         fields_.zoneSign = read("LOC_JISAM%02d", 0);
+        fields_.zone = profile_.GetProfileString("USERLOC", Key("LOC_ZONE%02d", n), QString());
     }
     Show(fields_);
 }
@@ -195,6 +257,7 @@ void CLocationDlg::WriteUserSlot(int n, const QString& name)
     write("LOC_TOUZAI%02d", fields_.longSide);
     write("LOC_JISA%02d", fields_.zoneIndex);
     write("LOC_JISAM%02d", fields_.zoneSign);
+    profile_.WriteProfileString("USERLOC", Key("LOC_ZONE%02d", n), fields_.zone);
 }
 
 void CLocationDlg::accept()

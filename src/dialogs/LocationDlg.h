@@ -1,11 +1,15 @@
 #pragma once
 
 #include "dialogs/PlaceTable.h"
+#include "platform/WorldCities.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <functional>
+#include <vector>
 
 class QButtonGroup;
+class QStringListModel;
 class QComboBox;
 class QLineEdit;
 
@@ -15,7 +19,9 @@ class Profile;
 
 // "観測場所": the observing place picked from the 95 built-in places or the
 // user's own ten (USERLOC), or typed as a new name with its coordinates and
-// time difference, which is then kept as one of the user's own.
+// time difference, which is then kept as one of the user's own. Typing also
+// offers the world's cities; one picked is kept the same way, named by the
+// city, with its time zone (LOC_ZONE%02d).
 class CLocationDlg : public QDialog {
     Q_OBJECT
 public:
@@ -40,6 +46,11 @@ public:
 
     // A place picked in the list: its values fill the controls.
     void OnPlaceChosen(int index);
+    // The world's cities offered for a typed text ("Berlin — Berlin, Germany"),
+    // and one of them picked: its place, time difference and zone fill the
+    // controls and the city's name the place box.
+    QStringList OfferWorldCities(const QString& typed);
+    void OnWorldCityChosen(const QString& offered);
     void accept() override;
 
 private:
@@ -52,6 +63,8 @@ private:
 
     Profile& profile_;
     PlaceFields fields_;
+    std::vector<WorldCity> offered_; // the cities the completion shows
+    QStringListModel* cityModel_;
     QComboBox* places_;
     QComboBox* zone_;
     QLineEdit* edits_[4];

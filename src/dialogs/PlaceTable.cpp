@@ -118,6 +118,7 @@ PlaceFields PlaceFieldsFrom(const ViewSettings& s)
     f.longMinutes = f.longSide ? -s.m_longMin : s.m_longMin;
     f.zoneSign = s.m_timeZone < 0 ? 1 : 0;
     f.zoneIndex = f.zoneSign ? -s.m_timeZone : s.m_timeZone;
+    f.zone = s.m_zone;
     return f;
 }
 
@@ -129,7 +130,7 @@ void ApplyPlaceFields(const PlaceFields& f, ViewSettings& s)
     s.m_latMin = f.latSide ? -f.latMinutes : f.latMinutes;
     s.m_longDeg = f.longSide ? -f.longDegrees : f.longDegrees;
     s.m_longMin = f.longSide ? -f.longMinutes : f.longMinutes;
-    s.m_zone.clear(); // the dialog's places are given by their time difference
+    s.m_zone = f.zone;
 }
 
 } // namespace nokra

@@ -26,6 +26,7 @@ struct PlaceFields {
     int latDegrees = 0, latMinutes = 0, longDegrees = 0, longMinutes = 0;
     int latSide = 0, longSide = 0;
     int zoneIndex = 0, zoneSign = 0;
+    QString zone; // the place's IANA time zone, empty for its whole hours
 };
 
 // The view's place as the dialog shows it, and back: a negative degree or

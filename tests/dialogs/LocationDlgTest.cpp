@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -115,6 +116,60 @@ TEST_F(LocationDlgTest, ABuiltInPlaceSharingItsNameWithAnotherIsStillBuiltIn)
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join('|').toStdString();
     EXPECT_EQ(profile_.GetProfileString("USERLOC", "LOC00", "(none)"), "(none)");
     EXPECT_EQ(d->Result().name, "北海道赤平市");
+}
+
+TEST_F(LocationDlgTest, AWorldCityIsFoundByTypingAndKeptWithItsZone)
+{
+    auto d = Open();
+    const QStringList offered = d->OfferWorldCities("Berl");
+    ASSERT_FALSE(offered.isEmpty());
+    EXPECT_EQ(offered[0], QStringLiteral("Berlin — Berlin, Germany"));
+    d->OnWorldCityChosen(offered[0]);
+    EXPECT_EQ(d->Places()->currentText(), "Berlin");
+    EXPECT_EQ(d->LatDegrees()->text(), "52");
+    EXPECT_EQ(d->LongDegrees()->text(), "13");
+    d->accept();
+    ASSERT_EQ(d->result(), QDialog::Accepted);
+    // Kept like a typed place, named by the city alone, with its zone.
+    EXPECT_EQ(profile_.GetProfileString("USERLOC", "LOC00", {}), "Berlin");
+    EXPECT_EQ(profile_.GetProfileString("USERLOC", "LOC_ZONE00", {}), "Europe/Berlin");
+    ViewSettings s = DefaultViewSettings();
+    ApplyPlaceFields(d->Result(), s);
+    EXPECT_EQ(s.m_zone, "Europe/Berlin");
+    EXPECT_EQ(s.m_latDeg, 52);
+    EXPECT_EQ(s.m_latMin, 31);
+    EXPECT_EQ(s.m_longDeg, 13);
+    EXPECT_EQ(s.m_longMin, 25);
+    EXPECT_TRUE(s.m_timeZone == 1 || s.m_timeZone == 2) << s.m_timeZone;
+
+    // Chosen again from the user's places, it comes with its zone; a built-in
+    // place has none.
+    auto again = Open();
+    const int berlin = again->Places()->findText("Berlin");
+    ASSERT_GE(berlin, 0);
+    again->Places()->setCurrentIndex(berlin);
+    again->OnPlaceChosen(berlin);
+    again->accept();
+    EXPECT_EQ(again->Result().zone, "Europe/Berlin");
+    auto builtIn = Open();
+    builtIn->OnPlaceChosen(0);
+    EXPECT_TRUE(builtIn->Result().zone.isEmpty());
+}
+
+TEST_F(LocationDlgTest, AWesternSouthernCityHasItsSides)
+{
+    auto d = Open();
+    const QStringList offered = d->OfferWorldCities("Santiago");
+    const int chile = offered.indexOf(QRegularExpression(".*Chile$"));
+    ASSERT_GE(chile, 0) << offered.join('|').toStdString();
+    d->OnWorldCityChosen(offered[chile]);
+    d->accept();
+    ViewSettings s = DefaultViewSettings();
+    ApplyPlaceFields(d->Result(), s);
+    EXPECT_LT(s.m_latDeg, 0);
+    EXPECT_LT(s.m_longDeg, 0);
+    EXPECT_EQ(s.m_zone, "America/Santiago");
+    EXPECT_LT(s.m_timeZone, 0);
 }
 
 TEST_F(LocationDlgTest, ATypedNameIsKeptInTheFirstFreeSlotAndUpdatedLater)
