@@ -13,7 +13,7 @@ packages=(
   xplanet nlohmann-json3-dev
   scdoc dpkg-dev file lintian appstream desktop-file-utils
   libindi-dev indi-bin
-  libgeonames-dev
+  libgeonames-dev libgps-dev
 )
 
 missing=()

@@ -1,12 +1,14 @@
 #include "dialogs/LocationDlg.h"
 
 #include "platform/Clock.h"
+#include "platform/GpsFix.h"
 #include "platform/Profile.h"
 #include "settings/PlaceTime.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,13 +16,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStringListModel>
+#include <QTimeZone>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 
 namespace nokra {
 namespace {
@@ -40,6 +46,31 @@ QButtonGroup* RadioPair(QWidget* parent, QLayout* into, const char* first, const
         into->addWidget(button);
     }
     return group;
+}
+
+// Degrees north and east as the dialog's whole degrees, minutes and sides.
+void SetCoordinates(PlaceFields& fields, double latitude, double longitude)
+{
+    const auto degMin = [](double degrees, int& whole, int& minutes) {
+        const int total = static_cast<int>(std::lround(std::fabs(degrees) * 60.0));
+        whole = total / 60;
+        minutes = total % 60;
+    };
+    degMin(latitude, fields.latDegrees, fields.latMinutes);
+    degMin(longitude, fields.longDegrees, fields.longMinutes);
+    fields.latSide = latitude < 0 ? 1 : 0;
+    fields.longSide = longitude < 0 ? 1 : 0;
+}
+
+// A time zone, and the whole hours of its offset now for the dialog's field.
+void SetZone(PlaceFields& fields, const QString& zone)
+{
+    ViewSettings zoned;
+    zoned.m_zone = zone;
+    const int hours = WholeHourDifference(UtcOffsetMinutes(zoned, SystemClock().UtcNow()));
+    fields.zoneSign = hours < 0 ? 1 : 0;
+    fields.zoneIndex = std::abs(hours);
+    fields.zone = zone;
 }
 
 } // namespace
@@ -103,6 +134,12 @@ CLocationDlg::CLocationDlg(const PlaceFields& fields, Profile& profile, QWidget*
     grid->addWidget(edits_[2], 2, 1);
     grid->addWidget(edits_[3], 2, 2);
     layout->addLayout(grid);
+    auto* gps = new QPushButton(QStringLiteral("GPS"), this);
+    gps->setObjectName(QStringLiteral("gps"));
+    gps->setMinimumHeight(kControlHeight);
+    gps->setAutoDefault(false);
+    connect(gps, &QPushButton::clicked, this, &CLocationDlg::TakeGpsFix);
+    layout->addWidget(gps);
     auto* zoneBox = new QGroupBox(QStringLiteral("Time deffernce"), this);
     auto* zoneRow = new QHBoxLayout(zoneBox);
     zoneRow->addWidget(zone_);
@@ -134,21 +171,8 @@ void CLocationDlg::OnWorldCityChosen(const QString& offered)
     if (index < 0 || index >= static_cast<int>(offered_.size()))
         return;
     const WorldCity city = offered_[static_cast<std::size_t>(index)];
-    const auto degMin = [](double degrees, int& whole, int& minutes) {
-        const int total = static_cast<int>(std::lround(std::fabs(degrees) * 60.0));
-        whole = total / 60;
-        minutes = total % 60;
-    };
-    degMin(city.latitude, fields_.latDegrees, fields_.latMinutes);
-    degMin(city.longitude, fields_.longDegrees, fields_.longMinutes);
-    fields_.latSide = city.latitude < 0 ? 1 : 0;
-    fields_.longSide = city.longitude < 0 ? 1 : 0;
-    ViewSettings zoned;
-    zoned.m_zone = city.zone;
-    const int hours = WholeHourDifference(UtcOffsetMinutes(zoned, SystemClock().UtcNow()));
-    fields_.zoneSign = hours < 0 ? 1 : 0;
-    fields_.zoneIndex = std::abs(hours);
-    fields_.zone = city.zone;
+    SetCoordinates(fields_, city.latitude, city.longitude);
+    SetZone(fields_, city.zone);
     fields_.name = city.name;
     Show(fields_);
     places_->setCurrentIndex(-1);
@@ -156,6 +180,30 @@ void CLocationDlg::OnWorldCityChosen(const QString& offered)
     // The completion writes its own line into the box after this; the name
     // alone takes its place again.
     QTimer::singleShot(0, this, [this, name = city.name] { places_->setEditText(name); });
+}
+
+void CLocationDlg::TakeGpsFix()
+{
+    const QString host = profile_.GetProfileString("GPS", "HOST", QStringLiteral("localhost"));
+    const int port = profile_.GetProfileInt("GPS", "PORT", 2947);
+    // Asked off the window's thread, so the dialog keeps answering meanwhile.
+    auto asking = std::async(std::launch::async, [host, port] { return ReadGpsFix(host, port, 5000); });
+    setEnabled(false);
+    while (asking.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    setEnabled(true);
+    const GpsFix fix = asking.get();
+    if (!fix.ok) {
+        tell_(fix.error);
+        return;
+    }
+    if (!ReadControls())
+        return;
+    SetCoordinates(fields_, fix.latitude, fix.longitude);
+    const QString system = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    if (fields_.zone.isEmpty() && IsKnownZone(system))
+        SetZone(fields_, system);
+    Show(fields_);
 }
 
 QString CLocationDlg::UserName(int slot) const

@@ -51,6 +51,11 @@ public:
     // controls and the city's name the place box.
     QStringList OfferWorldCities(const QString& typed);
     void OnWorldCityChosen(const QString& offered);
+    // "GPS": the longitude and latitude of a GPS receiver's fix, from gpsd at
+    // GPS/HOST and GPS/PORT (localhost:2947); the zone stays the one chosen,
+    // or becomes the system's when none is. A clear message when no gpsd
+    // answers within five seconds or it has no fix.
+    void TakeGpsFix();
     void accept() override;
 
 private:

@@ -1,3 +1,4 @@
+#include "FakeGpsd.h"
 #include "dialogs/LocationDlg.h"
 #include "platform/Profile.h"
 #include "settings/SettingsStore.h"
@@ -6,8 +7,10 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 namespace nokra {
@@ -170,6 +173,31 @@ TEST_F(LocationDlgTest, AWesternSouthernCityHasItsSides)
     EXPECT_LT(s.m_longDeg, 0);
     EXPECT_EQ(s.m_zone, "America/Santiago");
     EXPECT_LT(s.m_timeZone, 0);
+}
+
+TEST_F(LocationDlgTest, GpsTakesTheReceiversPlaceAndSaysWhenThereIsNone)
+{
+    test::FakeGpsd gpsd(R"({"class":"TPV","device":"/dev/fake","mode":3,"lat":-33.4489,"lon":-70.6693})");
+    profile_.WriteProfileString("GPS", "HOST", "127.0.0.1");
+    profile_.WriteProfileInt("GPS", "PORT", gpsd.Port());
+    auto d = Open();
+    QPushButton* gps = d->findChild<QPushButton*>("gps");
+    ASSERT_NE(gps, nullptr);
+    gps->click();
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join('|').toStdString();
+    EXPECT_EQ(d->LatDegrees()->text(), "33");
+    EXPECT_EQ(d->LatMinutes()->text(), "27");
+    EXPECT_EQ(d->LongDegrees()->text(), "70");
+    EXPECT_EQ(d->LongMinutes()->text(), "40");
+    EXPECT_EQ(d->LatSide()->checkedId(), 1);  // south
+    EXPECT_EQ(d->LongSide()->checkedId(), 1); // west
+    // No zone was chosen: the system's is taken.
+    EXPECT_EQ(d->Result().zone, QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+
+    profile_.WriteProfileInt("GPS", "PORT", 1); // nothing listens there
+    auto none = Open();
+    none->findChild<QPushButton*>("gps")->click();
+    EXPECT_EQ(messages_, QStringList{"No gpsd answers at 127.0.0.1:1"});
 }
 
 TEST_F(LocationDlgTest, ATypedNameIsKeptInTheFirstFreeSlotAndUpdatedLater)
