@@ -114,7 +114,7 @@ call SetPlace 135:00 95:00 9 || echo "refused"
 
 // "Now" is the system clock's UTC plus the place's time difference, whatever
 // zone the system runs in: the default place (+9 h) shows the same local time
-// under UTC and under New York's zone.
+// at start and after "Set Now" under UTC, New York's zone and Tokyo's.
 TEST(RemoteControlTest, TheStartingInstantIsThePlacesTimeWhateverTheSystemZone)
 {
     // A settings file of earlier starts: no first start takes the zone's city.
@@ -124,21 +124,26 @@ TEST(RemoteControlTest, TheStartingInstantIsThePlacesTimeWhateverTheSystemZone)
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
     settings.write("[SETTING]\nJISA=9\n");
     settings.close();
-    for (const QString zone : {"UTC", "America/New_York"}) {
+    for (const QString zone : {"UTC", "America/New_York", "Asia/Tokyo"}) {
         const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(9 * 3600);
-        const ProcessRun run = RunOnPrivateBus("call State\n", {{"TZ", zone}, {"XDG_CONFIG_HOME", config.path()}});
+        const ProcessRun run = RunOnPrivateBus("call State\ncall Command 32777\ncall State\n",
+                                               {{"TZ", zone}, {"XDG_CONFIG_HOME", config.path()}});
         const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(9 * 3600);
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
-        const QJsonObject state = StateFrom(QString::fromUtf8(run.out));
-        const QDateTime shown = QDateTime::fromString(state["local"].toString(), Qt::ISODate);
-        ASSERT_TRUE(shown.isValid()) << run.out.toStdString();
+        const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 3) << run.out.toStdString();
         // Compared as wall-clock readings: the program shows seconds.
         const QDateTime low = QDateTime(before.date(), before.time()).addSecs(-1);
         const QDateTime high = QDateTime(after.date(), after.time()).addSecs(1);
-        const QDateTime reading(shown.date(), shown.time());
-        EXPECT_GE(reading, low) << zone.toStdString() << " " << state["local"].toString().toStdString();
-        EXPECT_LE(reading, high) << zone.toStdString() << " " << state["local"].toString().toStdString();
-        EXPECT_EQ(state["tz"].toInt(), 9);
+        for (const QString& line : {lines[0], lines[2]}) { // at start, after "Set Now"
+            const QJsonObject state = StateFrom(line);
+            const QDateTime shown = QDateTime::fromString(state["local"].toString(), Qt::ISODate);
+            ASSERT_TRUE(shown.isValid()) << run.out.toStdString();
+            const QDateTime reading(shown.date(), shown.time());
+            EXPECT_GE(reading, low) << zone.toStdString() << " " << line.toStdString();
+            EXPECT_LE(reading, high) << zone.toStdString() << " " << line.toStdString();
+            EXPECT_EQ(state["tz"].toInt(), 9);
+        }
     }
 }
 
