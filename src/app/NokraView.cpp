@@ -251,7 +251,12 @@ void CNokraView::OnDrawRequest()
     if (m_state.settings.m_sandClock) {
         sandClockMarker_ = true;
         repaint();
-        m_pRenderWorker->Post([this] { DrawFrameInto(frameState_, *frameDrawn_); },
+        m_pRenderWorker->Post(
+            [this] {
+                if (frameGate_)
+                    frameGate_();
+                DrawFrameInto(frameState_, *frameDrawn_);
+            },
                               [this] {
                                   auto* ready = new QEvent(EventType(ViewMessage::FrameReady));
                                   framesPosted_.fetch_add(1, std::memory_order_release);

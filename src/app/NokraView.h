@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -221,6 +222,9 @@ public:
     // A copy of the last finished frame.
     QImage FrameImage() override;
     int FramesDrawn() const { return framesDrawn_; }
+    // Runs on the drawing thread before each background frame: tests hold a
+    // frame in progress with it. Set while no frame is drawn.
+    void SetFrameGate(std::function<void()> gate) { frameGate_ = std::move(gate); }
     bool FrameInProgress() const;
     bool DataFileAskPending() const { return timers_.askDataFile.isActive(); }
     QString StatusNote() const { return m_noteShown ? note_ : QString(); }
@@ -342,6 +346,7 @@ private:
     SettingsDialogRunner settingsRunner_;
 
     ViewDelays delays_;
+    std::function<void()> frameGate_;
     struct Timers {
         QTimer repaintNote;
         QTimer memoryWatch;

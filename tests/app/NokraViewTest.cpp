@@ -10,6 +10,9 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <future>
 #include <gtest/gtest.h>
 
 namespace nokra {
@@ -121,15 +124,27 @@ TEST_F(NokraViewTest, BackgroundFramesShowTheLatestStateAndDropDuplicateRequests
     view->OnInitialUpdate();
     ASSERT_TRUE(WaitFor([&] { return view->FramesDrawn() > 0; }));
     Settle(*view);
+    // A frame held in progress: the seven requests made meanwhile give one
+    // frame more, of the state as it is by then.
+    std::promise<void> open;
+    const std::shared_future<void> gate = open.get_future().share();
+    std::atomic<int> entered{0};
+    view->SetFrameGate([&] {
+        ++entered;
+        gate.wait();
+    });
     const int before = view->FramesDrawn();
+    view->Refresh();
+    ASSERT_TRUE(WaitFor([&] { return entered.load() == 1; }));
     for (int i = 0; i < 6; ++i)
         view->Refresh();
     view->State().settings.m_screenMode = 21; // the last state a frame must show
     view->Refresh();
+    QTimer::singleShot(100, [&] { open.set_value(); });
     Settle(*view);
-    const int drawn = view->FramesDrawn() - before;
-    EXPECT_GE(drawn, 1);
-    EXPECT_LE(drawn, 7);
+    EXPECT_EQ(view->FramesDrawn() - before, 2);
+    EXPECT_EQ(entered.load(), 2);
+    view->SetFrameGate({});
     // Direction view: the graded sky fills the square across the whole width
     // (blue from the gradation colours, no red or green).
     const QImage frame = view->FrameImage();
