@@ -86,6 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "No answer from the INDI telescope (EQUATORIAL_EOD_COORD)"}),
     [](const ::testing::TestParamInfo<GotoCase>& info) { return "Case" + std::to_string(info.index); });
 
+TEST(IndiMountRules, TheProgramWaitsThreeSecondsForTheServerTenForTheDeviceFiveForAnAnswer)
+{
+    const IndiMount::Limits production;
+    EXPECT_EQ(production.serverSeconds, 3);
+    EXPECT_EQ(production.deviceMs, 10000);
+    EXPECT_EQ(production.answerMs, 5000);
+}
+
 TEST(IndiMountRules, TheParkedMountsWarningIsShownWithTheRefusal)
 {
     Scripted t({.gotoReply = [](ScriptedIndiPeer&, const std::string&) {
