@@ -6,6 +6,7 @@
 #include "frame/MainFrame.h"
 #include "frame/RemoteControl.h"
 #include "platform/Clock.h"
+#include "platform/BrokenPipes.h"
 #include "platform/Profile.h"
 #include "platform/SingleInstance.h"
 #include "settings/FirstPlace.h"
@@ -30,6 +31,7 @@ bool Tracing() { return qEnvironmentVariableIntValue("NOKRA_TRACE") != 0; }
 
 int CNokraApp::Run(int argc, char** argv)
 {
+    IgnoreBrokenPipes();
     // Answered before any window or display is needed.
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);

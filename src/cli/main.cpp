@@ -5,6 +5,7 @@
 #include "cli/PlacesCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/ScopeCommand.h"
+#include "platform/BrokenPipes.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    nokra::IgnoreBrokenPipes();
     // Frames are drawn without a window: no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

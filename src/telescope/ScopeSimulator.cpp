@@ -43,7 +43,10 @@ void SendAll(int fd, const QByteArray& bytes)
 {
     std::size_t done = 0;
     while (done < static_cast<std::size_t>(bytes.size())) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, bytes.size() - done);
+        // A socket whose client has gone gives EPIPE, not a signal.
+        ssize_t n = ::send(fd, bytes.constData() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (n < 0 && errno == ENOTSOCK)
+            n = ::write(fd, bytes.constData() + done, bytes.size() - done);
         if (n > 0) {
             done += static_cast<std::size_t>(n);
         } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {

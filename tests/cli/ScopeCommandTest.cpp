@@ -8,6 +8,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTcpSocket>
+#include <QTcpServer>
 
 #include <memory>
 
@@ -110,6 +113,54 @@ TEST(ScopeCommand, AGotoThatOutlastsItsWaitGivesStatusThree)
     const ProcessRun run = Scope(port, {"goto", "--ra", "101.287", "--dec", "-16.716", "--wait", "1"});
     EXPECT_EQ(run.status, 3);
     EXPECT_TRUE(run.err.contains("The go-to did not finish within 1 s")) << run.err.toStdString();
+}
+
+// A peer that goes while it is being written to is an error to report, never
+// a signal that ends the program.
+TEST(ScopeCommand, APeerThatGoesAwayKillsNeitherThePracticeTelescopeNorTheCommand)
+{
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    QProcess sim;
+    sim.start(NOKRA_CLI_BINARY, {"scope-sim", "--tcp", QString::number(port)});
+    ASSERT_TRUE(sim.waitForReadyRead(10000));
+    {
+        QTcpSocket hasty;
+        hasty.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(hasty.waitForConnected(5000));
+        hasty.write(QByteArray(":GR#:GD#").repeated(50));
+        ASSERT_TRUE(hasty.waitForBytesWritten(5000));
+        hasty.abort(); // gone before the replies
+    }
+    // The practice telescope still serves the next client.
+    QTcpSocket next;
+    next.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(next.waitForConnected(5000));
+    next.write(":GR#");
+    QByteArray reply;
+    while (!reply.contains('#') && next.waitForReadyRead(5000))
+        reply += next.readAll();
+    EXPECT_TRUE(reply.endsWith('#')) << reply.toStdString();
+    EXPECT_EQ(sim.state(), QProcess::Running);
+    sim.terminate();
+    ASSERT_TRUE(sim.waitForFinished(10000));
+    EXPECT_EQ(sim.exitStatus(), QProcess::NormalExit);
+
+    // An "INDI server" that accepts and closes at once.
+    QTcpServer closing;
+    ASSERT_TRUE(closing.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&closing, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* s = closing.nextPendingConnection())
+            s->abort();
+    });
+    QProcess scope;
+    scope.start(NOKRA_CLI_BINARY, {"scope", "--indi", QStringLiteral("127.0.0.1:%1").arg(closing.serverPort()),
+                                   "--device", "Any", "position"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scope.state() == QProcess::NotRunning; }, 60000));
+    EXPECT_EQ(scope.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(scope.exitCode(), 2) << scope.readAllStandardError().toStdString();
 }
 
 TEST(ScopeCommand, ASilentControllerGivesStatusThree)

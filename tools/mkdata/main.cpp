@@ -7,6 +7,7 @@
 // the data folder of the npm package d3-celestial (Olaf Frohn, BSD-3-Clause)
 // for names, colours, deep-sky objects, constellations and the Milky Way.
 #include "mkdata/DataFiles.h"
+#include "platform/BrokenPipes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -20,6 +21,7 @@ constexpr const char* kUsage = "usage: nokra-mkdata --out DIR [--lang ja|en] [--
 
 int main(int argc, char** argv)
 {
+    nokra::IgnoreBrokenPipes();
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
