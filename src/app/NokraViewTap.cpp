@@ -180,8 +180,15 @@ void CNokraView::RunUserTapAction(const ObjectInformation& info)
     switch (info.userTapAction) {
     case UserTapAction::ShowJpeg: DrawPicture(overlay_, info.userTapText); break;
     case UserTapAction::ExecuteProgram: {
-        if (m_state.settings.m_popup2 && !prompts_.AskYesNo(QStringLiteral("Is the program executed ?")))
+        // A program named by a tap file runs only when the user says so, No
+        // being the default; documents and addresses open as the option says.
+        const QString program = UserTapProgram(info.userTapText, document_.GetDataFolder());
+        if (!program.isEmpty()) {
+            if (!prompts_.AskYesNoDefaultNo(QStringLiteral("Is the program executed ?\n") + program))
+                break;
+        } else if (m_state.settings.m_popup2 && !prompts_.AskYesNo(QStringLiteral("Is the program executed ?"))) {
             break;
+        }
         const QString error = OpenUserTapTarget(info.userTapText, document_.GetDataFolder());
         if (!error.isEmpty())
             prompts_.Inform(error);

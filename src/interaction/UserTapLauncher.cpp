@@ -8,6 +8,16 @@
 
 namespace nokra {
 
+QString UserTapProgram(const QString& target, const QString& dataFolder)
+{
+    const QString name = target.trimmed();
+    const QUrl url(name, QUrl::StrictMode);
+    if (name.isEmpty() || (url.isValid() && (url.scheme() == "http" || url.scheme() == "https")))
+        return {};
+    const QFileInfo file(QDir(dataFolder).absoluteFilePath(name));
+    return file.isFile() && file.isExecutable() ? file.absoluteFilePath() : QString();
+}
+
 QString OpenUserTapTarget(const QString& target, const QString& dataFolder)
 {
     const QString name = target.trimmed();

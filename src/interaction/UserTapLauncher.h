@@ -12,4 +12,9 @@ namespace nokra {
 // Returns "" on success, else the message to show; nothing runs then.
 QString OpenUserTapTarget(const QString& target, const QString& dataFolder);
 
+// The program file such a tap would start (its absolute path), or "" when it
+// names a document, an address or nothing that exists. A program named in a
+// file is run only after the user has been asked.
+QString UserTapProgram(const QString& target, const QString& dataFolder);
+
 } // namespace nokra

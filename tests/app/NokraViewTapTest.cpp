@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
@@ -320,7 +321,7 @@ TEST_F(NokraViewTapTest, AUserTapRunsItsProgramWithoutAShell)
     {
         QFile file(script);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QString("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
+        file.write(QString("#!/bin/sh\necho ran >> '%1'\n").arg(marker).toUtf8());
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     auto addTap = [&](const QString& text, double ra) {
@@ -345,10 +346,20 @@ TEST_F(NokraViewTapTest, AUserTapRunsItsProgramWithoutAShell)
     TapOn(bad);
     EXPECT_TRUE(prompts_.asked.contains("inform Can't find \"" + injected + "\""));
 
-    // The program of the next tap runs; the text of the first never did.
+    // A program named by a tap runs only when the user says so, No being the
+    // default answer: answered No, nothing runs; answered Yes, it runs once.
+    prompts_.answerYes = false;
+    TapOn(good);
+    EXPECT_EQ(prompts_.asked.last(), "ask (No) Is the program executed ?\n" + QFileInfo(script).absoluteFilePath());
+    prompts_.answerYes = true;
     TapOn(good);
     EXPECT_TRUE(WaitFor([&] { return QFile::exists(marker); }, 10000));
-    EXPECT_FALSE(QFile::exists(injectedMarker));
+    const auto runs = [&] {
+        QFile file(marker);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_TRUE(WaitFor([&] { return runs() == "ran\n"; }, 10000)) << runs().toStdString();
+    EXPECT_FALSE(QFile::exists(injectedMarker)); // the text of the first was never run
 }
 
 TEST_F(NokraViewTapTest, TheNavigatorPanelDrivesTheZoomView)
