@@ -5,6 +5,7 @@
 #include "telescope/Lx200Text.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -75,7 +76,10 @@ ScopeSimulator::~ScopeSimulator()
     for (int fd : {master_, slaveKeeper_, listener_, wake_[0], wake_[1]})
         if (fd >= 0)
             ::close(fd);
-    if (!linkPath_.isEmpty())
+    // Only the link made here goes, and only while it still leads to this
+    // pseudo-terminal.
+    if (!linkPath_.isEmpty() && QFileInfo(linkPath_).isSymLink() &&
+        QFileInfo(linkPath_).symLinkTarget() == terminalName_)
         QFile::remove(linkPath_);
 }
 
@@ -98,8 +102,18 @@ bool ScopeSimulator::OpenPseudoTerminal(const QString& linkPath, QString& error)
         ::tcsetattr(slaveKeeper_, TCSANOW, &tio);
     }
     ::fcntl(master_, F_SETFL, O_NONBLOCK);
+    terminalName_ = portName_;
     if (!linkPath.isEmpty()) {
-        QFile::remove(linkPath);
+        // The user's files are never replaced: only a link to a
+        // pseudo-terminal, left by an earlier practice telescope, may go.
+        const QFileInfo existing(linkPath);
+        if (existing.isSymLink() && existing.symLinkTarget().startsWith(QStringLiteral("/dev/pts/"))) {
+            QFile::remove(linkPath);
+        } else if (existing.exists() || existing.isSymLink()) {
+            error = QStringLiteral("%1 exists and is not a practice telescope's link; choose another path")
+                        .arg(linkPath);
+            return false;
+        }
         if (!QFile::link(portName_, linkPath)) {
             error = QStringLiteral("cannot make the link %1").arg(linkPath);
             return false;

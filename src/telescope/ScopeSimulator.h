@@ -60,6 +60,7 @@ private:
     Options options_;
     QString portName_;
     QString linkPath_;
+    QString terminalName_; // the pseudo-terminal the link leads to
     int master_ = -1;
     int slaveKeeper_ = -1; // keeps the pseudo-terminal alive between clients
     int listener_ = -1;

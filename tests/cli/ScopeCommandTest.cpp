@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -113,6 +114,34 @@ TEST(ScopeCommand, AGotoThatOutlastsItsWaitGivesStatusThree)
     const ProcessRun run = Scope(port, {"goto", "--ra", "101.287", "--dec", "-16.716", "--wait", "1"});
     EXPECT_EQ(run.status, 3);
     EXPECT_TRUE(run.err.contains("The go-to did not finish within 1 s")) << run.err.toStdString();
+}
+
+TEST(ScopeCommand, ThePracticeTelescopeNeverReplacesAFileOfTheUsers)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("notes.txt");
+    QFile notes(path);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("my observing notes");
+    notes.close();
+    const ProcessRun run = RunProgram(NOKRA_CLI_BINARY, {"scope-sim", "--link", path}, 10000);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains("exists and is not a practice telescope's link")) << run.err.toStdString();
+    ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notes.readAll(), "my observing notes");
+    notes.close();
+
+    // A link an earlier practice telescope left behind is taken over.
+    const QString stale = folder.filePath("scope");
+    ASSERT_TRUE(QFile::link("/dev/pts/999999", stale));
+    QProcess sim;
+    sim.start(NOKRA_CLI_BINARY, {"scope-sim", "--link", stale});
+    ASSERT_TRUE(sim.waitForReadyRead(10000));
+    EXPECT_EQ(sim.readLine().trimmed(), stale.toUtf8());
+    EXPECT_NE(QFileInfo(stale).symLinkTarget(), "/dev/pts/999999");
+    sim.terminate();
+    ASSERT_TRUE(sim.waitForFinished(10000));
+    EXPECT_FALSE(QFileInfo(stale).isSymLink());
 }
 
 // A peer that goes while it is being written to is an error to report, never
