@@ -1,6 +1,6 @@
 // The view's user data: the screen capture, user taps with their exchange
 // file, the add-in list and the constellation descriptions. Every file the
-// user owns is replaced only once it is complete (QSaveFile), and a failed
+// user owns is replaced only once it is complete (WriteWholeFile), and a failed
 // save says so and keeps the old file.
 #include "app/NokraView.h"
 
@@ -11,6 +11,7 @@
 #include "platform/ImageSurface.h"
 #include "platform/LabelFont.h"
 #include "platform/Profile.h"
+#include "platform/WholeFile.h"
 #include "render/FrameContext.h"
 #include "render/Projection.h"
 #include "settings/PlaceTime.h"
@@ -28,20 +29,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace nokra {
 namespace {
 
 const QString kExchangeFilter = QStringLiteral("タップ情報交換ファイル(*.ptx)");
-
-// Writes a whole file or nothing: the old file stays until the new one is
-// complete.
-bool SaveWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
 
 QString WithExtension(const QString& path, const QString& extension)
 {
@@ -86,7 +78,7 @@ void CNokraView::SaveScreenAsJpeg()
         prompts_.StopWithCaption(QStringLiteral("JPEG Library Error"), error);
         return;
     }
-    if (!SaveWhole(path, jpeg)) {
+    if (!WriteWholeFile(path, jpeg)) {
         prompts_.Stop(QStringLiteral("Can't open the file"));
         return;
     }
@@ -257,7 +249,7 @@ void CNokraView::EditDescription()
     CEditDlg dialog(m_state.m_tapConstName + QStringLiteral("座の説明（編集）"), current.text, current.unicode, this);
     if (RunDialog(userDataRunners_.edit, dialog) != QDialog::Accepted || dialog.Text().isEmpty())
         return;
-    if (!SaveWhole(path, BuildAddInText(dialog.Text(), dialog.Unicode())))
+    if (!WriteWholeFile(path, BuildAddInText(dialog.Text(), dialog.Unicode())))
         prompts_.Stop(QStringLiteral("Can't write %1").arg(path));
 }
 

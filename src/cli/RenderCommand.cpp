@@ -8,6 +8,7 @@
 #include "pipeline/SkyPipeline.h"
 #include "pipeline/ViewGeometry.h"
 #include "platform/ImageSurface.h"
+#include "platform/WholeFile.h"
 #include "platform/Profile.h"
 #include "settings/PlaceTime.h"
 #include "settings/SettingsStore.h"
@@ -141,7 +142,7 @@ int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& er
         ImageSurface surface(image);
         DrawFrame(surface, view, document, *drawn, &constellationFiles);
     }
-    if (!image.save(options->at("--out"), "PNG")) {
+    if (!WritePng(image, options->at("--out"))) {
         err << "nokra-cli render: cannot write " << options->at("--out") << "\n";
         return 1;
     }

@@ -5,6 +5,7 @@
 #include "frame/CommandTable.h"
 #include "frame/MainFrame.h"
 #include "frame/ViewPort.h"
+#include "platform/WholeFile.h"
 #include "render/ViewState.h"
 #include "settings/PlaceTime.h"
 
@@ -205,7 +206,7 @@ bool CRemoteControl::SaveFrame(const QString& path)
     if (!view || path.isEmpty())
         return false;
     const QImage image = view->FrameImage();
-    return !image.isNull() && image.save(path, "PNG");
+    return WritePng(image, path);
 }
 
 } // namespace nokra

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +54,29 @@ TEST_F(RenderCommandTest, AZoneDrawsTheSkyOfItsOffsetAtTheInstant)
     ASSERT_EQ(zoned.status, 0) << zoned.err.toStdString();
     ASSERT_EQ(summer.status, 0) << summer.err.toStdString();
     EXPECT_EQ(QImage(Out("zone.png")), QImage(Out("summer.png")));
+}
+
+// A picture that cannot be written whole is a failure, and the old file stays.
+TEST_F(RenderCommandTest, AFailedWriteIsStatusOneAndKeepsTheOldPicture)
+{
+    const QStringList render{"render", "--size", "64x64", "--local", "2003-03-21T21:00:00", "--data",
+                             EmptyCatalogue(), "--out"};
+    const ProcessRun full = RunCli(render + QStringList{"/dev/full"});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_TRUE(full.err.contains("cannot write /dev/full")) << full.err.toStdString();
+
+    QFile old(Out("old.png"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the old picture");
+    old.close();
+    ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::ExeOwner)); // no new file here
+    const ProcessRun locked = RunCli(render + QStringList{Out("old.png")});
+    QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (::geteuid() != 0) { // root may write anywhere
+        EXPECT_EQ(locked.status, 1);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "the old picture");
+    }
 }
 
 TEST_F(RenderCommandTest, SettingsCanBeSetForOneFrame)

@@ -217,6 +217,7 @@ call Command 65536
 call Command 4294967295
 call SaveFrame ''
 call SaveFrame /nonexistent/folder/frame.png
+call SaveFrame /dev/full
 call SetLocalTime 2003-13-01T00:00:00 2>&1 || echo refused
 call SetPlace 190:00 35:00 9 2>&1 || echo refused
 call SetPlace 139:22 35:34 13 2>&1 || echo refused
@@ -238,6 +239,7 @@ cat '%1/err.txt'
     EXPECT_EQ(lines[1], "(false,)");
     EXPECT_EQ(lines[2], "(false,)"); // no path
     EXPECT_EQ(lines[3], "(false,)"); // a folder that is not there
+    ASSERT_EQ(lines.takeAt(4), "(false,)"); // a device that takes nothing
     const QString invalid = "GDBus.Error:org.freedesktop.DBus.Error.InvalidArgs: ";
     EXPECT_TRUE(lines[4].contains(invalid)) << lines[4].toStdString();
     EXPECT_EQ(lines[5], "refused");
