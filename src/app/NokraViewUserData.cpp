@@ -11,7 +11,7 @@
 #include "platform/ImageSurface.h"
 #include "platform/LabelFont.h"
 #include "platform/Profile.h"
-#include "platform/WholeFile.h"
+#include "platform/SafeWrite.h"
 #include "render/FrameContext.h"
 #include "render/Projection.h"
 #include "settings/PlaceTime.h"

@@ -8,8 +8,8 @@
 #include "pipeline/SkyPipeline.h"
 #include "pipeline/ViewGeometry.h"
 #include "platform/ImageSurface.h"
-#include "platform/WholeFile.h"
 #include "platform/Profile.h"
+#include "platform/SafeWrite.h"
 #include "settings/PlaceTime.h"
 #include "settings/SettingsStore.h"
 

@@ -5,7 +5,7 @@
 #include "frame/CommandTable.h"
 #include "frame/MainFrame.h"
 #include "frame/ViewPort.h"
-#include "platform/WholeFile.h"
+#include "platform/SafeWrite.h"
 #include "render/ViewState.h"
 #include "settings/PlaceTime.h"
 

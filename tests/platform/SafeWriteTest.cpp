@@ -1,4 +1,4 @@
-#include "platform/WholeFile.h"
+#include "platform/SafeWrite.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +15,7 @@ bool IsCharacterDevice(const char* path)
     return ::stat(path, &info) == 0 && S_ISCHR(info.st_mode);
 }
 
-TEST(WholeFileTest, AFileIsReplacedWholeAndADeviceIsWrittenToInPlace)
+TEST(SafeWriteTest, AFileIsReplacedWholeAndADeviceIsWrittenToInPlace)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("sky.png");

@@ -1,4 +1,4 @@
-#include "platform/WholeFile.h"
+#include "platform/SafeWrite.h"
 
 #include <QBuffer>
 #include <QFile>
