@@ -127,6 +127,12 @@ int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& er
         return Fail(err, "no catalogue found: looked for " + cataloguePath
                              + " (build the data with scripts/make-data.sh or name one with --data)");
     }
+    if (!document.IsCatalogueComplete())
+        return Fail(err, QStringLiteral("the catalogue %1 is not a whole catalogue file: it ends before the %2 "
+                                        "records it announces (%3 could be read)")
+                             .arg(cataloguePath)
+                             .arg(document.AnnouncedRecords())
+                             .arg(document.Catalogue().size()));
     document.CreateSpecialObjects();
 
     UpdateGeometry(view, width, height);

@@ -72,6 +72,8 @@ void CNokraDoc::LoadCatalogue(QIODevice& device)
     // The solar-system entries of an earlier catalogue are gone with it.
     m_specialIndex.fill(0);
     RecordFileResult result = ReadCatalogue(device);
+    m_catalogueComplete = result.complete;
+    m_announcedRecords = result.announced;
     m_catalogue = std::move(result.records);
     // Room for the solar-system entries, so that appending them while a frame
     // is drawn never moves the array.

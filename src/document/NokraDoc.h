@@ -94,6 +94,11 @@ public:
 
     bool IsModified() const { return m_modified; }
     bool IsDataLoaded() const { return m_dataLoaded; }
+    // False when the catalogue file ended before the records its header
+    // announces were complete (an empty, cut or foreign file); the records
+    // read up to there are kept.
+    bool IsCatalogueComplete() const { return m_catalogueComplete; }
+    int AnnouncedRecords() const { return m_announcedRecords; }
     const SkyObjectList& Catalogue() const override { return m_catalogue; }
     const SkyObjectList& UserTaps() const override { return m_userTaps; }
     const QStringList& PendingHistory() const { return m_history; }
@@ -121,6 +126,8 @@ private:
     QString m_dataFolder;
     QStringList m_history;
     bool m_dataLoaded = false;
+    bool m_catalogueComplete = true;
+    int m_announcedRecords = 0;
     bool m_modified = false;
 };
 

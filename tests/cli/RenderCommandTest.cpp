@@ -79,6 +79,30 @@ TEST_F(RenderCommandTest, AFailedWriteIsStatusOneAndKeepsTheOldPicture)
     }
 }
 
+// A file that is not a whole catalogue is said to be so, and no picture is
+// written: an empty file, a text, a catalogue cut short.
+TEST_F(RenderCommandTest, AnythingButAWholeCatalogueIsStatusTwoWithoutAPicture)
+{
+    QByteArray cut = ByteBuilder()
+                         .Int32(0)
+                         .Int32(2)
+                         .Record1001(0.1, 1.0, 0.2, 1, "Ori", " 58Alp", "Betelgeuse", 1, "M")
+                         .Data();
+    const std::pair<const char*, QByteArray> files[] = {
+        {"empty.dat", QByteArray()}, {"text.dat", "this is not a catalogue\n"}, {"cut.dat", cut}};
+    for (const auto& [name, bytes] : files) {
+        QFile file(Out(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const ProcessRun run = RunCli({"render", "--out", Out("sky.png"), "--size", "64x64", "--local",
+                                       "2003-03-21T21:00:00", "--data", Out(name)});
+        EXPECT_EQ(run.status, 2) << name;
+        EXPECT_TRUE(run.err.contains("is not a whole catalogue file")) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(Out("sky.png"))) << name;
+    }
+}
+
 TEST_F(RenderCommandTest, SettingsCanBeSetForOneFrame)
 {
     const ProcessRun run = RunCli({"render", "--out", Out("bw.png"), "--size", "200x300", "--local",
