@@ -141,6 +141,8 @@ TEST_F(NokraViewTest, BackgroundFramesShowTheLatestStateAndDropDuplicateRequests
     view->State().settings.m_screenMode = 21; // the last state a frame must show
     view->Refresh();
     QTimer::singleShot(100, [&] { open.set_value(); });
+    // The held frame and one more arrive; after them nothing else comes.
+    ASSERT_TRUE(WaitFor([&] { return view->FramesDrawn() - before == 2; }));
     Settle(*view);
     EXPECT_EQ(view->FramesDrawn() - before, 2);
     EXPECT_EQ(entered.load(), 2);
