@@ -65,9 +65,7 @@ void SetCoordinates(PlaceFields& fields, double latitude, double longitude)
 // A time zone, and the whole hours of its offset now for the dialog's field.
 void SetZone(PlaceFields& fields, const QString& zone)
 {
-    ViewSettings zoned;
-    zoned.m_zone = zone;
-    const int hours = WholeHourDifference(UtcOffsetMinutes(zoned, SystemClock().UtcNow()));
+    const int hours = WholeHoursOfZone(zone, SystemClock().UtcNow());
     fields.zoneSign = hours < 0 ? 1 : 0;
     fields.zoneIndex = std::abs(hours);
     fields.zone = zone;

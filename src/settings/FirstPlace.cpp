@@ -3,9 +3,6 @@
 #include "platform/WorldCities.h"
 #include "settings/PlaceTime.h"
 
-#include <QDateTime>
-#include <QTimeZone>
-
 #include <cmath>
 
 namespace nokra {
@@ -39,8 +36,7 @@ std::optional<QString> StoreFirstPlace(Profile& profile, const QString& systemZo
     profile.WriteProfileInt("LOCATION", "HOKUI", latDeg);
     profile.WriteProfileInt("LOCATION", "HOKUIF", latMin);
     profile.WriteProfileString("SETTING", "ZONE", systemZone);
-    const int offset = QTimeZone(systemZone.toUtf8()).offsetFromUtc(QDateTime::currentDateTimeUtc()) / 60;
-    profile.WriteProfileInt("SETTING", "JISA", WholeHourDifference(offset));
+    profile.WriteProfileInt("SETTING", "JISA", WholeHoursOfZone(systemZone, SystemClock().UtcNow()));
     return city->name;
 }
 

@@ -103,4 +103,11 @@ int WholeHourDifference(int offsetMinutes)
     return std::clamp(static_cast<int>(std::lround(offsetMinutes / 60.0)), -12, 12);
 }
 
+int WholeHoursOfZone(const QString& zone, const ClockTime& utc)
+{
+    ViewSettings zoned;
+    zoned.m_zone = zone;
+    return WholeHourDifference(UtcOffsetMinutes(zoned, utc));
+}
+
 } // namespace nokra

@@ -39,5 +39,7 @@ astro::TodayPlace TodayPlaceOf(const ViewSettings& settings);
 // The whole-hour time difference nearest to an offset, held to -12..12, for
 // the readers that know only SETTING/JISA.
 int WholeHourDifference(int offsetMinutes);
+// The same for a time zone's offset at a universal instant.
+int WholeHoursOfZone(const QString& zone, const ClockTime& utc);
 
 } // namespace nokra

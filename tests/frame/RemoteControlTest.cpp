@@ -47,6 +47,15 @@ for i in $(seq 100); do call State >/dev/null 2>&1 && break; sleep 0.1; done
     return run;
 }
 
+// The lines a script printed: gdbus's replies and the script's own. The hint
+// on the signature gdbus adds after each error is not a reply.
+QStringList Replies(const ProcessRun& run)
+{
+    QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& line) { return line.startsWith("(According to introspection data"); });
+    return lines;
+}
+
 QJsonObject StateFrom(const QString& line)
 {
     // gdbus prints ('{...}',)
@@ -189,8 +198,7 @@ call SetPlace 13:24 52:31 1
 call State
 )");
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
-    lines.removeIf([](const QString& line) { return line.startsWith("(According to introspection data"); });
+    const QStringList lines = Replies(run);
     ASSERT_GE(lines.size(), 9) << run.out.toStdString();
     const QJsonObject summer = StateFrom(lines[2]);
     EXPECT_EQ(summer["zone"].toString(), "Europe/Berlin");
@@ -231,9 +239,7 @@ kill $second; wait $second 2>/dev/null
 cat '%1/err.txt'
 )").arg(other.path()));
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    // gdbus adds a hint on the signature after each error; it is not the reply.
-    QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
-    lines.removeIf([](const QString& line) { return line.startsWith("(According to introspection data"); });
+    QStringList lines = Replies(run);
     ASSERT_GE(lines.size(), 14) << run.out.toStdString() << run.err.toStdString();
     EXPECT_EQ(lines[0], "(false,)"); // above 65535
     EXPECT_EQ(lines[1], "(false,)");

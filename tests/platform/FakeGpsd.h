@@ -1,10 +1,6 @@
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "LoopbackListener.h"
 
 #include <atomic>
 #include <string>
@@ -19,35 +15,24 @@ class FakeGpsd {
 public:
     explicit FakeGpsd(std::string tpv) : tpv_(std::move(tpv))
     {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(listener_, 1);
-        socklen_t length = sizeof address;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
         thread_ = std::thread([this] { Serve(); });
     }
     ~FakeGpsd()
     {
         stop_ = true;
         thread_.join();
-        ::close(listener_);
     }
-    int Port() const { return port_; }
+    int Port() const { return listener_.Port(); }
 
 private:
     void Send(int client, const std::string& line) { ::send(client, line.data(), line.size(), MSG_NOSIGNAL); }
     void Serve()
     {
-        pollfd waiting{listener_, POLLIN, 0};
-        while (!stop_ && ::poll(&waiting, 1, 50) <= 0) {
-        }
-        if (stop_)
+        int client = -1;
+        while (!stop_ && client < 0)
+            client = listener_.Accept(50);
+        if (client < 0)
             return;
-        const int client = ::accept(listener_, nullptr, nullptr);
         Send(client, R"({"class":"VERSION","release":"3.22","rev":"3.22","proto_major":3,"proto_minor":14})"
                      "\n");
         bool watching = false;
@@ -67,8 +52,7 @@ private:
     }
 
     std::string tpv_;
-    int listener_ = -1;
-    int port_ = 0;
+    LoopbackListener listener_;
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };

@@ -6,11 +6,7 @@
 // just enough of the INDI protocol (XML elements over TCP) for libindi's
 // client: getProperties, the definitions, new and set vectors, messages.
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "LoopbackListener.h"
 
 #include <atomic>
 #include <chrono>
@@ -40,25 +36,15 @@ public:
 
     explicit ScriptedIndiPeer(Options options) : options_(std::move(options))
     {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(listener_, 4);
-        socklen_t length = sizeof address;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
         thread_ = std::thread([this] { Serve(); });
     }
     ~ScriptedIndiPeer()
     {
         stop_ = true;
         thread_.join();
-        ::close(listener_);
     }
 
-    int Port() const { return port_; }
+    int Port() const { return listener_.Port(); }
     // Ends the client's connection, as a server that went away.
     void Close() { closing_ = true; }
     // Sends elements ms from now (called from a script).
@@ -226,10 +212,7 @@ private:
     void Serve()
     {
         while (!stop_) {
-            pollfd waiting{listener_, POLLIN, 0};
-            if (::poll(&waiting, 1, 50) <= 0)
-                continue;
-            const int client = ::accept(listener_, nullptr, nullptr);
+            const int client = listener_.Accept(50);
             if (client < 0)
                 continue;
             closing_ = false;
@@ -274,8 +257,7 @@ private:
     }
 
     Options options_;
-    int listener_ = -1;
-    int port_ = 0;
+    LoopbackListener listener_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> closing_{false};
     struct Timed {
