@@ -51,24 +51,28 @@ RecordFileResult ReadRecordFile(QIODevice& device, const std::function<bool(cons
         return result;
     }
     result.announced = std::max(count, 0);
-
-    std::size_t reserve = static_cast<std::size_t>(result.announced);
     const qint64 left = in.BytesLeft();
-    if (left >= 0)
-        reserve = std::min<std::size_t>(reserve, static_cast<std::size_t>(left / kSmallestRecordBytes));
-    result.records.reserve(std::min(reserve, kMaxReserve));
+    if (left >= 0 && static_cast<qint64>(result.announced) * kSmallestRecordBytes > left) {
+        result.complete = false;
+        return result;
+    }
+    result.records.reserve(std::min(static_cast<std::size_t>(result.announced), kMaxReserve));
 
     for (std::int32_t i = 0; i < result.announced; ++i) {
         auto record = std::make_unique<CSkyObject>();
-        if (!record->Load(in)) {
+        bool knownVersion = false;
+        if (!record->Load(in, &knownVersion)) {
             result.complete = false;
             break;
         }
-        // A place or magnitude that is not a finite number cannot be drawn:
-        // the record is dropped where it is read.
+        // A record of another version carries nothing but its version, and
+        // a place or magnitude that is not a finite number cannot be drawn:
+        // both are dropped where they are read.
         const bool finite =
             std::isfinite(record->m_ra) && std::isfinite(record->m_dec) && std::isfinite(record->m_mag);
-        if (finite && keep(*record))
+        if (!knownVersion || !finite)
+            ++result.unreadable;
+        else if (keep(*record))
             result.records.push_back(std::move(record));
     }
     return result;

@@ -21,9 +21,15 @@ struct RecordFileResult {
     SkyObjectList records;
     // The header announced this many records (negative counts read as none).
     std::int32_t announced = 0;
-    // False when the data ended before the announced records were complete;
-    // the records read up to that point are kept.
+    // False when the data ended before the announced records were complete
+    // (the records read up to that point are kept), or when the announced
+    // count could not fit in the file at all (nothing is read then).
     bool complete = true;
+    // Records read but dropped as unusable: of a version this program does
+    // not know, or with a place or magnitude that is not a finite number.
+    int unreadable = 0;
+    // Every announced record was read and kept or filtered.
+    bool Whole() const { return complete && unreadable == 0; }
 };
 
 // A record file is only ever read from a regular file: a device, a pipe or
@@ -32,9 +38,11 @@ bool IsRegularFile(const QString& path);
 
 // Reads a record file (nokra.dat or a tap file): an ignored int32, an int32
 // count, then that many serialised records. Records for which keep() is
-// false are dropped. Never allocates more than the data can hold; a
-// sequential device (a pipe, a socket) is not read at all and reports an
-// incomplete file.
+// false are dropped, and so are unusable ones (counted in unreadable). A
+// count whose records could not fit in the bytes left, even at the
+// smallest record's four bytes, is refused before anything is allocated;
+// a sequential device (a pipe, a socket) is not read at all. Both report
+// an incomplete file.
 RecordFileResult ReadRecordFile(QIODevice& device, const std::function<bool(const CSkyObject&)>& keep);
 
 // The catalogue with the load filter applied.

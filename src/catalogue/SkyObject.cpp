@@ -54,14 +54,17 @@ QString DeclinationErrorText(CSkyObject::DeclinationCheck check)
     return {};
 }
 
-bool CSkyObject::Load(ArchiveReader& in)
+bool CSkyObject::Load(ArchiveReader& in, bool* knownVersion)
 {
     std::int32_t version = 0;
     if (!in.ReadInt32(version))
         return false;
+    const bool known = version == kSkyObjectVersion || version == kSkyObjectVersionFixedText;
+    if (knownVersion)
+        *knownVersion = known;
     // Any other version is a record of its version number alone; the object
     // keeps its defaults.
-    if (version != kSkyObjectVersion && version != kSkyObjectVersionFixedText)
+    if (!known)
         return true;
 
     if (!in.ReadDouble(m_dec) || !in.ReadDouble(m_mag) || !in.ReadDouble(m_ra) || !in.ReadInt16(m_number)

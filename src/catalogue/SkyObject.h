@@ -49,8 +49,9 @@ public:
     CSkyObject() = default;
 
     // Reads one record of either version. False when the data ended inside
-    // the record; the fields read before that keep their values.
-    bool Load(ArchiveReader& in);
+    // the record; the fields read before that keep their values. A record
+    // of any other version is its four bytes alone (knownVersion false).
+    bool Load(ArchiveReader& in, bool* knownVersion = nullptr);
     // Writes version 1001. A text of 5 or more bytes first loses its trailing
     // blanks (in the record too); a text longer than 255 bytes is cut to 255
     // without splitting a double-byte character.

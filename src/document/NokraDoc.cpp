@@ -58,6 +58,7 @@ bool CNokraDoc::OnNewDocument()
         m_dataLoaded = true;
         prompts_.EndWait();
         emit ViewsNeedUpdate();
+        ReportIncompleteCatalogue(path);
     } else {
         profile_.WriteProfileInt(kSectionOption3, kKeyFullScreen, 0);
     }
@@ -81,6 +82,17 @@ void CNokraDoc::LoadCatalogue(QIODevice& device)
     emit ViewsNeedUpdate();
 }
 
+void CNokraDoc::ReportIncompleteCatalogue(const QString& path)
+{
+    // The sky of what could be read is shown; the user learns why it is thin.
+    if (!m_catalogueComplete)
+        prompts_.Stop(QStringLiteral("%1 を最後まで読めませんでした（壊れているか、データファイルではありません）。\n"
+                                     "%2 件のうち、読めた %3 件で表示します。")
+                          .arg(QDir::toNativeSeparators(path))
+                          .arg(m_announcedRecords)
+                          .arg(m_catalogue.size()));
+}
+
 void CNokraDoc::SelectDataFile()
 {
     const QString path = prompts_.ChooseFileToOpen(QStringLiteral("nokra.dat"), QStringLiteral("データ(*.dat)"));
@@ -93,6 +105,7 @@ void CNokraDoc::SelectDataFile()
     prompts_.BeginWait();
     LoadCatalogue(file);
     prompts_.EndWait();
+    ReportIncompleteCatalogue(path);
     emit ViewsNeedUpdate();
     profile_.WriteProfileString(kSectionNokra, kKeyDataPath, path);
     LoadUserTaps();
@@ -102,22 +115,53 @@ void CNokraDoc::SelectDataFile()
 
 bool CNokraDoc::LoadUserTaps(const QString& path, bool replace)
 {
-    QFile file(path.isEmpty() ? UserTapPath() : path);
+    const bool ownFile = path.isEmpty() || path == UserTapPath();
+    QFile file(ownFile ? UserTapPath() : path);
     if (!IsRegularFile(file.fileName()) || !file.open(QIODevice::ReadOnly))
         return false;
     RecordFileResult result = ReadRecordFile(file, [](const CSkyObject&) { return true; });
     if (replace)
         m_userTaps.clear();
+    const int read = static_cast<int>(result.records.size());
     for (auto& record : result.records)
         m_userTaps.push_back(std::move(record));
+    if (!result.Whole()) {
+        // The taps that could be read are kept; the user's file is kept
+        // beside the next save, so nothing of it is lost.
+        QString text = QStringLiteral("%1 を最後まで読めませんでした。%2 件のうち %3 件を読みました。")
+                           .arg(QDir::toNativeSeparators(file.fileName()))
+                           .arg(result.announced)
+                           .arg(read);
+        if (ownFile) {
+            m_userTapsNeedBackup = true;
+            text += QStringLiteral("\n次に保存する前に元のファイルを %1 として残します。")
+                        .arg(QFileInfo(FreeBackupPath(UserTapPath())).fileName());
+        }
+        prompts_.Stop(text);
+    }
     return true;
+}
+
+QString CNokraDoc::FreeBackupPath(const QString& path)
+{
+    // An existing backup is never overwritten: the next free number is taken.
+    QString backup = path + QStringLiteral(".bak");
+    for (int n = 2; QFileInfo::exists(backup); ++n)
+        backup = path + QStringLiteral(".bak%1").arg(n);
+    return backup;
 }
 
 bool CNokraDoc::SaveUserTaps() { return SaveUserTaps(QString()); }
 
 bool CNokraDoc::SaveUserTaps(const QString& path)
 {
-    QSaveFile file(path.isEmpty() ? UserTapPath() : path);
+    const QString target = path.isEmpty() ? UserTapPath() : path;
+    if (m_userTapsNeedBackup && target == UserTapPath() && QFileInfo::exists(target)) {
+        if (!QFile::copy(target, FreeBackupPath(target)))
+            return false;
+        m_userTapsNeedBackup = false;
+    }
+    QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (!WriteRecordFile(file, kTapFileHeader, m_userTaps)) {

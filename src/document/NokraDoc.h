@@ -55,9 +55,15 @@ public:
     // Appends the records of a tap file (empty path: NokraUser.tap in the
     // data folder), or with replace puts them in the place of the taps in
     // memory. A missing or unreadable file changes nothing and gives false.
+    // A file that could not be read to its end (cut short, records of an
+    // unknown version or not finite) keeps what was read and is reported to
+    // the user; for NokraUser.tap the next save first copies it aside.
     bool LoadUserTaps(const QString& path = {}, bool replace = false);
     // Rewrites NokraUser.tap whole. The old file is replaced only once the
-    // new one is completely written; false when that failed.
+    // new one is completely written; false when that failed. After a load
+    // that could not read the whole file, the old file is first copied to
+    // NokraUser.tap.bak (or .bak2, .bak3, ... beside an existing backup);
+    // no save happens when that copy fails.
     bool SaveUserTaps();
     // The same into another file (an exchange file), replaced only once
     // complete; an empty path is NokraUser.tap.
@@ -114,6 +120,10 @@ signals:
 
 private:
     QString StoredCataloguePath() const;
+    // Tells the user when the catalogue just loaded from path was not whole.
+    void ReportIncompleteCatalogue(const QString& path);
+    // The first of path.bak, path.bak2, ... that does not exist.
+    static QString FreeBackupPath(const QString& path);
 
     Profile& profile_;
     DocumentPrompts& prompts_;
@@ -129,6 +139,8 @@ private:
     bool m_catalogueComplete = true;
     int m_announcedRecords = 0;
     bool m_modified = false;
+    // NokraUser.tap was not read whole: keep it before overwriting it.
+    bool m_userTapsNeedBackup = false;
 };
 
 } // namespace nokra

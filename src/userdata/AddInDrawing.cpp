@@ -18,9 +18,10 @@ namespace {
 
 constexpr int kLineSpan = 500;
 constexpr int kRowChars = 20;
-// The largest add-in read: the fixed layouts are far smaller, and a text is
-// read only to 32767 bytes; an object list may be a catalogue.
-constexpr qint64 kLargestAddInBytes = 64LL * 1024 * 1024;
+// The largest add-in read: it is read again for every frame. The fixed
+// layouts are far smaller (a line of 1000 points is 20 KB), a text is read
+// only to 32767 bytes, and 1 MiB of objects is some 20,000 records.
+constexpr qint64 kLargestAddInBytes = 1024 * 1024;
 
 QByteArray ReadFile(const QString& path)
 {

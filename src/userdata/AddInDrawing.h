@@ -9,8 +9,8 @@ struct FrameContext;
 // Draws one add-in file over the frame: a polyline with its caption at the
 // last point drawn, a text block at the top left, a list of objects drawn
 // like catalogue entries, or (only with allowMilkyWay) the Milky Way as
-// three wide strokes merged into the sky. Missing or damaged files draw
-// nothing.
+// three wide strokes merged into the sky. Missing or damaged files, and
+// files larger than 1 MiB, draw nothing.
 void DrawAddIn(FrameContext& ctx, const QString& path, bool allowMilkyWay);
 
 // The add-in list (the view's addInFiles), except in the polar and planet

@@ -34,6 +34,23 @@ jpeg_error_mgr* UseErrorManager(ErrorManager& manager)
     return &manager.standard;
 }
 
+// A progressive picture may hold any number of scans, each a pass over the
+// whole picture; a real one has about ten. The decoder stops after this
+// many (the library has no setting for it, so its progress monitor counts).
+constexpr int kMostScans = 100;
+
+void OnProgress(j_common_ptr info)
+{
+    if (!info->is_decompressor)
+        return;
+    auto* decoder = reinterpret_cast<j_decompress_ptr>(info);
+    if (decoder->input_scan_number <= kMostScans)
+        return;
+    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+    std::snprintf(manager->message, sizeof manager->message, "The picture has more than %d scans", kMostScans);
+    std::longjmp(manager->escape, 1);
+}
+
 } // namespace
 
 QByteArray EncodeJpeg(const QImage& image, QString& error)
@@ -83,6 +100,8 @@ QImage DecodeJpeg(const QByteArray& data, QString& error)
     jpeg_decompress_struct info{};
     ErrorManager manager;
     info.err = UseErrorManager(manager);
+    jpeg_progress_mgr scans{};
+    scans.progress_monitor = OnProgress;
     // Declared before setjmp: the escape must not skip its construction.
     QImage picture;
     if (setjmp(manager.escape) != 0) {
@@ -91,6 +110,7 @@ QImage DecodeJpeg(const QByteArray& data, QString& error)
         return {};
     }
     jpeg_create_decompress(&info);
+    info.progress = &scans;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);

@@ -20,7 +20,8 @@ inline constexpr qint64 kLargestPicturePixels = 64LL * 1024 * 1024;
 // Decodes a JPEG picture (colour or grey) into an RGB32 image. A null image
 // with the library's message in error for damaged data, or with a message
 // of its own for a picture larger than kLargestPicturePixels, which is
-// refused from its header before any pixel buffer is made.
+// refused from its header before any pixel buffer is made, or for a
+// progressive picture of more than 100 scans, where decoding stops.
 QImage DecodeJpeg(const QByteArray& data, QString& error);
 
 // The picture in a file: null, with an empty error, when the file is

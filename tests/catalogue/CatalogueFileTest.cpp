@@ -83,12 +83,44 @@ TEST(CatalogueFileTest, FileEndingInsideARecordKeepsTheRecordsBeforeIt)
     EXPECT_EQ(result.records[1]->m_number, 31);
 }
 
-TEST(CatalogueFileTest, CountLargerThanTheFileStopsAtItsEnd)
+TEST(CatalogueFileTest, CountThatCannotFitInTheFileIsRefusedBeforeReading)
 {
     const RecordFileResult result = ReadCatalogueBytes(FourRecordFile(2'000'000'000));
     EXPECT_FALSE(result.complete);
-    EXPECT_EQ(result.records.size(), 3u);
-    EXPECT_LT(result.records.capacity(), 100u); // nothing reserved for the claimed count
+    EXPECT_TRUE(result.records.empty());
+    EXPECT_EQ(result.records.capacity(), 0u); // nothing reserved for the claimed count
+}
+
+// A tap file of a few bytes on disk that claims 2^31 - 1 records over 300 MB
+// of zero bytes (a sparse file): refused from its size, never read through.
+TEST(CatalogueFileTest, SparseFileClaimingBillionsOfRecordsIsRefused)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("NokraUser.tap"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ByteBuilder().Int32(1000).Int32(std::numeric_limits<std::int32_t>::max()).Data());
+    ASSERT_TRUE(file.resize(300LL * 1024 * 1024));
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const RecordFileResult result = ReadRecordFile(file, [](const CSkyObject&) { return true; });
+    EXPECT_FALSE(result.complete);
+    EXPECT_TRUE(result.records.empty());
+    EXPECT_EQ(result.announced, std::numeric_limits<std::int32_t>::max());
+}
+
+// Zero bytes that fit the count are records of an unknown version (version
+// 0): each is dropped as it is read, so memory follows what was kept.
+TEST(CatalogueFileTest, ZeroRecordsOfAnUnknownVersionAreCountedAndDropped)
+{
+    QByteArray bytes = ByteBuilder().Int32(1000).Int32(250'000).Data();
+    bytes.append(QByteArray(1'000'000, '\0'));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const RecordFileResult result = ReadRecordFile(buffer, [](const CSkyObject&) { return true; });
+    EXPECT_TRUE(result.complete);
+    EXPECT_EQ(result.unreadable, 250'000);
+    EXPECT_TRUE(result.records.empty());
+    EXPECT_FALSE(result.Whole());
 }
 
 TEST(CatalogueFileTest, NegativeCountReadsNothing)
@@ -134,6 +166,7 @@ TEST(CatalogueFileTest, RecordsOfUnknownVersionAreSkippedByTheFilter)
                                  .Data();
     const RecordFileResult result = ReadCatalogueBytes(bytes);
     EXPECT_TRUE(result.complete);
+    EXPECT_EQ(result.unreadable, 2);
     ASSERT_EQ(result.records.size(), 1u);
     EXPECT_EQ(result.records[0]->m_number, 5);
 }

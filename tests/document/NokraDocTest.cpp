@@ -140,6 +140,77 @@ TEST_F(NokraDocTest, TapSaveIntoAnUnusableFolderReportsFailure)
     EXPECT_EQ(ReadAll(dir_.filePath("plain")), QByteArray("not a folder"));
 }
 
+// Two readable taps, a record of an unknown version, and a third tap cut
+// short by the end of the file.
+QByteArray DamagedTapFile()
+{
+    const QByteArray whole = ByteBuilder()
+                                 .Int32(1000)
+                                 .Int32(4)
+                                 .Record1001(0.3, 0, 1.2, 0, "", "", "first", 2, "")
+                                 .Int32(77)
+                                 .Record1001(0.4, 0, 1.3, 0, "", "", "second", 2, "")
+                                 .Record1001(0.5, 0, 1.4, 0, "", "", "third", 2, "")
+                                 .Data();
+    return whole.left(whole.size() - 5);
+}
+
+TEST_F(NokraDocTest, ATapFileNotReadWholeIsToldAndKeptAsABackupBeforeTheFirstSave)
+{
+    StoreCataloguePath(DataPath("nokra.dat"));
+    const QByteArray damaged = DamagedTapFile();
+    WriteAll(DataPath("NokraUser.tap"), damaged);
+    ASSERT_TRUE(document_.LoadUserTaps());
+    ASSERT_EQ(document_.UserTaps().size(), 2u);
+    ASSERT_EQ(prompts_.asked.size(), 1);
+    EXPECT_TRUE(prompts_.asked[0].startsWith("stop ")) << prompts_.asked[0].toStdString();
+    EXPECT_TRUE(prompts_.asked[0].contains("4 件のうち 2 件を読みました"));
+    EXPECT_TRUE(prompts_.asked[0].contains("NokraUser.tap.bak"));
+
+    // A backup from an earlier time is never overwritten.
+    WriteAll(DataPath("NokraUser.tap.bak"), "older");
+    document_.AddUserTap(std::make_unique<CSkyObject>());
+    ASSERT_TRUE(document_.SaveUserTaps());
+    EXPECT_EQ(ReadAll(DataPath("NokraUser.tap.bak")), QByteArray("older"));
+    EXPECT_EQ(ReadAll(DataPath("NokraUser.tap.bak2")), damaged);
+
+    // Saved again: the file is whole now, and no further copy is made.
+    ASSERT_TRUE(document_.SaveUserTaps());
+    EXPECT_FALSE(QFile::exists(DataPath("NokraUser.tap.bak3")));
+    FakePrompts otherPrompts;
+    CNokraDoc reread(profile_, otherPrompts);
+    ASSERT_TRUE(reread.LoadUserTaps());
+    EXPECT_EQ(reread.UserTaps().size(), 3u);
+    EXPECT_TRUE(otherPrompts.asked.isEmpty());
+}
+
+TEST_F(NokraDocTest, AnImportNotReadWholeIsToldAndLeavesTheUsersFileAlone)
+{
+    StoreCataloguePath(DataPath("nokra.dat"));
+    QDir().mkpath(dir_.filePath("data"));
+    const QString exchange = dir_.filePath("friend.ptx");
+    WriteAll(exchange, DamagedTapFile());
+    ASSERT_TRUE(document_.LoadUserTaps(exchange, false));
+    EXPECT_EQ(document_.UserTaps().size(), 2u);
+    ASSERT_EQ(prompts_.asked.size(), 1);
+    EXPECT_FALSE(prompts_.asked[0].contains(".bak"));
+    ASSERT_TRUE(document_.SaveUserTaps());
+    EXPECT_FALSE(QFile::exists(DataPath("NokraUser.tap.bak")));
+}
+
+TEST_F(NokraDocTest, ACatalogueCutShortAtStartIsToldAndWhatWasReadIsShown)
+{
+    const QByteArray whole = StarCatalogue(150);
+    WriteAll(DataPath("nokra.dat"), whole.left(whole.size() / 2));
+    StoreCataloguePath(DataPath("nokra.dat"));
+    ASSERT_TRUE(document_.OnNewDocument());
+    EXPECT_FALSE(document_.IsCatalogueComplete());
+    EXPECT_GT(document_.Catalogue().size(), 50u);
+    ASSERT_EQ(prompts_.asked.size(), 1);
+    EXPECT_TRUE(prompts_.asked[0].startsWith("stop ")) << prompts_.asked[0].toStdString();
+    EXPECT_TRUE(prompts_.asked[0].contains("150 件のうち"));
+}
+
 TEST_F(NokraDocTest, RemoveUserTapDestroysOnlyThatRecord)
 {
     document_.AddUserTap(std::make_unique<CSkyObject>());

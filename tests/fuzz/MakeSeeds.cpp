@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QDir>
 #include <QFile>
 #include <cstdio>
@@ -68,6 +69,15 @@ int main(int argc, char** argv)
     const QString out = QString::fromLocal8Bit(argv[1]);
     Write(out + "/catalogue", "three-records", Catalogue(3, true));
     Write(out + "/catalogue", "without-texts", Catalogue(5, false));
+    // A tap file that claims two thousand million records over a few bytes,
+    // and one whose records are zero bytes (an unknown version) filling it.
+    QByteArray claims = Catalogue(2, true);
+    claims[4] = claims[5] = claims[6] = '\xFF';
+    claims[7] = '\x7F';
+    Write(out + "/catalogue", "claims-billions", claims);
+    QByteArray zeros = Catalogue(0, false);
+    zeros[5] = '\x10'; // 4096 records of four zero bytes
+    Write(out + "/catalogue", "unknown-versions", zeros + QByteArray(4096 * 4, '\0'));
     Write(out + "/polyline", "two-entries",
           nokra::BuildPolylineFile({{{'A', 'n', 'd', 0}, Line(3)}, {{'O', 'r', 'i', 0}, Line(5)}}));
     Write(out + "/polyline", "milky-way", nokra::BuildLongPolylineFile(Line(7)));
@@ -91,5 +101,18 @@ int main(int argc, char** argv)
         picture.save(&jpeg, "JPEG");
         Write(out + "/picture", QString("red-%1.jpg").arg(size), jpeg.data());
     }
+    // A progressive picture whose last scan repeats 300 times: the decoder
+    // must stop counting scans, not pass over the picture 300 times.
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 40, 200));
+    QBuffer progressive;
+    progressive.open(QIODevice::WriteOnly);
+    QImageWriter writer(&progressive, "JPEG");
+    writer.setProgressiveScanWrite(true);
+    writer.write(picture);
+    const QByteArray file = progressive.data();
+    const qsizetype lastScan = file.lastIndexOf("\xFF\xDA");
+    const QByteArray scan = file.mid(lastScan, file.size() - 2 - lastScan);
+    Write(out + "/picture", "many-scans.jpg", file.left(file.size() - 2) + scan.repeated(300) + file.right(2));
     return 0;
 }

@@ -227,5 +227,16 @@ TEST_F(AddInDrawingTest, MissingAndDamagedAddInsDrawNothing)
     EXPECT_EQ(Count(dc_, "TextOut"), 0);
 }
 
+// An add-in is read for every frame: past 1 MiB it is not read at all.
+TEST_F(AddInDrawingTest, AnAddInLargerThanOneMebibyteIsNotDrawn)
+{
+    const QByteArray text = BuildAddInText(QStringLiteral("note"), false);
+    const QByteArray padding(1024 * 1024 - text.size(), '\0');
+    DrawAddIn(ctx_, Write("largest.p91", text + padding), false);
+    EXPECT_EQ(Count(dc_, "TextOut 5 10 note"), 1);
+    DrawAddIn(ctx_, Write("larger.p91", text + padding + '\0'), false);
+    EXPECT_EQ(Count(dc_, "TextOut 5 10 note"), 1);
+}
+
 } // namespace
 } // namespace nokra

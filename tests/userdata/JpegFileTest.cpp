@@ -176,6 +176,28 @@ TEST(JpegFile, AProgressivePictureReadsAsTheBaselineOne)
     EXPECT_NEAR(qBlue(picture.pixel(56, 16)), 230, 8);
 }
 
+// The picture with its last scan (from its SOS marker to the EOI marker)
+// repeated: every copy is one more pass over the whole picture.
+QByteArray WithLastScanRepeated(const QByteArray& file, int copies)
+{
+    const qsizetype lastScan = file.lastIndexOf("\xFF\xDA");
+    const QByteArray scan = file.mid(lastScan, file.size() - 2 - lastScan);
+    return file.left(file.size() - 2) + scan.repeated(copies) + file.right(2);
+}
+
+TEST(JpegFile, DecodingStopsAfterAHundredScans)
+{
+    const QByteArray progressive = LibjpegPicture(64, 32, true, false);
+    QString error;
+    // Ten scans of its own and ninety repeats is the most that is decoded.
+    const QImage most = DecodeJpeg(WithLastScanRepeated(progressive, 90), error);
+    EXPECT_EQ(most.size(), QSize(64, 32)) << error.toStdString();
+
+    const QImage refused = DecodeJpeg(WithLastScanRepeated(progressive, 20000), error);
+    EXPECT_TRUE(refused.isNull());
+    EXPECT_TRUE(error.contains("more than 100 scans")) << error.toStdString();
+}
+
 TEST(JpegFile, ACmykPictureGivesTheLibrarysMessage)
 {
     const QByteArray file = LibjpegPicture(32, 16, false, true);
