@@ -77,6 +77,17 @@ int Failure(const TelescopeMount& link, QTextStream& err, bool withLastError)
     return link.m_status == LinkStatus::WrongReply ? kRefused : kNoAnswer;
 }
 
+// How long a peer may take to close the link after a command that has no
+// reply before the command is taken as delivered.
+constexpr int kPeerEndMs = 200;
+
+// The link has gone: whatever the command wrote was taken by nobody.
+int LinkLost(const TelescopeMount& link, const char* command, QTextStream& err)
+{
+    err << "nokra-cli scope " << command << ": the telescope no longer answers: " << link.LostReason() << "\n";
+    return kNoAnswer;
+}
+
 QString Number(double value)
 {
     return QString::number(value, 'f', 4);
@@ -155,7 +166,11 @@ int Goto(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream&
         }
         return !slewing;
     };
-    if (!waitForSlew()) {
+    const bool ended = waitForSlew();
+    // A link that died during the slew is no controller that cannot say.
+    if (!link.StillReachable(0))
+        return LinkLost(link, "goto", err);
+    if (!ended) {
         if (*wait > 0 && QDateTime::currentMSecsSinceEpoch() >= until) {
             err << "The go-to did not finish within " << *wait << " s\n";
             return kNoAnswer;
@@ -171,7 +186,7 @@ int Goto(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream&
         if (off > kRefineDegrees && link.GotoTarget())
             waitForSlew();
     }
-    return 0;
+    return link.StillReachable(0) ? 0 : LinkLost(link, "goto", err);
 }
 
 int Position(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream& out, QTextStream& err)
@@ -184,7 +199,8 @@ int Position(TelescopeMount& link, const std::map<QString, QString>& o, QTextStr
     QString text;
     if (!link.ReadPosition(text, true)) {
         err << text.trimmed() << "\n";
-        return Failure(link, err, false);
+        // A reply that is no position is as good as none.
+        return link.m_status == LinkStatus::WrongReply ? kNoAnswer : Failure(link, err, false);
     }
     const astro::Equatorial j2000 = FromScopeEquinox({link.m_raDeg * kDeg, link.m_decDeg * kDeg}, UniversalNow(),
                                                      epoch == "j2000" ? kEpochJ2000 : kEpochOfDate);
@@ -207,8 +223,9 @@ int Move(TelescopeMount& link, const QStringList& words, const std::map<QString,
         err << "nokra-cli scope move: " << error << "\n";
         return kBadArguments;
     }
-    link.Move(direction[0].toLatin1(), *ms);
-    return 0;
+    if (!link.Move(direction[0].toLatin1(), *ms))
+        return link.StillReachable(0) ? Failure(link, err, true) : LinkLost(link, "move", err);
+    return link.StillReachable(kPeerEndMs) ? 0 : LinkLost(link, "move", err);
 }
 
 int Speed(TelescopeMount& link, const QStringList& words, QTextStream& err)
@@ -221,9 +238,11 @@ int Speed(TelescopeMount& link, const QStringList& words, QTextStream& err)
     }
     if (*speed == 0) {
         link.SetGuideRate();
-        return 0;
+        return link.StillReachable(kPeerEndMs) ? 0 : LinkLost(link, "speed", err);
     }
-    return link.SetSlewRate(*speed + 1) ? 0 : Failure(link, err, true);
+    if (link.SetSlewRate(*speed + 1))
+        return 0;
+    return link.StillReachable(0) ? Failure(link, err, true) : LinkLost(link, "speed", err);
 }
 
 } // namespace
@@ -295,8 +314,11 @@ int RunScopeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         status = Move(link, words, *options, err);
     else if (command == "speed")
         status = Speed(link, words, err);
-    else
+    else {
         link.Stop();
+        if (!link.StillReachable(kPeerEndMs))
+            status = LinkLost(link, "stop", err);
+    }
     link.Disconnect();
     return status;
 }

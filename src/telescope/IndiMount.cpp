@@ -442,6 +442,19 @@ bool IndiMount::QuerySlewing(bool& slewing)
     return true;
 }
 
+bool IndiMount::StillReachable(int waitMs)
+{
+    WaitFor([this] { return !IsConnected(); }, waitMs);
+    return IsConnected();
+}
+
+QString IndiMount::LostReason() const
+{
+    return client_ && !seen_.serverUp
+               ? QStringLiteral("the INDI server went away")
+               : QStringLiteral("the INDI telescope \"%1\" is no longer connected").arg(m_indiDevice);
+}
+
 QStringList IndiMount::ListTelescopes(const QString& host, int port, QString& error)
 {
     QObject receiver;

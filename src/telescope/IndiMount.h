@@ -59,6 +59,8 @@ public:
     void SetGuideRate() override;
     void Stop() override;
     bool QuerySlewing(bool& slewing) override;
+    bool StillReachable(int waitMs) override;
+    QString LostReason() const override;
 
     // The devices of a server that offer the standard telescope properties;
     // empty with a reason when the server cannot be reached.

@@ -61,6 +61,38 @@ double DeclinationReplyDegrees(const QByteArray& reply)
     return sign * (TwoDigits(reply, 1) + TwoDigits(reply, 4) / 60.0);
 }
 
+namespace {
+
+bool IsDigitAt(const QByteArray& text, int at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; }
+
+} // namespace
+
+bool IsRightAscensionReply(const QByteArray& reply)
+{
+    const bool low = reply.size() == 7 && reply[5] == '.' && IsDigitAt(reply, 6);
+    const bool high = reply.size() == 8 && reply[5] == ':' && IsDigitAt(reply, 6) && IsDigitAt(reply, 7)
+                      && TwoDigits(reply, 6) < 60;
+    return (low || high) && IsDigitAt(reply, 0) && IsDigitAt(reply, 1) && reply[2] == ':' && IsDigitAt(reply, 3)
+           && IsDigitAt(reply, 4) && TwoDigits(reply, 0) < 24 && TwoDigits(reply, 3) < 60;
+}
+
+bool IsDeclinationReply(const QByteArray& reply)
+{
+    const auto degreeSign = [](char c) { return c == '*' || c == '\xDF' || c == ':'; };
+    if ((reply.size() != 6 && reply.size() != 9) || (reply[0] != '+' && reply[0] != '-'))
+        return false;
+    if (!IsDigitAt(reply, 1) || !IsDigitAt(reply, 2) || !degreeSign(reply[3]) || !IsDigitAt(reply, 4)
+        || !IsDigitAt(reply, 5) || TwoDigits(reply, 4) >= 60)
+        return false;
+    const int degrees = TwoDigits(reply, 1);
+    if (degrees > 90 || (degrees == 90 && TwoDigits(reply, 4) > 0))
+        return false;
+    if (reply.size() == 6)
+        return true;
+    return (reply[6] == '\'' || reply[6] == ':') && IsDigitAt(reply, 7) && IsDigitAt(reply, 8)
+           && TwoDigits(reply, 7) < 60 && (degrees < 90 || TwoDigits(reply, 7) == 0);
+}
+
 bool ParseLx200Angle(const QByteArray& text, double& value)
 {
     QByteArray t = text.trimmed();

@@ -30,6 +30,14 @@ bool IsLowPrecisionReply(const QByteArray& reply);
 // degrees.
 double DeclinationReplyDegrees(const QByteArray& reply);
 
+// Whether a position reply (without its '#') has the controller's form: a
+// right ascension "HH:MM.T" or "HH:MM:SS" (hours below 24, minutes and
+// seconds below 60), a declination "sDD*MM" or "sDD*MM'SS" (the degree
+// sign '*', 0xDF or ':', the seconds' sign '\'' or ':', at most 90°).
+// Anything else (an echo, a text, noise) is not a position.
+bool IsRightAscensionReply(const QByteArray& reply);
+bool IsDeclinationReply(const QByteArray& reply);
+
 // "HH:MM:SS", "HH:MM.T", "sDD*MM:SS", "sDD*MM'SS" or "sDD*MM" (any
 // separators) as a number of units; false when it is not such a text.
 bool ParseLx200Angle(const QByteArray& text, double& value);

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -196,10 +197,10 @@ void CSerialPort::Close()
     lost_ = false;
 }
 
-void CSerialPort::Write(const char* bytes, std::size_t length)
+bool CSerialPort::Write(const char* bytes, std::size_t length)
 {
-    if (length == 0 || !IsOpen())
-        return;
+    if (!IsOpen())
+        return false;
     std::size_t done = 0;
     while (done < length) {
         const ssize_t n = network_ ? ::send(fd_, bytes + done, length - done, MSG_NOSIGNAL)
@@ -215,10 +216,25 @@ void CSerialPort::Write(const char* bytes, std::size_t length)
             if (::poll(&p, 1, kWriteLimitMs) == 1 && (p.revents & POLLOUT))
                 continue;
         }
+        if (network_ && n < 0 && (errno == EPIPE || errno == ECONNRESET || errno == ENOTCONN))
+            lost_ = true; // the peer has closed the connection
         if (!network_)
             ::tcflush(fd_, TCOFLUSH); // clear the line's error state
-        return;
+        return false;
     }
+    return true;
+}
+
+bool CSerialPort::PeerGone(int waitMs)
+{
+    if (!IsOpen())
+        return true;
+    // Only the end is asked for: received bytes are the reader thread's.
+    pollfd p{fd_, POLLRDHUP, 0};
+    const int rc = ::poll(&p, 1, std::max(0, waitMs));
+    if (rc == 1 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+        lost_ = true;
+    return !IsOpen();
 }
 
 void CSerialPort::ReaderLoop()

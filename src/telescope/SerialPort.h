@@ -47,9 +47,13 @@ public:
     // Why the last Open() failed, for the command line.
     QString OpenError() const { return openError_; }
 
-    // Writes every byte (waiting at most a second for the line); failures
-    // are not reported: the caller notices the missing reply.
-    void Write(const char* bytes, std::size_t length);
+    // Writes every byte (waiting at most a second for the line); false when
+    // not all were written. A connection the peer has closed is lost.
+    bool Write(const char* bytes, std::size_t length);
+    // Whether the other end has gone: the device hung up or the peer closed
+    // the connection. A peer may close just after taking a command that has
+    // no reply; its end is waited for up to waitMs.
+    bool PeerGone(int waitMs);
     std::size_t ReadReceived(char* buffer, std::size_t capacity) { return ring_.Take(buffer, capacity); }
 
     int BaudRate() const { return baudRate_; }

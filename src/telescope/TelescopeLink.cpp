@@ -270,6 +270,8 @@ bool CTelescopeLink::ReadPosition(QString& text, bool showErrors)
     }
     QByteArray reply = Received();
     reply.chop(1);
+    if (!IsRightAscensionReply(reply))
+        return BadPositionReply(":GR#", reply, text);
     text += QStringLiteral("赤経：");
     m_raDeg = RightAscensionReplyDegrees(reply);
     text += OemToWide(reply.constData(), reply.size());
@@ -287,11 +289,25 @@ bool CTelescopeLink::ReadPosition(QString& text, bool showErrors)
     }
     reply = Received();
     reply.chop(1);
+    if (!IsDeclinationReply(reply))
+        return BadPositionReply(":GD#", reply, text);
     m_decDeg = DeclinationReplyDegrees(reply);
     text += QStringLiteral("  赤緯：") + OemToWide(reply.constData(), reply.size());
     ClearReceived();
     m_status = LinkStatus::Idle;
     return true;
+}
+
+bool CTelescopeLink::BadPositionReply(const char* command, const QByteArray& reply, QString& text)
+{
+    // An echo or noise ending in '#' is no position: nothing is taken from it.
+    m_decDeg = m_raDeg = 0.0;
+    m_status = LinkStatus::WrongReply;
+    m_lastError = QStringLiteral("bad reply to %1: \"%2\"")
+                      .arg(QString::fromLatin1(command), OemToWide(reply.constData(), reply.size()));
+    text = m_lastError;
+    ClearReceived();
+    return false;
 }
 
 bool CTelescopeLink::GotoTarget()
@@ -375,6 +391,12 @@ bool CTelescopeLink::QuerySlewing(bool& slewing)
         slewing = slewing || (c != '#' && c != ' ');
     ClearReceived();
     return true;
+}
+
+QString CTelescopeLink::LostReason() const
+{
+    return CSerialPort::IsNetworkAddress(m_portPath) ? QStringLiteral("the controller closed the connection")
+                                                     : QStringLiteral("the port went away (hung up or unplugged)");
 }
 
 } // namespace nokra

@@ -51,6 +51,8 @@ public:
     // Asks for the distance bars (":D#"): a text other than a lone '#' means
     // a slew is still under way. False when the controller does not answer.
     bool QuerySlewing(bool& slewing) override;
+    bool StillReachable(int waitMs) override { return !m_port->PeerGone(waitMs); }
+    QString LostReason() const override;
     // Waits (at most the date-lines limit) for the text the controller sends
     // after accepting a date.
     void FinishPendingLines() override;
@@ -65,6 +67,9 @@ private:
     // buffer: nothing received, or the controller's refusal '0'.
     void NoteFailure(const char* letters, const QString& refusal = QStringLiteral("コマンド不良 "));
     bool SendAndAck(const QByteArray& command, const char* errorText, const char* letters);
+    // A position reply that is not in the controller's form: the wrong
+    // reply status, its text in m_lastError and text; always false.
+    bool BadPositionReply(const char* command, const QByteArray& reply, QString& text);
     QByteArray Received() const;
     void SleepPumping(int milliseconds);
 

@@ -104,6 +104,13 @@ public:
     // Waits for what the mount still sends after a command, so that it is
     // not taken for a later reply.
     virtual void FinishPendingLines() {}
+    // False once the mount can no longer be reached (the peer closed the
+    // link, the device went away, the server ended). A command without a
+    // reply is taken by nobody then; the peer's end is waited for up to
+    // waitMs, since it may come just after the command.
+    virtual bool StillReachable(int waitMs) = 0;
+    // Why the mount can no longer be reached, for the command line.
+    virtual QString LostReason() const = 0;
 
     // The target as texts ("%02d:%02d:%02d", "%s%02d*%02d*%02d") and
     // radians.

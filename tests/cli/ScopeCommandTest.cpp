@@ -1,4 +1,5 @@
 #include "ScriptedIndiPeer.h"
+#include "ScriptedLx200Peer.h"
 #include "ProcessRun.h"
 #include "telescope/ScopeSimulator.h"
 
@@ -13,7 +14,10 @@
 #include <QTcpSocket>
 #include <QTcpServer>
 
+#include <atomic>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <termios.h>
@@ -205,6 +209,66 @@ TEST(ScopeCommand, ASilentControllerGivesStatusThree)
     EXPECT_EQ(run.status, 3);
     EXPECT_TRUE(run.err.contains("no resp. 5 sec.")) << run.err.toStdString();
     ::close(master);
+}
+
+// A controller that takes the go-to and then, two slewing answers later,
+// goes away while the telescope is still moving.
+std::optional<QByteArray> DiesDuringTheSlew(const QByteArray& command)
+{
+    static std::atomic<int> queries{0};
+    if (command.startsWith(":Sr") || command.startsWith(":Sd"))
+        return QByteArray("1");
+    if (command == ":MS#")
+        return QByteArray("0");
+    if (command == ":D#")
+        return ++queries <= 2 ? std::optional(QByteArray("|#")) : std::nullopt;
+    return QByteArray();
+}
+
+struct LostLinkCase {
+    const char* what;
+    test::ScriptedLx200Peer::Script script;
+    QStringList command;
+    const char* message;
+};
+
+// Every command ends with status 3 and says why when the controller is gone
+// or answers with something that is no reply to the command.
+TEST(ScopeCommand, ACommandTheControllerNeverTookGivesStatusThree)
+{
+    const auto gone = [](const QByteArray&) { return std::optional<QByteArray>(); };
+    const auto echo = [](const QByteArray& command) { return std::optional(command); };
+    const std::vector<LostLinkCase> cases{
+        {"move to a controller that closed", gone, {"move", "n", "--ms", "50"}, "no longer answers"},
+        {"stop to a controller that closed", gone, {"stop"}, "no longer answers"},
+        {"guide speed to a controller that closed", gone, {"speed", "0"}, "no longer answers"},
+        {"slow speed to a controller that closed", gone, {"speed", "1"}, "no longer answers"},
+        {"goto whose controller goes away while slewing", DiesDuringTheSlew,
+         {"goto", "--ra", "10", "--dec", "20", "--epoch", "j2000"}, "no longer answers"},
+        {"position from a controller that echoes", echo, {"position"}, "bad reply to :GR#: \":GR\""},
+    };
+    for (const LostLinkCase& c : cases) {
+        test::ScriptedLx200Peer peer(c.script);
+        const ProcessRun run = Scope(peer.Address(), c.command);
+        EXPECT_EQ(run.status, 3) << c.what << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << c.what << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << c.what;
+    }
+}
+
+TEST(ScopeCommand, AnIndiServerThatEndsDuringTheSlewGivesStatusThree)
+{
+    // The mount slews; a second later the server dies.
+    test::ScriptedIndiPeer server({.gotoReply = [](test::ScriptedIndiPeer& peer, const std::string&) {
+        peer.CloseLater(1000);
+        return test::ScriptedIndiPeer::SetNumbers("EQUATORIAL_EOD_COORD", "Busy", 1.0, 2.0);
+    }});
+    const ProcessRun run =
+        RunProgram(NOKRA_CLI_BINARY, {"scope", "--indi", QStringLiteral("127.0.0.1:%1").arg(server.Port()),
+                                      "--device", test::kScriptedMount, "goto", "--ra", "10", "--dec", "20"});
+    EXPECT_EQ(run.status, 3) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("goto: the telescope no longer answers: the INDI server went away"))
+        << run.err.toStdString();
 }
 
 TEST(ScopeCommand, BadArgumentsAndMissingPortsGiveStatusTwo)

@@ -52,6 +52,11 @@ public:
     {
         later_.push_back({std::chrono::steady_clock::now() + std::chrono::milliseconds(ms), std::move(elements)});
     }
+    // Ends the connection ms from now, as a server that dies (from a script).
+    void CloseLater(int ms)
+    {
+        later_.push_back({std::chrono::steady_clock::now() + std::chrono::milliseconds(ms), {}, true});
+    }
     // The value of one element of a new number vector the client sent.
     static double NumberIn(const std::string& element, const char* name)
     {
@@ -252,6 +257,8 @@ private:
                 continue;
             }
             ::send(client, it->elements.data(), it->elements.size(), MSG_NOSIGNAL);
+            if (it->close)
+                closing_ = true;
             it = later_.erase(it);
         }
     }
@@ -263,6 +270,7 @@ private:
     struct Timed {
         std::chrono::steady_clock::time_point when;
         std::string elements;
+        bool close = false;
     };
     bool connected_ = false;   // the serving thread's own, as the next three
     double ra_ = 6.0;          // where the mount points: hours, degrees of date

@@ -1,10 +1,12 @@
 #include "RecordingHost.h"
 #include "ScriptedController.h"
+#include "telescope/Lx200Text.h"
 #include "telescope/TelescopeLink.h"
 
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <vector>
 
 namespace nokra {
 namespace {
@@ -225,6 +227,38 @@ TEST(TelescopeLink, AReplyThatNeverEndsIsNoReply)
     EXPECT_FALSE(t.link.ReadPosition(text, false));
     EXPECT_EQ(text, "   GetRAを失敗した　接続不良 ");
     EXPECT_EQ(t.link.m_status, LinkStatus::NoReply);
+}
+
+struct ReplyFormCase {
+    const char* reply;
+    bool rightAscension;
+    bool declination;
+};
+
+// What a position reply may look like, without its '#'.
+TEST(TelescopeLink, PositionRepliesMustHaveTheControllersForm)
+{
+    for (const ReplyFormCase& c : std::vector<ReplyFormCase>{
+             {"05:55.2", true, false},     {"05:55:10", true, false},  {"23:59:59", true, false},
+             {"24:00.0", false, false},    {"05:60.0", false, false},  {"05:55:60", false, false},
+             {":GR", false, false},        {"", false, false},         {"5:55.2", false, false},
+             {"-05*30", false, true},      {"+05\xDF" "30'12", false, true}, {"+89:59:59", false, true},
+             {"+90*00", false, true},      {"+90*01", false, false},   {"-05*30'60", false, false},
+             {"05*30", false, false},      {":GD", false, false},      {"+05*3a", false, false}}) {
+        EXPECT_EQ(IsRightAscensionReply(c.reply), c.rightAscension) << c.reply;
+        EXPECT_EQ(IsDeclinationReply(c.reply), c.declination) << c.reply;
+    }
+}
+
+// An echo ends in '#' like a reply, but is no position.
+TEST(TelescopeLink, AnEchoedCommandIsABadReplyNotAPosition)
+{
+    Connected t([](const QByteArray& command) { return ":" + command + "#"; });
+    QString text;
+    EXPECT_FALSE(t.link.ReadPosition(text, true));
+    EXPECT_EQ(t.link.m_status, LinkStatus::WrongReply);
+    EXPECT_EQ(text, "bad reply to :GR#: \":GR\"");
+    EXPECT_EQ(t.link.m_raDeg, 0.0);
 }
 
 TEST(TelescopeLink, TheProgramWaitsFiveSecondsForACharacterAndSixForALine)
