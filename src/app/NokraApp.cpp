@@ -114,7 +114,17 @@ int CNokraApp::Run(int argc, char** argv)
     // The view stores its zoom state as it closes, the document writes the
     // buffered history, and the profile is committed to disk last.
     window.reset();
-    document.SaveModified();
+    const int unsavedHistory = static_cast<int>(document.PendingHistory().size());
+    if (!document.SaveModified()) {
+        // The go-to history is the user's log of the night: they must hear
+        // that its last lines are not on disk.
+        const QString text = QStringLiteral("The telescope go-to history could not be written to %1 (is the disk "
+                                            "full or the folder read-only?). Its last %2 lines are not saved.")
+                                 .arg(document.HistoryPath())
+                                 .arg(unsavedHistory);
+        std::fprintf(stderr, "nokra: %s\n", qPrintable(text));
+        QMessageBox::warning(nullptr, QStringLiteral("Nokra"), text);
+    }
     if (!profile.Commit()) {
         // The old settings file is kept whole; the user must hear of it.
         const QString text = QStringLiteral("The settings could not be saved to %1 (is the disk full or the folder "

@@ -4,6 +4,7 @@
 // save says so and keeps the old file.
 #include "app/NokraView.h"
 
+#include "catalogue/CatalogueFile.h"
 #include "document/DocumentPrompts.h"
 #include "document/NokraDoc.h"
 #include "interaction/HitTest.h"
@@ -242,14 +243,38 @@ void CNokraView::EditDescription()
     const QString path = DescriptionPath();
     if (path.isEmpty())
         return;
-    AddInText current;
+    // The whole file is edited and written back in its encoding and line
+    // ends, so a description is never shortened by opening it.
+    QByteArray bytes;
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        current = ReadAddInText(file.read(kLargestAddInText));
-    CEditDlg dialog(m_state.m_tapConstName + QStringLiteral("座の説明（編集）"), current.text, current.unicode, this);
+    if (file.exists()) {
+        if (!IsRegularFile(path) || !file.open(QIODevice::ReadOnly)) {
+            prompts_.Stop(QStringLiteral("Can't read %1").arg(path));
+            return;
+        }
+        if (file.size() > kLargestDescriptionFileBytes) {
+            prompts_.Stop(QStringLiteral("%1 は大きすぎて編集できません（%2 バイト、編集できるのは %3 バイトまで）。")
+                              .arg(path)
+                              .arg(file.size())
+                              .arg(kLargestDescriptionFileBytes));
+            return;
+        }
+        bytes = file.readAll();
+        if (!DescriptionKeepsItsBytes(bytes)
+            && !prompts_.AskYesNoDefaultNo(
+                QStringLiteral("%1 には編集すると元のとおりに保存できない部分があります"
+                               "（ゼロのバイト、変換できない文字、混在した改行）。\n編集しますか？")
+                    .arg(path)))
+            return;
+    }
+    const DescriptionFile loaded = ReadDescriptionFile(bytes);
+    CEditDlg dialog(m_state.m_tapConstName + QStringLiteral("座の説明（編集）"), loaded.text, loaded.unicode, this);
     if (RunDialog(userDataRunners_.edit, dialog) != QDialog::Accepted || dialog.Text().isEmpty())
         return;
-    if (!WriteWholeFile(path, BuildAddInText(dialog.Text(), dialog.Unicode())))
+    const DescriptionFile edited{dialog.Text(), dialog.Unicode(), loaded.crlf};
+    if (edited.text == loaded.text && edited.unicode == loaded.unicode && !bytes.isEmpty())
+        return; // nothing changed: the file stays as it is, byte for byte
+    if (!WriteWholeFile(path, BuildDescriptionFile(edited)))
         prompts_.Stop(QStringLiteral("Can't write %1").arg(path));
 }
 

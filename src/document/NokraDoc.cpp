@@ -247,6 +247,7 @@ bool CNokraDoc::WriteHistory()
     QFile file(HistoryPath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
+    const qint64 before = file.size();
     QByteArray block;
     for (const QString& line : m_history) {
         QByteArray oem = WideToOem(line, kHistoryLineBytes);
@@ -256,18 +257,17 @@ bool CNokraDoc::WriteHistory()
         block += oem;
         block += "\r\n";
     }
-    if (file.write(block) != block.size() || !file.flush())
+    if (file.write(block) != block.size() || !file.flush()) {
+        // No half line stays behind: the lines are written whole next time.
+        file.resize(before);
         return false;
+    }
     file.close();
     m_history.clear();
     m_modified = false;
     return true;
 }
 
-bool CNokraDoc::SaveModified()
-{
-    WriteHistory();
-    return true;
-}
+bool CNokraDoc::SaveModified() { return WriteHistory(); }
 
 } // namespace nokra

@@ -93,9 +93,11 @@ public:
     void AddHistoryLine(const QString& line);
     // Appends the buffered lines to the history file in Shift-JIS, each cut
     // to 70 bytes and ended by "\r\n". If the file cannot be written the
-    // lines stay buffered; returns false then.
+    // lines stay buffered and the file keeps its old length; returns false
+    // then.
     bool WriteHistory();
-    // Called when the document closes: writes the history. Always true.
+    // Called when the document closes: writes the history; false when it
+    // could not be written.
     bool SaveModified();
 
     bool IsModified() const { return m_modified; }

@@ -23,6 +23,20 @@ double DoubleAt(const QByteArray& file, int at)
     return value;
 }
 
+QString ShiftJisText(const QByteArray& bytes)
+{
+    // OemToWide stops at 511 characters: the text goes through in pieces.
+    QString text;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const int take = OemPrefixLength(bytes.constData() + at, static_cast<int>(bytes.size() - at), 400);
+        if (take <= 0)
+            break;
+        text += OemToWide(bytes.constData() + at, static_cast<std::size_t>(take));
+        at += take;
+    }
+    return text;
+}
+
 } // namespace
 
 AddInKind AddInKindOf(const QString& path)
@@ -101,29 +115,53 @@ AddInText ReadAddInText(const QByteArray& file)
     }
     // Shift-JIS up to the first zero byte, whatever its length.
     const qsizetype zero = bytes.indexOf('\0');
-    const QByteArray text = zero < 0 ? bytes : bytes.left(zero);
-    // OemToWide stops at 511 characters; a description may be longer.
-    for (qsizetype at = 0; at < text.size();) {
-        const int take = OemPrefixLength(text.constData() + at, static_cast<int>(text.size() - at), 400);
-        if (take <= 0)
-            break;
-        result.text += OemToWide(text.constData() + at, static_cast<std::size_t>(take));
-        at += take;
-    }
+    result.text = ShiftJisText(zero < 0 ? bytes : bytes.left(zero));
     return result;
 }
 
 QByteArray BuildAddInText(const QString& text, bool unicode)
 {
-    if (!unicode)
-        return WideToOem(text, kLargestDescriptionBytes);
+    return unicode ? BuildDescriptionFile({text, true, false}) : WideToOem(text, kLargestDescriptionBytes);
+}
+
+DescriptionFile ReadDescriptionFile(const QByteArray& file)
+{
+    DescriptionFile description;
+    if (file.startsWith("\xFF\xFE")) {
+        description.unicode = true;
+        const qsizetype units = (file.size() - 2) / 2;
+        description.text.reserve(units);
+        for (qsizetype i = 0; i < units; ++i)
+            description.text += QChar(qFromLittleEndian<quint16>(file.constData() + 2 + 2 * i));
+    } else {
+        description.text = ShiftJisText(file);
+    }
+    description.crlf = description.text.contains(QStringLiteral("\r\n"));
+    if (description.crlf)
+        description.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return description;
+}
+
+QByteArray BuildDescriptionFile(const DescriptionFile& description)
+{
+    QString text = description.text;
+    if (description.crlf)
+        text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    if (!description.unicode)
+        return WideToOem(text);
     QByteArray file("\xFF\xFE", 2);
+    file.reserve(2 + 2 * text.size());
     for (QChar c : text) {
         char unit[2];
         qToLittleEndian<quint16>(c.unicode(), unit);
         file.append(unit, 2);
     }
     return file;
+}
+
+bool DescriptionKeepsItsBytes(const QByteArray& file)
+{
+    return BuildDescriptionFile(ReadDescriptionFile(file)) == file;
 }
 
 } // namespace nokra

@@ -37,8 +37,26 @@ struct AddInText {
 };
 inline constexpr int kLargestAddInText = 32767;
 AddInText ReadAddInText(const QByteArray& file);
-// The file of a description: FF FE and UTF-16LE, or Shift-JIS cut to 2000
+// A new description file: FF FE and UTF-16LE, or Shift-JIS cut to 2000
 // bytes.
 QByteArray BuildAddInText(const QString& text, bool unicode);
+
+// A constellation description as its editor sees it: the whole file, its
+// encoding and its line ends, so that saving it unchanged writes the same
+// bytes. Files larger than kLargestDescriptionFileBytes are not edited.
+struct DescriptionFile {
+    QString text;      // lines end in '\n' as in the editor
+    bool unicode = false;
+    bool crlf = false; // the file ends its lines with CR LF
+};
+inline constexpr qint64 kLargestDescriptionFileBytes = 256 * 1024;
+DescriptionFile ReadDescriptionFile(const QByteArray& file);
+// The file of an edited description, whole: in its encoding (FF FE and
+// UTF-16LE, or Shift-JIS) with its line ends.
+QByteArray BuildDescriptionFile(const DescriptionFile& description);
+// Whether saving the file as its editor reads it gives back the same bytes
+// (false for a zero byte, bytes that are not Shift-JIS, an odd UTF-16 byte,
+// mixed line ends).
+bool DescriptionKeepsItsBytes(const QByteArray& file);
 
 } // namespace nokra

@@ -280,5 +280,95 @@ TEST_F(NokraViewUserDataTest, DescriptionsAreEditedShownAndKeptInTheirFolder)
     EXPECT_FALSE(QFile::exists(data_->filePath("../x.p91")));
 }
 
+struct KeptDescriptionCase {
+    const char* what;
+    QByteArray file;
+};
+
+// Opening a description and pressing OK never shortens it; a change is
+// written whole, in the file's encoding and with its line ends.
+TEST_F(NokraViewUserDataTest, AnEditedDescriptionKeepsTheWholeFileItsEncodingAndLineEnds)
+{
+    CNokraView& view = MakeView();
+    view.State().m_tapConstCode = "Ori";
+    view.State().m_tapConstName = "Orion";
+    const QString line = QStringLiteral("ベテルギウスは赤い超巨星。");
+    QString lines;
+    for (int i = 0; i < 230; ++i)
+        lines += line + "\r\n";
+    const QByteArray unicode = BuildAddInText(lines.repeated(6).left(19999), true);
+    const std::vector<KeptDescriptionCase> cases{
+        {"6,000 bytes of Shift-JIS with CR LF", WideToOem(lines)},
+        {"40,000 bytes of UTF-16", unicode},
+    };
+    const QString path = data_->filePath("Ori.p91");
+    for (const KeptDescriptionCase& c : cases) {
+        ASSERT_GT(c.file.size(), 5000) << c.what;
+        WriteAll(path, c.file);
+        QString shown;
+        QString typed;
+        CNokraView::UserDataDialogRunners runners;
+        runners.edit = [&](QDialog& dialog) {
+            auto& edit = static_cast<CEditDlg&>(dialog);
+            shown = edit.Editor()->toPlainText();
+            if (!typed.isEmpty())
+                edit.Editor()->setPlainText(shown + typed);
+            return static_cast<int>(QDialog::Accepted);
+        };
+        view.SetUserDataDialogRunners(runners);
+        view.EditDescription();
+        EXPECT_EQ(ReadAll(path), c.file) << c.what;
+        EXPECT_FALSE(shown.contains('\r')) << c.what;
+
+        typed = QStringLiteral("\n追記");
+        view.EditDescription();
+        const QByteArray saved = ReadAll(path);
+        EXPECT_TRUE(saved.startsWith(c.file)) << c.what;
+        EXPECT_EQ(ReadDescriptionFile(saved).text, shown + typed) << c.what;
+        EXPECT_EQ(ReadDescriptionFile(saved).unicode, ReadDescriptionFile(c.file).unicode) << c.what;
+        EXPECT_EQ(ReadDescriptionFile(saved).crlf, ReadDescriptionFile(c.file).crlf) << c.what;
+    }
+    EXPECT_TRUE(prompts_.asked.isEmpty());
+}
+
+TEST_F(NokraViewUserDataTest, ADescriptionTooLargeOrNotKeptAsItIsIsNotEditedUnasked)
+{
+    CNokraView& view = MakeView();
+    view.State().m_tapConstCode = "Ori";
+    view.State().m_tapConstName = "Orion";
+    int opened = 0;
+    CNokraView::UserDataDialogRunners runners;
+    runners.edit = [&](QDialog& dialog) {
+        ++opened;
+        static_cast<CEditDlg&>(dialog).Editor()->setPlainText("changed");
+        return static_cast<int>(QDialog::Accepted);
+    };
+    view.SetUserDataDialogRunners(runners);
+    const QString path = data_->filePath("Ori.p91");
+
+    const QByteArray large(kLargestDescriptionFileBytes + 1, 'a');
+    WriteAll(path, large);
+    view.EditDescription();
+    EXPECT_EQ(opened, 0);
+    ASSERT_EQ(prompts_.asked.size(), 1);
+    EXPECT_TRUE(prompts_.asked[0].startsWith("stop ")) << prompts_.asked[0].toStdString();
+    EXPECT_TRUE(prompts_.asked[0].contains("大きすぎて編集できません"));
+    EXPECT_EQ(ReadAll(path), large);
+
+    // A zero byte inside: the editor would lose what follows it.
+    const QByteArray zero = QByteArray("before") + '\0' + QByteArray("after");
+    WriteAll(path, zero);
+    prompts_.answerYes = false;
+    view.EditDescription();
+    EXPECT_EQ(opened, 0);
+    ASSERT_EQ(prompts_.asked.size(), 2);
+    EXPECT_TRUE(prompts_.asked[1].startsWith("ask (No) ")) << prompts_.asked[1].toStdString();
+    EXPECT_EQ(ReadAll(path), zero);
+    prompts_.answerYes = true;
+    view.EditDescription();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(ReadAll(path), QByteArray("changed"));
+}
+
 } // namespace
 } // namespace nokra

@@ -340,7 +340,7 @@ TEST_F(NokraDocTest, HistoryStaysBufferedWhenTheFileCannotBeWritten)
     document_.AddHistoryLine(QStringLiteral("M42"));
     EXPECT_FALSE(document_.WriteHistory());
     EXPECT_EQ(document_.PendingHistory(), QStringList{QStringLiteral("M42")});
-    EXPECT_TRUE(document_.SaveModified());
+    EXPECT_FALSE(document_.SaveModified()); // the exit tells the user, as for the settings
     EXPECT_TRUE(document_.IsModified());
 }
 
