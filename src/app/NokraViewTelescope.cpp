@@ -19,6 +19,8 @@
 #include "telescope/ScopeEquinox.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <cmath>
 
 namespace nokra {
@@ -40,6 +42,16 @@ public:
     }
     bool AskYesNo(const QString& text) override { return prompts_.AskYesNo(text); }
     void PumpMessages() override { QCoreApplication::processEvents(); }
+    // A wait on the telescope (up to seconds for a silent controller) keeps
+    // the event loop turning: the window repaints and answers D-Bus. Pen and
+    // keys wait until the command is over, so no second command starts
+    // inside the first.
+    void Sleep(int milliseconds) override
+    {
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
 
 private:
     DocumentPrompts& prompts_;

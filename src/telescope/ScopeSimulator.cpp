@@ -26,6 +26,11 @@ namespace nokra {
 namespace {
 
 constexpr int kTickMs = 20;
+// The longest command the practice telescope keeps while waiting for its
+// '#' (the longest real one is some twenty bytes), and the most of what it
+// received that it keeps for Log().
+constexpr int kLongestCommand = 80;
+constexpr qsizetype kLongestLog = 64 * 1024;
 constexpr double kDeg = std::numbers::pi / 180.0;
 
 std::int64_t NowMs()
@@ -194,14 +199,17 @@ void ScopeSimulator::Serve(int fd)
         if (!(p[0].revents & (POLLIN | POLLHUP | POLLERR)))
             continue;
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n == 0 && listener_ >= 0)
-            return; // the network client went away
+        const bool readFailed = n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+        if ((n == 0 || readFailed) && listener_ >= 0)
+            return; // the network client went away (closed or reset)
         if (n <= 0)
             continue;
         pending.append(chunk, static_cast<int>(n));
         {
             std::lock_guard lock(mutex_);
             log_.append(chunk, static_cast<int>(n));
+            if (log_.size() > kLongestLog)
+                log_.remove(0, log_.size() - kLongestLog);
         }
         for (;;) {
             const int start = pending.indexOf(':');
@@ -211,7 +219,14 @@ void ScopeSimulator::Serve(int fd)
             }
             const int end = pending.indexOf('#', start);
             if (end < 0) {
+                // No command is longer than a line: bytes that never end one
+                // are dropped, up to the last ':' that may still start one.
                 pending = pending.mid(start);
+                if (pending.size() > kLongestCommand) {
+                    const int restart = pending.lastIndexOf(':');
+                    pending = restart > 0 && pending.size() - restart <= kLongestCommand ? pending.mid(restart)
+                                                                                         : QByteArray();
+                }
                 break;
             }
             Handle(fd, pending.mid(start + 1, end - start - 1));

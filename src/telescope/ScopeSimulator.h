@@ -48,7 +48,7 @@ public:
     double RaDeg() const;
     double DecDeg() const;
     bool Slewing() const;
-    // Every byte received so far.
+    // The bytes received so far (the last 64 KiB of them).
     QByteArray Log() const;
 
 private:

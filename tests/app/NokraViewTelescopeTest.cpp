@@ -15,9 +15,12 @@
 #include "telescope/ScopeSimulator.h"
 
 #include <QPushButton>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <cmath>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace nokra {
 namespace {
@@ -175,6 +178,33 @@ TEST_F(NokraViewTelescopeTest, AMissingPortIsReportedAndNothingIsLeftHalfDone)
     prompts_.asked.clear();
     ASSERT_TRUE(CommandTable::Standard().Execute(32872, *frame_));
     EXPECT_EQ(prompts_.asked, QStringList({"stop Can't open COMM port"}));
+    EXPECT_FALSE(view.ScopeMarker());
+}
+
+// A controller that never answers: the window's event loop keeps turning
+// while the link waits, so it repaints and answers D-Bus meanwhile.
+TEST_F(NokraViewTelescopeTest, AWaitOnASilentControllerKeepsTheWindowAnswering)
+{
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ::grantpt(master);
+    ::unlockpt(master);
+    char name[128] = {};
+    ::ptsname_r(master, name, sizeof name);
+    profile_.WriteProfileString("TS", "PORT1", QString::fromLocal8Bit(name));
+    CNokraView& view = MakeView();
+
+    bool commandRunning = false;
+    bool turnedDuringTheWait = false;
+    QTimer::singleShot(200, [&] {
+        turnedDuringTheWait = commandRunning;
+        ::close(master); // the controller goes: the wait ends
+    });
+    commandRunning = true;
+    ASSERT_TRUE(CommandTable::Standard().Execute(32872, *frame_)); // read where the telescope points
+    commandRunning = false;
+    EXPECT_TRUE(turnedDuringTheWait);
+    EXPECT_TRUE(prompts_.asked.contains("stop No response")) << prompts_.asked.join('|').toStdString();
     EXPECT_FALSE(view.ScopeMarker());
 }
 

@@ -3,6 +3,8 @@
 #include "telescope/ScopeSimulator.h"
 #include "telescope/TelescopeLink.h"
 
+#include <QHostAddress>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -79,6 +81,43 @@ TEST(ScopeSimulator, RefusesATargetBelowTheHorizon)
     link.SetTargetDec(-80.0 * kDeg); // never rises at 35° north
     EXPECT_FALSE(link.GotoTarget());
     EXPECT_TRUE(link.m_lastError.startsWith("地平線下 MS:1"));
+    simulator.Stop();
+}
+
+// Sends a command and collects bytes up to its reply's '#'.
+QByteArray Ask(QTcpSocket& client, const QByteArray& command)
+{
+    client.write(command);
+    client.waitForBytesWritten(5000);
+    QByteArray reply;
+    while (!reply.contains('#') && client.waitForReadyRead(5000))
+        reply += client.readAll();
+    return reply;
+}
+
+// A client that floods the practice telescope with a command that never
+// ends costs it no more than a line; the next client is served.
+TEST(ScopeSimulator, KeepsNoMoreThanALineOfAnEndlessCommandAndServesTheNextClient)
+{
+    ScopeSimulator simulator;
+    QString error;
+    ASSERT_TRUE(simulator.ListenTcp(0, error)) << error.toStdString();
+    simulator.Start();
+    const quint16 port = static_cast<quint16>(simulator.PortName().section(':', -1).toInt());
+    {
+        QTcpSocket flood;
+        flood.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(flood.waitForConnected(5000));
+        flood.write(":" + QByteArray(4 * 1024 * 1024, 'x'));
+        const QByteArray reply = Ask(flood, ":GR#");
+        EXPECT_TRUE(reply.endsWith('#')) << reply.left(40).toStdString();
+        EXPECT_LE(simulator.Log().size(), 64 * 1024);
+    }
+    QTcpSocket next;
+    next.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(next.waitForConnected(5000));
+    const QByteArray reply = Ask(next, ":GD#");
+    EXPECT_TRUE(reply.endsWith('#')) << reply.toStdString();
     simulator.Stop();
 }
 
