@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
 #include <csetjmp>
 #include <cstdio>
 // jpeglib.h needs size_t and FILE declared first.
@@ -36,19 +37,32 @@ jpeg_error_mgr* UseErrorManager(ErrorManager& manager)
 
 // A progressive picture may hold any number of scans, each a pass over the
 // whole picture; a real one has about ten. The decoder stops after this
-// many (the library has no setting for it, so its progress monitor counts).
+// many (the library has no setting for it, so its progress monitor counts),
+// and once the time it may take is up.
 constexpr int kMostScans = 100;
+
+struct DecodeLimits {
+    jpeg_progress_mgr standard; // first: the library sees only this
+    std::chrono::steady_clock::time_point deadline;
+    std::chrono::milliseconds budget;
+};
+
+[[noreturn]] void StopDecoding(j_common_ptr info, const QString& text)
+{
+    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+    std::snprintf(manager->message, sizeof manager->message, "%s", text.toUtf8().constData());
+    std::longjmp(manager->escape, 1);
+}
 
 void OnProgress(j_common_ptr info)
 {
     if (!info->is_decompressor)
         return;
-    auto* decoder = reinterpret_cast<j_decompress_ptr>(info);
-    if (decoder->input_scan_number <= kMostScans)
-        return;
-    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
-    std::snprintf(manager->message, sizeof manager->message, "The picture has more than %d scans", kMostScans);
-    std::longjmp(manager->escape, 1);
+    const auto* limits = reinterpret_cast<const DecodeLimits*>(info->progress);
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMostScans)
+        StopDecoding(info, QStringLiteral("The picture has more than %1 scans").arg(kMostScans));
+    if (std::chrono::steady_clock::now() > limits->deadline)
+        StopDecoding(info, QStringLiteral("The picture takes longer than %1 ms to decode").arg(limits->budget.count()));
 }
 
 } // namespace
@@ -94,14 +108,14 @@ QByteArray EncodeJpeg(const QImage& image, QString& error)
     return file;
 }
 
-QImage DecodeJpeg(const QByteArray& data, QString& error)
+QImage DecodeJpeg(const QByteArray& data, QString& error, std::chrono::milliseconds budget)
 {
     error.clear();
     jpeg_decompress_struct info{};
     ErrorManager manager;
     info.err = UseErrorManager(manager);
-    jpeg_progress_mgr scans{};
-    scans.progress_monitor = OnProgress;
+    DecodeLimits limits{{}, std::chrono::steady_clock::now() + budget, budget};
+    limits.standard.progress_monitor = OnProgress;
     // Declared before setjmp: the escape must not skip its construction.
     QImage picture;
     if (setjmp(manager.escape) != 0) {
@@ -110,7 +124,7 @@ QImage DecodeJpeg(const QByteArray& data, QString& error)
         return {};
     }
     jpeg_create_decompress(&info);
-    info.progress = &scans;
+    info.progress = &limits.standard;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);

@@ -1,5 +1,6 @@
 #include "userdata/JpegFile.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -226,7 +227,17 @@ TEST(JpegFile, TheLargestPictureIsReadAndOnePixelRowMoreIsRefused)
     EXPECT_TRUE(DecodeJpeg(file, error).isNull());
     EXPECT_EQ(error, "The picture is too large (8192 × 8193)");
     announce(8192, 8192);
-    EXPECT_EQ(DecodeJpeg(file, error).size(), QSize(8192, 8192)) << error.toStdString();
+    // Time is not what this measures: the budget is set out of the way.
+    EXPECT_EQ(DecodeJpeg(file, error, std::chrono::minutes(10)).size(), QSize(8192, 8192)) << error.toStdString();
+}
+
+TEST(JpegFile, DecodingStopsWhenItsTimeIsUp)
+{
+    const QByteArray file = LibjpegPicture(64, 32, true, false);
+    QString error;
+    EXPECT_EQ(DecodeJpeg(file, error).size(), QSize(64, 32)) << error.toStdString();
+    EXPECT_TRUE(DecodeJpeg(file, error, std::chrono::milliseconds(-1)).isNull());
+    EXPECT_EQ(error, "The picture takes longer than -1 ms to decode");
 }
 
 TEST(JpegFile, GreyPicturesComeBackAsThreeEqualChannelsAndMissingFilesSayNothing)
