@@ -2,6 +2,8 @@
 
 #include "settings/PlaceTime.h"
 
+#include <QDateTime>
+
 namespace nokra {
 
 std::optional<std::map<QString, QString>> ParseOptions(const QStringList& arguments, const QStringList& known,
@@ -41,6 +43,42 @@ std::optional<QString> ReadZone(const std::map<QString, QString>& options, QStri
         return std::nullopt;
     }
     return zone->second;
+}
+
+namespace {
+
+// The built-in place (Sagamihara).
+constexpr DegMin kDefaultLongitude{139, 22};
+constexpr DegMin kDefaultLatitude{35, 34};
+
+} // namespace
+
+bool ReadPlace(const std::map<QString, QString>& options, DegMin& longitude, DegMin& latitude, QString& error)
+{
+    longitude = kDefaultLongitude;
+    latitude = kDefaultLatitude;
+    if (auto it = options.find("--lon"); it != options.end()) {
+        const auto value = ParseDegMin(it->second, 180, error);
+        if (!value)
+            return false;
+        longitude = *value;
+    }
+    if (auto it = options.find("--lat"); it != options.end()) {
+        const auto value = ParseDegMin(it->second, 90, error);
+        if (!value)
+            return false;
+        latitude = *value;
+    }
+    return true;
+}
+
+astro::DateTime UniversalNow()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    astro::DateTime utc;
+    astro::SetDateTime(utc, now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
+                       now.time().minute(), now.time().second());
+    return utc;
 }
 
 } // namespace nokra

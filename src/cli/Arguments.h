@@ -18,4 +18,11 @@ std::optional<std::map<QString, QString>> ParseOptions(const QStringList& argume
 // sets error for a zone the system does not know, or when --tz is given too.
 std::optional<QString> ReadZone(const std::map<QString, QString>& options, QString& error);
 
+// --lon D:M and --lat D:M, or the built-in place for those not given.
+// Returns false and sets error for a value that is not a place.
+bool ReadPlace(const std::map<QString, QString>& options, DegMin& longitude, DegMin& latitude, QString& error);
+
+// The system clock's instant in universal time.
+astro::DateTime UniversalNow();
+
 } // namespace nokra

@@ -18,9 +18,6 @@ namespace {
 
 using namespace astro;
 
-constexpr DegMin kDefaultLongitude{139, 22};
-constexpr DegMin kDefaultLatitude{35, 34};
-
 std::string Number(double value)
 {
     char text[40];
@@ -40,25 +37,6 @@ double TurnDegrees(double radians)
 }
 
 std::string Field(const char* name, double value) { return std::string("\"") + name + "\":" + Number(value); }
-
-bool ReadPlace(const std::map<QString, QString>& options, DegMin& longitude, DegMin& latitude, QString& error)
-{
-    longitude = kDefaultLongitude;
-    latitude = kDefaultLatitude;
-    if (auto it = options.find("--lon"); it != options.end()) {
-        const auto value = ParseDegMin(it->second, 180, error);
-        if (!value)
-            return false;
-        longitude = *value;
-    }
-    if (auto it = options.find("--lat"); it != options.end()) {
-        const auto value = ParseDegMin(it->second, 90, error);
-        if (!value)
-            return false;
-        latitude = *value;
-    }
-    return true;
-}
 
 int Fail(QTextStream& err, const char* command, const QString& error)
 {

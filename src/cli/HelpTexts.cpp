@@ -29,6 +29,14 @@ const std::map<QString, Help>& Helps()
           "inhabitants or more) as one JSON array, best matches first, at most 50, each\n"
           "{name, state, country, lat, lon, zone} in degrees with its IANA time zone.\n"
           "Exit status 0 with at least one city, 1 with none.\n"}},
+        {"find",
+         {"find NAME [--local YYYY-MM-DDTHH:MM:SS] [--tz H | --zone ID] [--lon D:M] [--lat D:M] [--data nokra.dat]",
+          "Finds an object by name (a star's name, \"alpha Ori\", \"58 Ori\", \"HR 2061\", \"M31\",\n"
+          "\"NGC 7000\", a planet, a constellation, a tap of yours) and prints the best match as JSON:\n"
+          "name, kind, constellation, mag, ra and dec (J2000 degrees), raDate and decDate (of the\n"
+          "instant, or of now); with --local also alt and az (degrees, azimuth from north through\n"
+          "east) and that local day's rise, transit and set (YYYY-MM-DDTHH:MM, or null).\n"
+          "Exit status 0 found, 1 nothing matched, 2 bad arguments or no catalogue.\n"}},
         {"render",
          {"render --out FILE.png --size WxH --local YYYY-MM-DDTHH:MM:SS [--tz H | --zone ID] [--lon D:M] [--lat D:M]\n"
           "       [--mode 0|1|2|11|21|22] [--set SECTION/KEY=VALUE]... [--data nokra.dat]",
@@ -44,14 +52,17 @@ const std::map<QString, Help>& Helps()
           "                     the zone's offset at that instant: +5:30 is sent as -05.5)\n"
           "  goto --ra DEG --dec DEG [--epoch date|j2000] [--wait SECONDS]\n"
           "                     slew to a J2000 place and wait until the slew ends\n"
+          "  goto --object NAME [--data nokra.dat] [--wait SECONDS]\n"
+          "                     slew to an object found by name (as nokra-cli find does)\n"
           "  position [--epoch date|j2000]\n"
           "                     print {\"ra\":...,\"dec\":...} in J2000 degrees\n"
           "  move n|s|e|w [--ms N]\n"
           "                     move for N milliseconds (default 1000)\n"
           "  speed 0..3         guiding, slow, middle or high speed\n"
           "  stop               stop every motion\n"
-          "Exit status: 0 success, 2 bad arguments or a port that cannot be opened,\n"
-          "3 no answer in time, 4 refused (the reason on standard error).\n"}},
+          "Exit status: 0 success, 1 no object of that name, 2 bad arguments or a port that\n"
+          "cannot be opened, 3 the telescope no longer answers (no answer in time, the link\n"
+          "lost, a bad reply), 4 refused (the reason on standard error).\n"}},
         {"scope-sim",
          {"scope-sim [--link PATH] [--tcp PORT] [--slew-rate DEG]",
           "Starts a practice telescope on a pseudo-terminal (PATH becomes a link to it)\n"
@@ -68,7 +79,8 @@ QString CliUsage()
     QString text = QStringLiteral("usage: nokra-cli COMMAND [ARGS]\n"
                                   "       nokra-cli --help | --version | help COMMAND\n"
                                   "commands:\n");
-    for (const char* name : {"catalogue", "ephemeris", "today", "places", "render", "scope", "scope-sim", "help"})
+    for (const char* name : {"catalogue", "ephemeris", "today", "places", "find", "render", "scope", "scope-sim",
+                             "help"})
         text += QStringLiteral("  ") + QString::fromUtf8(Helps().at(name).synopsis).replace('\n', "\n  ") + '\n';
     return text;
 }

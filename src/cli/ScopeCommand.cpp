@@ -48,15 +48,6 @@ private:
 };
 
 // The current instant in universal time: the equinox of date is today's.
-astro::DateTime UniversalNow()
-{
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    astro::DateTime utc;
-    astro::SetDateTime(utc, now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
-                       now.time().minute(), now.time().second());
-    return utc;
-}
-
 std::optional<double> ParseNumber(const QString& text, double low, double high, QString& error)
 {
     bool ok = false;

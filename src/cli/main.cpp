@@ -1,6 +1,7 @@
 // nokra-cli: the planetarium's engine without a window.
 #include "cli/CatalogueCommand.h"
 #include "cli/EphemerisCommand.h"
+#include "cli/FindCommand.h"
 #include "cli/HelpTexts.h"
 #include "cli/PlacesCommand.h"
 #include "cli/RenderCommand.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv)
         return nokra::RunScopeCommand(arguments, out, err);
     if (command == "scope-sim")
         return nokra::RunScopeSimCommand(arguments, out, err);
+    if (command == "find")
+        return nokra::RunFindCommand(arguments, out, err);
     if (command == "places")
         return nokra::RunPlacesCommand(arguments, out, err);
     if (command == "render")

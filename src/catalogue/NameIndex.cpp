@@ -1,0 +1,243 @@
+#include "catalogue/NameIndex.h"
+
+#include "catalogue/ConstellationTable.h"
+#include "catalogue/GreekLetters.h"
+#include "catalogue/SkyObject.h"
+#include "platform/OemText.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+namespace nokra {
+namespace {
+
+// The Greek letters in alphabetical order, as the star catalogue
+// abbreviates them and as they are spelled out.
+struct GreekName {
+    const char* abbreviation;
+    const char* name;
+};
+constexpr std::array<GreekName, 24> kGreek{{
+    {"alp", "alpha"}, {"bet", "beta"},    {"gam", "gamma"}, {"del", "delta"}, {"eps", "epsilon"}, {"zet", "zeta"},
+    {"eta", "eta"},   {"the", "theta"},   {"iot", "iota"},  {"kap", "kappa"}, {"lam", "lambda"},  {"mu", "mu"},
+    {"nu", "nu"},     {"xi", "xi"},       {"omi", "omicron"}, {"pi", "pi"},   {"rho", "rho"},     {"sig", "sigma"},
+    {"tau", "tau"},   {"ups", "upsilon"}, {"phi", "phi"},   {"chi", "chi"},   {"psi", "psi"},     {"ome", "omega"},
+}};
+
+// The small Greek letter's abbreviation (final sigma too), or null.
+const char* GreekAbbreviation(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u == 0x03C2) // final sigma
+        return "sig";
+    if (u < 0x03B1 || u > 0x03C9)
+        return nullptr;
+    const int index = u - 0x03B1 - (u > 0x03C2 ? 1 : 0);
+    return kGreek[static_cast<std::size_t>(index)].abbreviation;
+}
+
+// A word that is a Greek letter's name, possibly with a number after it
+// ("alpha", "alpha1"), as the abbreviation with that number.
+QString AbbreviatedWord(const QString& word)
+{
+    for (const GreekName& greek : kGreek) {
+        const QString name = QString::fromLatin1(greek.name);
+        if (!word.startsWith(name))
+            continue;
+        const QString rest = word.mid(name.size());
+        bool digits = true;
+        for (QChar c : rest)
+            digits = digits && c.isDigit();
+        if (digits)
+            return QString::fromLatin1(greek.abbreviation) + rest;
+    }
+    return word;
+}
+
+QString Trimmed(const char* bytes, std::size_t length) { return OemToWide(bytes, length).trimmed(); }
+
+QString SuperscriptDigit(char digit)
+{
+    switch (digit) {
+    case '1': return QStringLiteral("¹");
+    case '2': return QStringLiteral("²");
+    case '3': return QStringLiteral("³");
+    default: return digit >= '4' && digit <= '9' ? QString(QChar::fromLatin1(digit)) : QString();
+    }
+}
+
+struct BodyNames {
+    NameKind kind;
+    int body;
+    double mag;
+    std::array<const char*, 3> names; // English, Japanese, as the chart writes it
+};
+// Typical brightness, to rank them among other matches.
+const std::array<BodyNames, 7> kBodies{{
+    {NameKind::Sun, kSunBody, -26.7, {"Sun", "太陽", nullptr}},
+    {NameKind::Moon, kMoonBody, -12.7, {"Moon", "月", nullptr}},
+    {NameKind::Planet, 0, -0.4, {"Mercury", "水星", "Marqury"}},
+    {NameKind::Planet, 1, -4.4, {"Venus", "金星", "Vinus"}},
+    {NameKind::Planet, 2, 0.7, {"Mars", "火星", nullptr}},
+    {NameKind::Planet, 3, -2.5, {"Jupiter", "木星", "Jupitor"}},
+    {NameKind::Planet, 4, 0.5, {"Saturn", "土星", "Sattern"}},
+}};
+
+} // namespace
+
+QString NameKindWord(NameKind kind)
+{
+    switch (kind) {
+    case NameKind::Star: return QStringLiteral("star");
+    case NameKind::DeepSky: return QStringLiteral("deep-sky");
+    case NameKind::Planet: return QStringLiteral("planet");
+    case NameKind::Sun: return QStringLiteral("sun");
+    case NameKind::Moon: return QStringLiteral("moon");
+    case NameKind::Constellation: return QStringLiteral("constellation");
+    case NameKind::UserTap: return QStringLiteral("user-tap");
+    }
+    return {};
+}
+
+QString NameIndex::Normalised(const QString& text)
+{
+    QString folded;
+    folded.reserve(text.size() + 8);
+    for (QChar c : text.toCaseFolded()) {
+        if (const char* greek = GreekAbbreviation(c)) {
+            folded += QString::fromLatin1(greek);
+            folded += ' '; // "αOri" as "alp Ori"
+        } else if (c == QChar(0x00B9)) {
+            folded += '1';
+        } else if (c == QChar(0x00B2)) {
+            folded += '2';
+        } else if (c == QChar(0x00B3)) {
+            folded += '3';
+        } else if (c == QChar(0x3000) || c == '.' || c == '-' || c == '_') {
+            folded += ' ';
+        } else {
+            folded += c;
+        }
+    }
+    QString key;
+    key.reserve(folded.size());
+    for (const QString& word : folded.split(' ', Qt::SkipEmptyParts))
+        key += AbbreviatedWord(word);
+    return key;
+}
+
+int NameIndex::AddTarget(NameTarget target)
+{
+    targets_.push_back(std::move(target));
+    return static_cast<int>(targets_.size()) - 1;
+}
+
+void NameIndex::Add(const QString& name, int target)
+{
+    QString key = Normalised(name);
+    if (!key.isEmpty())
+        entries_.push_back({std::move(key), name, target});
+}
+
+void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userTaps)
+{
+    targets_.clear();
+    entries_.clear();
+    targets_.reserve(catalogue.size() + userTaps.size() + kBodies.size());
+    entries_.reserve(3 * catalogue.size());
+
+    for (const auto& record : catalogue) {
+        if (record->m_constellation[0] == '#')
+            continue; // a solar-system entry: the bodies come below
+        const QString abbreviation = Trimmed(record->m_constellation.data(), 3);
+        const QString name = record->Text() ? OemToWide(record->Text()).trimmed() : QString();
+        const auto& d = record->m_designation;
+        const std::int16_t type = record->m_type;
+        if (type == SkyType::Star) {
+            const int target = AddTarget({NameKind::Star, record.get(), -1, record->m_mag, abbreviation});
+            if (!name.isEmpty())
+                Add(name, target);
+            const QString greek = GreekLetter(d.data() + 3);
+            if (!greek.isEmpty() && !abbreviation.isEmpty()) {
+                const QString number = SuperscriptDigit(d[6]);
+                // "Alp Ori" and "alpha Ori" have the same key.
+                Add(greek + number + ' ' + abbreviation, target);
+            }
+            const QString flamsteed = Trimmed(d.data(), 3);
+            if (!flamsteed.isEmpty() && flamsteed.front().isDigit() && !abbreviation.isEmpty())
+                Add(flamsteed + ' ' + abbreviation, target);
+            if (record->m_number > 0)
+                Add(QStringLiteral("HR %1").arg(record->m_number), target);
+        } else if (type >= SkyType::GlobularCluster && type <= SkyType::Galaxy) {
+            const int target = AddTarget({NameKind::DeepSky, record.get(), -1, record->m_mag, abbreviation});
+            const QString label = Trimmed(d.data() + 3, d.size() - 3); // "M31"
+            Add(label, target);
+            if (!name.isEmpty())
+                Add(name, target);
+        } else if (type < 0) {
+            const int target = AddTarget({NameKind::DeepSky, record.get(), -1, record->m_mag, abbreviation});
+            Add(Trimmed(d.data() + 3, d.size() - 3) + ' ' + QString::number(record->m_number), target); // "NGC 7000"
+            if (!name.isEmpty())
+                Add(name, target);
+        } else if (type == SkyType::Label) {
+            const int target = AddTarget({NameKind::Constellation, record.get(), -1, 99.0, abbreviation});
+            if (!name.isEmpty()) {
+                Add(name, target);
+                if (!name.endsWith(QStringLiteral("座")))
+                    Add(name + QStringLiteral("座"), target);
+            }
+            const QByteArray code = abbreviation.toLatin1();
+            QString latin;
+            if (!code.isEmpty() && FindConstellation(code.constData(), latin) >= 0)
+                Add(latin.trimmed(), target);
+            Add(abbreviation, target);
+        }
+    }
+    for (const BodyNames& body : kBodies) {
+        const int target = AddTarget({body.kind, nullptr, body.body, body.mag, {}});
+        for (const char* name : body.names)
+            if (name != nullptr)
+                Add(QString::fromUtf8(name), target);
+    }
+    for (const auto& tap : userTaps) {
+        const QString name = Trimmed(tap->m_designation.data(), tap->m_designation.size());
+        if (!name.isEmpty())
+            Add(name, AddTarget({NameKind::UserTap, tap.get(), -1, 99.0, {}}));
+    }
+    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+}
+
+std::vector<NameMatch> NameIndex::Find(const QString& query, int limit) const
+{
+    const QString key = Normalised(query);
+    if (key.isEmpty() || limit <= 0)
+        return {};
+    // Every name that begins with the query, the best one per object.
+    std::unordered_map<int, NameMatch> best;
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
+                               [](const Entry& entry, const QString& k) { return entry.key < k; });
+    for (; it != entries_.end() && it->key.startsWith(key); ++it) {
+        const bool exact = it->key.size() == key.size();
+        NameMatch& match = best[it->target];
+        if (match.target == nullptr || (exact && !match.exact))
+            match = {it->name, &targets_[static_cast<std::size_t>(it->target)], exact};
+    }
+    std::vector<NameMatch> matches;
+    matches.reserve(best.size());
+    for (auto& [target, match] : best)
+        matches.push_back(std::move(match));
+    const auto before = [](const NameMatch& a, const NameMatch& b) {
+        if (a.exact != b.exact)
+            return a.exact;
+        if (a.target->mag != b.target->mag)
+            return a.target->mag < b.target->mag;
+        return a.name < b.name;
+    };
+    const std::size_t kept = std::min<std::size_t>(matches.size(), static_cast<std::size_t>(limit));
+    std::partial_sort(matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(kept), matches.end(), before);
+    matches.resize(kept);
+    return matches;
+}
+
+} // namespace nokra

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "catalogue/CatalogueFile.h"
+
+#include <QString>
+#include <vector>
+
+namespace nokra {
+
+class CSkyObject;
+
+// What a name stands for.
+enum class NameKind { Star, DeepSky, Planet, Sun, Moon, Constellation, UserTap };
+
+// The word the command line and the remote control use for a kind: "star",
+// "deep-sky", "planet", "sun", "moon", "constellation", "user-tap".
+QString NameKindWord(NameKind kind);
+
+// The solar-system bodies by the numbers of their entries: the planets 0..4
+// (astro::Planet), the Moon 7, the Sun 8.
+inline constexpr int kMoonBody = 7;
+inline constexpr int kSunBody = 8;
+
+// One thing that can be found by name.
+struct NameTarget {
+    NameKind kind = NameKind::Star;
+    // The catalogue record or user tap (a constellation: its label); null
+    // for the Sun, the Moon and the planets.
+    const CSkyObject* record = nullptr;
+    int body = -1;      // the solar-system body, -1 for a record
+    double mag = 99.0;  // what ranks equal matches; 99 when unknown
+    QString constellation; // three-letter abbreviation, may be empty
+};
+
+struct NameMatch {
+    QString name; // the name as it matched: "α Ori", "M31", "木星"
+    const NameTarget* target = nullptr;
+    bool exact = false;
+};
+
+// Every name the program can show, for finding objects as the user types:
+// star names, Bayer letters ("α Ori", "alpha Ori", "Alp Ori"), Flamsteed
+// numbers ("58 Ori"), HR numbers, Messier, NGC and IC numbers and the
+// names the data give them, the Sun, the Moon and the planets in Japanese
+// and English (and as the chart writes them, "Jupitor"), the constellations
+// by name and abbreviation, and the user's taps by name.
+//
+// Matching ignores case, spaces and the spelling of Greek letters. Exact
+// names come first, then names that begin with the query; among equals
+// the brighter object first. The index points into the lists it was built
+// from: it is rebuilt when they change.
+class NameIndex {
+public:
+    void Build(const SkyObjectList& catalogue, const SkyObjectList& userTaps);
+    std::vector<NameMatch> Find(const QString& query, int limit) const;
+    bool IsEmpty() const { return entries_.empty(); }
+
+    // The form names are compared in: case folded, Greek letters and their
+    // names as the three-letter abbreviations of the star catalogue
+    // ("alpha1 Cen" and "α¹Cen" both "alp1cen"), without spaces or dots.
+    static QString Normalised(const QString& text);
+
+private:
+    struct Entry {
+        QString key;
+        QString name;
+        int target = 0;
+    };
+    void Add(const QString& name, int target);
+    int AddTarget(NameTarget target);
+
+    std::vector<NameTarget> targets_;
+    std::vector<Entry> entries_; // sorted by key
+};
+
+} // namespace nokra

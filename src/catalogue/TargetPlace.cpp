@@ -1,0 +1,49 @@
+#include "catalogue/TargetPlace.h"
+
+#include "astro/Planets.h"
+#include "astro/Precession.h"
+#include "astro/SunMoon.h"
+#include "astro/TimeArguments.h"
+#include "catalogue/SkyObject.h"
+
+namespace nokra {
+namespace {
+
+astro::Equatorial BodyOfDate(int body, const astro::DateTime& utc)
+{
+    if (body == kSunBody)
+        return astro::SunEquatorial(utc);
+    if (body == kMoonBody) {
+        const astro::MoonPlace moon = astro::MoonEcliptic(utc);
+        return astro::EclipticToEquatorial(astro::Obliquity(utc.year, utc.month, utc.day), moon.lambda, moon.beta);
+    }
+    const astro::PlanetsEquatorialResult planets = astro::PlanetsEquatorial(utc);
+    const auto k = static_cast<std::size_t>(body);
+    return {planets.ra[k], planets.dec[k]};
+}
+
+astro::Equatorial InOneTurn(astro::Equatorial place)
+{
+    place.ra = astro::NormalizeRadians(place.ra);
+    return place;
+}
+
+} // namespace
+
+TargetPlace PlaceOfTarget(const NameTarget& target, const astro::DateTime& utc)
+{
+    const double centuries = astro::CenturiesSinceJ2000(utc);
+    if (target.record != nullptr) {
+        const astro::Equatorial j2000{target.record->m_ra, target.record->m_dec};
+        return {InOneTurn(j2000), astro::PrecessFromJ2000(j2000, centuries)};
+    }
+    const astro::Equatorial ofDate = InOneTurn(BodyOfDate(target.body, utc));
+    return {astro::PrecessToJ2000(ofDate, centuries), ofDate};
+}
+
+astro::PlaceOfDate PlaceOfDateOf(const NameTarget& target)
+{
+    return [target](const astro::DateTime& utc) { return PlaceOfTarget(target, utc).ofDate; };
+}
+
+} // namespace nokra

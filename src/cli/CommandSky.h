@@ -1,0 +1,22 @@
+#pragma once
+
+#include "catalogue/CatalogueFile.h"
+
+#include <QString>
+#include <optional>
+
+namespace nokra {
+
+// The catalogue and the user's taps (NokraUser.tap beside it) that a
+// command looks objects up in.
+struct CommandSky {
+    SkyObjectList catalogue;
+    SkyObjectList userTaps;
+};
+
+// Reads them from a catalogue path, or from the default data folder when
+// the path is empty. Nothing, with the reason in error, when the catalogue
+// is missing or not a whole catalogue file; a missing tap file is no error.
+std::optional<CommandSky> LoadCommandSky(const QString& cataloguePath, QString& error);
+
+} // namespace nokra

@@ -1,0 +1,92 @@
+#include "BundledData.h"
+#include "ProcessRun.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace nokra {
+namespace {
+
+ProcessRun Find(const QStringList& arguments)
+{
+    return RunProgram(NOKRA_CLI_BINARY, QStringList{"find"} + arguments + QStringList{"--data", BundledSkyFile("nokra.dat")});
+}
+
+struct FoundCase {
+    QStringList query;
+    const char* name;
+    const char* kind;
+    const char* constellation;
+};
+
+// The bundled sky, seen from Sagamihara at 21:00 local time on 14 December
+// 2026 (+9 h).
+TEST(FindCommand, PrintsTheBestMatchWithItsPlaceAndItsDay)
+{
+    const QStringList at{"--local", "2026-12-14T21:00:00", "--tz", "9"};
+    for (const FoundCase& c : std::vector<FoundCase>{
+             {{"alpha", "Ori"}, "α Ori", "star", "Ori"},
+             {{"HR 2061"}, "HR 2061", "star", "Ori"},
+             {{"M", "31"}, "M31", "deep-sky", "And"},
+             {{"ngc7000"}, "NGC 7000", "deep-sky", "Cyg"},
+             {{"Jupitor"}, "Jupitor", "planet", nullptr},
+             {{"Orion"}, "Orion", "constellation", "Ori"},
+         }) {
+        const ProcessRun run = Find(c.query + at);
+        ASSERT_EQ(run.status, 0) << c.name << ": " << run.err.toStdString();
+        const QJsonObject found = QJsonDocument::fromJson(run.out).object();
+        EXPECT_EQ(found["name"].toString(), QString::fromUtf8(c.name));
+        EXPECT_EQ(found["kind"].toString(), QString::fromUtf8(c.kind));
+        if (c.constellation)
+            EXPECT_EQ(found["constellation"].toString(), QString::fromUtf8(c.constellation));
+        else
+            EXPECT_TRUE(found["constellation"].isNull()) << c.name;
+        for (const char* field : {"mag", "ra", "dec", "raDate", "decDate", "alt", "az", "rise", "transit", "set"})
+            EXPECT_TRUE(found.contains(field)) << c.name << " " << field;
+    }
+
+    // Betelgeuse: J2000 88.79°, +7.41°; high in the east at 21:00, up since
+    // dusk, culminating after midnight of this local day's start and
+    // setting in the morning.
+    const QJsonObject betelgeuse = QJsonDocument::fromJson(Find(QStringList{"58", "Ori"} + at).out).object();
+    EXPECT_NEAR(betelgeuse["ra"].toDouble(), 88.79, 0.01);
+    EXPECT_NEAR(betelgeuse["dec"].toDouble(), 7.41, 0.01);
+    EXPECT_NEAR(betelgeuse["raDate"].toDouble(), 89.16, 0.02); // precessed by 27 years
+    EXPECT_NEAR(betelgeuse["alt"].toDouble(), 39.0, 0.5);
+    EXPECT_NEAR(betelgeuse["az"].toDouble(), 112.0, 0.5);
+    EXPECT_EQ(betelgeuse["transit"].toString(), QStringLiteral("2026-12-14T00:10"));
+    EXPECT_EQ(betelgeuse["rise"].toString(), QStringLiteral("2026-12-14T17:46"));
+    EXPECT_EQ(betelgeuse["set"].toString(), QStringLiteral("2026-12-14T06:31"));
+
+    // The same instant in New York's zone: the local day is another one.
+    const QJsonObject inNewYork = QJsonDocument::fromJson(
+        Find({"58", "Ori", "--local", "2026-12-14T21:00:00", "--zone", "America/New_York", "--lon", "-74:0",
+              "--lat", "40:43"}).out).object();
+    EXPECT_TRUE(inNewYork["transit"].toString().startsWith("2026-12-14T00:")) << inNewYork["transit"].toString().toStdString();
+}
+
+TEST(FindCommand, WithoutATimeItGivesThePlaceOfNowAndNoDay)
+{
+    const ProcessRun run = Find({"M42"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject found = QJsonDocument::fromJson(run.out).object();
+    EXPECT_TRUE(found.contains("raDate"));
+    EXPECT_FALSE(found.contains("alt"));
+    EXPECT_FALSE(found.contains("rise"));
+}
+
+TEST(FindCommand, NothingFoundIsStatusOneAndBadArgumentsStatusTwo)
+{
+    const ProcessRun nothing = Find({"Vulcan"});
+    EXPECT_EQ(nothing.status, 1);
+    EXPECT_TRUE(nothing.err.contains("\"Vulcan\"")) << nothing.err.toStdString();
+    EXPECT_TRUE(nothing.out.isEmpty());
+    EXPECT_EQ(Find({}).status, 2);
+    EXPECT_EQ(Find({"M31", "--local", "yesterday"}).status, 2);
+    EXPECT_EQ(Find({"M31", "--zone", "Mars/Olympus"}).status, 2);
+    EXPECT_EQ(RunProgram(NOKRA_CLI_BINARY, {"find", "M31", "--data", "/no/such/nokra.dat"}).status, 2);
+}
+
+} // namespace
+} // namespace nokra
