@@ -1,7 +1,10 @@
 #include "cli/ScopeCommand.h"
 
 #include "astro/Angles.h"
+#include "catalogue/NameIndex.h"
+#include "catalogue/TargetPlace.h"
 #include "cli/Arguments.h"
+#include "cli/CommandSky.h"
 #include "document/ValueText.h"
 #include "platform/Clock.h"
 #include "settings/PlaceTime.h"
@@ -26,6 +29,7 @@ namespace {
 constexpr int kBadArguments = 2;
 constexpr int kNoAnswer = 3;
 constexpr int kRefused = 4;
+constexpr int kNothingNamed = 1;
 constexpr double kDeg = std::numbers::pi / 180.0;
 // Beyond the read-back's own rounding (0.025 degrees for an LX200 in low
 // precision).
@@ -125,23 +129,62 @@ int Init(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream&
     return 0;
 }
 
+// The J2000 place (radians) of the best match of a name, now.
+std::optional<astro::Equatorial> ObjectPlace(const QString& name, const QString& data, QTextStream& err, int& status)
+{
+    QString error;
+    const std::optional<CommandSky> sky = LoadCommandSky(data, error);
+    if (!sky) {
+        err << "nokra-cli scope goto: " << error << "\n";
+        status = kBadArguments;
+        return std::nullopt;
+    }
+    NameIndex index;
+    index.Build(sky->catalogue, sky->userTaps);
+    const std::vector<NameMatch> found = index.Find(name, 1);
+    if (found.empty()) {
+        err << "nokra-cli scope goto: nothing is named \"" << name << "\"\n";
+        status = kNothingNamed;
+        return std::nullopt;
+    }
+    err << "nokra-cli scope goto: " << found.front().name << "\n";
+    return PlaceOfTarget(*found.front().target, UniversalNow()).j2000;
+}
+
 int Goto(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream& err)
 {
     QString error;
-    if (o.count("--ra") == 0 || o.count("--dec") == 0) {
-        err << "nokra-cli scope goto: --ra and --dec are required\n";
+    const bool byName = o.count("--object") != 0;
+    const bool byPlace = o.count("--ra") != 0 && o.count("--dec") != 0;
+    if (byName == byPlace || (byName && (o.count("--ra") || o.count("--dec")))) {
+        err << "nokra-cli scope goto: give --ra and --dec, or --object NAME\n";
         return kBadArguments;
     }
-    const auto ra = ParseNumber(o.at("--ra"), 0.0, 360.0, error);
-    const auto dec = ra ? ParseNumber(o.at("--dec"), -90.0, 90.0, error) : std::nullopt;
+    std::optional<double> ra = 0.0, dec = 0.0;
+    if (!byName) {
+        ra = ParseNumber(o.at("--ra"), 0.0, 360.0, error);
+        dec = ra ? ParseNumber(o.at("--dec"), -90.0, 90.0, error) : std::nullopt;
+    }
     const auto wait = dec && o.count("--wait") ? ParseNumber(o.at("--wait"), 0, 3600, error) : std::optional(300.0);
     const QString epoch = o.count("--epoch") ? o.at("--epoch") : QStringLiteral("date");
-    if (!ra || !dec || !wait || (epoch != "date" && epoch != "j2000")) {
-        err << "nokra-cli scope goto: " << (error.isEmpty() ? "--epoch is date or j2000" : error) << "\n";
+    if (!ra || !dec || !wait || (epoch != "date" && epoch != "j2000") || (byName && o.count("--epoch"))) {
+        err << "nokra-cli scope goto: "
+            << (!error.isEmpty() ? error : byName ? QStringLiteral("--object takes no --epoch")
+                                                  : QStringLiteral("--epoch is date or j2000"))
+            << "\n";
         return kBadArguments;
     }
-    const astro::Equatorial target = ToScopeEquinox({*ra * kDeg, *dec * kDeg}, UniversalNow(),
-                                                    epoch == "j2000" ? kEpochJ2000 : kEpochOfDate);
+    astro::Equatorial j2000{*ra * kDeg, *dec * kDeg};
+    if (byName) {
+        int status = 0;
+        const auto place = ObjectPlace(o.at("--object"), o.count("--data") ? o.at("--data") : QString(), err, status);
+        if (!place)
+            return status;
+        j2000 = *place;
+    }
+    // A named object's J2000 place goes out in the equinox of date.
+    const astro::Equatorial target = ToScopeEquinox(j2000, UniversalNow(),
+                                                    !byName && epoch == "j2000" ? kEpochJ2000 : kEpochOfDate);
     link.SetTargetRa(target.ra);
     link.SetTargetDec(target.dec);
     if (!link.GotoTarget())
@@ -262,7 +305,7 @@ int RunScopeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     while (!rest.isEmpty() && !rest.first().startsWith("--"))
         words << rest.takeFirst();
     static const std::map<QString, QStringList> known{
-        {"init", {"--local", "--tz", "--zone", "--lon", "--lat"}}, {"goto", {"--ra", "--dec", "--epoch", "--wait"}},
+        {"init", {"--local", "--tz", "--zone", "--lon", "--lat"}}, {"goto", {"--ra", "--dec", "--epoch", "--wait", "--object", "--data"}},
         {"position", {"--epoch"}}, {"move", {"--ms"}}, {"speed", {}}, {"stop", {}}};
     const auto commandOptions = known.find(command);
     if (commandOptions == known.end()) {

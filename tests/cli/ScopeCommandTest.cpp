@@ -1,5 +1,6 @@
 #include "ScriptedIndiPeer.h"
 #include "ScriptedLx200Peer.h"
+#include "BundledData.h"
 #include "ProcessRun.h"
 #include "telescope/ScopeSimulator.h"
 
@@ -80,6 +81,25 @@ struct PracticeScope {
 
 TEST(ScopeCommand, InitGotoAndPositionOverAPseudoTerminal) { InitGotoPosition(false); }
 TEST(ScopeCommand, InitGotoAndPositionOverTcp) { InitGotoPosition(true); }
+
+TEST(ScopeCommand, GotoAnObjectFoundByName)
+{
+    PracticeScope scope(300.0);
+    ASSERT_EQ(Scope(scope.port, {"init", "--local", "2026-12-13T23:00:00"}).status, 0);
+    const QStringList data{"--data", BundledSkyFile("nokra.dat")};
+    const ProcessRun run = Scope(scope.port, QStringList{"goto", "--object", "alpha CMa"} + data);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("α CMa")) << run.err.toStdString(); // what was found is said
+    const QJsonObject place = QJsonDocument::fromJson(Scope(scope.port, {"position", "--epoch", "date"}).out).object();
+    EXPECT_NEAR(place["ra"].toDouble(), 101.287, 0.05);
+    EXPECT_NEAR(place["dec"].toDouble(), -16.716, 0.05);
+
+    const ProcessRun nothing = Scope(scope.port, QStringList{"goto", "--object", "Vulcan"} + data);
+    EXPECT_EQ(nothing.status, 1);
+    EXPECT_TRUE(nothing.err.contains("nothing is named \"Vulcan\"")) << nothing.err.toStdString();
+    EXPECT_EQ(Scope(scope.port, {"goto", "--object", "M31", "--ra", "10"}).status, 2);
+    EXPECT_EQ(Scope(scope.port, {"goto", "--object", "M31", "--epoch", "j2000"}).status, 2);
+}
 
 TEST(ScopeCommand, RefusalAndSpeedAndMoveThroughThePracticeTelescope)
 {
