@@ -321,6 +321,7 @@ void CNokraView::OnFrameReady()
     // The animation's next step comes a second after its frame is shown.
     if (m_state.m_animStepPending && m_state.m_animating)
         timers_.animation.start(delays_.animationPauseMs);
+    ShowPendingFound();
     update();
     emit FrameShown();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/ConstellationFiles.h"
+#include "catalogue/NameIndex.h"
 #include "dialogs/ZoomNavigatorDlg.h"
 #include "frame/TelescopeActions.h"
 #include "frame/UserDataActions.h"
@@ -198,6 +199,17 @@ public:
     bool NavigatorHidden() const override;
     void ShowNavigator() override;
     void StartSearch() override;
+
+    // Finding an object by name (NokraViewFind.cpp): "Find..." and the
+    // remote control's Find. An object above the horizon is turned to in
+    // the zoom view and becomes the tapped object (its information shows
+    // with the next frame); for one below, the answer says when it rises.
+    void FindByName() override;
+    bool FindAndShow(const QString& name) override;
+    QString ShowFound(const NameMatch& match);
+    // How the "Find..." dialog is run (tests type into it in place).
+    void SetFindDialogRunner(std::function<int(QDialog&)> runner) { findRunner_ = std::move(runner); }
+    const CSkyObject* PendingFound() const { return pendingFound_; }
     CZoomNavigatorDlg* ZoomNavigator() const { return m_pZoomNavigator; }
     // Where the zoom-target marker stands, when it is drawn.
     std::optional<QPoint> ZoomMark() const;
@@ -263,6 +275,8 @@ private:
     // The object drawn under the point, or null; with draw, its information
     // is shown over the frame until the repaint timer.
     const CSkyObject* ShowObjectInfoAt(QPoint point, bool draw);
+    // The information of a record drawn at a point of the shown frame.
+    void ShowInformationOf(const CSkyObject& record, QPoint at);
     void RunUserTapAction(const ObjectInformation& info);
     // Draws a JPEG picture over the window picture: stretched to the window
     // when DC/STRETCHBLT asks for it, else 1:1 at the top-left corner.
@@ -334,6 +348,11 @@ private:
     std::optional<QPoint> scopeMarker_;
     ControllerRunner controllerRunner_;
     UserDataDialogRunners userDataRunners_;
+    std::function<int(QDialog&)> findRunner_;
+    // The object found by name, whose information shows once its frame is.
+    const CSkyObject* pendingFound_ = nullptr;
+    int pendingFoundFrames_ = 0;
+    void ShowPendingFound();
     bool userTapChange_ = false;
     bool descriptionEdit_ = false;
     bool m_descShown = false;

@@ -137,7 +137,15 @@ const CSkyObject* CNokraView::ShowObjectInfoAt(QPoint point, bool draw)
     const CSkyObject* record = FindObjectAt(*m_drawnList, m_state.settings.m_tapRegEnable, x, y);
     if (record == nullptr || !draw)
         return record;
+    ShowInformationOf(*record, QPoint(x, y));
+    return record;
+}
 
+void CNokraView::ShowInformationOf(const CSkyObject& found, QPoint at)
+{
+    const CSkyObject* record = &found;
+    const int x = at.x();
+    const int y = at.y();
     // The information is drawn over a copy of the frame on the window, in
     // the projection of that frame.
     QImage picture;
@@ -146,7 +154,7 @@ const CSkyObject* CNokraView::ShowObjectInfoAt(QPoint point, bool draw)
         picture = shown_.copy();
     }
     if (picture.isNull())
-        return record;
+        return;
     ViewState state = shownState_;
     state.settings = m_state.settings;
     if (IsSolarSystemEntry(*record) && state.settings.m_planetJpeg)
@@ -172,7 +180,6 @@ const CSkyObject* CNokraView::ShowObjectInfoAt(QPoint point, bool draw)
         RunUserTapAction(info);
     StartRepaintTimer(ViewTimer::InformationSeconds);
     update();
-    return record;
 }
 
 void CNokraView::RunUserTapAction(const ObjectInformation& info)

@@ -62,7 +62,7 @@ const std::vector<MenuEntry>& MainMenu()
                        Item(32873, "use telescope"), Item(32868, "open TSC"), Separator(), Item(32777, "Set Now"),
                        Item(32778, "Auto update"), Item(32839, "rotate"), Item(32875, "Tick Interval"),
                        Item(32876, "Select interval"), Separator(), Item(32874, "over write"), Separator(),
-                       Item(57665, "exit program")}),
+                       Item(57665, "exit program"), Item(32970, "Find...")}),
         Popup("scr", {Item(32877, "save screen as JPG"), Separator(), Item(32826, "Today"),
                       Item(32810, "Planet screen"), Item(32806, "poler screen"), Separator(),
                       Item(32801, "all sky mode"), Separator(), Item(32934, "direction mode"),
@@ -128,6 +128,7 @@ const std::vector<MenuEntry>& ActionKeyMenu()
                         Item(32807, "白黒表示"), Item(32791, "カラー表示"), Item(32790, "サイズを上げる"),
                         Item(32813, "輝度を上げる"), Item(32814, "青を有効にする"), Separator(),
                         Item(32823, "色指定を変更する")}),
+        Item(32970, "Find..."),
     };
     return menu;
 }

@@ -54,6 +54,9 @@ public:
     // Opens the "You can see ..." list a second later, once the menu that
     // asked for it has closed.
     virtual void StartSearch() = 0;
+    // Opens "Find...": an object chosen by name is turned to in the zoom view
+    // and becomes the tapped object.
+    virtual void FindByName() = 0;
     // Mark record i (0..2: the marks "1", "2", "3").
     virtual CSkyObject& Mark(int i) = 0;
     // The timers of the time stepping: the animation tick (first tick after

@@ -123,6 +123,11 @@ void CMainFrame::CreateActions()
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     exit->setShortcutContext(Qt::ApplicationShortcut);
     addAction(exit);
+    // Ctrl+F finds an object by name, as on every desktop.
+    QAction* find = actions_.at(32970);
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    find->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(find);
 
     for (const MenuEntry& popup : MainMenu())
         mainMenus_.push_back(BuildMenu(popup.text, popup.children, true, this));
@@ -317,6 +322,12 @@ void CMainFrame::StartSearch()
 {
     if (view_)
         view_->StartSearch();
+}
+
+void CMainFrame::FindByName()
+{
+    if (view_)
+        view_->FindByName();
 }
 
 CSkyObject& CMainFrame::Mark(int i)

@@ -92,6 +92,7 @@ public:
     void PopupActionKeyMenu() override;
     void ShowNavigator() override;
     void StartSearch() override;
+    void FindByName() override;
     CSkyObject& Mark(int i) override;
     void SetAnimationTimer(bool run) override;
     void SetAutoUpdateTimer(bool run) override;

@@ -200,6 +200,12 @@ QString CRemoteControl::ApplyZone(CMainFrame& frame, const QString& zone)
     return {};
 }
 
+bool CRemoteControl::Find(const QString& name)
+{
+    ViewPort* view = frame_.AttachedView();
+    return view != nullptr && view->FindAndShow(name);
+}
+
 bool CRemoteControl::SaveFrame(const QString& path)
 {
     ViewPort* view = frame_.AttachedView();

@@ -42,6 +42,7 @@ public Q_SLOTS:
     Q_SCRIPTABLE void SetLocalTime(const QString& local);
     Q_SCRIPTABLE void SetPlace(const QString& lon, const QString& lat, int tz);
     Q_SCRIPTABLE void SetZone(const QString& zone);
+    Q_SCRIPTABLE bool Find(const QString& name);
     Q_SCRIPTABLE bool SaveFrame(const QString& path);
 
 private:

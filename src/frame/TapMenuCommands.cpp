@@ -71,6 +71,7 @@ void AddTapMenuCommands(CommandTable& t)
            {}});
     t.Add({32943, "Zoom In", "", ZoomInAtPoint, {}});
     t.Add({32944, "search", "検索", [](CommandHost& host) { host.StartSearch(); }, {}});
+    t.Add({32970, "Find...", "名前で探す", [](CommandHost& host) { host.FindByName(); }, {}});
     t.Add({32862, "zoom navigator", "ナビ", [](CommandHost& host) { host.ShowNavigator(); },
            [](const CommandHost& host) { return CommandUi{host.View().navigator.has_value(), {}, {}}; }});
 }

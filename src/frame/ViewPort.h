@@ -48,6 +48,11 @@ public:
     virtual bool NavigatorHidden() const = 0;
     virtual void ShowNavigator() = 0;
     virtual void StartSearch() = 0;
+    // The "Find..." dialog; and what choosing a name in it does, without it:
+    // false when nothing matches or the object is below the horizon (then
+    // the status line says when it rises).
+    virtual void FindByName() = 0;
+    virtual bool FindAndShow(const QString& name) = 0;
     virtual CSkyObject& Mark(int i) = 0;
     // The animation tick (timer 1003: first after 100 ms, then one second
     // after each shown frame) and the automatic update (timer 165, each

@@ -131,6 +131,7 @@ public:
     void ShowToday() override { ++todays; }
     void ShowAbout() override { ++abouts; }
     void StartSearch() override { ++searches; }
+    void FindByName() override { ++finds; }
     nokra::CSkyObject& Mark(int i) override { return marks.at(static_cast<std::size_t>(i)); }
 
     void ResetCounts()
@@ -152,7 +153,7 @@ public:
     std::set<QString> existing;
     int refreshes = 0, saves = 0, restarts = 0, maskRebuilds = 0, flashes = 0, exits = 0, barMenus = 0,
         actionMenus = 0;
-    int navigatorShows = 0, searches = 0, todays = 0, abouts = 0;
+    int navigatorShows = 0, searches = 0, todays = 0, abouts = 0, finds = 0;
     bool animationTimer = false, autoUpdateTimer = false;
     std::optional<nokra::DateTimeFields> typedDateTime, askedDateTime;
     std::optional<nokra::AnimationStep> chosenStep, askedStep;

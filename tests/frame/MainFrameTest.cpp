@@ -55,6 +55,14 @@ public:
     bool NavigatorHidden() const override { return navigatorHidden; }
     void ShowNavigator() override { navigatorHidden = false; }
     void StartSearch() override {}
+    void FindByName() override { ++finds; }
+    bool FindAndShow(const QString& name) override
+    {
+        found << name;
+        return name == "M31";
+    }
+    int finds = 0;
+    QStringList found;
     CSkyObject& Mark(int i) override { return marks.at(static_cast<std::size_t>(i)); }
     void SetFrameLinks(FrameLinks l) override { links = std::move(l); }
     void SetAnimationTimer(bool run) override { animationTimer = run; }
@@ -213,7 +221,7 @@ TEST_F(MainFrameTest, ActionKeyMenuOpensOnEnterWhenTheOptionIsOn)
             texts << (a->menu() ? a->menu()->title() : a->text());
     // "Zoom navigator" is left out while there is no navigator window.
     EXPECT_EQ(texts, (QStringList{"Close", "Action key => Up/Down", "Search", "Full Screen", "Set Now", "ZOOM",
-                                  "Tool", "Screen", "Direction", "Setting", "View", "Color"}));
+                                  "Tool", "Screen", "Direction", "Setting", "View", "Color", "Find..."}));
     EXPECT_FALSE(menu->actions()[3]->isEnabled()); // "Full Screen"
 }
 
@@ -224,6 +232,25 @@ TEST_F(MainFrameTest, CtrlQClosesTheWindow)
     frame->activateWindow();
     QTest::keyClick(view_, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(MainFrameTest, CtrlFAndTheToolMenuOpenFind)
+{
+    auto frame = MakeFrame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    frame->activateWindow();
+    QTest::keyClick(view_, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(view_->finds, 1);
+    // The "tool" menu ends with it.
+    const MenuEntry& tool = MainMenu().front();
+    ASSERT_EQ(tool.text, QStringLiteral("tool"));
+    EXPECT_EQ(tool.children.back().id, 32970);
+    QAction* find = frame->Action(32970);
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(find->text(), QStringLiteral("Find..."));
+    EXPECT_EQ(find->toolTip(), QStringLiteral("名前で探す"));
+    find->trigger();
+    EXPECT_EQ(view_->finds, 2);
 }
 
 TEST_F(MainFrameTest, RemoteStateAndPlaceAndTime)

@@ -1,0 +1,110 @@
+// The view's finding by name: the "Find..." dialog, and the jump to the
+// chosen object that the remote control's Find shares.
+#include "app/NokraView.h"
+
+#include "astro/RiseSet.h"
+#include "astro/TimeArguments.h"
+#include "catalogue/SkyObject.h"
+#include "catalogue/TargetPlace.h"
+#include "dialogs/FindDlg.h"
+#include "document/NokraDoc.h"
+#include "interaction/SearchList.h"
+#include "settings/PlaceTime.h"
+
+namespace nokra {
+namespace {
+
+// How far ahead a rise is looked for: beyond it an object "never rises".
+constexpr int kRiseSearchDays = 40;
+
+} // namespace
+
+void CNokraView::FindByName()
+{
+    NameIndex index;
+    index.Build(document_.Catalogue(), document_.UserTaps());
+    CFindDlg dialog(index, [this](const NameMatch& match) { return ShowFound(match); }, this);
+    RunDialog(findRunner_, dialog);
+}
+
+bool CNokraView::FindAndShow(const QString& name)
+{
+    NameIndex index;
+    index.Build(document_.Catalogue(), document_.UserTaps());
+    const std::vector<NameMatch> found = index.Find(name, 1);
+    if (found.empty())
+        return false;
+    const QString note = ShowFound(found.front());
+    if (!note.isEmpty())
+        ShowStatus(note);
+    return note.isEmpty();
+}
+
+QString CNokraView::ShowFound(const NameMatch& match)
+{
+    const NameTarget& target = *match.target;
+    const ViewSettings& s = m_state.settings;
+    const astro::DateTime utc = DisplayedUniversalTime();
+    const astro::Observer observer{s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin};
+    const astro::PlaceOfDate place = PlaceOfDateOf(target);
+    if (astro::AltitudeAt(place, observer, utc) < 0) {
+        const std::optional<astro::DateTime> rise = astro::NextRise(place, observer, utc, kRiseSearchDays);
+        if (!rise)
+            return QStringLiteral("%1 はここでは昇りません。").arg(match.name);
+        const astro::DateTime local = LocalTimeOf(s, *rise);
+        return QStringLiteral("%1 は地平線の下です。次に昇るのは %2/%3 %4:%5 です。")
+            .arg(match.name)
+            .arg(local.month)
+            .arg(local.day)
+            .arg(local.hour, 2, 10, QLatin1Char('0'))
+            .arg(local.minute, 2, 10, QLatin1Char('0'));
+    }
+    // The record the chart draws it as: the Sun, the Moon and the planets are
+    // the document's solar-system entries.
+    const CSkyObject* record = target.record;
+    CSkyObject turnTo;
+    if (record == nullptr) {
+        document_.CreateSpecialObjects();
+        record = &document_.GetSpecialObject(target.body);
+        const TargetPlace now = PlaceOfTarget(target, utc);
+        turnTo.m_ra = now.ofDate.ra;
+        turnTo.m_dec = now.ofDate.dec;
+    } else {
+        turnTo.m_ra = record->m_ra;
+        turnTo.m_dec = record->m_dec;
+    }
+    TurnZoomViewTo(m_state, turnTo);
+    m_state.m_tapRecord = record;
+    m_state.m_tapHit = true;
+    pendingFound_ = record;
+    pendingFoundFrames_ = 2;
+    Refresh();
+    return {};
+}
+
+void CNokraView::ShowPendingFound()
+{
+    const CSkyObject* record = pendingFound_;
+    if (record == nullptr)
+        return;
+    // Where the frame drew it; an object the chart's options leave out
+    // stands at the middle of the zoom view turned on it. A frame begun
+    // before the turn may come first: the one after it is waited for.
+    std::optional<QPoint> at;
+    for (int i = 0; i < m_drawnList->Count() && !at; ++i)
+        if ((*m_drawnList)[i].record == record)
+            at = QPoint((*m_drawnList)[i].x, (*m_drawnList)[i].y);
+    if (!at && --pendingFoundFrames_ > 0)
+        return;
+    pendingFound_ = nullptr;
+    const QPoint point = at.value_or(QPoint(width() / 2, height() / 2));
+    // As a tap on it: its information, and the point the telescope's "Slew"
+    // and the controller aim at.
+    ShowInformationOf(*record, point);
+    m_state.m_tapRecord = record;
+    m_state.m_tapHit = true;
+    m_state.m_tapPointX = m_state.m_popupPointX = point.x();
+    m_state.m_tapPointY = m_state.m_popupPointY = point.y();
+}
+
+} // namespace nokra

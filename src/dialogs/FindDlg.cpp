@@ -1,0 +1,75 @@
+#include "dialogs/FindDlg.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace nokra {
+
+QString NameKindText(NameKind kind)
+{
+    switch (kind) {
+    case NameKind::Star: return QStringLiteral("恒星");
+    case NameKind::DeepSky: return QStringLiteral("星雲・星団");
+    case NameKind::Planet: return QStringLiteral("惑星");
+    case NameKind::Sun: return QStringLiteral("太陽");
+    case NameKind::Moon: return QStringLiteral("月");
+    case NameKind::Constellation: return QStringLiteral("星座");
+    case NameKind::UserTap: return QStringLiteral("登録タップ");
+    }
+    return {};
+}
+
+CFindDlg::CFindDlg(const NameIndex& index, Choose choose, QWidget* parent)
+    : QDialog(parent), index_(index), choose_(std::move(choose)), name_(new QLineEdit(this)),
+      list_(new QListWidget(this)), note_(new QLabel(this))
+{
+    setWindowTitle(QStringLiteral("名前で探す"));
+    name_->setObjectName(QStringLiteral("name"));
+    list_->setObjectName(QStringLiteral("matches"));
+    note_->setObjectName(QStringLiteral("note"));
+    note_->setWordWrap(true);
+    // Rows tall enough for a finger.
+    list_->setStyleSheet(QStringLiteral("QListWidget::item { min-height: 32px; }"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(name_, &QLineEdit::textChanged, this, &CFindDlg::ShowMatches);
+    connect(name_, &QLineEdit::returnPressed, this, [this] { Take(list_->currentRow() >= 0 ? list_->currentRow() : 0); });
+    connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Take(list_->row(item)); });
+    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Take(list_->row(item)); });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(name_);
+    layout->addWidget(list_);
+    layout->addWidget(note_);
+    layout->addWidget(buttons);
+    name_->setFocus();
+}
+
+void CFindDlg::ShowMatches(const QString& text)
+{
+    matches_ = index_.Find(text, kShownMatches);
+    list_->clear();
+    note_->clear();
+    for (const NameMatch& match : matches_) {
+        QString line = match.name + QStringLiteral("  ") + NameKindText(match.target->kind);
+        if (match.target->mag < 90)
+            line += QString::asprintf("  %.1fMg", match.target->mag);
+        list_->addItem(line);
+    }
+}
+
+void CFindDlg::Take(int row)
+{
+    if (row < 0 || row >= static_cast<int>(matches_.size()))
+        return;
+    const QString note = choose_(matches_[static_cast<std::size_t>(row)]);
+    if (note.isEmpty())
+        accept();
+    else
+        note_->setText(note);
+}
+
+} // namespace nokra

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "catalogue/NameIndex.h"
+
+#include <QDialog>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace nokra {
+
+// "名前で探す": a text field that completes as the user types, with the
+// first ten matches (name, kind, magnitude) in rows fit for a finger.
+// Enter takes the first match, a tap on a row that one. The choice goes to
+// choose(): an empty answer closes the dialog, any other text is shown in
+// it (an object below the horizon: when it rises) and the dialog stays.
+class CFindDlg : public QDialog {
+    Q_OBJECT
+public:
+    using Choose = std::function<QString(const NameMatch& match)>;
+    static constexpr int kShownMatches = 10;
+
+    CFindDlg(const NameIndex& index, Choose choose, QWidget* parent = nullptr);
+
+    QLineEdit* NameField() const { return name_; }
+    QListWidget* Matches() const { return list_; }
+    QLabel* Note() const { return note_; }
+
+private:
+    void ShowMatches(const QString& text);
+    void Take(int row);
+
+    const NameIndex& index_;
+    Choose choose_;
+    std::vector<NameMatch> matches_;
+    QLineEdit* name_;
+    QListWidget* list_;
+    QLabel* note_;
+};
+
+// The kind as the list shows it ("恒星", "惑星", ...).
+QString NameKindText(NameKind kind);
+
+} // namespace nokra

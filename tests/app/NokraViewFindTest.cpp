@@ -1,0 +1,92 @@
+#include "BundledSkyWindow.h"
+#include "catalogue/SkyObject.h"
+#include "dialogs/FindDlg.h"
+#include "frame/CommandTable.h"
+#include "settings/ViewSettings.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace nokra {
+namespace {
+
+// 2003-03-21 21:00 at the default place (+9 h): the Orion Nebula low in the
+// west, Jupiter high in the south, Antares still below the horizon (it
+// rises at 23:41), the Southern Cross never above it.
+class NokraViewFindTest : public BundledSkyWindowTest {
+protected:
+    NokraViewFindTest() : BundledSkyWindowTest(ClockTime{2003, 3, 5, 21, 12, 0, 0, 0}) {}
+
+    // Runs "Find..." through its command, typing text and pressing Enter;
+    // what the dialog showed is kept.
+    int TypeAndEnter(const QString& text)
+    {
+        int result = -1;
+        view_->SetFindDialogRunner([&](QDialog& dialog) {
+            auto& find = static_cast<CFindDlg&>(dialog);
+            QTest::keyClicks(find.NameField(), text);
+            for (int i = 0; i < find.Matches()->count(); ++i)
+                lines_ << find.Matches()->item(i)->text();
+            QTest::keyClick(find.NameField(), Qt::Key_Return);
+            note_ = find.Note()->text();
+            result = find.result();
+            return result;
+        });
+        EXPECT_TRUE(CommandTable::Standard().Execute(32970, *frame_));
+        return result;
+    }
+
+    QStringList lines_;
+    QString note_;
+};
+
+TEST_F(NokraViewFindTest, ChoosingAnObjectAboveTheHorizonTurnsTheZoomViewOnItAndTapsIt)
+{
+    CNokraView& view = MakeView();
+    EXPECT_EQ(TypeAndEnter(QStringLiteral("m 42")), QDialog::Accepted);
+    ASSERT_FALSE(lines_.isEmpty());
+    EXPECT_TRUE(lines_.first().startsWith(QStringLiteral("M42  星雲・星団"))) << lines_.first().toStdString();
+    EXPECT_LE(lines_.size(), CFindDlg::kShownMatches);
+    EXPECT_TRUE(note_.isEmpty());
+    EXPECT_TRUE(prompts_.asked.isEmpty()); // no "Moving ?" question
+    EXPECT_EQ(view.State().settings.m_screenMode, ScreenMode::Zoom);
+    ASSERT_NE(view.State().m_tapRecord, nullptr);
+    EXPECT_EQ(view.State().m_tapRecord->Designation().substr(3), "M42");
+
+    // Its information shows with the frame that shows it, near the centre.
+    ASSERT_TRUE(WaitFor([&] { return view.PendingFound() == nullptr; }, 10000));
+    Settle();
+    EXPECT_TRUE(view.InformationText().contains("M42")) << view.InformationText().toStdString();
+    const QPoint centre(view.width() / 2, view.height() / 2);
+    const QPoint aim(view.State().m_popupPointX, view.State().m_popupPointY);
+    EXPECT_LT((aim - centre).manhattanLength(), view.width() / 4);
+}
+
+TEST_F(NokraViewFindTest, AnObjectBelowTheHorizonIsNotJumpedToAndItsRiseIsSaid)
+{
+    CNokraView& view = MakeView();
+    const int mode = view.State().settings.m_screenMode;
+    EXPECT_EQ(TypeAndEnter(QStringLiteral("alpha Sco")), QDialog::Rejected);
+    EXPECT_EQ(note_, QStringLiteral("α Sco は地平線の下です。次に昇るのは 3/21 23:41 です。"));
+    EXPECT_EQ(view.State().settings.m_screenMode, mode);
+
+    lines_.clear();
+    TypeAndEnter(QStringLiteral("alpha1 Cru"));
+    EXPECT_EQ(note_, QStringLiteral("α¹ Cru はここでは昇りません。"));
+}
+
+TEST_F(NokraViewFindTest, TheRemoteFindTurnsToPlanetsAndAnswersFalseForNothing)
+{
+    CNokraView& view = MakeView();
+    EXPECT_TRUE(view.FindAndShow(QStringLiteral("Jupitor")));
+    EXPECT_EQ(view.State().m_tapRecord, &document_.GetSpecialObject(3));
+    EXPECT_EQ(view.State().settings.m_screenMode, ScreenMode::Zoom);
+    EXPECT_FALSE(view.FindAndShow(QStringLiteral("Vulcan")));
+    EXPECT_FALSE(view.FindAndShow(QStringLiteral("アンタレス")));
+}
+
+} // namespace
+} // namespace nokra
