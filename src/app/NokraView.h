@@ -25,6 +25,7 @@
 #include <optional>
 
 class QMouseEvent;
+class QWheelEvent;
 class QTouchEvent;
 
 namespace nokra {
@@ -230,6 +231,8 @@ public:
     void TurnRight();
 
     ViewState& State() override { return m_state; }
+    // The state of the frame on the window: the projection a point on it is in.
+    const ViewState& ShownState() const { return shownState_; }
     const DrawnObjectList& DrawnObjects() const { return *m_drawnList; }
     // A copy of the last finished frame.
     QImage FrameImage() override;
@@ -252,6 +255,8 @@ protected:
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -335,6 +340,16 @@ private:
     ViewState shownState_; // the state of the frame on the window
     FrameLinks links_;
     bool touchActive_ = false;
+    // The mouse (NokraViewMouse.cpp): a drag from where the left button went
+    // down, in the view as it was drawn then; wheel turns below one notch
+    // (a touchpad's) add up.
+    std::optional<QPoint> dragStart_;
+    std::optional<ViewState> dragState_;
+    bool dragging_ = false;
+    int wheelRemainder_ = 0;
+    // A right click: the long-press menu of the point, whatever the tap-menu
+    // option says (the view menu when none is on).
+    void OpenMenuAt(QPoint point);
     QString pendingPicture_;
     QPointer<CZoomNavigatorDlg> m_pZoomNavigator;
     std::optional<QPoint> zoomMark_;

@@ -35,18 +35,6 @@ int IndexIn(const SkyObjectList& list, const CSkyObject* record)
 
 } // namespace
 
-void CNokraView::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && !touchActive_)
-        OnLButtonDown(event->position().toPoint());
-}
-
-void CNokraView::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && !touchActive_)
-        OnLButtonUp(event->position().toPoint());
-}
-
 bool CNokraView::HandleTouch(QTouchEvent* event)
 {
     // The first finger is the pen; further fingers are ignored.
