@@ -37,22 +37,35 @@ const char* GreekAbbreviation(QChar c)
     return kGreek[static_cast<std::size_t>(index)].abbreviation;
 }
 
-// A word that is a Greek letter's name, possibly with a number after it
-// ("alpha", "alpha1"), as the abbreviation with that number.
-QString AbbreviatedWord(const QString& word)
+// Appends a word, a Greek letter's name (possibly with a number after it:
+// "alpha", "alpha1") as the abbreviation with that number.
+void AppendWord(QString& key, QStringView word)
 {
-    for (const GreekName& greek : kGreek) {
-        const QString name = QString::fromLatin1(greek.name);
-        if (!word.startsWith(name))
-            continue;
-        const QString rest = word.mid(name.size());
-        bool digits = true;
-        for (QChar c : rest)
-            digits = digits && c.isDigit();
-        if (digits)
-            return QString::fromLatin1(greek.abbreviation) + rest;
+    struct Spelled {
+        QString name;
+        QString abbreviation;
+    };
+    static const std::vector<Spelled> spelled = [] {
+        std::vector<Spelled> list;
+        for (const GreekName& greek : kGreek)
+            list.push_back({QString::fromLatin1(greek.name), QString::fromLatin1(greek.abbreviation)});
+        return list;
+    }();
+    if (!word.isEmpty() && word.front().unicode() >= 'a' && word.front().unicode() <= 'z') {
+        for (const Spelled& greek : spelled) {
+            if (!word.startsWith(greek.name))
+                continue;
+            bool digits = true;
+            for (qsizetype i = greek.name.size(); i < word.size() && digits; ++i)
+                digits = word[i].isDigit();
+            if (digits) {
+                key += greek.abbreviation;
+                key += word.mid(greek.name.size());
+                return;
+            }
+        }
     }
-    return word;
+    key += word;
 }
 
 QString Trimmed(const char* bytes, std::size_t length) { return OemToWide(bytes, length).trimmed(); }
@@ -122,8 +135,15 @@ QString NameIndex::Normalised(const QString& text)
     }
     QString key;
     key.reserve(folded.size());
-    for (const QString& word : folded.split(' ', Qt::SkipEmptyParts))
-        key += AbbreviatedWord(word);
+    const QStringView view(folded);
+    for (qsizetype start = 0; start < view.size();) {
+        qsizetype end = view.indexOf(u' ', start);
+        if (end < 0)
+            end = view.size();
+        if (end > start)
+            AppendWord(key, view.mid(start, end - start));
+        start = end + 1;
+    }
     return key;
 }
 
