@@ -98,6 +98,8 @@ void CNokraView::ForgetUserTapsOnScreen()
     // next frame lists what is there.
     if (m_state.m_tapRecord && m_state.m_tapRecord->m_constellation[0] != '#' && IsUserTap(*m_state.m_tapRecord))
         m_state.m_tapRecord = nullptr;
+    if (pendingFound_ && pendingFound_->m_constellation[0] != '#' && IsUserTap(*pendingFound_))
+        pendingFound_ = nullptr;
     m_drawnList->AddDrawnObject(nullptr, 0, 0);
 }
 

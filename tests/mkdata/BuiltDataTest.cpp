@@ -4,6 +4,7 @@
 #include "ProcessRun.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/ConstellationTable.h"
+#include "catalogue/DeepCatalogue.h"
 #include "catalogue/MilkyWayFile.h"
 #include "catalogue/PolylineFile.h"
 #include "mkdata/BrightStarFile.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <set>
 
 namespace nokra {
 namespace {
@@ -184,6 +186,41 @@ TEST_F(BuiltDataTest, EnglishNamesOnRequestFromTheInstalledSources)
     }
     EXPECT_TRUE(sirius);
     EXPECT_TRUE(orion);
+}
+
+// The deep catalogue beside it: the Hipparcos stars and the deep-sky
+// objects the main catalogue does not hold, none of them drawn twice.
+TEST_F(BuiltDataTest, TheDeepCatalogueHoldsWhatTheMainOneDoesNot)
+{
+    DeepCatalogue deep;
+    QString error;
+    ASSERT_TRUE(deep.Load(ReadAll(BundledSkyFile("nokradeep.dat")), error)) << error.toStdString();
+    EXPECT_GT(deep.StarCount(), 110000);
+    EXPECT_GT(deep.ObjectCount(), 10000);
+
+    // Every loaded main star: no deep star within 1' and 0.3 magnitudes.
+    int loaded = 0;
+    for (const auto& record : catalogue_->records) {
+        if (record->m_type != SkyType::Star || record->m_mag > 5.5)
+            continue;
+        ++loaded;
+        const SkyField field{Deg(record->m_ra), Deg(record->m_dec), 1.0 / 60};
+        deep.ForEachStar(field, record->m_mag + 0.3, [&](const DeepStar& star) {
+            const double apart = std::hypot((star.raDeg - field.raDeg) * std::cos(record->m_dec), star.decDeg - field.decDeg);
+            EXPECT_FALSE(apart < 1.0 / 60 && std::abs(star.mag - record->m_mag) <= 0.3)
+                << "HIP " << star.hip << " is HR " << record->m_number;
+        });
+    }
+    EXPECT_GT(loaded, 2500);
+
+    // Messier objects and the bright NGC and IC objects are the main one's.
+    std::set<QString> designations;
+    for (int i = 0; i < deep.ObjectCount(); ++i)
+        designations.insert(deep.Object(i).designation);
+    EXPECT_EQ(designations.count("M 31"), 0u);
+    EXPECT_EQ(designations.count("NGC 224"), 0u);  // M31 under its NGC number
+    EXPECT_EQ(designations.count("NGC 7000"), 0u); // magnitude 4: in the main catalogue
+    EXPECT_EQ(designations.count("NGC 7814"), 1u); // magnitude 10.6
 }
 
 TEST(ConstellationRegionsTest, BoundariesAgreeWithTheCataloguesOwnConstellations)

@@ -29,15 +29,6 @@ std::optional<std::string> ToOem(const std::string& utf8)
     return oem.toStdString();
 }
 
-std::string LocalName(const nlohmann::json& names, Language language)
-{
-    if (language == Language::Japanese) {
-        const std::string ja = StringMember(names, "ja");
-        if (!ja.empty())
-            return ja;
-    }
-    return StringMember(names, "name");
-}
 
 std::int16_t MessierType(const std::string& kind, const std::string& id)
 {
@@ -58,23 +49,6 @@ std::int16_t MessierType(const std::string& kind, const std::string& id)
     return SkyType::Galaxy;
 }
 
-// NGC/IC kinds to the negative codes whose symbols suit them.
-std::int16_t DeepSkyType(const std::string& kind)
-{
-    static const std::map<std::string, std::int16_t> kCodes = {
-        {"g", -1},  {"s", -1},   {"s0", -1}, {"sd", -1}, {"i", -1},  {"e", -1}, // galaxies: flat ellipse
-        {"oc", -2},                                                        // open cluster: nine pixels
-        {"gc", -3},                                                        // globular: ellipse and centre
-        {"bn", -4}, {"en", -4},  {"rn", -4},                               // nebula: cross
-        {"pn", -5},                                                        // planetary nebula
-        {"sfr", -6},                                                       // nebula with cluster
-        {"snr", -11},                                                      // supernova remnant: cross
-        {"gg", -8},                                                        // galaxy cluster
-        {"dn", -10},                                                       // dark nebula: a dot
-    };
-    const auto it = kCodes.find(kind);
-    return it == kCodes.end() ? std::int16_t{-9} : it->second;
-}
 
 void SetPlace(CSkyObject& record, const SkyPoint& place)
 {
@@ -82,18 +56,6 @@ void SetPlace(CSkyObject& record, const SkyPoint& place)
     record.m_dec = place.dec * kDegToRad;
 }
 
-bool Point(const nlohmann::json& feature, SkyPoint& place)
-{
-    const auto geometry = feature.find("geometry");
-    if (geometry == feature.end() || !geometry->is_object())
-        return false;
-    const auto coordinates = geometry->find("coordinates");
-    if (coordinates == geometry->end() || !coordinates->is_array() || coordinates->size() < 2
-        || !(*coordinates)[0].is_number() || !(*coordinates)[1].is_number())
-        return false;
-    place = FromLonLat((*coordinates)[0].get<double>(), (*coordinates)[1].get<double>());
-    return true;
-}
 
 ColourIndex MakeColourIndex(const nlohmann::json& features)
 {
@@ -115,6 +77,46 @@ ColourIndex MakeColourIndex(const nlohmann::json& features)
 
 } // namespace
 
+std::string LocalName(const nlohmann::json& names, Language language)
+{
+    if (language == Language::Japanese) {
+        const std::string ja = StringMember(names, "ja");
+        if (!ja.empty())
+            return ja;
+    }
+    return StringMember(names, "name");
+}
+
+std::int16_t DeepSkyType(const std::string& kind)
+{
+    static const std::map<std::string, std::int16_t> kCodes = {
+        {"g", -1},  {"s", -1},   {"s0", -1}, {"sd", -1}, {"i", -1},  {"e", -1}, // galaxies: flat ellipse
+        {"oc", -2},                                                        // open cluster: nine pixels
+        {"gc", -3},                                                        // globular: ellipse and centre
+        {"bn", -4}, {"en", -4},  {"rn", -4},                               // nebula: cross
+        {"pn", -5},                                                        // planetary nebula
+        {"sfr", -6},                                                       // nebula with cluster
+        {"snr", -11},                                                      // supernova remnant: cross
+        {"gg", -8},                                                        // galaxy cluster
+        {"dn", -10},                                                       // dark nebula: a dot
+    };
+    const auto it = kCodes.find(kind);
+    return it == kCodes.end() ? std::int16_t{-9} : it->second;
+}
+
+bool Point(const nlohmann::json& feature, SkyPoint& place)
+{
+    const auto geometry = feature.find("geometry");
+    if (geometry == feature.end() || !geometry->is_object())
+        return false;
+    const auto coordinates = geometry->find("coordinates");
+    if (coordinates == geometry->end() || !coordinates->is_array() || coordinates->size() < 2
+        || !(*coordinates)[0].is_number() || !(*coordinates)[1].is_number())
+        return false;
+    place = FromLonLat((*coordinates)[0].get<double>(), (*coordinates)[1].get<double>());
+    return true;
+}
+
 bool LoadSources(const QString& brightStarPath, const QString& d3DataFolder, Sources& sources, QString& error)
 {
     if (!ReadBrightStarFile(brightStarPath, sources.brightStars, error))
@@ -125,7 +127,7 @@ bool LoadSources(const QString& brightStarPath, const QString& d3DataFolder, Sou
         {"messier.json", &sources.messier},            {"dsos.14.json", &sources.deepSky},
         {"dsonames.json", &sources.deepSkyNames},      {"constellations.json", &sources.constellations},
         {"constellations.lines.json", &sources.lines}, {"constellations.bounds.json", &sources.bounds},
-        {"mw.json", &sources.milkyWay},
+        {"mw.json", &sources.milkyWay},                {"stars.14.json", &sources.hipparcos},
     };
     for (const auto& [name, value] : files)
         if (!LoadJson(folder.filePath(name), *value, error))
@@ -135,7 +137,7 @@ bool LoadSources(const QString& brightStarPath, const QString& d3DataFolder, Sou
         {"stars.8.json", &sources.starColours},    {"messier.json", &sources.messier},
         {"dsos.14.json", &sources.deepSky},        {"constellations.json", &sources.constellations},
         {"constellations.lines.json", &sources.lines}, {"constellations.bounds.json", &sources.bounds},
-        {"mw.json", &sources.milkyWay},
+        {"mw.json", &sources.milkyWay},            {"stars.14.json", &sources.hipparcos},
     };
     for (const auto& [name, value] : collections)
         if (!Features(*value, name, features, error))

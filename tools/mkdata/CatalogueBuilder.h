@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueFile.h"
 #include "mkdata/BrightStarFile.h"
+#include "mkdata/SkyGeometry.h"
 
 #include <QString>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@ struct Sources {
     nlohmann::json starColours;          // stars.8.json: places, magnitudes and B-V
     nlohmann::json messier;              // messier.json
     nlohmann::json deepSky;              // dsos.14.json: NGC, IC and more
+    nlohmann::json hipparcos;            // stars.14.json: the Hipparcos stars, magnitude and B-V
     nlohmann::json deepSkyNames;         // dsonames.json
     nlohmann::json constellations;       // constellations.json: label places and names
     nlohmann::json lines;                // constellations.lines.json
@@ -26,6 +28,14 @@ struct Sources {
 bool LoadSources(const QString& brightStarPath, const QString& d3DataFolder, Sources& sources, QString& error);
 
 enum class Language { Japanese, English };
+
+// A name of the data's names object in the language asked for (English
+// when there is no Japanese one).
+std::string LocalName(const nlohmann::json& names, Language language);
+// NGC/IC kinds to the negative codes whose symbols suit them.
+std::int16_t DeepSkyType(const std::string& kind);
+// The place of a GeoJSON point feature; false when it has none.
+bool Point(const nlohmann::json& feature, SkyPoint& place);
 
 // NGC and IC objects down to this magnitude go into the catalogue (not those
 // that are Messier objects). It keeps the file near 9,400 records.

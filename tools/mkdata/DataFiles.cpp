@@ -15,6 +15,8 @@ bool BuildDataFiles(const Sources& sources, Language language, DataFiles& files,
     SkyObjectList records;
     if (!BuildCatalogue(sources, language, records, files.counts, error))
         return false;
+    if (!BuildDeepSky(sources, language, records, files.deep, files.deepCounts, error))
+        return false;
     QBuffer buffer(&files.catalogue);
     buffer.open(QIODevice::WriteOnly);
     if (!WriteRecordFile(buffer, 1000, records)) {
@@ -47,6 +49,7 @@ bool WriteDataFiles(const DataFiles& files, const QString& folder, QString& erro
         {"nokraline.dat", &files.lines},
         {"nokraconste.dat", &files.figures},
         {"Milkey.p92", &files.milkyWay},
+        {"nokradeep.dat", &files.deep},
     };
     for (const auto& [name, bytes] : outputs) {
         QSaveFile file(QDir(folder).filePath(name));

@@ -1,19 +1,22 @@
 #pragma once
 
 #include "mkdata/CatalogueBuilder.h"
+#include "mkdata/DeepSkyBuilder.h"
 
 #include <QByteArray>
 #include <QString>
 
 namespace nokra::mkdata {
 
-// The four data files in their layouts, with what went into them.
+// The data files in their layouts, with what went into them.
 struct DataFiles {
     QByteArray catalogue; // nokra.dat
     QByteArray lines;     // nokraline.dat
     QByteArray figures;   // nokraconste.dat
     QByteArray milkyWay;  // Milkey.p92
+    QByteArray deep;      // nokradeep.dat
     CatalogueCounts counts;
+    DeepCounts deepCounts;
     int milkyWayPoints = 0;
 };
 

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace nokra {
+
+// The deep catalogue, "nokradeep.dat" beside nokra.dat: the Hipparcos stars
+// and the deep-sky objects that the main catalogue does not hold, for the
+// zoom view. Its sky index lets a frame read only the stars of its field
+// brighter than its limit: the sky is cut into declination bands of 2°, each
+// band into right-ascension cells about 2° wide, and within a cell the stars
+// (and the objects) run from the brightest.
+//
+// The file, little-endian:
+//   "NKDEEP1\0", uint32 band degrees (2), uint32 stars, uint32 objects,
+//   uint32 cells (as the band layout gives them, band by band from the
+//   south pole, cells from right ascension 0);
+//   per cell: uint32 first star, uint32 stars, uint32 first object,
+//   uint32 objects (each cell's records follow the previous cell's);
+//   per star (16 bytes): float32 ra, float32 dec (J2000 degrees), int16
+//   magnitude × 100, int16 B−V × 1000 (−32768: none), int32 HIP number;
+//   per object (76 bytes): float32 ra, float32 dec, int16 magnitude × 100
+//   (32767: none), int16 type (as the main catalogue's), float32 major and
+//   minor size (arcminutes, 0: none), char[16] designation, char[40] name
+//   (UTF-8, zero-padded).
+
+struct DeepStar {
+    double raDeg = 0;
+    double decDeg = 0;
+    double mag = 0;
+    bool hasColour = false;
+    double bv = 0;
+    std::int32_t hip = 0;
+};
+
+struct DeepObject {
+    double raDeg = 0;
+    double decDeg = 0;
+    bool hasMag = false;
+    double mag = 0;
+    std::int16_t type = 0;
+    double majorArcmin = 0;
+    double minorArcmin = 0;
+    QString designation; // "NGC 7000", "LDN 1622"
+    QString name;        // common name in the data's language, may be empty
+};
+
+// A circle on the sky: centre and radius, degrees.
+struct SkyField {
+    double raDeg = 0;
+    double decDeg = 0;
+    double radiusDeg = 0;
+};
+
+inline constexpr std::size_t kDeepStarBytes = 16;
+inline constexpr std::size_t kDeepObjectBytes = 76;
+inline constexpr int kDeepDesignationBytes = 16;
+inline constexpr int kDeepNameBytes = 40;
+
+// The file of a deep catalogue: the records sorted into the sky index.
+// Designations and names longer than their fields are cut at a character.
+QByteArray BuildDeepCatalogueFile(const std::vector<DeepStar>& stars, const std::vector<DeepObject>& objects);
+
+class DeepCatalogue {
+public:
+    // Takes a file's bytes; false with the reason when they are not a whole
+    // deep catalogue (every count is checked against the file's size before
+    // anything is used). The bytes are kept and read as frames need them.
+    bool Load(QByteArray file, QString& error);
+    bool IsLoaded() const { return !file_.isEmpty(); }
+    int StarCount() const { return stars_; }
+    int ObjectCount() const { return objects_; }
+
+    // Every star of the field's cells down to a magnitude, brightest first
+    // within each cell; the cells cover the field, so a few stars just
+    // outside it come too. Returns how many were handed out.
+    int ForEachStar(const SkyField& field, double faintest, const std::function<void(const DeepStar&)>& visit) const;
+    // The same for the objects; those without a magnitude come only with
+    // withoutMagnitude.
+    int ForEachObject(const SkyField& field, double faintest, bool withoutMagnitude,
+                      const std::function<void(const DeepObject&)>& visit) const;
+
+    DeepStar Star(int index) const;
+    DeepObject Object(int index) const;
+
+private:
+    struct Cell {
+        std::uint32_t firstStar, stars, firstObject, objects;
+    };
+    // Calls visit(cell index) for every cell that may hold part of the field.
+    void ForEachCell(const SkyField& field, const std::function<void(int cell)>& visit) const;
+    Cell CellAt(int cell) const;
+
+    QByteArray file_;
+    int stars_ = 0;
+    int objects_ = 0;
+    qsizetype starsAt_ = 0;
+    qsizetype objectsAt_ = 0;
+};
+
+// The sky index's layout, shared by the writer and the reader.
+int DeepBandCount();
+int DeepCellsInBand(int band);
+int DeepFirstCellOfBand(int band);
+int DeepCellCount();
+int DeepCellOf(double raDeg, double decDeg);
+
+} // namespace nokra
