@@ -68,7 +68,7 @@ void ReadField(benchmark::State& state)
     int handed = 0;
     for (auto _ : state) {
         double sum = 0;
-        handed = deep.ForEachStar(asked, 20.0, [&](const nokra::DeepStar& star) { sum += star.mag; });
+        handed = deep.ForEachStar(asked, 20.0, [&](int, const nokra::DeepStar& star) { sum += star.mag; });
         benchmark::DoNotOptimize(sum);
     }
     state.counters["stars"] = handed;

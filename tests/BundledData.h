@@ -13,7 +13,7 @@ inline QString BundledSkyFile(const QString& name) { return QDir(NOKRA_BUNDLED_S
 // beside its catalogue (user taps, the go-to history).
 inline bool CopyBundledData(const QString& folder)
 {
-    for (const char* name : {"nokra.dat", "nokraline.dat", "nokraconste.dat", "Milkey.p92"})
+    for (const char* name : {"nokra.dat", "nokraline.dat", "nokraconste.dat", "Milkey.p92", "nokradeep.dat"})
         if (!QFile::copy(BundledSkyFile(name), QDir(folder).filePath(name)))
             return false;
     return true;

@@ -288,7 +288,7 @@ void DeepCatalogue::ForEachCell(const SkyField& field, const std::function<void(
 }
 
 int DeepCatalogue::ForEachStar(const SkyField& field, double faintest,
-                               const std::function<void(const DeepStar&)>& visit) const
+                               const std::function<void(int index, const DeepStar&)>& visit) const
 {
     if (!IsLoaded())
         return 0;
@@ -296,10 +296,11 @@ int DeepCatalogue::ForEachStar(const SkyField& field, double faintest,
     ForEachCell(field, [&](int cell) {
         const Cell c = CellAt(cell);
         for (std::uint32_t i = 0; i < c.stars; ++i) {
-            const DeepStar star = Star(static_cast<int>(c.firstStar + i));
+            const int index = static_cast<int>(c.firstStar + i);
+            const DeepStar star = Star(index);
             if (star.mag > faintest)
                 break; // the rest of the cell is fainter
-            visit(star);
+            visit(index, star);
             ++handed;
         }
     });
@@ -307,7 +308,7 @@ int DeepCatalogue::ForEachStar(const SkyField& field, double faintest,
 }
 
 int DeepCatalogue::ForEachObject(const SkyField& field, double faintest, bool withoutMagnitude,
-                                 const std::function<void(const DeepObject&)>& visit) const
+                                 const std::function<void(int index, const DeepObject&)>& visit) const
 {
     if (!IsLoaded())
         return 0;
@@ -315,12 +316,13 @@ int DeepCatalogue::ForEachObject(const SkyField& field, double faintest, bool wi
     ForEachCell(field, [&](int cell) {
         const Cell c = CellAt(cell);
         for (std::uint32_t i = 0; i < c.objects; ++i) {
-            const DeepObject object = Object(static_cast<int>(c.firstObject + i));
+            const int index = static_cast<int>(c.firstObject + i);
+            const DeepObject object = Object(index);
             if (object.hasMag && object.mag > faintest)
                 continue; // objects without a magnitude follow the faintest
             if (!object.hasMag && !withoutMagnitude)
                 break;
-            visit(object);
+            visit(index, object);
             ++handed;
         }
     });

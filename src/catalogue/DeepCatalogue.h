@@ -78,11 +78,12 @@ public:
     // Every star of the field's cells down to a magnitude, brightest first
     // within each cell; the cells cover the field, so a few stars just
     // outside it come too. Returns how many were handed out.
-    int ForEachStar(const SkyField& field, double faintest, const std::function<void(const DeepStar&)>& visit) const;
+    int ForEachStar(const SkyField& field, double faintest,
+                    const std::function<void(int index, const DeepStar&)>& visit) const;
     // The same for the objects; those without a magnitude come only with
     // withoutMagnitude.
     int ForEachObject(const SkyField& field, double faintest, bool withoutMagnitude,
-                      const std::function<void(const DeepObject&)>& visit) const;
+                      const std::function<void(int index, const DeepObject&)>& visit) const;
 
     DeepStar Star(int index) const;
     DeepObject Object(int index) const;

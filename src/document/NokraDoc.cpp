@@ -57,6 +57,7 @@ bool CNokraDoc::OnNewDocument()
         LoadCatalogue(file);
         m_dataLoaded = true;
         prompts_.EndWait();
+        LoadDeepSky(path);
         emit ViewsNeedUpdate();
         ReportIncompleteCatalogue(path);
     } else {
@@ -80,6 +81,19 @@ void CNokraDoc::LoadCatalogue(QIODevice& device)
     // is drawn never moves the array.
     m_catalogue.reserve(m_catalogue.size() + kSpecialCount);
     emit ViewsNeedUpdate();
+}
+
+void CNokraDoc::LoadDeepSky(const QString& cataloguePath)
+{
+    // The deep catalogue is an addition: without it, or with a damaged one,
+    // the sky is the main catalogue's. Its size is checked before it is read.
+    constexpr qint64 kLargestDeepSky = 64LL * 1024 * 1024;
+    QFile file(FolderOfPath(cataloguePath) + QStringLiteral("nokradeep.dat"));
+    if (!IsRegularFile(file.fileName()) || file.size() > kLargestDeepSky || !file.open(QIODevice::ReadOnly))
+        return;
+    QString error;
+    if (!m_deepSky.Load(file.readAll(), error))
+        qWarning("nokra: %s: %s", qPrintable(file.fileName()), qPrintable(error));
 }
 
 void CNokraDoc::ReportIncompleteCatalogue(const QString& path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/DeepSkyRecords.h"
 #include "catalogue/SkyObject.h"
 #include "render/SkyDocument.h"
 
@@ -109,6 +110,7 @@ public:
     int AnnouncedRecords() const { return m_announcedRecords; }
     const SkyObjectList& Catalogue() const override { return m_catalogue; }
     const SkyObjectList& UserTaps() const override { return m_userTaps; }
+    DeepSkyRecords* DeepSky() override { return m_deepSky.IsLoaded() ? &m_deepSky : nullptr; }
     const QStringList& PendingHistory() const { return m_history; }
 
     QString UserTapPath() { return GetDataFolder() + "NokraUser.tap"; }
@@ -132,6 +134,9 @@ private:
 
     SkyObjectList m_userTaps;
     SkyObjectList m_catalogue;
+    // nokradeep.dat beside the catalogue, when it is there.
+    DeepSkyRecords m_deepSky;
+    void LoadDeepSky(const QString& cataloguePath);
     std::array<int, kSpecialCount> m_specialIndex{};
     std::array<CSkyObject, kMarkCount> m_marks;
     CSkyObject m_dummy;

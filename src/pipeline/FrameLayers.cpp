@@ -10,6 +10,7 @@
 #include "overlays/SkyBackgrounds.h"
 #include "overlays/SolarSystemLayer.h"
 #include "render/ConstellationLayer.h"
+#include "render/DeepSkyPlotter.h"
 #include "render/Projection.h"
 #include "render/StarPlotter.h"
 #include "settings/ColourTable.h"
@@ -220,6 +221,8 @@ void Constellations(FrameContext& ctx)
 }
 
 void Catalogue(FrameContext& ctx) { DrawCatalogue(ctx); }
+
+void DeepSky(FrameContext& ctx) { DrawDeepSky(ctx); }
 
 void UserTaps(FrameContext& ctx)
 {

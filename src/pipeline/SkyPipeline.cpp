@@ -22,6 +22,7 @@ const std::vector<SkyLayer>& SkyLayers()
         {"object text colours", layers::ObjectTextColours},
         {"constellations", layers::Constellations},
         {"catalogue", layers::Catalogue},
+        {"deep sky", layers::DeepSky},
         {"user taps", layers::UserTaps},
         {"user marks", layers::UserMarks},
         {"add-ins", layers::AddIns},

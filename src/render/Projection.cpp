@@ -105,16 +105,27 @@ ScreenPoint ProjectHorizontal(const ViewState& view, double az, double alt, bool
     }
 }
 
-ScreenPoint ProjectObject(const ViewState& view, int index, const CSkyObject& record, double sinLat, double cosLat,
-                          double* sinAlt)
+ScreenPoint ProjectPlace(const ViewState& view, double ra, double dec, double sinLat, double cosLat, double* sinAlt)
 {
-    const double h = view.m_siderealTime - record.m_ra;
-    const double sinDec = std::sin(record.m_dec);
-    const double cosDec = std::cos(record.m_dec);
+    const double h = view.m_siderealTime - ra;
+    const double sinDec = std::sin(dec);
+    const double cosDec = std::cos(dec);
     const double cosH = std::cos(h);
     const double s = sinLat * sinDec + cosLat * cosDec * cosH;
     if (sinAlt)
         *sinAlt = s;
+    if (s < 0)
+        return {};
+    const double alt = std::asin(s);
+    const double az = std::atan2(-cosDec * std::sin(h), cosLat * sinDec - sinLat * cosDec * cosH);
+    return ProjectHorizontal(view, az, alt, false);
+}
+
+ScreenPoint ProjectObject(const ViewState& view, int index, const CSkyObject& record, double sinLat, double cosLat,
+                          double* sinAlt)
+{
+    if (sinAlt)
+        *sinAlt = sinLat * std::sin(record.m_dec) + cosLat * std::cos(record.m_dec) * std::cos(view.m_siderealTime - record.m_ra);
 
     const ViewSettings& o = view.settings;
     if (o.m_screenMode != ScreenMode::PolarAlignment) {
@@ -130,11 +141,7 @@ ScreenPoint ProjectObject(const ViewState& view, int index, const CSkyObject& re
         if (record.m_type == SkyType::Star && record.m_mag > limit)
             return {};
     }
-    if (s < 0)
-        return {};
-    const double alt = std::asin(s);
-    const double az = std::atan2(-cosDec * std::sin(h), cosLat * sinDec - sinLat * cosDec * cosH);
-    return ProjectHorizontal(view, az, alt, false);
+    return ProjectPlace(view, record.m_ra, record.m_dec, sinLat, cosLat);
 }
 
 ScreenPoint ProjectScratchObject(ViewState& view, const CSkyObject& record, double sinLat, double cosLat,

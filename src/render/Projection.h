@@ -49,6 +49,11 @@ ScreenPoint ProjectHorizontal(const ViewState& view, double azimuth, double alti
 ScreenPoint ProjectObject(const ViewState& view, int index, const CSkyObject& record, double sinLat, double cosLat,
                           double* sinAlt = nullptr);
 
+// A place (radians) to a pixel, with no magnitude or selection filter: below
+// the horizon it is not visible.
+ScreenPoint ProjectPlace(const ViewState& view, double ra, double dec, double sinLat, double cosLat,
+                         double* sinAlt = nullptr);
+
 // An object outside the catalogue (a body, a mark, a tap, the pole) through
 // the scratch slot, whose selection flag is set first so that the
 // constellation selection never hides it.

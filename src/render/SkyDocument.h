@@ -6,6 +6,8 @@
 
 namespace nokra {
 
+class DeepSkyRecords;
+
 // What a frame reads from the document: the catalogue, the user's taps, the
 // mark records, the solar-system entries and the data folder.
 class SkyDocument {
@@ -18,6 +20,8 @@ public:
     // another thread (see CreateSpecialObjects).
     virtual CSkyObject& GetSpecialObject(int k) = 0;
     virtual QString GetDataFolder() = 0;
+    // The deep catalogue beside the main one, or null when there is none.
+    virtual DeepSkyRecords* DeepSky() { return nullptr; }
 };
 
 } // namespace nokra

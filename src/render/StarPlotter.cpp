@@ -139,7 +139,7 @@ void DeepSkySymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
     if (LabelsAllowed(ctx.view)) {
         const std::string designation = record.Designation();
         const QString prefix = designation.size() > 3 ? OemToWide(designation.c_str() + 3) : QString();
-        LeaderLabel(ctx, x, y, prefix + QString::number(record.m_number), colour);
+        LeaderLabel(ctx, x, y, prefix + (record.m_number > 0 ? QString::number(record.m_number) : QString()), colour);
     }
 }
 

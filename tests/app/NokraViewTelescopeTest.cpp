@@ -87,10 +87,11 @@ protected:
         ASSERT_TRUE(view_->Tracing());
         ASSERT_TRUE(WaitFor([&] { return view_->ScopeMarker().has_value(); }));
         ASSERT_TRUE(WaitFor([&] { return !simulator_->Slewing(); }));
-        // A step after the slew has ended marks where the telescope is.
-        const int shown = view_->FramesDrawn();
+        // A step after the slew has ended marks where the telescope is, over
+        // the frame on the window (the window keeps turning while the step
+        // waits on the telescope, so a frame asked for earlier may land
+        // meanwhile; the marks come after it).
         view_->OnTraceStep();
-        ASSERT_EQ(view_->FramesDrawn(), shown);
         ASSERT_TRUE(view_->ScopeMarker());
         ASSERT_TRUE(view_->ScopeTargetBox());
         EXPECT_LE((*view_->ScopeMarker() - at).manhattanLength(), 4);

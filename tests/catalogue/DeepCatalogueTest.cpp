@@ -50,7 +50,7 @@ protected:
     std::set<int> StarsIn(const DeepCatalogue& deep, SkyField field, double faintest)
     {
         std::set<int> hips;
-        deep.ForEachStar(field, faintest, [&](const DeepStar& star) { hips.insert(star.hip); });
+        deep.ForEachStar(field, faintest, [&](int, const DeepStar& star) { hips.insert(star.hip); });
         return hips;
     }
 
@@ -73,7 +73,7 @@ TEST_F(DeepCatalogueTest, AFieldGivesItsStarsToTheLimitAcrossRightAscensionZero)
     EXPECT_EQ(StarsIn(deep, {180.0, -40.0, 0.5}, 12.0), (std::set<int>{4}));
 
     // A star reads back as it was written, to the file's precision.
-    deep.ForEachStar({0.4, 10.1, 0.1}, 7.0, [](const DeepStar& star) {
+    deep.ForEachStar({0.4, 10.1, 0.1}, 7.0, [](int, const DeepStar& star) {
         EXPECT_EQ(star.hip, 2);
         EXPECT_NEAR(star.raDeg, 0.4, 1e-5);
         EXPECT_NEAR(star.mag, 7.0, 0.005);
@@ -88,7 +88,7 @@ TEST_F(DeepCatalogueTest, ObjectsWithoutAMagnitudeComeOnlyWhenAskedFor)
     QString error;
     ASSERT_TRUE(deep.Load(file_, error));
     QStringList seen;
-    const auto visit = [&](const DeepObject& object) { seen << object.designation; };
+    const auto visit = [&](int, const DeepObject& object) { seen << object.designation; };
     deep.ForEachObject({0.0, 10.0, 1.0}, 13.0, false, visit);
     EXPECT_EQ(seen, QStringList{"NGC 7814"});
     seen.clear();

@@ -205,7 +205,7 @@ TEST_F(BuiltDataTest, TheDeepCatalogueHoldsWhatTheMainOneDoesNot)
             continue;
         ++loaded;
         const SkyField field{Deg(record->m_ra), Deg(record->m_dec), 1.0 / 60};
-        deep.ForEachStar(field, record->m_mag + 0.3, [&](const DeepStar& star) {
+        deep.ForEachStar(field, record->m_mag + 0.3, [&](int, const DeepStar& star) {
             const double apart = std::hypot((star.raDeg - field.raDeg) * std::cos(record->m_dec), star.decDeg - field.decDeg);
             EXPECT_FALSE(apart < 1.0 / 60 && std::abs(star.mag - record->m_mag) <= 0.3)
                 << "HIP " << star.hip << " is HR " << record->m_number;

@@ -51,7 +51,7 @@ TEST_F(FrameLayersTest, LayersRunInTheFrameOrder)
     EXPECT_THAT(names, ElementsAreArray({"sidereal time", "drawn objects", "zoom navigator", "character cell",
                                          "latitude", "sky state", "sky colour", "planet screen", "background",
                                          "fixed overlays", "direction labels", "object text colours",
-                                         "constellations", "catalogue", "user taps", "user marks", "add-ins",
+                                         "constellations", "catalogue", "deep sky", "user taps", "user marks", "add-ins",
                                          "observation texts", "pole mark", "solar system", "scratch slot"}));
 }
 

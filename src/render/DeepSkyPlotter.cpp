@@ -1,0 +1,96 @@
+#include "render/DeepSkyPlotter.h"
+
+#include "catalogue/DeepSkyRecords.h"
+#include "render/FrameContext.h"
+#include "render/Projection.h"
+#include "render/SkyDocument.h"
+#include "render/StarPlotter.h"
+#include "settings/ColourTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace nokra {
+namespace {
+
+constexpr double kMainCatalogueLimit = 5.5;
+constexpr double kFaintestDeepStar = 12.0;
+// Objects are fainter for their size than stars: they come 1.5 magnitudes
+// deeper, and those without a magnitude from zoom 200 on.
+constexpr double kObjectMargin = 1.5;
+constexpr double kScaleOfObjectsWithoutMagnitude = 20.0;
+constexpr double kDeg = std::numbers::pi / 180.0;
+
+bool DrawsDeepSky(const ViewState& view)
+{
+    const int mode = view.settings.m_screenMode;
+    return (mode == ScreenMode::Zoom || mode == ScreenMode::Direction) && !view.settings.m_selectedConstOnly;
+}
+
+// A galaxy larger than its symbol: an ellipse at its size, axis-aligned
+// (the data carry no position angle), never larger than the chart.
+void GalaxyOutline(FrameContext& ctx, const DeepObject& object, int x, int y, double pixelsPerDegree)
+{
+    const double limit = 2.0 * ctx.view.m_chartDiameter;
+    const int a = static_cast<int>(std::min(limit, object.majorArcmin / 60 * pixelsPerDegree) / 2);
+    const int b = static_cast<int>(std::min(limit, object.minorArcmin / 60 * pixelsPerDegree) / 2);
+    const ViewState& v = ctx.view;
+    if (v.m_clientRect.Height() < v.m_chartDiameter) // as DrawObject places symbols
+        y -= v.m_chartDiameter - v.m_clientRect.Height();
+    if (a <= 3 || y < 0)
+        return;
+    ctx.dc.SetPen(PenStyle::Solid, ForegroundColour(ctx.view.settings, Slot::NgcIc));
+    ctx.dc.SetBrush(BrushStyle::Null, 0);
+    ctx.dc.Ellipse(x - a, y - std::max(b, 1), x + a + 1, y + std::max(b, 1) + 1);
+}
+
+} // namespace
+
+double DeepStarLimit(const ViewState& view)
+{
+    if (!DrawsDeepSky(view))
+        return 0;
+    double limit = kMainCatalogueLimit + 5.0 * std::log10(GetViewParameters(view).scale / 5.0);
+    if (IsDeepZoom(view))
+        limit += view.settings.m_zoomMag - 6;
+    return std::min(limit, kFaintestDeepStar);
+}
+
+void DrawDeepSky(FrameContext& ctx)
+{
+    DeepSkyRecords* deep = ctx.document.DeepSky();
+    ViewState& view = ctx.view;
+    const double limit = DeepStarLimit(view);
+    if (deep == nullptr || limit <= kMainCatalogueLimit)
+        return;
+    // The field: the sky at the middle of the chart, out to its corners.
+    const double scale = GetViewParameters(view).scale;
+    const int middleX = view.m_chartLeft + view.m_chartDiameter / 2;
+    const int middleY = view.m_chartDiameter / 2;
+    const EquatorialPlace centre = ScreenToEquatorial(view, middleX, middleY);
+    const SkyField field{centre.ra / kDeg, centre.dec / kDeg, std::min(90.0, 1.5 * 90.0 / scale)};
+    const bool reduce = view.settings.m_reduce != 0;
+
+    deep->Catalogue().ForEachStar(field, limit, [&](int index, const DeepStar&) {
+        const CSkyObject& record = deep->Star(index);
+        double sinAlt = 1.0;
+        const ScreenPoint p = ProjectPlace(view, record.m_ra, record.m_dec, ctx.sinLat, ctx.cosLat, &sinAlt);
+        if (p.visible)
+            DrawObject(ctx, record, p.x, p.y, false, reduce ? sinAlt : 1.0);
+    });
+    const double pixelsPerDegree = view.m_chartDiameter * scale / 180.0;
+    deep->Catalogue().ForEachObject(field, limit + kObjectMargin, scale >= kScaleOfObjectsWithoutMagnitude,
+                                    [&](int index, const DeepObject& object) {
+                                        const CSkyObject& record = deep->Object(index);
+                                        const ScreenPoint p =
+                                            ProjectPlace(view, record.m_ra, record.m_dec, ctx.sinLat, ctx.cosLat);
+                                        if (!p.visible)
+                                            return;
+                                        DrawObject(ctx, record, p.x, p.y, false, 1.0);
+                                        if (object.type == -1)
+                                            GalaxyOutline(ctx, object, p.x, p.y, pixelsPerDegree);
+                                    });
+}
+
+} // namespace nokra
