@@ -197,6 +197,33 @@ void ExtremeSettings(benchmark::State& state)
 }
 BENCHMARK(ExtremeSettings)->Args({21, 0})->Args({21, 1})->Args({22, 0})->Args({22, 1})->Unit(benchmark::kMillisecond);
 
+// The zoom view on the densest field of the Milky Way, Sagittarius due south
+// on an August evening, with every deep star and object the zoom's limit
+// brings (the deep catalogue beside the bundled nokra.dat): zoom 100 and
+// the maximum 900, at 480 x 640 and 1920 x 1080. Targets 3 ms and 6 ms.
+void DeepZoomFrame(benchmark::State& state)
+{
+    nokra::ViewState view;
+    view.settings = nokra::DefaultViewSettings();
+    nokra::ViewSettings& s = view.settings;
+    s.m_screenMode = nokra::ScreenMode::Zoom;
+    s.m_direction = 3; // the view angle 270: due south
+    s.m_halfOffset = 0;
+    s.m_zoomHeight = 25;
+    s.m_zoomFactor = static_cast<int>(state.range(0));
+    s.m_showMessier = true;
+    nokra::astro::SetDateTime(view.m_dateTime, 2003, 8, 15, 21, 30, 0);
+    nokra::UpdateGeometry(view, static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    nokra::PrepareRefresh(view);
+    RunFrames(state, view);
+}
+BENCHMARK(DeepZoomFrame)
+    ->Args({100, 480, 640})
+    ->Args({900, 480, 640})
+    ->Args({100, 1920, 1080})
+    ->Args({900, 1920, 1080})
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
