@@ -3,6 +3,7 @@
 // Targets on the development machine: a build under 20 ms, a completion
 // under 1 ms.
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/DeepCatalogue.h"
 #include "catalogue/NameIndex.h"
 
 #include <QFile>
@@ -32,6 +33,23 @@ void BuildNameIndex(benchmark::State& state)
     state.counters["records"] = static_cast<double>(catalogue.size());
 }
 BENCHMARK(BuildNameIndex)->Unit(benchmark::kMillisecond);
+
+// The same with the deep catalogue's 15,500 objects.
+void BuildNameIndexWithDeepSky(benchmark::State& state)
+{
+    nokra::DeepCatalogue deep;
+    QFile file(QStringLiteral(NOKRA_BENCH_DATA_HOME "/nokra/nokradeep.dat"));
+    file.open(QIODevice::ReadOnly);
+    QString error;
+    deep.Load(file.readAll(), error);
+    for (auto _ : state) {
+        nokra::NameIndex index;
+        index.Build(BundledCatalogue(), {}, &deep);
+        benchmark::DoNotOptimize(index);
+    }
+    state.counters["objects"] = static_cast<double>(deep.ObjectCount());
+}
+BENCHMARK(BuildNameIndexWithDeepSky)->Unit(benchmark::kMillisecond);
 
 void CompleteName(benchmark::State& state, const char* typed)
 {

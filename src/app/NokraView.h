@@ -208,6 +208,8 @@ public:
     void FindByName() override;
     bool FindAndShow(const QString& name) override;
     QString ShowFound(const NameMatch& match);
+    // Over the document's catalogue, taps and deep catalogue.
+    void BuildNameIndex(NameIndex& index);
     // How the "Find..." dialog is run (tests type into it in place).
     void SetFindDialogRunner(std::function<int(QDialog&)> runner) { findRunner_ = std::move(runner); }
     const CSkyObject* PendingFound() const { return pendingFound_; }

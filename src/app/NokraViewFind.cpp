@@ -4,6 +4,7 @@
 
 #include "astro/RiseSet.h"
 #include "astro/TimeArguments.h"
+#include "catalogue/DeepSkyRecords.h"
 #include "catalogue/SkyObject.h"
 #include "catalogue/TargetPlace.h"
 #include "dialogs/FindDlg.h"
@@ -19,10 +20,16 @@ constexpr int kRiseSearchDays = 40;
 
 } // namespace
 
+void CNokraView::BuildNameIndex(NameIndex& index)
+{
+    const DeepSkyRecords* deep = document_.DeepSky();
+    index.Build(document_.Catalogue(), document_.UserTaps(), deep ? &deep->Catalogue() : nullptr);
+}
+
 void CNokraView::FindByName()
 {
     NameIndex index;
-    index.Build(document_.Catalogue(), document_.UserTaps());
+    BuildNameIndex(index);
     CFindDlg dialog(index, [this](const NameMatch& match) { return ShowFound(match); }, this);
     RunDialog(findRunner_, dialog);
 }
@@ -30,7 +37,7 @@ void CNokraView::FindByName()
 bool CNokraView::FindAndShow(const QString& name)
 {
     NameIndex index;
-    index.Build(document_.Catalogue(), document_.UserTaps());
+    BuildNameIndex(index);
     const std::vector<NameMatch> found = index.Find(name, 1);
     if (found.empty())
         return false;
@@ -63,7 +70,15 @@ QString CNokraView::ShowFound(const NameMatch& match)
     // the document's solar-system entries.
     const CSkyObject* record = target.record;
     CSkyObject turnTo;
-    if (record == nullptr) {
+    if (record == nullptr && target.body < 0) {
+        // A star or object of the deep catalogue, as the chart draws it.
+        DeepSkyRecords* deep = document_.DeepSky();
+        if (deep == nullptr)
+            return {};
+        record = target.deepStar >= 0 ? &deep->Star(target.deepStar) : &deep->Object(target.deepObject);
+        turnTo.m_ra = record->m_ra;
+        turnTo.m_dec = record->m_dec;
+    } else if (record == nullptr) {
         document_.CreateSpecialObjects();
         record = &document_.GetSpecialObject(target.body);
         const TargetPlace now = PlaceOfTarget(target, utc);

@@ -30,6 +30,7 @@ char SpectralLetterOfColour(double bv)
 
 bool DeepSkyRecords::Load(QByteArray file, QString& error)
 {
+    std::lock_guard lock(mutex_);
     stars_.clear();
     objects_.clear();
     return catalogue_.Load(std::move(file), error);
@@ -37,6 +38,7 @@ bool DeepSkyRecords::Load(QByteArray file, QString& error)
 
 const CSkyObject& DeepSkyRecords::Star(int index)
 {
+    std::lock_guard lock(mutex_);
     std::unique_ptr<CSkyObject>& record = stars_[index];
     if (!record) {
         const DeepStar star = catalogue_.Star(index);
@@ -56,6 +58,7 @@ const CSkyObject& DeepSkyRecords::Star(int index)
 
 const CSkyObject& DeepSkyRecords::Object(int index)
 {
+    std::lock_guard lock(mutex_);
     std::unique_ptr<CSkyObject>& record = objects_[index];
     if (!record) {
         const DeepObject object = catalogue_.Object(index);

@@ -4,6 +4,7 @@
 #include "catalogue/SkyObject.h"
 
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 namespace nokra {
@@ -15,7 +16,8 @@ namespace nokra {
 // number, and its common name in the text.
 // A record is made the first time a frame asks for it and then lives as
 // long as this holder, so the drawn-object list and the tapped object may
-// point at it. Only the drawing thread asks for records.
+// point at it. The drawing thread and the window's (finding by name) both
+// ask for records: making one is guarded.
 class DeepSkyRecords {
 public:
     bool Load(QByteArray file, QString& error);
@@ -29,6 +31,7 @@ private:
     DeepCatalogue catalogue_;
     std::unordered_map<int, std::unique_ptr<CSkyObject>> stars_;
     std::unordered_map<int, std::unique_ptr<CSkyObject>> objects_;
+    std::mutex mutex_;
 };
 
 // The spectral class letter a B−V colour index stands for.

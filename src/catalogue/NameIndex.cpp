@@ -1,6 +1,7 @@
 #include "catalogue/NameIndex.h"
 
 #include "catalogue/ConstellationTable.h"
+#include "catalogue/DeepCatalogue.h"
 #include "catalogue/GreekLetters.h"
 #include "catalogue/SkyObject.h"
 #include "platform/OemText.h"
@@ -160,10 +161,12 @@ void NameIndex::Add(const QString& name, int target)
         entries_.push_back({std::move(key), name, target});
 }
 
-void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userTaps)
+void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userTaps, const DeepCatalogue* deep)
 {
     targets_.clear();
     entries_.clear();
+    hipTargets_.clear();
+    deep_ = deep;
     targets_.reserve(catalogue.size() + userTaps.size() + kBodies.size());
     entries_.reserve(3 * catalogue.size());
 
@@ -220,12 +223,45 @@ void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userT
             if (name != nullptr)
                 Add(QString::fromUtf8(name), target);
     }
+    for (int i = 0; deep != nullptr && i < deep->ObjectCount(); ++i) {
+        const DeepObject object = deep->Object(i);
+        NameTarget target{NameKind::DeepSky, nullptr, -1, object.hasMag ? object.mag : 99.0, {}};
+        target.deepObject = i;
+        target.raDeg = object.raDeg;
+        target.decDeg = object.decDeg;
+        const int index = AddTarget(std::move(target));
+        Add(object.designation, index);
+        if (!object.name.isEmpty())
+            Add(object.name, index);
+    }
     for (const auto& tap : userTaps) {
         const QString name = Trimmed(tap->m_designation.data(), tap->m_designation.size());
         if (!name.isEmpty())
             Add(name, AddTarget({NameKind::UserTap, tap.get(), -1, 99.0, {}}));
     }
     std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+}
+
+const NameTarget* NameIndex::HipStar(const QString& key) const
+{
+    if (deep_ == nullptr || !key.startsWith(QStringLiteral("hip")))
+        return nullptr;
+    bool number = false;
+    const int hip = key.mid(3).toInt(&number);
+    if (!number || hip <= 0)
+        return nullptr;
+    for (int i = 0; i < deep_->StarCount(); ++i) {
+        const DeepStar star = deep_->Star(i);
+        if (star.hip != hip)
+            continue;
+        NameTarget target{NameKind::Star, nullptr, -1, star.mag, {}};
+        target.deepStar = i;
+        target.raDeg = star.raDeg;
+        target.decDeg = star.decDeg;
+        hipTargets_.push_back(std::move(target));
+        return &hipTargets_.back();
+    }
+    return nullptr;
 }
 
 std::vector<NameMatch> NameIndex::Find(const QString& query, int limit) const
@@ -244,9 +280,11 @@ std::vector<NameMatch> NameIndex::Find(const QString& query, int limit) const
             match = {it->name, &targets_[static_cast<std::size_t>(it->target)], exact};
     }
     std::vector<NameMatch> matches;
-    matches.reserve(best.size());
+    matches.reserve(best.size() + 1);
     for (auto& [target, match] : best)
         matches.push_back(std::move(match));
+    if (const NameTarget* star = HipStar(key))
+        matches.push_back({QStringLiteral("HIP %1").arg(key.mid(3)), star, true});
     const auto before = [](const NameMatch& a, const NameMatch& b) {
         if (a.exact != b.exact)
             return a.exact;

@@ -3,11 +3,13 @@
 #include "catalogue/CatalogueFile.h"
 
 #include <QString>
+#include <deque>
 #include <vector>
 
 namespace nokra {
 
 class CSkyObject;
+class DeepCatalogue;
 
 // What a name stands for.
 enum class NameKind { Star, DeepSky, Planet, Sun, Moon, Constellation, UserTap };
@@ -30,6 +32,12 @@ struct NameTarget {
     int body = -1;      // the solar-system body, -1 for a record
     double mag = 99.0;  // what ranks equal matches; 99 when unknown
     QString constellation; // three-letter abbreviation, may be empty
+    // A star or object of the deep catalogue: its index there and its J2000
+    // place (degrees); -1 for everything else.
+    int deepStar = -1;
+    int deepObject = -1;
+    double raDeg = 0;
+    double decDeg = 0;
 };
 
 struct NameMatch {
@@ -43,7 +51,9 @@ struct NameMatch {
 // numbers ("58 Ori"), HR numbers, Messier, NGC and IC numbers and the
 // names the data give them, the Sun, the Moon and the planets in Japanese
 // and English (and as the chart writes them, "Jupitor"), the constellations
-// by name and abbreviation, and the user's taps by name.
+// by name and abbreviation, the user's taps by name, and, with the deep
+// catalogue, its objects by designation and name and its stars by HIP
+// number ("HIP 27989").
 //
 // Matching ignores case, spaces and the spelling of Greek letters. Exact
 // names come first, then names that begin with the query; among equals
@@ -51,7 +61,7 @@ struct NameMatch {
 // from: it is rebuilt when they change.
 class NameIndex {
 public:
-    void Build(const SkyObjectList& catalogue, const SkyObjectList& userTaps);
+    void Build(const SkyObjectList& catalogue, const SkyObjectList& userTaps, const DeepCatalogue* deep = nullptr);
     std::vector<NameMatch> Find(const QString& query, int limit) const;
     bool IsEmpty() const { return entries_.empty(); }
 
@@ -67,10 +77,16 @@ private:
         int target = 0;
     };
     void Add(const QString& name, int target);
+    // The deep star of a key "hip" + number, or null.
+    const NameTarget* HipStar(const QString& key) const;
     int AddTarget(NameTarget target);
 
     std::vector<NameTarget> targets_;
     std::vector<Entry> entries_; // sorted by key
+    const DeepCatalogue* deep_ = nullptr;
+    // The deep stars found by HIP number (looked up, not indexed): kept so
+    // that the matches may point at them.
+    mutable std::deque<NameTarget> hipTargets_;
 };
 
 } // namespace nokra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/DeepCatalogue.h"
 
 #include <QString>
 #include <optional>
@@ -12,11 +13,13 @@ namespace nokra {
 struct CommandSky {
     SkyObjectList catalogue;
     SkyObjectList userTaps;
+    DeepCatalogue deep; // nokradeep.dat beside the catalogue, when it is there
 };
 
 // Reads them from a catalogue path, or from the default data folder when
 // the path is empty. Nothing, with the reason in error, when the catalogue
-// is missing or not a whole catalogue file; a missing tap file is no error.
+// is missing or not a whole catalogue file; a missing tap file or deep
+// catalogue is no error.
 std::optional<CommandSky> LoadCommandSky(const QString& cataloguePath, QString& error);
 
 } // namespace nokra

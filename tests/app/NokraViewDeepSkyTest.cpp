@@ -83,5 +83,15 @@ TEST_F(NokraViewDeepSkyTest, ADeepStarIsIdentifiedByATapLikeACatalogueStar)
     EXPECT_TRUE(view.InformationText().contains("Mg")) << view.InformationText().toStdString();
 }
 
+TEST_F(NokraViewDeepSkyTest, FindTurnsToAnObjectOfTheDeepCatalogue)
+{
+    CNokraView& view = MakeView();
+    ASSERT_TRUE(view.FindAndShow(QStringLiteral("NGC 1999")));
+    ASSERT_NE(view.State().m_tapRecord, nullptr);
+    EXPECT_EQ(view.State().m_tapRecord->Designation().substr(3), "NGC");
+    EXPECT_EQ(view.State().m_tapRecord->m_number, 1999);
+    EXPECT_EQ(view.State().settings.m_screenMode, ScreenMode::Zoom);
+}
+
 } // namespace
 } // namespace nokra

@@ -1,3 +1,4 @@
+#include "catalogue/DeepCatalogue.h"
 #include "catalogue/NameIndex.h"
 #include "catalogue/SkyObject.h"
 #include "platform/OemText.h"
@@ -120,6 +121,48 @@ TEST(NameIndex, NormalisingFoldsCaseSpacesAndGreekSpellings)
     EXPECT_EQ(NameIndex::Normalised(QStringLiteral("Mars")), QStringLiteral("mars")); // no Greek "mu" in it
     EXPECT_EQ(NameIndex::Normalised(QStringLiteral("Pictoris")), QStringLiteral("pictoris"));
     EXPECT_EQ(NameIndex::Normalised(QStringLiteral("N.G.C.　7000")), QStringLiteral("ngc7000"));
+}
+
+// With the deep catalogue: its objects by designation and name, its stars
+// by HIP number (looked up, not indexed), each with its J2000 place.
+TEST_F(NameIndexTest, DeepObjectsAndHipNumbersAreFoundWithTheDeepCatalogue)
+{
+    DeepStar star;
+    star.raDeg = 12.5;
+    star.decDeg = -3.25;
+    star.mag = 9.4;
+    star.hip = 4242;
+    DeepObject galaxy;
+    galaxy.raDeg = 0.8;
+    galaxy.decDeg = 16.1;
+    galaxy.hasMag = true;
+    galaxy.mag = 11.6;
+    galaxy.type = -1;
+    galaxy.designation = QStringLiteral("NGC 7814");
+    galaxy.name = QStringLiteral("Little Sombrero");
+    DeepCatalogue deep;
+    QString error;
+    ASSERT_TRUE(deep.Load(BuildDeepCatalogueFile({star}, {galaxy}), error));
+    NameIndex index;
+    index.Build(catalogue_, taps_, &deep);
+
+    for (const char* query : {"ngc 7814", "little sombrero"}) {
+        const std::vector<NameMatch> found = index.Find(QString::fromUtf8(query), 1);
+        ASSERT_EQ(found.size(), 1u) << query;
+        EXPECT_EQ(found[0].target->kind, NameKind::DeepSky);
+        EXPECT_EQ(found[0].target->deepObject, 0);
+        EXPECT_NEAR(found[0].target->raDeg, 0.8, 1e-5);
+    }
+    const std::vector<NameMatch> hip = index.Find(QStringLiteral("HIP 4242"), 1);
+    ASSERT_EQ(hip.size(), 1u);
+    EXPECT_EQ(hip[0].name, QStringLiteral("HIP 4242"));
+    EXPECT_EQ(hip[0].target->deepStar, 0);
+    EXPECT_NEAR(hip[0].target->decDeg, -3.25, 1e-5);
+    EXPECT_TRUE(index.Find(QStringLiteral("HIP 4243"), 1).empty());
+    // Without it, none of them.
+    index.Build(catalogue_, taps_);
+    EXPECT_TRUE(index.Find(QStringLiteral("NGC 7814"), 1).empty());
+    EXPECT_TRUE(index.Find(QStringLiteral("HIP 4242"), 1).empty());
 }
 
 } // namespace

@@ -32,6 +32,8 @@ TEST(FindCommand, PrintsTheBestMatchWithItsPlaceAndItsDay)
              {{"ngc7000"}, "NGC 7000", "deep-sky", "Cyg"},
              {{"Jupitor"}, "Jupitor", "planet", nullptr},
              {{"Orion"}, "Orion", "constellation", "Ori"},
+             {{"NGC", "1999"}, "NGC 1999", "deep-sky", nullptr}, // from the deep catalogue
+             {{"HIP", "1"}, "HIP 1", "star", nullptr},
          }) {
         const ProcessRun run = Find(c.query + at);
         ASSERT_EQ(run.status, 0) << c.name << ": " << run.err.toStdString();
