@@ -1,6 +1,7 @@
 // Writes a few small valid inputs for each fuzz target with the project's
 // own writers: the start of each target's corpus.
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/DeepCatalogue.h"
 #include "catalogue/MilkyWayFile.h"
 #include "userdata/AddInFile.h"
 #include "catalogue/PolylineFile.h"
@@ -78,6 +79,21 @@ int main(int argc, char** argv)
     QByteArray zeros = Catalogue(0, false);
     zeros[5] = '\x10'; // 4096 records of four zero bytes
     Write(out + "/catalogue", "unknown-versions", zeros + QByteArray(4096 * 4, '\0'));
+    // A small deep catalogue: two stars and an object, in the sky index.
+    nokra::DeepStar star;
+    star.raDeg = 10.0;
+    star.decDeg = 20.0;
+    star.mag = 9.0;
+    star.hip = 7;
+    nokra::DeepStar other = star;
+    other.raDeg = 359.9;
+    other.decDeg = -89.9;
+    nokra::DeepObject object;
+    object.raDeg = 200.0;
+    object.decDeg = -80.0;
+    object.designation = QStringLiteral("NGC 7814");
+    object.name = QStringLiteral("銀河");
+    Write(out + "/deepsky", "three-records", nokra::BuildDeepCatalogueFile({star, other}, {object}));
     Write(out + "/polyline", "two-entries",
           nokra::BuildPolylineFile({{{'A', 'n', 'd', 0}, Line(3)}, {{'O', 'r', 'i', 0}, Line(5)}}));
     Write(out + "/polyline", "milky-way", nokra::BuildLongPolylineFile(Line(7)));
