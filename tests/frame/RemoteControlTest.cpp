@@ -288,6 +288,25 @@ ls "$XDG_DATA_HOME/nokra"
     EXPECT_FALSE(QString::fromUtf8(run.out).contains(QStringLiteral("望遠鏡導入履歴.txt"))) << run.out.toStdString();
 }
 
+// Find over the bus does what choosing the name in "Find..." does: on the
+// evening of 2003-03-21 Jupiter stands high, and the zoom view turns to it.
+TEST(RemoteControlTest, FindTurnsTheZoomViewToAnObjectByName)
+{
+    const ProcessRun run = RunOnPrivateBus(R"(
+call SetLocalTime 2003-03-21T21:00:00
+call Find Vulcan
+call Find Jupitor
+for i in $(seq 300); do call State | grep -q '"mode":22,' && break; sleep 0.1; done
+call State
+)");
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QStringList lines = Replies(run);
+    ASSERT_GE(lines.size(), 4) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_EQ(lines[1], "(false,)"); // nothing has that name
+    EXPECT_EQ(lines[2], "(true,)");
+    EXPECT_EQ(StateFrom(lines.last())["mode"].toInt(), 22);
+}
+
 TEST(RemoteControlTest, ServesExactlyTheInterfaceItsDescriptionFileStates)
 {
     QTemporaryDir dir;
