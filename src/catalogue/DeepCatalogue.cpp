@@ -1,5 +1,10 @@
 #include "catalogue/DeepCatalogue.h"
 
+#include "catalogue/CatalogueFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
 #include <array>
@@ -173,6 +178,15 @@ QByteArray BuildDeepCatalogueFile(const std::vector<DeepStar>& stars, const std:
         PutText(file, object->name, kDeepNameBytes);
     }
     return file;
+}
+
+QByteArray ReadDeepCatalogueBeside(const QString& cataloguePath)
+{
+    constexpr qint64 kLargestFile = 64LL * 1024 * 1024;
+    QFile file(QFileInfo(cataloguePath).dir().filePath(QStringLiteral("nokradeep.dat")));
+    if (!IsRegularFile(file.fileName()) || file.size() > kLargestFile || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
 }
 
 bool DeepCatalogue::Load(QByteArray file, QString& error)

@@ -61,6 +61,11 @@ inline constexpr std::size_t kDeepObjectBytes = 76;
 inline constexpr int kDeepDesignationBytes = 16;
 inline constexpr int kDeepNameBytes = 40;
 
+// The bytes of "nokradeep.dat" in the folder of a catalogue path: empty when
+// it is missing, not a regular file or larger than 64 MiB (checked before
+// it is read).
+QByteArray ReadDeepCatalogueBeside(const QString& cataloguePath);
+
 // The file of a deep catalogue: the records sorted into the sky index.
 // Designations and names longer than their fields are cut at a character.
 QByteArray BuildDeepCatalogueFile(const std::vector<DeepStar>& stars, const std::vector<DeepObject>& objects);

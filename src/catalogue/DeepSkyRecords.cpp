@@ -11,23 +11,6 @@ constexpr double kDeg = std::numbers::pi / 180.0;
 
 } // namespace
 
-char SpectralLetterOfColour(double bv)
-{
-    if (bv < -0.3)
-        return 'O';
-    if (bv < -0.02)
-        return 'B';
-    if (bv < 0.3)
-        return 'A';
-    if (bv < 0.58)
-        return 'F';
-    if (bv < 0.81)
-        return 'G';
-    if (bv < 1.4)
-        return 'K';
-    return 'M';
-}
-
 bool DeepSkyRecords::Load(QByteArray file, QString& error)
 {
     std::lock_guard lock(mutex_);
@@ -50,7 +33,7 @@ const CSkyObject& DeepSkyRecords::Star(int index)
         // A designation makes it tappable, as a Bayer letter does a star.
         record->SetDesignation("   HIP");
         if (star.hasColour)
-            record->SetSpectral(std::string(1, SpectralLetterOfColour(star.bv)));
+            record->SetSpectral(std::string(1, SpectralClassFromColour(star.bv)));
         record->SetText(QStringLiteral("HIP %1").arg(star.hip).toStdString());
     }
     return *record;

@@ -34,7 +34,4 @@ private:
     std::mutex mutex_;
 };
 
-// The spectral class letter a B−V colour index stands for.
-char SpectralLetterOfColour(double bv);
-
 } // namespace nokra

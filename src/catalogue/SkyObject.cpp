@@ -153,4 +153,21 @@ void CSkyObject::SetDesignation(const std::string& text) { SetField(m_designatio
 void CSkyObject::SetConstellation(const std::string& text) { SetField(m_constellation, text); }
 void CSkyObject::SetSpectral(const std::string& text) { SetField(m_spectral, text); }
 
+char SpectralClassFromColour(double bv)
+{
+    if (bv < -0.30)
+        return 'O';
+    if (bv < -0.02)
+        return 'B';
+    if (bv < 0.30)
+        return 'A';
+    if (bv < 0.58)
+        return 'F';
+    if (bv < 0.81)
+        return 'G';
+    if (bv < 1.40)
+        return 'K';
+    return 'M';
+}
+
 } // namespace nokra

@@ -90,4 +90,10 @@ public:
 // The message shown for a declination out of range, empty when it is fine.
 QString DeclinationErrorText(CSkyObject::DeclinationCheck check);
 
+// The spectral class letter that a B-V colour index stands for on the main
+// sequence: O below -0.30, B to -0.02, A to 0.30, F to 0.58, G to 0.81, K to
+// 1.40, M above (the data builder's colour classes and the deep catalogue's
+// star tints).
+char SpectralClassFromColour(double bv);
+
 } // namespace nokra

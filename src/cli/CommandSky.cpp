@@ -24,12 +24,8 @@ std::optional<CommandSky> LoadCommandSky(const QString& cataloguePath, QString& 
     QFile taps(FolderOfPath(path) + QStringLiteral("NokraUser.tap"));
     if (IsRegularFile(taps.fileName()) && taps.open(QIODevice::ReadOnly))
         sky.userTaps = ReadRecordFile(taps, [](const CSkyObject&) { return true; }).records;
-    QFile deep(FolderOfPath(path) + QStringLiteral("nokradeep.dat"));
-    constexpr qint64 kLargestDeepSky = 64LL * 1024 * 1024;
-    if (IsRegularFile(deep.fileName()) && deep.size() <= kLargestDeepSky && deep.open(QIODevice::ReadOnly)) {
-        QString deepError;
-        sky.deep.Load(deep.readAll(), deepError); // without it, the main catalogue alone
-    }
+    QString deepError;
+    sky.deep.Load(ReadDeepCatalogueBeside(path), deepError); // without it, the main catalogue alone
     return sky;
 }
 

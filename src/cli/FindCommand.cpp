@@ -82,7 +82,7 @@ int RunFindCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
     if (!sky)
         return Fail(err, error);
     NameIndex index;
-    index.Build(sky->catalogue, sky->userTaps, sky->deep.IsLoaded() ? &sky->deep : nullptr);
+    index.Build(sky->catalogue, sky->userTaps, &sky->deep);
     const std::vector<NameMatch> matches = index.Find(query, 1);
     if (matches.empty()) {
         err << "nokra-cli find: nothing is named \"" << query << "\"\n";

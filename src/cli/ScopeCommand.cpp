@@ -140,7 +140,7 @@ std::optional<astro::Equatorial> ObjectPlace(const QString& name, const QString&
         return std::nullopt;
     }
     NameIndex index;
-    index.Build(sky->catalogue, sky->userTaps, sky->deep.IsLoaded() ? &sky->deep : nullptr);
+    index.Build(sky->catalogue, sky->userTaps, &sky->deep);
     const std::vector<NameMatch> found = index.Find(name, 1);
     if (found.empty()) {
         err << "nokra-cli scope goto: nothing is named \"" << name << "\"\n";

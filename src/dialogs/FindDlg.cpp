@@ -63,7 +63,8 @@ void CFindDlg::ShowMatches(const QString& text)
 
 void CFindDlg::Take(int row)
 {
-    if (row < 0 || row >= static_cast<int>(matches_.size()))
+    // A click on a row may also activate it: the first one chooses.
+    if (result() == QDialog::Accepted || row < 0 || row >= static_cast<int>(matches_.size()))
         return;
     const QString note = choose_(matches_[static_cast<std::size_t>(row)]);
     if (note.isEmpty())

@@ -86,14 +86,11 @@ void CNokraDoc::LoadCatalogue(QIODevice& device)
 void CNokraDoc::LoadDeepSky(const QString& cataloguePath)
 {
     // The deep catalogue is an addition: without it, or with a damaged one,
-    // the sky is the main catalogue's. Its size is checked before it is read.
-    constexpr qint64 kLargestDeepSky = 64LL * 1024 * 1024;
-    QFile file(FolderOfPath(cataloguePath) + QStringLiteral("nokradeep.dat"));
-    if (!IsRegularFile(file.fileName()) || file.size() > kLargestDeepSky || !file.open(QIODevice::ReadOnly))
-        return;
+    // the sky is the main catalogue's.
+    const QByteArray file = ReadDeepCatalogueBeside(cataloguePath);
     QString error;
-    if (!m_deepSky.Load(file.readAll(), error))
-        qWarning("nokra: %s: %s", qPrintable(file.fileName()), qPrintable(error));
+    if (!file.isEmpty() && !m_deepSky.Load(file, error))
+        qWarning("nokra: nokradeep.dat beside %s: %s", qPrintable(cataloguePath), qPrintable(error));
 }
 
 void CNokraDoc::ReportIncompleteCatalogue(const QString& path)

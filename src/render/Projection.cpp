@@ -121,27 +121,36 @@ ScreenPoint ProjectPlace(const ViewState& view, double ra, double dec, double si
     return ProjectHorizontal(view, az, alt, false);
 }
 
+namespace {
+
+// The magnitude limit and the constellation selection.
+bool PassesFilters(const ViewState& view, int index, const CSkyObject& record)
+{
+    const ViewSettings& o = view.settings;
+    if (o.m_screenMode == ScreenMode::PolarAlignment)
+        return true;
+    double limit = o.m_magLimit;
+    if (IsDeepZoom(view))
+        limit = o.m_zoomMag == 7 ? 11 : o.m_zoomMag;
+    if (o.m_magLimit == 7)
+        limit = 11;
+    limit += 0.5;
+    if (o.m_selectedConstOnly && index >= 0 && index < kObjectFlagCount
+        && view.m_objSelected[static_cast<std::size_t>(index)] == 0)
+        return false;
+    return !(record.m_type == SkyType::Star && record.m_mag > limit);
+}
+
+} // namespace
+
 ScreenPoint ProjectObject(const ViewState& view, int index, const CSkyObject& record, double sinLat, double cosLat,
                           double* sinAlt)
 {
+    if (PassesFilters(view, index, record))
+        return ProjectPlace(view, record.m_ra, record.m_dec, sinLat, cosLat, sinAlt);
     if (sinAlt)
         *sinAlt = sinLat * std::sin(record.m_dec) + cosLat * std::cos(record.m_dec) * std::cos(view.m_siderealTime - record.m_ra);
-
-    const ViewSettings& o = view.settings;
-    if (o.m_screenMode != ScreenMode::PolarAlignment) {
-        double limit = o.m_magLimit;
-        if (IsDeepZoom(view))
-            limit = o.m_zoomMag == 7 ? 11 : o.m_zoomMag;
-        if (o.m_magLimit == 7)
-            limit = 11;
-        limit += 0.5;
-        if (o.m_selectedConstOnly && index >= 0 && index < kObjectFlagCount
-            && view.m_objSelected[static_cast<std::size_t>(index)] == 0)
-            return {};
-        if (record.m_type == SkyType::Star && record.m_mag > limit)
-            return {};
-    }
-    return ProjectPlace(view, record.m_ra, record.m_dec, sinLat, cosLat);
+    return {};
 }
 
 ScreenPoint ProjectScratchObject(ViewState& view, const CSkyObject& record, double sinLat, double cosLat,

@@ -23,6 +23,18 @@ double DoubleAt(const QByteArray& file, int at)
     return value;
 }
 
+// The UTF-16LE text after the byte-order mark FF FE (an odd last byte is
+// no character).
+QString Utf16Text(const QByteArray& bytes)
+{
+    const qsizetype units = (bytes.size() - 2) / 2;
+    QString text;
+    text.reserve(units);
+    for (qsizetype i = 0; i < units; ++i)
+        text += QChar(qFromLittleEndian<quint16>(bytes.constData() + 2 + 2 * i));
+    return text;
+}
+
 QString ShiftJisText(const QByteArray& bytes)
 {
     // OemToWide stops at 511 characters: the text goes through in pieces.
@@ -107,10 +119,7 @@ AddInText ReadAddInText(const QByteArray& file)
     AddInText result;
     if (bytes.startsWith("\xFF\xFE")) {
         result.unicode = true;
-        const qsizetype units = (bytes.size() - 2) / 2;
-        result.text.reserve(units);
-        for (qsizetype i = 0; i < units; ++i)
-            result.text += QChar(qFromLittleEndian<quint16>(bytes.constData() + 2 + 2 * i));
+        result.text = Utf16Text(bytes);
         return result;
     }
     // Shift-JIS up to the first zero byte, whatever its length.
@@ -129,10 +138,7 @@ DescriptionFile ReadDescriptionFile(const QByteArray& file)
     DescriptionFile description;
     if (file.startsWith("\xFF\xFE")) {
         description.unicode = true;
-        const qsizetype units = (file.size() - 2) / 2;
-        description.text.reserve(units);
-        for (qsizetype i = 0; i < units; ++i)
-            description.text += QChar(qFromLittleEndian<quint16>(file.constData() + 2 + 2 * i));
+        description.text = Utf16Text(file);
     } else {
         description.text = ShiftJisText(file);
     }

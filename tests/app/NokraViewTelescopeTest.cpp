@@ -3,6 +3,7 @@
 // what the user is told when the port is missing.
 #include "BundledSkyWindow.h"
 #include "ScriptedIndiPeer.h"
+#include "SilentTerminal.h"
 #include "app/NokraView.h"
 #include "astro/Angles.h"
 #include "catalogue/SkyObject.h"
@@ -18,9 +19,7 @@
 #include <QTimer>
 #include <QTemporaryDir>
 #include <cmath>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace nokra {
 namespace {
@@ -186,20 +185,16 @@ TEST_F(NokraViewTelescopeTest, AMissingPortIsReportedAndNothingIsLeftHalfDone)
 // while the link waits, so it repaints and answers D-Bus meanwhile.
 TEST_F(NokraViewTelescopeTest, AWaitOnASilentControllerKeepsTheWindowAnswering)
 {
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
-    ::grantpt(master);
-    ::unlockpt(master);
-    char name[128] = {};
-    ::ptsname_r(master, name, sizeof name);
-    profile_.WriteProfileString("TS", "PORT1", QString::fromLocal8Bit(name));
+    test::SilentTerminal controller;
+    ASSERT_FALSE(controller.Path().isEmpty());
+    profile_.WriteProfileString("TS", "PORT1", controller.Path());
     CNokraView& view = MakeView();
 
     bool commandRunning = false;
     bool turnedDuringTheWait = false;
     QTimer::singleShot(200, [&] {
         turnedDuringTheWait = commandRunning;
-        ::close(master); // the controller goes: the wait ends
+        controller.Close(); // the controller goes: the wait ends
     });
     commandRunning = true;
     ASSERT_TRUE(CommandTable::Standard().Execute(32872, *frame_)); // read where the telescope points

@@ -1,5 +1,6 @@
 #include "ScriptedIndiPeer.h"
 #include "ScriptedLx200Peer.h"
+#include "SilentTerminal.h"
 #include "BundledData.h"
 #include "ProcessRun.h"
 #include "telescope/ScopeSimulator.h"
@@ -19,10 +20,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace nokra {
 namespace {
@@ -218,17 +215,11 @@ TEST(ScopeCommand, APeerThatGoesAwayKillsNeitherThePracticeTelescopeNorTheComman
 
 TEST(ScopeCommand, ASilentControllerGivesStatusThree)
 {
-    // A pseudo-terminal with nobody answering.
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
-    ::grantpt(master);
-    ::unlockpt(master);
-    char name[128] = {};
-    ::ptsname_r(master, name, sizeof name);
-    const ProcessRun run = Scope(QString::fromLocal8Bit(name), {"position"});
+    test::SilentTerminal controller;
+    ASSERT_FALSE(controller.Path().isEmpty());
+    const ProcessRun run = Scope(controller.Path(), {"position"});
     EXPECT_EQ(run.status, 3);
     EXPECT_TRUE(run.err.contains("no resp. 5 sec.")) << run.err.toStdString();
-    ::close(master);
 }
 
 // A controller that takes the go-to and then, two slewing answers later,

@@ -4,23 +4,6 @@
 
 namespace nokra::mkdata {
 
-char SpectralClassFromColour(double bv)
-{
-    if (bv < -0.30)
-        return 'O';
-    if (bv < -0.02)
-        return 'B';
-    if (bv < 0.30)
-        return 'A';
-    if (bv < 0.58)
-        return 'F';
-    if (bv < 0.81)
-        return 'G';
-    if (bv < 1.40)
-        return 'K';
-    return 'M';
-}
-
 void ColourIndex::Add(const Star& star)
 {
     const std::size_t index = stars_.size();

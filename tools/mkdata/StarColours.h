@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/SkyObject.h"
 #include "mkdata/SkyGeometry.h"
 
 #include <string>
@@ -7,11 +8,6 @@
 #include <vector>
 
 namespace nokra::mkdata {
-
-// The spectral class letter that a B-V colour index stands for on the main
-// sequence: O below -0.30, B to -0.02, A to 0.30, F to 0.58, G to 0.81, K to
-// 1.40, M above.
-char SpectralClassFromColour(double bv);
 
 // Colour indices of the reference star list (Hipparcos numbers, places and
 // magnitudes), looked up by Hipparcos number or by place and magnitude.
