@@ -14,6 +14,7 @@ packages=(
   scdoc dpkg-dev file lintian appstream desktop-file-utils
   libindi-dev indi-bin
   libgeonames-dev libgps-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include "platform/BrokenPipes.h"
 #include "platform/Profile.h"
 #include "platform/SingleInstance.h"
+#include "platform/UiLanguage.h"
 #include "settings/FirstPlace.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ int CNokraApp::Run(int argc, char** argv)
     QCoreApplication::setOrganizationName(QString::fromLatin1(kCompany));
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplication));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kov.Nokra"));
+    InstallTranslations(application);
 
     SingleInstance instance(QString::fromLatin1(kInstanceName));
     if (!instance.Acquire()) {

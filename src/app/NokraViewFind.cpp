@@ -12,6 +12,8 @@
 #include "interaction/SearchList.h"
 #include "settings/PlaceTime.h"
 
+#include <QCoreApplication>
+
 namespace nokra {
 namespace {
 
@@ -57,9 +59,9 @@ QString CNokraView::ShowFound(const NameMatch& match)
     if (astro::AltitudeAt(place, observer, utc) < 0) {
         const std::optional<astro::DateTime> rise = astro::NextRise(place, observer, utc, kRiseSearchDays);
         if (!rise)
-            return QStringLiteral("%1 はここでは昇りません。").arg(match.name);
+            return QCoreApplication::translate("NokraViewFind", "%1 はここでは昇りません。").arg(match.name);
         const astro::DateTime local = LocalTimeOf(s, *rise);
-        return QStringLiteral("%1 は地平線の下です。次に昇るのは %2/%3 %4:%5 です。")
+        return QCoreApplication::translate("NokraViewFind", "%1 は地平線の下です。次に昇るのは %2/%3 %4:%5 です。")
             .arg(match.name)
             .arg(local.month)
             .arg(local.day)

@@ -15,8 +15,10 @@
 #include "pipeline/FrameLayers.h"
 #include "platform/ImageSurface.h"
 #include "platform/OemText.h"
+#include "platform/UiLanguage.h"
 #include "platform/Profile.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTouchEvent>
 
@@ -179,9 +181,9 @@ void CNokraView::RunUserTapAction(const ObjectInformation& info)
         // being the default; documents and addresses open as the option says.
         const QString program = UserTapProgram(info.userTapText, document_.GetDataFolder());
         if (!program.isEmpty()) {
-            if (!prompts_.AskYesNoDefaultNo(QStringLiteral("Is the program executed ?\n") + program))
+            if (!prompts_.AskYesNoDefaultNo(QCoreApplication::translate("NokraViewTap", "Is the program executed ?\n") + program))
                 break;
-        } else if (m_state.settings.m_popup2 && !prompts_.AskYesNo(QStringLiteral("Is the program executed ?"))) {
+        } else if (m_state.settings.m_popup2 && !prompts_.AskYesNo(QCoreApplication::translate("NokraViewTap", "Is the program executed ?"))) {
             break;
         }
         const QString error = OpenUserTapTarget(info.userTapText, document_.GetDataFolder());
@@ -199,7 +201,7 @@ void CNokraView::DrawPicture(QImage& target, const QString& path) const
     QString error;
     QImage picture = ReadTapPicture(path, error);
     if (!error.isEmpty())
-        prompts_.StopWithCaption(QStringLiteral("JPEG Library Error"), error);
+        prompts_.StopWithCaption(QCoreApplication::translate("NokraViewTap", "JPEG Library Error"), error);
     if (picture.isNull())
         return;
     if (m_state.settings.m_stretchBlt && picture.width() != target.width())
@@ -234,7 +236,7 @@ QJsonObject CNokraView::TappedObject() const
         return {};
     QString name = NameOf(*record);
     if (name.isEmpty())
-        name = IsSolarSystemEntry(*record) ? OemToWide(record->Designation().c_str())
+        name = IsSolarSystemEntry(*record) ? TranslatedText("Planet", OemToWide(record->Designation().c_str()))
                                            : DesignationLabel(*record).trimmed();
     return QJsonObject{{"name", name},
                        {"catalogue", IndexIn(document_.Catalogue(), record)},

@@ -140,10 +140,10 @@ void CNokraView::OnTelescopeQuestion()
     timers_.telescopeQuestion.stop();
     ViewSettings& s = m_state.settings;
     if (s.m_autoUpdate) {
-        prompts_.Inform(QStringLiteral("Telescope controlling is ON"));
+        prompts_.Inform(QCoreApplication::translate("NokraViewTelescope", "Telescope controlling is ON"));
         return;
     }
-    if (prompts_.AskYesNo(QStringLiteral("Telescope is ON, Set Auto-update ?"))) {
+    if (prompts_.AskYesNo(QCoreApplication::translate("NokraViewTelescope", "Telescope is ON, Set Auto-update ?"))) {
         // Through the command, so that the minute timer runs and the choice
         // is stored.
         if (links_.runCommand)
@@ -152,7 +152,7 @@ void CNokraView::OnTelescopeQuestion()
             s.m_autoUpdate = true;
         return;
     }
-    if (prompts_.AskYesNo(QStringLiteral("Off the telescope ?"))) {
+    if (prompts_.AskYesNo(QCoreApplication::translate("NokraViewTelescope", "Off the telescope ?"))) {
         s.m_telescopeControl = 0;
         SaveSettings();
     }
@@ -186,7 +186,7 @@ void CNokraView::OnOpenTelescope()
         link, *telescopeHost_, name, scopeRa, scopeDec, history, [this] { return CurrentSiteAndTime(); },
         [this] { return PlaceNow(clock_, m_state.settings); }, this, controllerRunner_);
     if (trace) {
-        ShowStatus(QStringLiteral("Tracing"));
+        ShowStatus(QCoreApplication::translate("NokraViewTelescope", "Tracing"));
         SetScopeTarget(ra, dec);
         timers_.trace.start(link.TraceInterval());
     }
@@ -204,9 +204,9 @@ void CNokraView::GotoPopupPoint()
     if (link.m_status == LinkStatus::NotConnected) {
         QCoreApplication::processEvents();
         if (!link.Connect()) {
-            ShowStatus(QStringLiteral("COM port error"));
+            ShowStatus(QCoreApplication::translate("NokraViewTelescope", "COM port error"));
             link.m_inOperation = false;
-            prompts_.Stop(link.WithConnectReason(QStringLiteral("Can't open the COMM port")));
+            prompts_.Stop(link.WithConnectReason(QCoreApplication::translate("NokraViewTelescope", "Can't open the COMM port")));
             return;
         }
     }
@@ -214,8 +214,8 @@ void CNokraView::GotoPopupPoint()
     if (!link.ReadPosition(text, false)) {
         link.Disconnect();
         link.m_inOperation = false;
-        ShowStatus(QStringLiteral("No Res."));
-        prompts_.Stop(QStringLiteral("No response"));
+        ShowStatus(QCoreApplication::translate("NokraViewTelescope", "No Res."));
+        prompts_.Stop(QCoreApplication::translate("NokraViewTelescope", "No response"));
         return;
     }
     ShowStatus(text);
@@ -225,8 +225,8 @@ void CNokraView::GotoPopupPoint()
     if (!std::isfinite(ra) || !std::isfinite(place.dec) || place.dec < -astro::kPi / 2 || place.dec > astro::kPi / 2) {
         link.Disconnect();
         link.m_inOperation = false;
-        prompts_.Stop(QStringLiteral("Condition error, retry."));
-        ShowStatus(QStringLiteral("Calc. error"));
+        prompts_.Stop(QCoreApplication::translate("NokraViewTelescope", "Condition error, retry."));
+        ShowStatus(QCoreApplication::translate("NokraViewTelescope", "Calc. error"));
         return;
     }
     const astro::Equatorial scope = ToScopeEquinox({ra, place.dec}, DisplayedUniversalTime(), link.m_epoch);
@@ -239,12 +239,12 @@ void CNokraView::GotoPopupPoint()
         ShowStatus(link.m_lastError);
     } else if (link.m_traceEnabled) {
         link.m_traceRemaining = ViewTimer::TraceMs;
-        ShowStatus(QStringLiteral("Stat tracing"));
+        ShowStatus(QCoreApplication::translate("NokraViewTelescope", "Stat tracing"));
         SetScopeTarget(ra, place.dec);
         timers_.trace.start(link.TraceInterval());
     } else {
         link.Disconnect();
-        ShowStatus(QStringLiteral("Finish Srew"));
+        ShowStatus(QCoreApplication::translate("NokraViewTelescope", "Finish Srew"));
     }
 }
 
@@ -257,14 +257,14 @@ void CNokraView::ShowTelescopePointing()
     QCoreApplication::processEvents();
     if (!link.Connect()) {
         link.m_inOperation = false;
-        prompts_.Stop(link.WithConnectReason(QStringLiteral("Can't open COMM port")));
+        prompts_.Stop(link.WithConnectReason(QCoreApplication::translate("NokraViewTelescope", "Can't open COMM port")));
         return;
     }
     QString text;
     if (!link.ReadPosition(text, false)) {
         link.Disconnect();
         link.m_inOperation = false;
-        prompts_.Stop(QStringLiteral("No response"));
+        prompts_.Stop(QCoreApplication::translate("NokraViewTelescope", "No response"));
         return;
     }
     const astro::Equatorial j2000 = FromScopeEquinox(
@@ -290,12 +290,12 @@ bool CNokraView::PrepareTelescope()
         link.Disconnect();
     }
     if (!link.Connect()) {
-        ShowStatus(QStringLiteral("Can't connect"));
+        ShowStatus(QCoreApplication::translate("NokraViewTelescope", "Can't connect"));
         QCoreApplication::processEvents();
         StartRepaintTimer(10);
         return false;
     }
-    ShowStatus(QStringLiteral("connected."));
+    ShowStatus(QCoreApplication::translate("NokraViewTelescope", "connected."));
     StopRepaintTimer();
     QCoreApplication::processEvents();
     return true;
@@ -353,11 +353,11 @@ void CNokraView::OnTraceStep()
     double ra = 0, dec = 0;
     const bool traced = mount.TraceStep(ra, dec);
     if (stillSlewing) {
-        ShowStatus(QStringLiteral("Srew not finished"));
-        prompts_.Stop(QStringLiteral("The telescope did not reach the target within a minute"));
+        ShowStatus(QCoreApplication::translate("NokraViewTelescope", "Srew not finished"));
+        prompts_.Stop(QCoreApplication::translate("NokraViewTelescope", "The telescope did not reach the target within a minute"));
     }
     if (!traced) {
-        ShowStatus(QStringLiteral("trace end"));
+        ShowStatus(QCoreApplication::translate("NokraViewTelescope", "trace end"));
         StartRepaintTimer(10);
         return;
     }

@@ -34,7 +34,7 @@
 namespace nokra {
 namespace {
 
-const QString kExchangeFilter = QStringLiteral("タップ情報交換ファイル(*.ptx)");
+const char* const kExchangeFilter = QT_TRANSLATE_NOOP("NokraViewUserData", "タップ情報交換ファイル(*.ptx)");
 
 QString WithExtension(const QString& path, const QString& extension)
 {
@@ -76,14 +76,14 @@ void CNokraView::SaveScreenAsJpeg()
     QString error;
     const QByteArray jpeg = EncodeJpeg(frame, error);
     if (!error.isEmpty()) {
-        prompts_.StopWithCaption(QStringLiteral("JPEG Library Error"), error);
+        prompts_.StopWithCaption(QCoreApplication::translate("NokraViewUserData", "JPEG Library Error"), error);
         return;
     }
     if (!WriteWholeFile(path, jpeg)) {
-        prompts_.Stop(QStringLiteral("Can't open the file"));
+        prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "Can't open the file"));
         return;
     }
-    prompts_.Inform(QStringLiteral("wrote."));
+    prompts_.Inform(QCoreApplication::translate("NokraViewUserData", "wrote."));
 }
 
 void CNokraView::StartUserTapDialog(bool change)
@@ -113,7 +113,7 @@ void CNokraView::OnUserTapMessage(bool change)
         const CSkyObject* found = FindObjectAt(*m_drawnList, m_state.settings.m_tapRegEnable, x, y);
         tap = found && IsUserTap(*found) ? document_.MutableUserTap(found) : nullptr;
         if (tap == nullptr) {
-            prompts_.Stop(QStringLiteral("is not 'User tap' information"));
+            prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "is not 'User tap' information"));
             m_state.settings.m_tapNoDir = m_state.m_savedTapNoDir;
             return;
         }
@@ -134,7 +134,7 @@ void CNokraView::OnUserTapMessage(bool change)
     const int result = RunDialog(userDataRunners_.userTap, dialog);
     const auto save = [this] {
         if (!document_.SaveUserTaps())
-            prompts_.Stop(QStringLiteral("Can't save the user taps to %1").arg(document_.UserTapPath()));
+            prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "Can't save the user taps to %1").arg(document_.UserTapPath()));
     };
 
     if (result == UserTapResult::Register && !change) {
@@ -156,22 +156,22 @@ void CNokraView::OnUserTapMessage(bool change)
     } else if (result == UserTapResult::Import) {
         // The taps in memory go only once the file to import is chosen and
         // read: a cancelled or unreadable import loses nothing.
-        const bool replace = prompts_.AskYesNoDefaultNo(QStringLiteral("Delete the current data ?"));
-        const QString path = prompts_.ChooseFileToOpen(QStringLiteral("*.ptx"), kExchangeFilter);
+        const bool replace = prompts_.AskYesNoDefaultNo(QCoreApplication::translate("NokraViewUserData", "Delete the current data ?"));
+        const QString path = prompts_.ChooseFileToOpen(QStringLiteral("*.ptx"), QCoreApplication::translate("NokraViewUserData", kExchangeFilter));
         if (!path.isEmpty()) {
             if (replace)
                 ForgetUserTapsOnScreen();
             if (document_.LoadUserTaps(path, replace))
                 save();
             else
-                prompts_.Stop(QStringLiteral("Can't read %1").arg(path));
+                prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "Can't read %1").arg(path));
         }
         Refresh();
     } else if (result == UserTapResult::Export) {
-        const QString path = WithExtension(prompts_.ChooseFileToSave(QStringLiteral("Export.ptx"), kExchangeFilter),
+        const QString path = WithExtension(prompts_.ChooseFileToSave(QStringLiteral("Export.ptx"), QCoreApplication::translate("NokraViewUserData", kExchangeFilter)),
                                            QStringLiteral("ptx"));
         if (!path.isEmpty() && !document_.SaveUserTaps(path))
-            prompts_.Stop(QStringLiteral("Can't write %1").arg(path));
+            prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "Can't write %1").arg(path));
     }
     m_state.settings.m_tapNoDir = m_state.m_savedTapNoDir;
 }
@@ -251,11 +251,11 @@ void CNokraView::EditDescription()
     QFile file(path);
     if (file.exists()) {
         if (!IsRegularFile(path) || !file.open(QIODevice::ReadOnly)) {
-            prompts_.Stop(QStringLiteral("Can't read %1").arg(path));
+            prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "Can't read %1").arg(path));
             return;
         }
         if (file.size() > kLargestDescriptionFileBytes) {
-            prompts_.Stop(QStringLiteral("%1 は大きすぎて編集できません（%2 バイト、編集できるのは %3 バイトまで）。")
+            prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "%1 は大きすぎて編集できません（%2 バイト、編集できるのは %3 バイトまで）。")
                               .arg(path)
                               .arg(file.size())
                               .arg(kLargestDescriptionFileBytes));
@@ -264,20 +264,20 @@ void CNokraView::EditDescription()
         bytes = file.readAll();
         if (!DescriptionKeepsItsBytes(bytes)
             && !prompts_.AskYesNoDefaultNo(
-                QStringLiteral("%1 には編集すると元のとおりに保存できない部分があります"
+                QCoreApplication::translate("NokraViewUserData", "%1 には編集すると元のとおりに保存できない部分があります"
                                "（ゼロのバイト、変換できない文字、混在した改行）。\n編集しますか？")
                     .arg(path)))
             return;
     }
     const DescriptionFile loaded = ReadDescriptionFile(bytes);
-    CEditDlg dialog(m_state.m_tapConstName + QStringLiteral("座の説明（編集）"), loaded.text, loaded.unicode, this);
+    CEditDlg dialog(m_state.m_tapConstName + QCoreApplication::translate("NokraViewUserData", "座の説明（編集）"), loaded.text, loaded.unicode, this);
     if (RunDialog(userDataRunners_.edit, dialog) != QDialog::Accepted || dialog.Text().isEmpty())
         return;
     const DescriptionFile edited{dialog.Text(), dialog.Unicode(), loaded.crlf};
     if (edited.text == loaded.text && edited.unicode == loaded.unicode && !bytes.isEmpty())
         return; // nothing changed: the file stays as it is, byte for byte
     if (!WriteWholeFile(path, BuildDescriptionFile(edited)))
-        prompts_.Stop(QStringLiteral("Can't write %1").arg(path));
+        prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "Can't write %1").arg(path));
 }
 
 } // namespace nokra

@@ -12,17 +12,17 @@ namespace nokra {
 QString WidgetPrompts::ChooseFileToOpen(const QString& initialName, const QString& filter)
 {
     const QString proposal = FolderOfPath(DefaultCataloguePath()) + initialName;
-    return QFileDialog::getOpenFileName(parent_, QStringLiteral("Nokra"), proposal, filter);
+    return QFileDialog::getOpenFileName(parent_, QCoreApplication::translate("WidgetPrompts", "Nokra"), proposal, filter);
 }
 
 void WidgetPrompts::Inform(const QString& text)
 {
-    QMessageBox::information(parent_, QStringLiteral("Nokra"), text, QMessageBox::Ok);
+    QMessageBox::information(parent_, QCoreApplication::translate("WidgetPrompts", "Nokra"), text, QMessageBox::Ok);
 }
 
 void WidgetPrompts::Tell(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Nokra"), text, QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("WidgetPrompts", "Nokra"), text, QMessageBox::Ok, parent_);
     box.exec();
 }
 
@@ -38,18 +38,18 @@ QString WidgetPrompts::ChooseFileToSave(const QString& proposedName, const QStri
 
 void WidgetPrompts::Stop(const QString& text)
 {
-    QMessageBox::critical(parent_, QStringLiteral("Nokra"), text, QMessageBox::Ok);
+    QMessageBox::critical(parent_, QCoreApplication::translate("WidgetPrompts", "Nokra"), text, QMessageBox::Ok);
 }
 
 bool WidgetPrompts::AskYesNo(const QString& text)
 {
-    return QMessageBox::question(parent_, QStringLiteral("Nokra"), text, QMessageBox::Yes | QMessageBox::No)
+    return QMessageBox::question(parent_, QCoreApplication::translate("WidgetPrompts", "Nokra"), text, QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
 }
 
 bool WidgetPrompts::AskYesNoDefaultNo(const QString& text)
 {
-    return QMessageBox::question(parent_, QStringLiteral("Nokra"), text, QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::question(parent_, QCoreApplication::translate("WidgetPrompts", "Nokra"), text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 

@@ -4,6 +4,7 @@
 #include "catalogue/ArchiveWriter.h"
 #include "platform/OemText.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -33,13 +34,13 @@ void SetField(std::array<char, N>& field, const std::string& text)
 QString DeepSkyKindText(int type)
 {
     switch (type) {
-    case SkyType::GlobularCluster: return QStringLiteral("球状星団 ");
-    case SkyType::OpenCluster: return QStringLiteral("散開星団 ");
-    case SkyType::PlanetaryNebula: return QStringLiteral("惑星状星雲 ");
-    case SkyType::DiffuseNebula: return QStringLiteral("散光星雲 ");
-    case SkyType::SupernovaRemnant: return QStringLiteral("超新星残骸 ");
-    case SkyType::NebulaWithGlobular: return QStringLiteral("星雲＋球状星団 ");
-    case SkyType::Galaxy: return QStringLiteral("銀河 ");
+    case SkyType::GlobularCluster: return QCoreApplication::translate("SkyObject", "球状星団 ");
+    case SkyType::OpenCluster: return QCoreApplication::translate("SkyObject", "散開星団 ");
+    case SkyType::PlanetaryNebula: return QCoreApplication::translate("SkyObject", "惑星状星雲 ");
+    case SkyType::DiffuseNebula: return QCoreApplication::translate("SkyObject", "散光星雲 ");
+    case SkyType::SupernovaRemnant: return QCoreApplication::translate("SkyObject", "超新星残骸 ");
+    case SkyType::NebulaWithGlobular: return QCoreApplication::translate("SkyObject", "星雲＋球状星団 ");
+    case SkyType::Galaxy: return QCoreApplication::translate("SkyObject", "銀河 ");
     default: return {};
     }
 }
@@ -47,8 +48,8 @@ QString DeepSkyKindText(int type)
 QString DeclinationErrorText(CSkyObject::DeclinationCheck check)
 {
     switch (check) {
-    case CSkyObject::DeclinationCheck::AboveNinety: return QStringLiteral("DE error");
-    case CSkyObject::DeclinationCheck::BelowMinusNinety: return QStringLiteral("DE error2");
+    case CSkyObject::DeclinationCheck::AboveNinety: return QCoreApplication::translate("SkyObject", "DE error");
+    case CSkyObject::DeclinationCheck::BelowMinusNinety: return QCoreApplication::translate("SkyObject", "DE error2");
     case CSkyObject::DeclinationCheck::Ok: break;
     }
     return {};

@@ -7,6 +7,7 @@
 #include "cli/RenderCommand.h"
 #include "cli/ScopeCommand.h"
 #include "platform/BrokenPipes.h"
+#include "platform/UiLanguage.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    nokra::InstallTranslations(application);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList arguments = QCoreApplication::arguments().mid(1);

@@ -26,31 +26,31 @@ constexpr PathKey kPathKeys[3] = {{"NOKRA", "NOKRA_DATA"}, {"SEIZAE", "FILE"}, {
 QStringList CAboutDlg::AcknowledgementLines()
 {
     return {
-        QStringLiteral("Acknowledgements"),
-        QStringLiteral("Stars: The Bright Star Catalogue, 5th Revised Edition (Hoffleit & Warren, Yale University "
+        QCoreApplication::translate("AboutDlg", "Acknowledgements"),
+        QCoreApplication::translate("AboutDlg", "Stars: The Bright Star Catalogue, 5th Revised Edition (Hoffleit & Warren, Yale University "
                        "Observatory), as Debian's xplanet package ships it"),
-        QStringLiteral("Star names, constellations, Messier, NGC and IC objects, Milky Way: d3-celestial, "
+        QCoreApplication::translate("AboutDlg", "Star names, constellations, Messier, NGC and IC objects, Milky Way: d3-celestial, "
                        "Copyright (c) 2015, Olaf Frohn. All rights reserved. BSD-3-Clause licence: redistribution "
                        "and use in source and binary forms, with or without modification, are permitted provided "
                        "that the copyright notice, the conditions and the disclaimer are retained; provided "
                        "\"AS IS\" without any warranty."),
-        QStringLiteral("JPEG pictures: libjpeg-turbo, based on the work of the Independent JPEG Group"),
-        QStringLiteral("Accuracy checks: Astronomy Engine by Don Cross (MIT licence)"),
-        QStringLiteral("Japanese text: IPA fonts (IPA Font License)"),
-        QStringLiteral("Window system: the Qt toolkit (LGPL v3)"),
-        QStringLiteral("References"),
-        QStringLiteral("Jean Meeus, Astronomical Algorithms, Willmann-Bell"),
+        QCoreApplication::translate("AboutDlg", "JPEG pictures: libjpeg-turbo, based on the work of the Independent JPEG Group"),
+        QCoreApplication::translate("AboutDlg", "Accuracy checks: Astronomy Engine by Don Cross (MIT licence)"),
+        QCoreApplication::translate("AboutDlg", "Japanese text: IPA fonts (IPA Font License)"),
+        QCoreApplication::translate("AboutDlg", "Window system: the Qt toolkit (LGPL v3)"),
+        QCoreApplication::translate("AboutDlg", "References"),
+        QCoreApplication::translate("AboutDlg", "Jean Meeus, Astronomical Algorithms, Willmann-Bell"),
     };
 }
 
 CAboutDlg::CAboutDlg(Profile& profile, QWidget* parent)
     : QDialog(parent), profile_(profile), acknowledgements_(new QListWidget(this)),
-      clear_(new QPushButton(QStringLiteral("Clear\nPath"), this))
+      clear_(new QPushButton(QCoreApplication::translate("AboutDlg", "Clear\nPath"), this))
 {
-    setWindowTitle(QStringLiteral("About Nokra"));
+    setWindowTitle(QCoreApplication::translate("AboutDlg", "About Nokra"));
     auto* icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(48, 48));
-    auto* name = new QLabel(QStringLiteral("Nokra %1 (%2)\nA pocket planetarium")
+    auto* name = new QLabel(QCoreApplication::translate("AboutDlg", "Nokra %1 (%2)\nA pocket planetarium")
                                 .arg(QStringLiteral(NOKRA_VERSION), QStringLiteral(NOKRA_BUILD_DATE)),
                             this);
     clear_->setMinimumHeight(44);

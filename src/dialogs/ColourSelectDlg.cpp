@@ -1,6 +1,7 @@
 #include "dialogs/ColourSelectDlg.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -52,10 +53,10 @@ private:
 
 CColorSelectDlg::CColorSelectDlg(std::array<Colour, 48>& colours, QWidget* parent)
     : QDialog(parent), colours_(colours), slots_(new QComboBox(this)),
-      update_(new QPushButton(QStringLiteral("Update"), this)),
-      initialize_(new QPushButton(QStringLiteral("Initialize"), this))
+      update_(new QPushButton(QCoreApplication::translate("ColourSelectDlg", "Update"), this)),
+      initialize_(new QPushButton(QCoreApplication::translate("ColourSelectDlg", "Initialize"), this))
 {
-    setWindowTitle(QStringLiteral("Color Selection"));
+    setWindowTitle(QCoreApplication::translate("ColourSelectDlg", "Color Selection"));
     for (const char* name : kSlotNames)
         slots_->addItem(QString::fromLatin1(name));
     slots_->setMinimumHeight(36);

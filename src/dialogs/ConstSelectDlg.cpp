@@ -4,6 +4,7 @@
 #include "platform/OemText.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -27,10 +28,10 @@ bool IsZodiac(const char* abbreviation)
 
 CConstSelectDlg::CConstSelectDlg(bool select, const Selection& selected, QWidget* parent)
     : QDialog(parent), select_(select), selected_(selected),
-      selectBox_(new QCheckBox(QStringLiteral("Select"), this)),
-      zodiac_(new QPushButton(QStringLiteral("ecliptic 12 constellations"), this)), list_(new QListWidget(this))
+      selectBox_(new QCheckBox(QCoreApplication::translate("ConstSelectDlg", "Select"), this)),
+      zodiac_(new QPushButton(QCoreApplication::translate("ConstSelectDlg", "ecliptic 12 constellations"), this)), list_(new QListWidget(this))
 {
-    setWindowTitle(QStringLiteral("select constellations"));
+    setWindowTitle(QCoreApplication::translate("ConstSelectDlg", "select constellations"));
     selectBox_->setChecked(select);
     selectBox_->setMinimumHeight(32);
     zodiac_->setMinimumHeight(36);

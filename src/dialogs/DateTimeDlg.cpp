@@ -1,5 +1,6 @@
 #include "dialogs/DateTimeDlg.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -24,7 +25,7 @@ constexpr int kFieldHeight = 36;
 CDateTimeDlg::CDateTimeDlg(const Values& values, std::function<ClockTime()> now, QWidget* parent)
     : QDialog(parent), now_(std::move(now)), values_(values)
 {
-    setWindowTitle(QStringLiteral("Date,Time"));
+    setWindowTitle(QCoreApplication::translate("DateTimeDlg", "Date,Time"));
     complain_ = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
     for (QLineEdit*& field : fields_) {
         field = new QLineEdit(this);
@@ -42,11 +43,11 @@ CDateTimeDlg::CDateTimeDlg(const Values& values, std::function<ClockTime()> now,
         }
         return grid;
     };
-    layout->addWidget(new QLabel(QStringLiteral("Time"), this));
+    layout->addWidget(new QLabel(QCoreApplication::translate("DateTimeDlg", "Time"), this));
     layout->addLayout(row(kHour, "H", kMinute, "M", kSecond, "S"));
-    layout->addWidget(new QLabel(QStringLiteral("Date"), this));
+    layout->addWidget(new QLabel(QCoreApplication::translate("DateTimeDlg", "Date"), this));
     layout->addLayout(row(kYear, "Y", kMonth, "M", kDay, "D"));
-    auto* setNow = new QPushButton(QStringLiteral("Set Now"), this);
+    auto* setNow = new QPushButton(QCoreApplication::translate("DateTimeDlg", "Set Now"), this);
     setNow->setObjectName(QStringLiteral("setNow"));
     setNow->setMinimumHeight(kFieldHeight);
     setNow->setAutoDefault(false);
@@ -90,7 +91,7 @@ void CDateTimeDlg::accept()
         bool ok = false;
         const int number = field->text().trimmed().toInt(&ok);
         if (!ok || number < c.range.low || number > c.range.high) {
-            complain_(QStringLiteral("Please enter an integer between %1 and %2.").arg(c.range.low).arg(c.range.high));
+            complain_(QCoreApplication::translate("DateTimeDlg", "Please enter an integer between %1 and %2.").arg(c.range.low).arg(c.range.high));
             field->setFocus();
             field->selectAll();
             return;

@@ -1,5 +1,6 @@
 #include "dialogs/FindDlg.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,13 +12,13 @@ namespace nokra {
 QString NameKindText(NameKind kind)
 {
     switch (kind) {
-    case NameKind::Star: return QStringLiteral("恒星");
-    case NameKind::DeepSky: return QStringLiteral("星雲・星団");
-    case NameKind::Planet: return QStringLiteral("惑星");
-    case NameKind::Sun: return QStringLiteral("太陽");
-    case NameKind::Moon: return QStringLiteral("月");
-    case NameKind::Constellation: return QStringLiteral("星座");
-    case NameKind::UserTap: return QStringLiteral("登録タップ");
+    case NameKind::Star: return QCoreApplication::translate("FindDlg", "恒星");
+    case NameKind::DeepSky: return QCoreApplication::translate("FindDlg", "星雲・星団");
+    case NameKind::Planet: return QCoreApplication::translate("FindDlg", "惑星");
+    case NameKind::Sun: return QCoreApplication::translate("FindDlg", "太陽");
+    case NameKind::Moon: return QCoreApplication::translate("FindDlg", "月");
+    case NameKind::Constellation: return QCoreApplication::translate("FindDlg", "星座");
+    case NameKind::UserTap: return QCoreApplication::translate("FindDlg", "登録タップ");
     }
     return {};
 }
@@ -26,7 +27,7 @@ CFindDlg::CFindDlg(const NameIndex& index, Choose choose, QWidget* parent)
     : QDialog(parent), index_(index), choose_(std::move(choose)), name_(new QLineEdit(this)),
       list_(new QListWidget(this)), note_(new QLabel(this))
 {
-    setWindowTitle(QStringLiteral("名前で探す"));
+    setWindowTitle(QCoreApplication::translate("FindDlg", "名前で探す"));
     name_->setObjectName(QStringLiteral("name"));
     list_->setObjectName(QStringLiteral("matches"));
     note_->setObjectName(QStringLiteral("note"));

@@ -3,15 +3,16 @@
 #include "timestep/TimeSteps.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace nokra {
 
 CIntervalDlg::CIntervalDlg(const Step& step, QWidget* parent)
-    : QDialog(parent), step_(step), list_(new QComboBox(this)), set_(new QPushButton(QStringLiteral("Set"), this))
+    : QDialog(parent), step_(step), list_(new QComboBox(this)), set_(new QPushButton(QCoreApplication::translate("IntervalDlg", "Set"), this))
 {
-    setWindowTitle(QStringLiteral("Interval timer"));
+    setWindowTitle(QCoreApplication::translate("IntervalDlg", "Interval timer"));
     for (const IntervalRow& row : IntervalTable())
         list_->addItem(QString::fromLatin1(row.text));
     list_->setCurrentIndex(FindIntervalRow(step.day, step.hour, step.minute, step.second));

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/GpsFix.h"
 #include "platform/Profile.h"
+#include "platform/UiLanguage.h"
 #include "settings/PlaceTime.h"
 
 #include <QButtonGroup>
@@ -77,7 +78,7 @@ CLocationDlg::CLocationDlg(const PlaceFields& fields, Profile& profile, QWidget*
     : QDialog(parent), profile_(profile), fields_(fields), cityModel_(new QStringListModel(this)),
       places_(new QComboBox(this)), zone_(new QComboBox(this))
 {
-    setWindowTitle(QStringLiteral("観測場所"));
+    setWindowTitle(QCoreApplication::translate("LocationDlg", "観測場所"));
     tell_ = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
 
     places_->setEditable(true);
@@ -85,7 +86,7 @@ CLocationDlg::CLocationDlg(const PlaceFields& fields, Profile& profile, QWidget*
     places_->setMinimumHeight(kControlHeight);
     places_->setMaxVisibleItems(12);
     for (int i = 0; i < kBuiltInPlaceCount; ++i)
-        places_->addItem(QString::fromUtf8(BuiltInPlaces()[static_cast<std::size_t>(i)].name), i);
+        places_->addItem(TranslatedText("Place", QString::fromUtf8(BuiltInPlaces()[static_cast<std::size_t>(i)].name)), i);
     for (int n = 0; n < kUserSlots; ++n) {
         const QString name = UserName(n);
         if (!name.isEmpty())
@@ -104,7 +105,7 @@ CLocationDlg::CLocationDlg(const PlaceFields& fields, Profile& profile, QWidget*
     });
     connect(completer, qOverload<const QString&>(&QCompleter::activated), this, &CLocationDlg::OnWorldCityChosen);
 
-    zone_->addItem(QStringLiteral("0hour"));
+    zone_->addItem(QCoreApplication::translate("LocationDlg", "0hour"));
     for (int h = 1; h <= 12; ++h)
         zone_->addItem(QString::number(h));
     zone_->setMinimumHeight(kControlHeight);
@@ -116,7 +117,7 @@ CLocationDlg::CLocationDlg(const PlaceFields& fields, Profile& profile, QWidget*
     }
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("You live in ..."), this));
+    layout->addWidget(new QLabel(QCoreApplication::translate("LocationDlg", "You live in ..."), this));
     layout->addWidget(places_);
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("deg"), this), 0, 1);
@@ -138,7 +139,7 @@ CLocationDlg::CLocationDlg(const PlaceFields& fields, Profile& profile, QWidget*
     gps->setAutoDefault(false);
     connect(gps, &QPushButton::clicked, this, &CLocationDlg::TakeGpsFix);
     layout->addWidget(gps);
-    auto* zoneBox = new QGroupBox(QStringLiteral("Time deffernce"), this);
+    auto* zoneBox = new QGroupBox(QCoreApplication::translate("LocationDlg", "Time deffernce"), this);
     auto* zoneRow = new QHBoxLayout(zoneBox);
     zoneRow->addWidget(zone_);
     zoneSign_ = RadioPair(zoneBox, zoneRow, "East+", "West-");
@@ -149,8 +150,9 @@ CLocationDlg::CLocationDlg(const PlaceFields& fields, Profile& profile, QWidget*
     layout->addWidget(buttons);
 
     Show(fields_);
-    places_->setCurrentIndex(places_->findText(fields_.name, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    places_->setEditText(fields_.name);
+    const QString shownName = TranslatedText("Place", fields_.name);
+    places_->setCurrentIndex(places_->findText(shownName, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    places_->setEditText(shownName);
 }
 
 QStringList CLocationDlg::OfferWorldCities(const QString& typed)
@@ -158,7 +160,7 @@ QStringList CLocationDlg::OfferWorldCities(const QString& typed)
     offered_ = typed.trimmed().size() >= 2 ? FindWorldCities(typed, 50) : std::vector<WorldCity>{};
     QStringList texts;
     for (const WorldCity& city : offered_)
-        texts << QStringLiteral("%1 — %2, %3").arg(city.name, city.state, city.country);
+        texts << QCoreApplication::translate("LocationDlg", "%1 — %2, %3").arg(city.name, city.state, city.country);
     cityModel_->setStringList(texts);
     return texts;
 }
@@ -274,7 +276,7 @@ bool CLocationDlg::ReadControls()
         bool ok = false;
         const int number = c.edit->text().trimmed().toInt(&ok);
         if (!ok || number < 0 || number > c.high) {
-            tell_(QStringLiteral("Please enter an integer between 0 and %1.").arg(c.high));
+            tell_(QCoreApplication::translate("LocationDlg", "Please enter an integer between 0 and %1.").arg(c.high));
             c.edit->setFocus();
             c.edit->selectAll();
             return false;
@@ -324,7 +326,9 @@ void CLocationDlg::accept()
         return;
     }
     if (entry >= 0) {
-        fields_.name = text;
+        // A built-in place is stored by its own name, whatever language
+        // the list shows it in.
+        fields_.name = QString::fromUtf8(BuiltInPlaces()[static_cast<std::size_t>(entry)].name);
         QDialog::accept();
         return;
     }
@@ -334,7 +338,7 @@ void CLocationDlg::accept()
         const QString name = UserName(n);
         if (name.isEmpty()) {
             WriteUserSlot(n, text);
-            tell_(QStringLiteral("新しい観測地を登録しました(%1/%2)").arg(n + 1).arg(kUserSlots));
+            tell_(QCoreApplication::translate("LocationDlg", "新しい観測地を登録しました(%1/%2)").arg(n + 1).arg(kUserSlots));
         } else if (name == text) {
             WriteUserSlot(n, text);
         } else {
@@ -344,7 +348,7 @@ void CLocationDlg::accept()
         QDialog::accept();
         return;
     }
-    tell_(QStringLiteral("Can't registered region more. Please delete another region."));
+    tell_(QCoreApplication::translate("LocationDlg", "Can't registered region more. Please delete another region."));
 }
 
 } // namespace nokra

@@ -1,5 +1,6 @@
 #include "dialogs/SearchDlg.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -24,7 +25,7 @@ public:
 
 CSearchDlg::CSearchDlg(const QStringList& lines, QWidget* parent) : QDialog(parent), list_(new QListWidget(this))
 {
-    setWindowTitle(QStringLiteral("You can see ..."));
+    setWindowTitle(QCoreApplication::translate("SearchDlg", "You can see ..."));
     for (int i = 0; i < lines.size(); ++i) {
         auto* item = new SortedLine(lines[i]);
         item->setData(kLineRole, i);

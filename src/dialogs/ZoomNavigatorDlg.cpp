@@ -89,11 +89,11 @@ CZoomNavigatorDlg::CZoomNavigatorDlg(QWidget* view)
       altitude_(new NavigatorSpin(-90, 90, ZoomNavigatorState::kMinAltitude, 86, false, this)),
       zoom_(new NavigatorSpin(ZoomNavigatorState::kMinZoom, ZoomNavigatorState::kMaxZoom,
                               ZoomNavigatorState::kMinZoom, ZoomNavigatorState::kMaxZoom, false, this)),
-      draw_(new QPushButton(QStringLiteral("Draw"), this)), turn_(new QScrollBar(Qt::Horizontal, this)),
-      tilt_(new QScrollBar(Qt::Vertical, this)), in_(new QPushButton(QStringLiteral("In"), this)),
+      draw_(new QPushButton(QCoreApplication::translate("ZoomNavigatorDlg", "Draw"), this)), turn_(new QScrollBar(Qt::Horizontal, this)),
+      tilt_(new QScrollBar(Qt::Vertical, this)), in_(new QPushButton(QCoreApplication::translate("ZoomNavigatorDlg", "In"), this)),
       out_(new QPushButton(QStringLiteral("out"), this))
 {
-    setObjectName(QStringLiteral("ZoomNavigator"));
+    setObjectName(QCoreApplication::translate("ZoomNavigatorDlg", "ZoomNavigator"));
     setFrameShape(QFrame::Box);
     setLineWidth(1);
     setFixedSize(Units(0, 0, 25, 71).size());

@@ -5,6 +5,7 @@
 #include "platform/OemText.h"
 #include "platform/Profile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,7 +98,7 @@ void CNokraDoc::ReportIncompleteCatalogue(const QString& path)
 {
     // The sky of what could be read is shown; the user learns why it is thin.
     if (!m_catalogueComplete)
-        prompts_.Stop(QStringLiteral("%1 を最後まで読めませんでした（壊れているか、データファイルではありません）。\n"
+        prompts_.Stop(QCoreApplication::translate("NokraDoc", "%1 を最後まで読めませんでした（壊れているか、データファイルではありません）。\n"
                                      "%2 件のうち、読めた %3 件で表示します。")
                           .arg(QDir::toNativeSeparators(path))
                           .arg(m_announcedRecords)
@@ -120,7 +121,7 @@ void CNokraDoc::SelectDataFile()
     emit ViewsNeedUpdate();
     profile_.WriteProfileString(kSectionNokra, kKeyDataPath, path);
     LoadUserTaps();
-    prompts_.Inform(QStringLiteral("Will exit the program, you will re-invoke this program."));
+    prompts_.Inform(QCoreApplication::translate("NokraDoc", "Will exit the program, you will re-invoke this program."));
     prompts_.RequestExit();
 }
 
@@ -139,13 +140,13 @@ bool CNokraDoc::LoadUserTaps(const QString& path, bool replace)
     if (!result.Whole()) {
         // The taps that could be read are kept; the user's file is kept
         // beside the next save, so nothing of it is lost.
-        QString text = QStringLiteral("%1 を最後まで読めませんでした。%2 件のうち %3 件を読みました。")
+        QString text = QCoreApplication::translate("NokraDoc", "%1 を最後まで読めませんでした。%2 件のうち %3 件を読みました。")
                            .arg(QDir::toNativeSeparators(file.fileName()))
                            .arg(result.announced)
                            .arg(read);
         if (ownFile) {
             m_userTapsNeedBackup = true;
-            text += QStringLiteral("\n次に保存する前に元のファイルを %1 として残します。")
+            text += QCoreApplication::translate("NokraDoc", "\n次に保存する前に元のファイルを %1 として残します。")
                         .arg(QFileInfo(FreeBackupPath(UserTapPath())).fileName());
         }
         prompts_.Stop(text);

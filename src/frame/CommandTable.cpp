@@ -2,6 +2,7 @@
 
 #include "frame/FrameCommands.h"
 #include "frame/ViewCommands.h"
+#include "platform/UiLanguage.h"
 
 #include <algorithm>
 
@@ -17,6 +18,10 @@ const CommandTable& CommandTable::Standard()
     }();
     return table;
 }
+
+QString CommandRow::ShownText() const { return TranslatedText("Command", DisplayText()); }
+
+QString CommandRow::ShownLabel() const { return TranslatedText("Command", label); }
 
 void CommandTable::Add(CommandRow row)
 {

@@ -30,6 +30,9 @@ struct CommandRow {
     CommandUi Ui(const CommandHost& host) const { return update ? update(host) : CommandUi{}; }
     // The text to show: the tool tip of a button, the item of a menu.
     QString DisplayText() const { return text.isEmpty() ? label : text; }
+    // The display text and the label in the language the window shows.
+    QString ShownText() const;
+    QString ShownLabel() const;
 };
 
 // The single table that binds every command number to its handler and its

@@ -5,6 +5,8 @@
 #include "frame/CommandHost.h"
 #include "frame/CommandTable.h"
 
+#include <QCoreApplication>
+
 namespace nokra {
 namespace {
 
@@ -19,13 +21,13 @@ CommandUi Checked(bool checked)
 
 void AddFrameCommands(CommandTable& t)
 {
-    t.Add({32830, "メニュー切替", "",
+    t.Add({32830, QT_TRANSLATE_NOOP("Command", "メニュー切替"), "",
            [](CommandHost& host) {
                host.Bars().SwitchMenu();
                host.BarsChanged(false);
            },
            {}});
-    t.Add({32878, "切替", "",
+    t.Add({32878, QT_TRANSLATE_NOOP("Command", "切替"), "",
            [](CommandHost& host) {
                if (host.Bars().Switch())
                    host.PopupBarMenu();
@@ -42,27 +44,27 @@ void AddFrameCommands(CommandTable& t)
                },
                [index](const CommandHost& host) { return Checked(host.Bars().CategoryChecked(index)); }});
     }
-    t.Add({32907, "enable this menu", "", [](CommandHost& host) { host.Bars().ToggleBarMenu(); },
+    t.Add({32907, QT_TRANSLATE_NOOP("Command", "enable this menu"), "", [](CommandHost& host) { host.Bars().ToggleBarMenu(); },
            [](const CommandHost& host) { return Checked(host.Bars().BarMenuEnabled()); }});
-    t.Add({32909, "add tool bar", "",
+    t.Add({32909, QT_TRANSLATE_NOOP("Command", "add tool bar"), "",
            [](CommandHost& host) {
                host.Bars().ToggleAddedBar();
                host.BarsChanged(true);
            },
            [](const CommandHost& host) { return Checked(host.Bars().MenuToolSet()); }});
-    t.Add({32910, "next tool bar", "",
+    t.Add({32910, QT_TRANSLATE_NOOP("Command", "next tool bar"), "",
            [](CommandHost& host) {
                host.Bars().NextAddedBar();
                host.BarsChanged(false);
            },
            {}});
-    t.Add({32916, "previous tool bar", "",
+    t.Add({32916, QT_TRANSLATE_NOOP("Command", "previous tool bar"), "",
            [](CommandHost& host) {
                host.Bars().PreviousAddedBar();
                host.BarsChanged(false);
            },
            {}});
-    t.Add({57665, "exit program", "", [](CommandHost& host) { host.Exit(); }, {}});
+    t.Add({57665, QT_TRANSLATE_NOOP("Command", "exit program"), "", [](CommandHost& host) { host.Exit(); }, {}});
 }
 
 } // namespace nokra

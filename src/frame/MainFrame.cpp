@@ -17,6 +17,7 @@
 #include "frame/ViewPort.h"
 #include "platform/Clock.h"
 #include "platform/OemText.h"
+#include "platform/UiLanguage.h"
 #include "render/ViewState.h"
 #include "settings/PlaceTime.h"
 
@@ -108,11 +109,11 @@ void CMainFrame::CreateActions()
             ids.push_back(row.id);
     for (int id : ids) {
         const CommandRow* row = table_.Find(id);
-        auto* action = new QAction(row ? row->DisplayText() : QString::number(id), this);
+        auto* action = new QAction(row ? row->ShownText() : QString::number(id), this);
         action->setProperty(kCommandProperty, id);
         action->setIcon(CommandIcon(id));
         if (row && !row->label.isEmpty())
-            action->setToolTip(row->label);
+            action->setToolTip(row->ShownLabel());
         // A number with no handler anywhere stays greyed out.
         action->setEnabled(row && row->run);
         connect(action, &QAction::triggered, this, [this, id] { Dispatch(id); });
@@ -191,7 +192,7 @@ void CMainFrame::ApplyUi(QAction* action, int id) const
     if (ui.checked)
         action->setChecked(*ui.checked);
     if (ui.text)
-        action->setText(*ui.text);
+        action->setText(TranslatedText("Command", *ui.text));
 }
 
 void CMainFrame::UpdateCommandUi()
@@ -254,7 +255,7 @@ std::vector<int> CMainFrame::AddedBarButtons() const
 QMenu* CMainFrame::BuildMenu(const QString& title, const std::vector<MenuEntry>& entries, bool sharedActions,
                              QWidget* parent)
 {
-    auto* menu = new QMenu(title, parent);
+    auto* menu = new QMenu(TranslatedText("Menu", title), parent);
     for (const MenuEntry& entry : entries) {
         if (entry.IsSeparator()) {
             menu->addSeparator();
@@ -263,7 +264,7 @@ QMenu* CMainFrame::BuildMenu(const QString& title, const std::vector<MenuEntry>&
         } else if (sharedActions) {
             menu->addAction(actions_.at(entry.id));
         } else {
-            QAction* action = menu->addAction(entry.text);
+            QAction* action = menu->addAction(TranslatedText("Menu", entry.text));
             action->setProperty(kCommandProperty, entry.id);
             const int id = entry.id;
             connect(action, &QAction::triggered, this, [this, id] { Dispatch(id); });

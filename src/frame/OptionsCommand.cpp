@@ -6,6 +6,8 @@
 #include "platform/Profile.h"
 #include "render/ViewState.h"
 
+#include <QCoreApplication>
+
 namespace nokra {
 namespace {
 
@@ -39,7 +41,7 @@ void RunOptionPages(CommandHost& host)
         CommandTable::Perform(host, kSetNow);
         if (!host.View().settings.m_autoUpdate) {
             CommandTable::Perform(host, kAutoUpdate);
-            host.Tell(QStringLiteral("Set Auto update mode"));
+            host.Tell(QCoreApplication::translate("Command", "Set Auto update mode"));
         }
     }
     if (changed)
@@ -48,6 +50,6 @@ void RunOptionPages(CommandHost& host)
 
 } // namespace
 
-void AddOptionsCommand(CommandTable& table) { table.Add({32775, "option...", "設定", RunOptionPages, {}}); }
+void AddOptionsCommand(CommandTable& table) { table.Add({32775, QT_TRANSLATE_NOOP("Command", "option..."), QT_TRANSLATE_NOOP("Command", "設定"), RunOptionPages, {}}); }
 
 } // namespace nokra

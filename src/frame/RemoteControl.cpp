@@ -6,6 +6,7 @@
 #include "frame/MainFrame.h"
 #include "frame/ViewPort.h"
 #include "platform/SafeWrite.h"
+#include "platform/UiLanguage.h"
 #include "render/ViewState.h"
 #include "settings/PlaceTime.h"
 
@@ -118,11 +119,27 @@ QString CRemoteControl::StateJson(CMainFrame& frame)
         {"checked", checked},
         {"zone", s.m_zone},
         {"utcOffsetMinutes", LocalUtcOffsetMinutes(s, view.m_dateTime)},
+        {"language", UiLanguageCode(CurrentUiLanguage())},
     };
     return QString::fromUtf8(QJsonDocument(state).toJson(QJsonDocument::Compact));
 }
 
 QString CRemoteControl::State() { return StateJson(frame_); }
+
+QString CRemoteControl::CommandTextsJson(CMainFrame& frame)
+{
+    QJsonObject texts;
+    for (const CommandRow& row : CommandTable::Standard().Rows()) {
+        // What the menu item or tool button shows: an update rule's text
+        // replaces the table's, as on the window's own actions.
+        const CommandUi ui = row.Ui(frame);
+        const QString text = ui.text ? TranslatedText("Command", *ui.text) : row.ShownText();
+        texts.insert(QString::number(row.id), QJsonObject{{"text", text}, {"label", row.ShownLabel()}});
+    }
+    return QString::fromUtf8(QJsonDocument(texts).toJson(QJsonDocument::Compact));
+}
+
+QString CRemoteControl::CommandTexts() { return CommandTextsJson(frame_); }
 
 void CRemoteControl::SetLocalTime(const QString& local)
 {

@@ -27,6 +27,9 @@ public:
 
     // The window's state as the JSON object State() returns.
     static QString StateJson(CMainFrame& frame);
+    // Every command's text and label as the window shows them now, as the
+    // JSON object CommandTexts() returns: {"32777": {"text": ..., "label": ...}}.
+    static QString CommandTextsJson(CMainFrame& frame);
     // What SetLocalTime and SetPlace do, as the date and time and the
     // location dialogs' OK would; an error text, and nothing changed, for a
     // bad value.
@@ -44,6 +47,7 @@ public Q_SLOTS:
     Q_SCRIPTABLE void SetZone(const QString& zone);
     Q_SCRIPTABLE bool Find(const QString& name);
     Q_SCRIPTABLE bool SaveFrame(const QString& path);
+    Q_SCRIPTABLE QString CommandTexts();
 
 private:
     void Refuse(const QString& message);

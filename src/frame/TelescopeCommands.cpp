@@ -5,6 +5,8 @@
 #include "frame/TelescopeActions.h"
 #include "render/ViewState.h"
 
+#include <QCoreApplication>
+
 namespace nokra {
 namespace {
 
@@ -41,7 +43,7 @@ void UseTelescope(CommandHost& host)
     CommandTable::Perform(host, kSetNow);
     if (!s.m_autoUpdate) {
         CommandTable::Perform(host, kAutoUpdate);
-        host.Tell(QStringLiteral("Auto update."));
+        host.Tell(QCoreApplication::translate("Command", "Auto update."));
     }
     host.SaveSettings();
 }
@@ -51,15 +53,15 @@ void GotoPressedPoint(CommandHost& host)
     const int mode = S(host).m_screenMode;
     if (mode == ScreenMode::AllSky || mode == ScreenMode::PolarAlignment || mode == ScreenMode::PlanetScreen ||
         mode == ScreenMode::TopOfSky) {
-        host.Error(QStringLiteral("Can't calculation in this screen"));
+        host.Error(QCoreApplication::translate("Command", "Can't calculation in this screen"));
         return;
     }
     if (!S(host).m_telescopeControl) {
-        host.Error(QStringLiteral("Please check 'Use TCS'"));
+        host.Error(QCoreApplication::translate("Command", "Please check 'Use TCS'"));
         return;
     }
     if (!S(host).m_autoUpdate) {
-        host.Error(QStringLiteral("Set AutoUpdate mode"));
+        host.Error(QCoreApplication::translate("Command", "Set AutoUpdate mode"));
         CommandTable::Perform(host, kAutoUpdate);
         return;
     }
@@ -71,7 +73,7 @@ Run Move(char direction, const char* note)
 {
     return [=](CommandHost& host) {
         if (TelescopeActions* telescope = host.Telescope())
-            telescope->MoveTelescope(direction, QString::fromUtf8(note));
+            telescope->MoveTelescope(direction, QCoreApplication::translate("Command", note));
     };
 }
 
@@ -79,7 +81,7 @@ Run Rate(int rate, const char* note)
 {
     return [=](CommandHost& host) {
         if (TelescopeActions* telescope = host.Telescope())
-            telescope->SetTelescopeRate(rate, QString::fromUtf8(note));
+            telescope->SetTelescopeRate(rate, QCoreApplication::translate("Command", note));
     };
 }
 
@@ -87,36 +89,36 @@ Run Rate(int rate, const char* note)
 
 void AddTelescopeCommands(CommandTable& t)
 {
-    t.Add({32873, "use telescope", "望遠鏡設定", UseTelescope, [](const CommandHost& host) {
+    t.Add({32873, QT_TRANSLATE_NOOP("Command", "use telescope"), QT_TRANSLATE_NOOP("Command", "望遠鏡設定"), UseTelescope, [](const CommandHost& host) {
                const bool on = host.View().settings.m_telescopeControl != 0;
                CommandUi ui;
                ui.checked = on;
-               ui.text = on ? QStringLiteral("Stop TSC") : QStringLiteral("Use TSC");
+               ui.text = on ? QCoreApplication::translate("Command", "Stop TSC") : QCoreApplication::translate("Command", "Use TSC");
                return ui;
            }});
-    t.Add({32868, "open TSC", "望遠鏡制御",
+    t.Add({32868, QT_TRANSLATE_NOOP("Command", "open TSC"), QT_TRANSLATE_NOOP("Command", "望遠鏡制御"),
            [](CommandHost& host) {
                if (TelescopeActions* telescope = host.Telescope())
                    telescope->OpenTelescopeController();
            },
            EnabledWithTelescope()});
-    t.Add({32870, "Srew", "", GotoPressedPoint, {}});
-    t.Add({32872, "Trace", "",
+    t.Add({32870, QT_TRANSLATE_NOOP("Command", "Srew"), "", GotoPressedPoint, {}});
+    t.Add({32872, QT_TRANSLATE_NOOP("Command", "Trace"), "",
            [](CommandHost& host) {
                if (!S(host).m_telescopeControl) {
-                   host.Error(QStringLiteral("Check 'Use TSC'"));
+                   host.Error(QCoreApplication::translate("Command", "Check 'Use TSC'"));
                    return;
                }
                if (TelescopeActions* telescope = host.Telescope())
                    telescope->ShowTelescopePointing();
            },
            EnabledWithTelescope()});
-    t.Add({32887, "telescope east", "", Move('e', "Left--->    　　　"), EnabledWithTelescope()});
-    t.Add({32888, "telescope high speed", "", Rate(4, "HighSpeed　　　"), EnabledWithTelescope()});
-    t.Add({32889, "telescope low speed", "", Rate(2, "LowSpeed    　　"), EnabledWithTelescope()});
-    t.Add({32890, "telescope west", "", Move('w', "right       　　　"), EnabledWithTelescope()});
-    t.Add({32891, "telescope north", "", Move('n', "High        　　　"), EnabledWithTelescope()});
-    t.Add({32892, "telescope south", "", Move('s', "Low        　　　"), EnabledWithTelescope()});
+    t.Add({32887, QT_TRANSLATE_NOOP("Command", "telescope east"), "", Move('e', QT_TRANSLATE_NOOP("Command", "Left--->    　　　")), EnabledWithTelescope()});
+    t.Add({32888, QT_TRANSLATE_NOOP("Command", "telescope high speed"), "", Rate(4, QT_TRANSLATE_NOOP("Command", "HighSpeed　　　")), EnabledWithTelescope()});
+    t.Add({32889, QT_TRANSLATE_NOOP("Command", "telescope low speed"), "", Rate(2, QT_TRANSLATE_NOOP("Command", "LowSpeed    　　")), EnabledWithTelescope()});
+    t.Add({32890, QT_TRANSLATE_NOOP("Command", "telescope west"), "", Move('w', QT_TRANSLATE_NOOP("Command", "right       　　　")), EnabledWithTelescope()});
+    t.Add({32891, QT_TRANSLATE_NOOP("Command", "telescope north"), "", Move('n', QT_TRANSLATE_NOOP("Command", "High        　　　")), EnabledWithTelescope()});
+    t.Add({32892, QT_TRANSLATE_NOOP("Command", "telescope south"), "", Move('s', QT_TRANSLATE_NOOP("Command", "Low        　　　")), EnabledWithTelescope()});
 }
 
 } // namespace nokra

@@ -5,6 +5,8 @@
 #include "platform/Profile.h"
 #include "timestep/TimeSteps.h"
 
+#include <QCoreApplication>
+
 namespace nokra {
 namespace {
 
@@ -97,7 +99,7 @@ void ToggleOverWrite(CommandHost& host)
     host.SaveSettings();
     host.Refresh();
     if (!v.m_overWrite)
-        host.ShowNote(QStringLiteral("Release screen"));
+        host.ShowNote(QCoreApplication::translate("Command", "Release screen"));
 }
 
 void EnterDateTime(CommandHost& host)
@@ -116,16 +118,16 @@ CommandUi TickIntervalUi(const CommandHost& host)
     if (S(host).m_autoUpdate)
         return CommandUi{false, host.View().m_animating, {}};
     return CommandUi{true, host.View().m_animating,
-                     StepText(S(host), StepTextStyle::TickInterval) + QStringLiteral("Tick Interval")};
+                     StepText(S(host), StepTextStyle::TickInterval) + QCoreApplication::translate("Command", "Tick Interval")};
 }
 
 CommandUi RotateUi(const CommandHost& host)
 {
     if (S(host).m_autoUpdate)
-        return CommandUi{true, S(host).m_rotateRight, QStringLiteral("Rotation")};
+        return CommandUi{true, S(host).m_rotateRight, QCoreApplication::translate("Command", "Rotation")};
     if (host.View().m_animating)
-        return CommandUi{false, {}, QStringLiteral("-----")};
-    return CommandUi{true, {}, StepText(S(host), StepTextStyle::Rotate) + QStringLiteral(" + ")};
+        return CommandUi{false, {}, QCoreApplication::translate("Command", "-----")};
+    return CommandUi{true, {}, StepText(S(host), StepTextStyle::Rotate) + QCoreApplication::translate("Command", " + ")};
 }
 
 CommandUi EnabledUnlessAutoUpdate(const CommandHost& host) { return CommandUi{!S(host).m_autoUpdate, {}, {}}; }
@@ -134,20 +136,20 @@ CommandUi EnabledUnlessAutoUpdate(const CommandHost& host) { return CommandUi{!S
 
 void AddTimeStepCommands(CommandTable& t)
 {
-    t.Add({32777, "Set Now", "現在時刻", SetNow, [](const CommandHost& host) {
+    t.Add({32777, QT_TRANSLATE_NOOP("Command", "Set Now"), QT_TRANSLATE_NOOP("Command", "現在時刻"), SetNow, [](const CommandHost& host) {
                const bool animating = host.View().m_animating;
-               return CommandUi{true, {}, animating ? QStringLiteral("Stop Ticking") : QStringLiteral("Set Now")};
+               return CommandUi{true, {}, animating ? QCoreApplication::translate("Command", "Stop Ticking") : QCoreApplication::translate("Command", "Set Now")};
            }});
-    t.Add({32778, "Auto update", "自動更新", ToggleAutoUpdate,
+    t.Add({32778, QT_TRANSLATE_NOOP("Command", "Auto update"), QT_TRANSLATE_NOOP("Command", "自動更新"), ToggleAutoUpdate,
            [](const CommandHost& host) { return CommandUi{true, S(host).m_autoUpdate, {}}; }});
-    t.Add({32875, "Tick Interval", "", ToggleAnimation, TickIntervalUi});
-    t.Add({32876, "Select interval", "", ChooseInterval, EnabledUnlessAutoUpdate});
-    t.Add({32839, "rotate", "", Rotate, RotateUi});
-    t.Add({32874, "over write", "", ToggleOverWrite,
+    t.Add({32875, QT_TRANSLATE_NOOP("Command", "Tick Interval"), "", ToggleAnimation, TickIntervalUi});
+    t.Add({32876, QT_TRANSLATE_NOOP("Command", "Select interval"), "", ChooseInterval, EnabledUnlessAutoUpdate});
+    t.Add({32839, QT_TRANSLATE_NOOP("Command", "rotate"), "", Rotate, RotateUi});
+    t.Add({32874, QT_TRANSLATE_NOOP("Command", "over write"), "", ToggleOverWrite,
            [](const CommandHost& host) { return CommandUi{true, host.View().m_overWrite, {}}; }});
-    t.Add({32776, "Date,Time", "日時を設定", EnterDateTime, EnabledUnlessAutoUpdate});
-    t.Add({32826, "Today", "今日のデータ", [](CommandHost& host) { host.ShowToday(); }, {}});
-    t.Add({57664, "About Nokra...", "", [](CommandHost& host) { host.ShowAbout(); }, {}});
+    t.Add({32776, QT_TRANSLATE_NOOP("Command", "Date,Time"), QT_TRANSLATE_NOOP("Command", "日時を設定"), EnterDateTime, EnabledUnlessAutoUpdate});
+    t.Add({32826, QT_TRANSLATE_NOOP("Command", "Today"), QT_TRANSLATE_NOOP("Command", "今日のデータ"), [](CommandHost& host) { host.ShowToday(); }, {}});
+    t.Add({57664, QT_TRANSLATE_NOOP("Command", "About Nokra..."), "", [](CommandHost& host) { host.ShowAbout(); }, {}});
 }
 
 } // namespace nokra

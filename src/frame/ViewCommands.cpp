@@ -14,6 +14,7 @@
 #include "settings/SettingsStore.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace nokra {
 namespace {
@@ -74,9 +75,9 @@ Run Toggle(Field ViewSettings::*field, const char* noteOn, const char* noteOff =
     return [=](CommandHost& host) {
         const bool on = Invert(S(host), field);
         if (on && noteOn)
-            host.ShowNote(QString::fromUtf8(noteOn));
+            host.ShowNote(QCoreApplication::translate("Command", noteOn));
         if (!on && noteOff)
-            host.ShowNote(QString::fromUtf8(noteOff));
+            host.ShowNote(QCoreApplication::translate("Command", noteOff));
         host.SaveSettings();
         if (refresh)
             host.Refresh();
@@ -168,11 +169,11 @@ Run ConstellationFileOption(bool ViewSettings::*field, bool lines)
             s.*field = true;
             const QString path = lines ? host.ConstellationLinePath() : host.ConstellationFigurePath();
             if (host.FileExists(path)) {
-                host.ShowNote(lines ? QStringLiteral("Conste.line") : QStringLiteral("Conste. pict"));
+                host.ShowNote(lines ? QCoreApplication::translate("Command", "Conste.line") : QCoreApplication::translate("Command", "Conste. pict"));
             } else {
                 s.*field = false;
-                host.Error(lines ? QStringLiteral("Can't find nokraline.dat (constellation line data)")
-                                 : QStringLiteral("Can't find NokraConste.dat"));
+                host.Error(lines ? QCoreApplication::translate("Command", "Can't find nokraline.dat (constellation line data)")
+                                 : QCoreApplication::translate("Command", "Can't find NokraConste.dat"));
             }
         }
         if (lines)
@@ -183,19 +184,19 @@ Run ConstellationFileOption(bool ViewSettings::*field, bool lines)
 
 void AddScreenCommands(CommandTable& t)
 {
-    t.Add({32801, "all sky mode", "早見", SaveRefresh(ToggleAllSky), ModeIs(ScreenMode::AllSky)});
-    t.Add({32810, "Planet screen", "日芯座標", SaveRefresh(TogglePlanetScreen), ModeIs(ScreenMode::PlanetScreen)});
-    t.Add({32806, "poler screen", "極軸調整", SaveRefresh(TogglePolarScreen, false),
+    t.Add({32801, QT_TRANSLATE_NOOP("Command", "all sky mode"), QT_TRANSLATE_NOOP("Command", "早見"), SaveRefresh(ToggleAllSky), ModeIs(ScreenMode::AllSky)});
+    t.Add({32810, QT_TRANSLATE_NOOP("Command", "Planet screen"), QT_TRANSLATE_NOOP("Command", "日芯座標"), SaveRefresh(TogglePlanetScreen), ModeIs(ScreenMode::PlanetScreen)});
+    t.Add({32806, QT_TRANSLATE_NOOP("Command", "poler screen"), QT_TRANSLATE_NOOP("Command", "極軸調整"), SaveRefresh(TogglePolarScreen, false),
            ModeIs(ScreenMode::PolarAlignment)});
-    t.Add({32797, "top of the sky", "",
-           SaveRefresh([](ViewState& v) { v.settings.m_screenMode = ScreenMode::TopOfSky; return QStringLiteral("Top of the sky"); },
+    t.Add({32797, QT_TRANSLATE_NOOP("Command", "top of the sky"), "",
+           SaveRefresh([](ViewState& v) { v.settings.m_screenMode = ScreenMode::TopOfSky; return QCoreApplication::translate("Command", "Top of the sky"); },
                        false),
            ModeIs(ScreenMode::TopOfSky)});
-    t.Add({32934, "direction mode", "",
-           SaveRefresh([](ViewState& v) { v.settings.m_screenMode = ScreenMode::Direction; return QStringLiteral("Direction"); },
+    t.Add({32934, QT_TRANSLATE_NOOP("Command", "direction mode"), "",
+           SaveRefresh([](ViewState& v) { v.settings.m_screenMode = ScreenMode::Direction; return QCoreApplication::translate("Command", "Direction"); },
                        false),
            ModeIs(ScreenMode::Direction)});
-    t.Add({32860, "zoom", "拡大表示画面",
+    t.Add({32860, QT_TRANSLATE_NOOP("Command", "zoom"), QT_TRANSLATE_NOOP("Command", "拡大表示画面"),
            [](CommandHost& host) {
                ToggleZoomView(host.View());
                host.SaveSettings();
@@ -203,39 +204,39 @@ void AddScreenCommands(CommandTable& t)
            },
            [](const CommandHost& host) {
                if (Mode(host) <= ScreenMode::PlanetScreen)
-                   return Text(QStringLiteral("ZOOM"));
+                   return Text(QCoreApplication::translate("Command", "ZOOM"));
                if (Mode(host) == ScreenMode::Zoom)
-                   return Text(QStringLiteral("Zooming"), true);
-               return Text(QStringLiteral("Zoom"), false);
+                   return Text(QCoreApplication::translate("Command", "Zooming"), true);
+               return Text(QCoreApplication::translate("Command", "Zoom"), false);
            }});
 
-    t.Add({32796, "East", "東の空", Direction(2), [](const CommandHost& h) { return Check(S(h).m_direction == 2); }});
-    t.Add({32798, "South", "南の空", Direction(3), [](const CommandHost& h) { return Check(S(h).m_direction == 3); }});
-    t.Add({32799, "West", "西の空", Direction(0), [](const CommandHost& h) { return Check(S(h).m_direction == 0); }});
-    t.Add({32800, "North", "北の空", Direction(1), [](const CommandHost& h) { return Check(S(h).m_direction == 1); }});
+    t.Add({32796, QT_TRANSLATE_NOOP("Command", "East"), QT_TRANSLATE_NOOP("Command", "東の空"), Direction(2), [](const CommandHost& h) { return Check(S(h).m_direction == 2); }});
+    t.Add({32798, QT_TRANSLATE_NOOP("Command", "South"), QT_TRANSLATE_NOOP("Command", "南の空"), Direction(3), [](const CommandHost& h) { return Check(S(h).m_direction == 3); }});
+    t.Add({32799, QT_TRANSLATE_NOOP("Command", "West"), QT_TRANSLATE_NOOP("Command", "西の空"), Direction(0), [](const CommandHost& h) { return Check(S(h).m_direction == 0); }});
+    t.Add({32800, QT_TRANSLATE_NOOP("Command", "North"), QT_TRANSLATE_NOOP("Command", "北の空"), Direction(1), [](const CommandHost& h) { return Check(S(h).m_direction == 1); }});
 
-    t.Add({32805, "90", "", Height(0), [](const CommandHost& host) {
+    t.Add({32805, QT_TRANSLATE_NOOP("Command", "90"), "", Height(0), [](const CommandHost& host) {
                CommandUi ui = Check(S(host).m_viewHeight == 0);
                if (Mode(host) == ScreenMode::Direction && S(host).m_viewHeight == 0)
                    ui.enabled = false;
                return ui;
            }});
-    t.Add({32846, "60", "高い空", Height(1), HeightRule(1)});
-    t.Add({32847, "45", "中段の空", Height(2), HeightRule(2)});
-    t.Add({32848, "30", "低い空", Height(-1), HeightRule(-1)});
+    t.Add({32846, QT_TRANSLATE_NOOP("Command", "60"), QT_TRANSLATE_NOOP("Command", "高い空"), Height(1), HeightRule(1)});
+    t.Add({32847, QT_TRANSLATE_NOOP("Command", "45"), QT_TRANSLATE_NOOP("Command", "中段の空"), Height(2), HeightRule(2)});
+    t.Add({32848, QT_TRANSLATE_NOOP("Command", "30"), QT_TRANSLATE_NOOP("Command", "低い空"), Height(-1), HeightRule(-1)});
 }
 
 void AddNavigationCommands(CommandTable& t)
 {
-    t.Add({32879, "左", "", [](CommandHost& host) { TurnLeft(host.View()); host.Refresh(); }, {}});
-    t.Add({32880, "右", "", [](CommandHost& host) { TurnRight(host.View()); host.Refresh(); }, {}});
-    t.Add({32881, "上", "",
+    t.Add({32879, QT_TRANSLATE_NOOP("Command", "左"), "", [](CommandHost& host) { TurnLeft(host.View()); host.Refresh(); }, {}});
+    t.Add({32880, QT_TRANSLATE_NOOP("Command", "右"), "", [](CommandHost& host) { TurnRight(host.View()); host.Refresh(); }, {}});
+    t.Add({32881, QT_TRANSLATE_NOOP("Command", "上"), "",
            [](CommandHost& host) {
                if (HeightUp(host.View()))
                    host.Refresh();
            },
            [](const CommandHost& host) { return Enable(Mode(host) > ScreenMode::PlanetScreen); }});
-    t.Add({32882, "下", "",
+    t.Add({32882, QT_TRANSLATE_NOOP("Command", "下"), "",
            [](CommandHost& host) {
                if (HeightDown(host.View()))
                    host.Refresh();
@@ -251,9 +252,9 @@ void AddNavigationCommands(CommandTable& t)
             }
         };
     };
-    t.Add({32883, "拡大", "", zoom(NavigatorZoomIn), EnabledWithNavigator()});
-    t.Add({32884, "縮小", "", zoom(NavigatorZoomOut), EnabledWithNavigator()});
-    t.Add({32867, "Action Up/Down", "",
+    t.Add({32883, QT_TRANSLATE_NOOP("Command", "拡大"), "", zoom(NavigatorZoomIn), EnabledWithNavigator()});
+    t.Add({32884, QT_TRANSLATE_NOOP("Command", "縮小"), "", zoom(NavigatorZoomOut), EnabledWithNavigator()});
+    t.Add({32867, QT_TRANSLATE_NOOP("Command", "Action Up/Down"), "",
            [](CommandHost& host) {
                if (AdvanceActionFunction(host.View()))
                    host.SaveSettings();
@@ -263,55 +264,55 @@ void AddNavigationCommands(CommandTable& t)
 
 void AddDisplayToggles(CommandTable& t)
 {
-    t.Add({32779, "poler", "", Toggle(&ViewSettings::m_showPolar, "Poler"), CheckedWhile(&ViewSettings::m_showPolar)});
-    t.Add({32780, "enable day light", "昼光", Toggle(&ViewSettings::m_sunOption, nullptr),
+    t.Add({32779, QT_TRANSLATE_NOOP("Command", "poler"), "", Toggle(&ViewSettings::m_showPolar, QT_TRANSLATE_NOOP("Command", "Poler")), CheckedWhile(&ViewSettings::m_showPolar)});
+    t.Add({32780, QT_TRANSLATE_NOOP("Command", "enable day light"), QT_TRANSLATE_NOOP("Command", "昼光"), Toggle(&ViewSettings::m_sunOption, nullptr),
            CheckedWhile(&ViewSettings::m_sunOption)});
-    t.Add({32789, "conste. name", "星座名", Toggle(&ViewSettings::m_constellationNames, "Show conste."),
+    t.Add({32789, QT_TRANSLATE_NOOP("Command", "conste. name"), QT_TRANSLATE_NOOP("Command", "星座名"), Toggle(&ViewSettings::m_constellationNames, QT_TRANSLATE_NOOP("Command", "Show conste.")),
            CheckedWhile(&ViewSettings::m_constellationNames)});
-    t.Add({32790, "increse size", "サイズ", Toggle(&ViewSettings::m_bright, "Increse size", "Decrese size"),
+    t.Add({32790, QT_TRANSLATE_NOOP("Command", "increse size"), QT_TRANSLATE_NOOP("Command", "サイズ"), Toggle(&ViewSettings::m_bright, QT_TRANSLATE_NOOP("Command", "Increse size"), QT_TRANSLATE_NOOP("Command", "Decrese size")),
            CheckedWhile(&ViewSettings::m_bright)});
-    t.Add({32808, "gorund scale", "地平", Toggle(&ViewSettings::m_groundScale, "地上スケール"),
+    t.Add({32808, QT_TRANSLATE_NOOP("Command", "gorund scale"), QT_TRANSLATE_NOOP("Command", "地平"), Toggle(&ViewSettings::m_groundScale, QT_TRANSLATE_NOOP("Command", "地上スケール")),
            CheckedWhile(&ViewSettings::m_groundScale)});
-    t.Add({32811, "赤道座標表示", "赤道座標", Toggle(&ViewSettings::m_equatorGrid, "赤道座標線"),
+    t.Add({32811, QT_TRANSLATE_NOOP("Command", "赤道座標表示"), QT_TRANSLATE_NOOP("Command", "赤道座標"), Toggle(&ViewSettings::m_equatorGrid, QT_TRANSLATE_NOOP("Command", "赤道座標線")),
            CheckedWhile(&ViewSettings::m_equatorGrid)});
-    t.Add({32812, "Messier", "メシエ表示", Toggle(&ViewSettings::m_showMessier, "メシエ"),
+    t.Add({32812, QT_TRANSLATE_NOOP("Command", "Messier"), QT_TRANSLATE_NOOP("Command", "メシエ表示"), Toggle(&ViewSettings::m_showMessier, QT_TRANSLATE_NOOP("Command", "メシエ")),
            CheckedWhile(&ViewSettings::m_showMessier)});
-    t.Add({32813, "increase brightness", "明るく", Toggle(&ViewSettings::m_bright1, "Bright", "Dark"),
+    t.Add({32813, QT_TRANSLATE_NOOP("Command", "increase brightness"), QT_TRANSLATE_NOOP("Command", "明るく"), Toggle(&ViewSettings::m_bright1, QT_TRANSLATE_NOOP("Command", "Bright"), QT_TRANSLATE_NOOP("Command", "Dark")),
            CheckedWhile(&ViewSettings::m_bright1)});
-    t.Add({32814, "validate blue", "青", Toggle(&ViewSettings::m_bright2, "Blue", "No blue"),
+    t.Add({32814, QT_TRANSLATE_NOOP("Command", "validate blue"), QT_TRANSLATE_NOOP("Command", "青"), Toggle(&ViewSettings::m_bright2, QT_TRANSLATE_NOOP("Command", "Blue"), QT_TRANSLATE_NOOP("Command", "No blue")),
            CheckedWhile(&ViewSettings::m_bright2)});
-    t.Add({32856, "User's tap", "登録表示", Toggle(&ViewSettings::m_tapRegEnable, "Tapping"),
+    t.Add({32856, QT_TRANSLATE_NOOP("Command", "User's tap"), QT_TRANSLATE_NOOP("Command", "登録表示"), Toggle(&ViewSettings::m_tapRegEnable, QT_TRANSLATE_NOOP("Command", "Tapping")),
            CheckedWhile(&ViewSettings::m_tapRegEnable)});
-    t.Add({32863, "黄道座標表示", "", Toggle(&ViewSettings::m_eclipticGrid, "Moon lane"),
+    t.Add({32863, QT_TRANSLATE_NOOP("Command", "黄道座標表示"), "", Toggle(&ViewSettings::m_eclipticGrid, QT_TRANSLATE_NOOP("Command", "Moon lane")),
            CheckedWhile(&ViewSettings::m_eclipticGrid)});
-    t.Add({32917, "Messier numbers", "", Toggle(&ViewSettings::m_messierNumbers, "Messier"),
+    t.Add({32917, QT_TRANSLATE_NOOP("Command", "Messier numbers"), "", Toggle(&ViewSettings::m_messierNumbers, QT_TRANSLATE_NOOP("Command", "Messier")),
            [](const CommandHost& host) {
                if (!S(host).m_showMessier)
                    return Enable(false);
                return Check(S(host).m_messierNumbers != 0);
            }});
-    t.Add({32918, "bright star names", "", Toggle(&ViewSettings::m_brightStarNames, "BrStar"),
+    t.Add({32918, QT_TRANSLATE_NOOP("Command", "bright star names"), "", Toggle(&ViewSettings::m_brightStarNames, QT_TRANSLATE_NOOP("Command", "BrStar")),
            CheckedWhile(&ViewSettings::m_brightStarNames)});
-    t.Add({32921, "Show messier", "", Toggle(&ViewSettings::m_messierJpeg, "Messier pict"),
+    t.Add({32921, QT_TRANSLATE_NOOP("Command", "Show messier"), "", Toggle(&ViewSettings::m_messierJpeg, QT_TRANSLATE_NOOP("Command", "Messier pict")),
            CheckedWhile(&ViewSettings::m_messierJpeg)});
-    t.Add({32922, "zoom mark", "", Toggle(&ViewSettings::m_zoomMark, "ZOOM X"), CheckedWhile(&ViewSettings::m_zoomMark)});
-    t.Add({32923, "real Moon", "", Toggle(&ViewSettings::m_realMoon, "Moon"), CheckedWhile(&ViewSettings::m_realMoon)});
-    t.Add({32924, "Sun and Moon", "", Toggle(&ViewSettings::m_noSun, "Moon/Sun"), CheckedUnless(&ViewSettings::m_noSun)});
-    t.Add({32925, "planets", "", Toggle(&ViewSettings::m_noPlanet, "Planet"), CheckedUnless(&ViewSettings::m_noPlanet)});
-    t.Add({32926, "planet names", "", Toggle(&ViewSettings::m_planetNames, "Planet text"),
+    t.Add({32922, QT_TRANSLATE_NOOP("Command", "zoom mark"), "", Toggle(&ViewSettings::m_zoomMark, QT_TRANSLATE_NOOP("Command", "ZOOM X")), CheckedWhile(&ViewSettings::m_zoomMark)});
+    t.Add({32923, QT_TRANSLATE_NOOP("Command", "real Moon"), "", Toggle(&ViewSettings::m_realMoon, QT_TRANSLATE_NOOP("Command", "Moon")), CheckedWhile(&ViewSettings::m_realMoon)});
+    t.Add({32924, QT_TRANSLATE_NOOP("Command", "Sun and Moon"), "", Toggle(&ViewSettings::m_noSun, QT_TRANSLATE_NOOP("Command", "Moon/Sun")), CheckedUnless(&ViewSettings::m_noSun)});
+    t.Add({32925, QT_TRANSLATE_NOOP("Command", "planets"), "", Toggle(&ViewSettings::m_noPlanet, QT_TRANSLATE_NOOP("Command", "Planet")), CheckedUnless(&ViewSettings::m_noPlanet)});
+    t.Add({32926, QT_TRANSLATE_NOOP("Command", "planet names"), "", Toggle(&ViewSettings::m_planetNames, QT_TRANSLATE_NOOP("Command", "Planet text")),
            CheckedWhile(&ViewSettings::m_planetNames)});
-    t.Add({32928, "ground projection", "", Toggle(&ViewSettings::m_horizontalMode, "ground"),
+    t.Add({32928, QT_TRANSLATE_NOOP("Command", "ground projection"), "", Toggle(&ViewSettings::m_horizontalMode, QT_TRANSLATE_NOOP("Command", "ground")),
            CheckedWhile(&ViewSettings::m_horizontalMode)});
 
     // Tap behaviour: saved, no redraw.
-    t.Add({32835, "tap-conste.pict.", "選択-星座絵", Toggle(&ViewSettings::m_pictSmart, nullptr, nullptr, false),
+    t.Add({32835, QT_TRANSLATE_NOOP("Command", "tap-conste.pict."), QT_TRANSLATE_NOOP("Command", "選択-星座絵"), Toggle(&ViewSettings::m_pictSmart, nullptr, nullptr, false),
            CheckedWhile(&ViewSettings::m_pictSmart)});
-    t.Add({32836, "tap-const.name", "選択-星座名", Toggle(&ViewSettings::m_nameSmart, nullptr, nullptr, false),
+    t.Add({32836, QT_TRANSLATE_NOOP("Command", "tap-const.name"), QT_TRANSLATE_NOOP("Command", "選択-星座名"), Toggle(&ViewSettings::m_nameSmart, nullptr, nullptr, false),
            CheckedWhile(&ViewSettings::m_nameSmart)});
-    t.Add({32841, "tap-conste.line", "選択-星座線",
+    t.Add({32841, QT_TRANSLATE_NOOP("Command", "tap-conste.line"), QT_TRANSLATE_NOOP("Command", "選択-星座線"),
            Toggle(&ViewSettings::m_constLinesSelected, nullptr, nullptr, false),
            CheckedWhile(&ViewSettings::m_constLinesSelected)});
-    t.Add({32842, "no tap direction", "タップで方向無し", Toggle(&ViewSettings::m_tapNoDir, nullptr, nullptr, false),
+    t.Add({32842, QT_TRANSLATE_NOOP("Command", "no tap direction"), QT_TRANSLATE_NOOP("Command", "タップで方向無し"), Toggle(&ViewSettings::m_tapNoDir, nullptr, nullptr, false),
            CheckedWhile(&ViewSettings::m_tapNoDir)});
 
     const auto tapMenu = [](TapMenu menu) {
@@ -320,19 +321,19 @@ void AddDisplayToggles(CommandTable& t)
             host.SaveSettings();
         };
     };
-    t.Add({32821, "tap-menu:view", "選択-表示メニュー", tapMenu(TapMenu::View), CheckedWhile(&ViewSettings::m_popup)});
-    t.Add({32851, "tap-menu:User's", "選択-登録メニュー", tapMenu(TapMenu::User), CheckedWhile(&ViewSettings::m_popup2)});
+    t.Add({32821, QT_TRANSLATE_NOOP("Command", "tap-menu:view"), QT_TRANSLATE_NOOP("Command", "選択-表示メニュー"), tapMenu(TapMenu::View), CheckedWhile(&ViewSettings::m_popup)});
+    t.Add({32851, QT_TRANSLATE_NOOP("Command", "tap-menu:User's"), QT_TRANSLATE_NOOP("Command", "選択-登録メニュー"), tapMenu(TapMenu::User), CheckedWhile(&ViewSettings::m_popup2)});
     // The telescope tap menu is offered only with telescope control.
-    t.Add({32871, "tap-menu:telescope", "選択-望遠鏡", tapMenu(TapMenu::Telescope), [](const CommandHost& host) {
+    t.Add({32871, QT_TRANSLATE_NOOP("Command", "tap-menu:telescope"), QT_TRANSLATE_NOOP("Command", "選択-望遠鏡"), tapMenu(TapMenu::Telescope), [](const CommandHost& host) {
                return S(host).m_telescopeControl ? Check(S(host).m_popupTs) : Enable(false);
            }});
 
-    t.Add({32822, "conste. pict", "星座絵", ConstellationFileOption(&ViewSettings::m_showFigures, false),
+    t.Add({32822, QT_TRANSLATE_NOOP("Command", "conste. pict"), QT_TRANSLATE_NOOP("Command", "星座絵"), ConstellationFileOption(&ViewSettings::m_showFigures, false),
            CheckedWhile(&ViewSettings::m_showFigures)});
-    t.Add({32840, "conste. line", "星座線", ConstellationFileOption(&ViewSettings::m_constLines, true),
+    t.Add({32840, QT_TRANSLATE_NOOP("Command", "conste. line"), QT_TRANSLATE_NOOP("Command", "星座線"), ConstellationFileOption(&ViewSettings::m_constLines, true),
            CheckedWhile(&ViewSettings::m_constLines)});
 
-    t.Add({32961, "milkey way", "天の川",
+    t.Add({32961, QT_TRANSLATE_NOOP("Command", "milkey way"), QT_TRANSLATE_NOOP("Command", "天の川"),
            [](CommandHost& host) {
                Invert(S(host), &ViewSettings::m_milkyWay);
                host.Settings().WriteProfileInt("SHOW", "MILKEY", S(host).m_milkyWay);
@@ -343,31 +344,31 @@ void AddDisplayToggles(CommandTable& t)
 
 void AddColourCommands(CommandTable& t)
 {
-    t.Add({32857, "red view", "赤",
+    t.Add({32857, QT_TRANSLATE_NOOP("Command", "red view"), QT_TRANSLATE_NOOP("Command", "赤"),
            [](CommandHost& host) {
                Note(host, ToggleAllRed(host.View()));
                host.SaveSettings();
                host.Refresh();
            },
            [](const CommandHost& host) {
-               return Text(S(host).m_allRed ? QStringLiteral("Red viewing") : QStringLiteral("Red view"), S(host).m_allRed);
+               return Text(S(host).m_allRed ? QCoreApplication::translate("Command", "Red viewing") : QCoreApplication::translate("Command", "Red view"), S(host).m_allRed);
            }});
-    t.Add({32807, "WB view", "黒", SaveRefresh(ToggleBlackBack, false), [](const CommandHost& host) {
-               return Text(S(host).m_blackBack ? QStringLiteral("WB viewing") : QStringLiteral("WB view"),
+    t.Add({32807, QT_TRANSLATE_NOOP("Command", "WB view"), QT_TRANSLATE_NOOP("Command", "黒"), SaveRefresh(ToggleBlackBack, false), [](const CommandHost& host) {
+               return Text(S(host).m_blackBack ? QCoreApplication::translate("Command", "WB viewing") : QCoreApplication::translate("Command", "WB view"),
                            S(host).m_blackBack);
            }});
-    t.Add({32858, "BW view", "白", SaveRefresh(ToggleWhiteBack, false), [](const CommandHost& host) {
-               return Text(S(host).m_whiteBack ? QStringLiteral("BW viewing") : QStringLiteral("BW view"),
+    t.Add({32858, QT_TRANSLATE_NOOP("Command", "BW view"), QT_TRANSLATE_NOOP("Command", "白"), SaveRefresh(ToggleWhiteBack, false), [](const CommandHost& host) {
+               return Text(S(host).m_whiteBack ? QCoreApplication::translate("Command", "BW viewing") : QCoreApplication::translate("Command", "BW view"),
                            S(host).m_whiteBack);
            }});
-    t.Add({32791, "color", "",
+    t.Add({32791, QT_TRANSLATE_NOOP("Command", "color"), "",
            [](CommandHost& host) {
                Note(host, ToggleNoColour(host.View()));
                host.SaveSettings();
                host.Refresh();
            },
            [](const CommandHost& host) {
-               return Text(S(host).m_noColor ? QStringLiteral("Color") : QStringLiteral("Color..."), !S(host).m_noColor);
+               return Text(S(host).m_noColor ? QCoreApplication::translate("Command", "Color") : QCoreApplication::translate("Command", "Color..."), !S(host).m_noColor);
            }});
 
     const auto step = [](QString (*op)(ViewState&, int), int delta) {
@@ -378,11 +379,11 @@ void AddColourCommands(CommandTable& t)
             host.Refresh();
         };
     };
-    t.Add({32911, "shift -1", "", step(StepShift, -1), {}});
-    t.Add({32912, "shift +1", "", step(StepShift, +1), {}});
-    t.Add({32919, "magnitude -1", "", step(StepMagnitude, -1),
+    t.Add({32911, QT_TRANSLATE_NOOP("Command", "shift -1"), "", step(StepShift, -1), {}});
+    t.Add({32912, QT_TRANSLATE_NOOP("Command", "shift +1"), "", step(StepShift, +1), {}});
+    t.Add({32919, QT_TRANSLATE_NOOP("Command", "magnitude -1"), "", step(StepMagnitude, -1),
            [](const CommandHost& host) { return Enable(S(host).m_magLimit != 1); }});
-    t.Add({32920, "magnitude +1", "", step(StepMagnitude, +1),
+    t.Add({32920, QT_TRANSLATE_NOOP("Command", "magnitude +1"), "", step(StepMagnitude, +1),
            [](const CommandHost& host) { return Enable(S(host).m_magLimit != 7); }});
 
     const auto font = [](int delta) {
@@ -394,8 +395,8 @@ void AddColourCommands(CommandTable& t)
             host.Refresh();
         };
     };
-    t.Add({32913, "font +5", "", font(+5), {}});
-    t.Add({32914, "font -5", "", font(-5), {}});
+    t.Add({32913, QT_TRANSLATE_NOOP("Command", "font +5"), "", font(+5), {}});
+    t.Add({32914, QT_TRANSLATE_NOOP("Command", "font -5"), "", font(-5), {}});
 
     const auto light = [](int delta) {
         return [=](CommandHost& host) {
@@ -406,10 +407,10 @@ void AddColourCommands(CommandTable& t)
             host.ShowNote(QString::asprintf("Light %d", s.m_reduce));
         };
     };
-    t.Add({32941, "light pollution +1", "", light(+1), [](const CommandHost& h) { return Enable(S(h).m_reduce < 20); }});
-    t.Add({32942, "light pollution -1", "", light(-1), [](const CommandHost& h) { return Enable(S(h).m_reduce > 0); }});
+    t.Add({32941, QT_TRANSLATE_NOOP("Command", "light pollution +1"), "", light(+1), [](const CommandHost& h) { return Enable(S(h).m_reduce < 20); }});
+    t.Add({32942, QT_TRANSLATE_NOOP("Command", "light pollution -1"), "", light(-1), [](const CommandHost& h) { return Enable(S(h).m_reduce > 0); }});
 
-    t.Add({32936, "flash ground scale", "", [](CommandHost& host) {
+    t.Add({32936, QT_TRANSLATE_NOOP("Command", "flash ground scale"), "", [](CommandHost& host) {
                if (!S(host).m_groundScale)
                    host.FlashGroundScale();
            },
@@ -420,47 +421,47 @@ void AddColourCommands(CommandTable& t)
 
 void AddTimeCommands(CommandTable& t)
 {
-    t.Add({32929, "+1 hour", "", MoveTime(1, 0), EnabledUnlessAutoUpdate()});
-    t.Add({32930, "-1 hour", "", MoveTime(-1, 0), EnabledUnlessAutoUpdate()});
-    t.Add({32931, "+10 minutes", "", MoveTime(0, 10), EnabledUnlessAutoUpdate()});
-    t.Add({32932, "-10 minutes", "", MoveTime(0, -10), EnabledUnlessAutoUpdate()});
+    t.Add({32929, QT_TRANSLATE_NOOP("Command", "+1 hour"), "", MoveTime(1, 0), EnabledUnlessAutoUpdate()});
+    t.Add({32930, QT_TRANSLATE_NOOP("Command", "-1 hour"), "", MoveTime(-1, 0), EnabledUnlessAutoUpdate()});
+    t.Add({32931, QT_TRANSLATE_NOOP("Command", "+10 minutes"), "", MoveTime(0, 10), EnabledUnlessAutoUpdate()});
+    t.Add({32932, QT_TRANSLATE_NOOP("Command", "-10 minutes"), "", MoveTime(0, -10), EnabledUnlessAutoUpdate()});
 
 }
 
 void AddPopupCommands(CommandTable& t)
 {
-    t.Add({32818, "all conste.", "",
+    t.Add({32818, QT_TRANSLATE_NOOP("Command", "all conste."), "",
            [](CommandHost& host) {
                S(host).m_selectedConstOnly = false;
                host.Refresh();
            },
            {}});
-    t.Add({32819, "show all star", "",
+    t.Add({32819, QT_TRANSLATE_NOOP("Command", "show all star"), "",
            [](CommandHost& host) {
                S(host).m_magLimit = 7;
                host.Refresh();
            },
            {}});
-    t.Add({32820, "ｘｘｘ座のみ表示", "",
+    t.Add({32820, QT_TRANSLATE_NOOP("Command", "ｘｘｘ座のみ表示"), "",
            [](CommandHost& host) {
                S(host).m_selectedConstOnly = true;
                host.RebuildSelectionMask();
                host.Refresh();
            },
            {}});
-    t.Add({32824, "4等星まで表示", "",
+    t.Add({32824, QT_TRANSLATE_NOOP("Command", "4等星まで表示"), "",
            [](CommandHost& host) {
                S(host).m_magLimit = host.Settings().GetProfileInt("POPUPMENU", "MAG", 4);
                host.Refresh();
            },
            {}});
-    t.Add({32825, "close", "", [](CommandHost&) {}, {}});
-    t.Add({32865, "full screen", "", {}, [](const CommandHost&) { return Enable(false); }});
+    t.Add({32825, QT_TRANSLATE_NOOP("Command", "close"), "", [](CommandHost&) {}, {}});
+    t.Add({32865, QT_TRANSLATE_NOOP("Command", "full screen"), "", {}, [](const CommandHost&) { return Enable(false); }});
 }
 
 void AddSettingDialogs(CommandTable& t)
 {
-    t.Add({32774, "Area", "観測場所を選択",
+    t.Add({32774, QT_TRANSLATE_NOOP("Command", "Area"), QT_TRANSLATE_NOOP("Command", "観測場所を選択"),
            [](CommandHost& host) {
                PlaceFields place = PlaceFieldsFrom(S(host));
                if (!host.AskLocation(place))
@@ -471,7 +472,7 @@ void AddSettingDialogs(CommandTable& t)
                host.Refresh();
            },
            {}});
-    t.Add({32823, "coloer selection", "色指定",
+    t.Add({32823, QT_TRANSLATE_NOOP("Command", "coloer selection"), QT_TRANSLATE_NOOP("Command", "色指定"),
            [](CommandHost& host) {
                // The dialog edits the view's table in place; cancel takes the
                // stored colours back.
@@ -483,7 +484,7 @@ void AddSettingDialogs(CommandTable& t)
                host.Refresh();
            },
            {}});
-    t.Add({32838, "conte. selection", "星座選択",
+    t.Add({32838, QT_TRANSLATE_NOOP("Command", "conte. selection"), QT_TRANSLATE_NOOP("Command", "星座選択"),
            [](CommandHost& host) {
                ViewState& v = host.View();
                bool selectOnly = v.settings.m_selectedConstOnly;
@@ -495,7 +496,7 @@ void AddSettingDialogs(CommandTable& t)
                if (selectOnly)
                    host.RebuildSelectionMask();
                host.SaveSettings();
-               host.ShowNote(QStringLiteral("Sel. Conste."));
+               host.ShowNote(QCoreApplication::translate("Command", "Sel. Conste."));
                host.Refresh();
            },
            {}});

@@ -7,8 +7,11 @@
 #include "interaction/RecordTexts.h"
 #include "overlays/MoonPhase.h"
 #include "platform/OemText.h"
+#include "platform/UiLanguage.h"
 #include "render/ConstellationLayer.h"
 #include "settings/ColourTable.h"
+
+#include <QCoreApplication>
 
 namespace nokra {
 namespace {
@@ -100,10 +103,10 @@ ObjectInformation DrawObjectInformation(FrameContext& ctx, const CSkyObject& rec
     QString line;
     const bool solar = IsSolarSystemEntry(record);
     if (solar) {
-        line = NameText(record);
+        line = TranslatedText("Planet", NameText(record));
         if (record.m_type == kMoonType && s.m_screenMode != ScreenMode::AllSky) {
             const double age = DrawMoonIcon(ctx);
-            line += QString::asprintf(":月齢%.1f", age);
+            line += QCoreApplication::translate("ObjectInformation", ":月齢%1").arg(age, 0, 'f', 1);
         }
     } else if (s.m_pictSmart || s.m_nameSmart || s.m_constLinesSelected) {
         bool found = false;

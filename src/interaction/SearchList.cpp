@@ -8,6 +8,7 @@
 #include "interaction/RecordTexts.h"
 #include "settings/PlaceTime.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <optional>
 
@@ -114,14 +115,18 @@ std::vector<SearchLine> BuildSearchList(const ViewState& view, CNokraDoc& docume
         int slot;
         const char* format;
     };
-    static constexpr Body kBodies[] = {{3, "  Jupitor  %1"}, {2, "  Mars  %1deg"},  {4, "  Sattern  %1deg"},
-                                       {1, "  Vinus  %1deg"}, {0, "  Macury  %1deg"}, {7, "  Moon  %1deg"}};
+    static constexpr Body kBodies[] = {{3, QT_TRANSLATE_NOOP("SearchList", "  Jupitor  %1")},
+                                       {2, QT_TRANSLATE_NOOP("SearchList", "  Mars  %1deg")},
+                                       {4, QT_TRANSLATE_NOOP("SearchList", "  Sattern  %1deg")},
+                                       {1, QT_TRANSLATE_NOOP("SearchList", "  Vinus  %1deg")},
+                                       {0, QT_TRANSLATE_NOOP("SearchList", "  Macury  %1deg")},
+                                       {7, QT_TRANSLATE_NOOP("SearchList", "  Moon  %1deg")}};
     for (const Body& body : kBodies) {
         const int index = document.SpecialIndex(body.slot);
         if (index == 0 || index >= static_cast<int>(catalogue.size()))
             continue;
         if (const auto altitude = ListedAltitude(sky, *catalogue[static_cast<std::size_t>(index)]))
-            lines.push_back({QString(body.format).arg(*altitude), {false, index}});
+            lines.push_back({QCoreApplication::translate("SearchList", body.format).arg(*altitude), {false, index}});
     }
     return lines;
 }

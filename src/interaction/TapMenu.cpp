@@ -5,6 +5,7 @@
 #include "interaction/HitTest.h"
 #include "platform/OemText.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 
@@ -39,9 +40,9 @@ void AdaptViewMenu(std::vector<MenuEntry>& items, ViewState& view, bool hit, boo
     QString name;
     FindConstellation(code, name);
     view.m_tapConstName = name;
-    items.push_back(MenuEntry{32820, QStringLiteral("Only %1 cnst.").arg(name), {}});
-    items.push_back(MenuEntry{32933, QStringLiteral("Show %1 text").arg(name), {}});
-    items.push_back(MenuEntry{32960, QStringLiteral("Edit %1 text").arg(name), {}});
+    items.push_back(MenuEntry{32820, QCoreApplication::translate("TapMenu", "Only %1 cnst.").arg(name), {}});
+    items.push_back(MenuEntry{32933, QCoreApplication::translate("TapMenu", "Show %1 text").arg(name), {}});
+    items.push_back(MenuEntry{32960, QCoreApplication::translate("TapMenu", "Edit %1 text").arg(name), {}});
     view.m_tapConstCode = OemToWide(code);
     view.m_selectedConsts = {};
     std::memcpy(view.m_selectedConsts[0].data(), code, 4);

@@ -2,6 +2,7 @@
 
 #include "userdata/JpegFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -17,7 +18,7 @@ QImage ReadTapPicture(QIODevice& device, QString& error)
 {
     error.clear();
     if (device.size() > kLargestPictureFileBytes) {
-        error = QStringLiteral("The picture file is too large");
+        error = QCoreApplication::translate("TapPicture", "The picture file is too large");
         return {};
     }
     return DecodeJpeg(device.readAll(), error);

@@ -5,6 +5,7 @@
 #include "render/Projection.h"
 #include "settings/ColourTable.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <functional>
 
@@ -65,7 +66,7 @@ struct GridPen {
     void Label(const ScreenPoint& p, const QString& text) { ctx.dc.TextOut(p.x, p.y, text); }
 };
 
-QString GridLabel(int hours, int degrees) { return QString("%1h %2ﾟ").arg(hours).arg(degrees); }
+QString GridLabel(int hours, int degrees) { return QCoreApplication::translate("Grids", "%1h %2ﾟ").arg(hours).arg(degrees); }
 
 void UseSlot(FrameContext& ctx, int slot)
 {
@@ -144,7 +145,7 @@ void DrawGroundScale(FrameContext& ctx)
         pen.Line(5, [&](int i) { return project(scale, 20.0 * i); },
                  [&](int i, const ScreenPoint& p, bool drawn) {
                      if (drawn && scale % 30 == 0 && scale != 360)
-                         pen.Label(p, QString("%1ﾟ %2ﾟ").arg(scale).arg(20 * i));
+                         pen.Label(p, QCoreApplication::translate("Grids", "%1ﾟ %2ﾟ").arg(scale).arg(20 * i));
                  });
 }
 

@@ -4,6 +4,7 @@
 #include "astro/Planets.h"
 #include "settings/ColourTable.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace nokra {
@@ -12,13 +13,13 @@ namespace {
 struct Ring {
     int ring;
     int element; // index into the heliocentric longitudes
-    const char16_t* character;
+    const char* character; // the planet's one-character name
 };
 
 // From the outside in.
 constexpr Ring kRings[] = {
-    {12, astro::Saturn, u"土"}, {8, astro::Jupiter, u"木"}, {4, astro::Mars, u"火"},
-    {3, 9, u"地"},              {2, astro::Venus, u"金"},   {1, astro::Mercury, u"水"},
+    {12, astro::Saturn, QT_TRANSLATE_NOOP("PlanetScreen", "土")}, {8, astro::Jupiter, QT_TRANSLATE_NOOP("PlanetScreen", "木")}, {4, astro::Mars, QT_TRANSLATE_NOOP("PlanetScreen", "火")},
+    {3, 9, QT_TRANSLATE_NOOP("PlanetScreen", "地")},              {2, astro::Venus, QT_TRANSLATE_NOOP("PlanetScreen", "金")},   {1, astro::Mercury, QT_TRANSLATE_NOOP("PlanetScreen", "水")},
 };
 
 } // namespace
@@ -43,16 +44,16 @@ void DrawPlanetScreen(FrameContext& ctx)
         const double a = longitude + astro::kPi;
         const int x = r + static_cast<int>(std::sin(a) * f);
         const int y = static_cast<int>(r - std::cos(a) * f);
-        TextCentredOn(dc, left + x, y, QString::fromUtf16(ring.character));
+        TextCentredOn(dc, left + x, y, QCoreApplication::translate("PlanetScreen", ring.character));
     }
 
     dc.SetTextColour(ForegroundColour(v.settings, Slot::Text));
-    TextCentredOn(dc, left + r, r, QStringLiteral("日"));
+    TextCentredOn(dc, left + r, r, QCoreApplication::translate("PlanetScreen", "日"));
 
     // The displayed local date and time (the record is local time already).
     const astro::DateTime& t = v.m_dateTime;
-    const QString date = QStringLiteral("%1年%2月%3日").arg(t.year).arg(t.month).arg(t.day);
-    const QString time = QStringLiteral("%1時%2分").arg(t.hour).arg(t.minute);
+    const QString date = QCoreApplication::translate("PlanetScreen", "%1年%2月%3日").arg(t.year).arg(t.month).arg(t.day);
+    const QString time = QCoreApplication::translate("PlanetScreen", "%1時%2分").arg(t.hour).arg(t.minute);
     const TextSize dateSize = dc.GetTextExtent(date);
     const TextSize timeSize = dc.GetTextExtent(time);
     dc.TextOut(v.m_clientRect.right - dateSize.width, v.m_clientRect.bottom - 2 * dateSize.height - 2, date);

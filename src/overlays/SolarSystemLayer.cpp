@@ -9,6 +9,7 @@
 #include "render/StarPlotter.h"
 #include "settings/ColourTable.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -23,14 +24,16 @@ struct Body {
     const char* label;       // in name mode
 };
 
-constexpr Body kSun{8, -6.0, "Sun", ' ', "Sun"};
+constexpr Body kSun{8, -6.0, QT_TRANSLATE_NOOP("Planet", "Sun"), ' ', "Sun"};
 // In drawing order.
 constexpr Body kPlanets[] = {
-    {astro::Jupiter, 0.0, "Jupitor", 'G', "J"}, {astro::Venus, -2.0, "Vinus", 'G', "V"},
-    {astro::Mars, 1.0, "Mars", 'M', "Ma"},      {astro::Mercury, -1.2, "Marqury", ' ', "Mq"},
-    {astro::Saturn, 1.0, "Sattern", 'G', "St"},
+    {astro::Jupiter, 0.0, QT_TRANSLATE_NOOP("Planet", "Jupitor"), 'G', "J"},
+    {astro::Venus, -2.0, QT_TRANSLATE_NOOP("Planet", "Vinus"), 'G', "V"},
+    {astro::Mars, 1.0, QT_TRANSLATE_NOOP("Planet", "Mars"), 'M', "Ma"},
+    {astro::Mercury, -1.2, QT_TRANSLATE_NOOP("Planet", "Marqury"), ' ', "Mq"},
+    {astro::Saturn, 1.0, QT_TRANSLATE_NOOP("Planet", "Sattern"), 'G', "St"},
 };
-constexpr Body kMoon{7, -6.0, "Moon", 'T', "Mn"};
+constexpr Body kMoon{7, -6.0, QT_TRANSLATE_NOOP("Planet", "Moon"), 'T', "Mn"};
 
 constexpr int kMoonDiscMax = 32;
 constexpr int kMoonDiscMin = 11;

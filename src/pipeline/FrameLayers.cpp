@@ -9,6 +9,7 @@
 #include "overlays/PlanetScreen.h"
 #include "overlays/SkyBackgrounds.h"
 #include "overlays/SolarSystemLayer.h"
+#include "platform/UiLanguage.h"
 #include "render/ConstellationLayer.h"
 #include "render/DeepSkyPlotter.h"
 #include "render/Projection.h"
@@ -17,6 +18,7 @@
 #include "settings/PlaceTime.h"
 #include "userdata/AddInDrawing.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace nokra::layers {
@@ -175,19 +177,19 @@ void DirectionLabels(FrameContext& ctx)
     QString label;
     double labelAltitude = 0;
     switch (s.m_viewHeight) {
-    case -1: label = QStringLiteral("Low"); break;
+    case -1: label = QCoreApplication::translate("FrameLayers", "Low"); break;
     case 1:
-        label = QStringLiteral("Hi");
+        label = QCoreApplication::translate("FrameLayers", "Hi");
         labelAltitude = 30;
         break;
     case 2:
-        label = QStringLiteral("Mid");
+        label = QCoreApplication::translate("FrameLayers", "Mid");
         labelAltitude = 15;
         break;
     default: break;
     }
     if (mode == ScreenMode::Zoom)
-        label = QStringLiteral("Zooming");
+        label = QCoreApplication::translate("FrameLayers", "Zooming");
     const auto y0 = [&](int h) { return std::min(v.m_chartDiameter, v.m_clientRect.Height() - 2 * h); };
     if (!label.isEmpty()) {
         const TextSize size = dc.GetTextExtent(label);
@@ -257,7 +259,7 @@ void ObservationTexts(FrameContext& ctx)
     if (s.m_noKansoku == 0) {
         dc.TextOut(0, d - 3 * h - 2, LongitudeText(s.m_longDeg, s.m_longMin));
         dc.TextOut(0, d - 2 * h - 1, LatitudeText(s.m_latDeg, s.m_latMin));
-        dc.TextOut(0, d - h, QStringLiteral("Area：%1").arg(s.m_locationName));
+        dc.TextOut(0, d - h, QCoreApplication::translate("FrameLayers", "Area：%1").arg(TranslatedText("Place", s.m_locationName)));
     }
     const QString date = QString::asprintf("%d/%d/%d", v.m_dateTime.year, v.m_dateTime.month, v.m_dateTime.day);
     const QString time = QString::asprintf("%d:%d", v.m_dateTime.hour, v.m_dateTime.minute);

@@ -167,7 +167,7 @@ bool IndiMount::Connect()
     Disconnect();
     openError_.clear();
     if (m_indiDevice.isEmpty()) {
-        openError_ = QStringLiteral("No INDI telescope is chosen in the telescope settings");
+        openError_ = QCoreApplication::translate("IndiMount", "No INDI telescope is chosen in the telescope settings");
         return false;
     }
     seen_ = {};
@@ -177,12 +177,12 @@ bool IndiMount::Connect()
     client_->watchDevice(m_indiDevice.toUtf8().constData());
     client_->setConnectionTimeout(static_cast<uint32_t>(limits_.serverSeconds), 0);
     if (!client_->connectServer()) {
-        openError_ = QStringLiteral("No INDI server answers at %1:%2").arg(m_indiHost).arg(m_indiPort);
+        openError_ = QCoreApplication::translate("IndiMount", "No INDI server answers at %1:%2").arg(m_indiHost).arg(m_indiPort);
         client_.reset();
         return false;
     }
     if (!WaitFor([this] { return seen_.deviceSeen; }, limits_.deviceMs)) {
-        openError_ = QStringLiteral("The INDI server at %1:%2 has no device \"%3\"")
+        openError_ = QCoreApplication::translate("IndiMount", "The INDI server at %1:%2 has no device \"%3\"")
                          .arg(m_indiHost)
                          .arg(m_indiPort)
                          .arg(m_indiDevice);
@@ -192,7 +192,7 @@ bool IndiMount::Connect()
     if (!seen_.connected) {
         client_->connectDevice(m_indiDevice.toUtf8().constData());
         if (!WaitFor([this] { return seen_.connected; }, limits_.deviceMs)) {
-            openError_ = QStringLiteral("The INDI telescope \"%1\" does not connect").arg(m_indiDevice);
+            openError_ = QCoreApplication::translate("IndiMount", "The INDI telescope \"%1\" does not connect").arg(m_indiDevice);
             if (!seen_.lastMessage.empty())
                 openError_ += QStringLiteral(": ") + QString::fromStdString(seen_.lastMessage);
             Disconnect();
@@ -200,7 +200,7 @@ bool IndiMount::Connect()
         }
     }
     if (!WaitFor([this] { return seen_.haveCoordinates; }, limits_.deviceMs)) {
-        openError_ = QStringLiteral("\"%1\" of the INDI server is not a telescope").arg(m_indiDevice);
+        openError_ = QCoreApplication::translate("IndiMount", "\"%1\" of the INDI server is not a telescope").arg(m_indiDevice);
         Disconnect();
         return false;
     }
@@ -231,8 +231,8 @@ bool IndiMount::Usable(bool showErrors)
     if (IsConnected())
         return true;
     Fail(LinkStatus::NoReply,
-         client_ && !seen_.serverUp ? QStringLiteral("The INDI server went away")
-                                    : QStringLiteral("The INDI telescope \"%1\" is not connected").arg(m_indiDevice),
+         client_ && !seen_.serverUp ? QCoreApplication::translate("IndiMount", "The INDI server went away")
+                                    : QCoreApplication::translate("IndiMount", "The INDI telescope \"%1\" is not connected").arg(m_indiDevice),
          showErrors);
     return false;
 }
@@ -241,13 +241,13 @@ bool IndiMount::AwaitAnswer(const char* property, int updatesBefore)
 {
     m_status = LinkStatus::Waiting;
     if (!WaitFor([&] { return Updates(property) > updatesBefore || !IsConnected(); }, limits_.answerMs)) {
-        Fail(LinkStatus::NoReply, QStringLiteral("No answer from the INDI telescope (%1)").arg(property));
+        Fail(LinkStatus::NoReply, QCoreApplication::translate("IndiMount", "No answer from the INDI telescope (%1)").arg(property));
         return false;
     }
     if (!IsConnected())
         return Usable(true);
     if (seen_.states[property] == IPS_ALERT) {
-        QString text = QStringLiteral("The INDI telescope refused %1").arg(property);
+        QString text = QCoreApplication::translate("IndiMount", "The INDI telescope refused %1").arg(property);
         if (!seen_.lastMessage.empty())
             text += QStringLiteral(": ") + QString::fromStdString(seen_.lastMessage);
         Fail(LinkStatus::WrongReply, text);
@@ -265,7 +265,7 @@ bool IndiMount::SendSiteAndTime(const SiteAndTime& site)
     INDI::PropertyNumber place = device.getNumber(kSite);
     INDI::PropertyText time = device.getText(kTime);
     if (!place.isValid() || !time.isValid()) {
-        Fail(LinkStatus::WrongReply, QStringLiteral("The INDI telescope has no place or time to set"));
+        Fail(LinkStatus::WrongReply, QCoreApplication::translate("IndiMount", "The INDI telescope has no place or time to set"));
         return false;
     }
     double east = site.longDeg + site.longMin / 60.0;
@@ -294,12 +294,12 @@ bool IndiMount::ReadPosition(QString& text, bool showErrors)
 {
     m_raDeg = m_decDeg = 0.0;
     if (!Usable(showErrors)) {
-        text = QStringLiteral("   GetRAを失敗した　接続不良 ");
+        text = QCoreApplication::translate("IndiMount", "   GetRAを失敗した　接続不良 ");
         return false;
     }
     m_raDeg = seen_.raHours * 15.0;
     m_decDeg = seen_.decDeg;
-    text += QStringLiteral("赤経：") + Sexagesimal(seen_.raHours, false) + QStringLiteral("  赤緯：") +
+    text += QCoreApplication::translate("IndiMount", "赤経：") + Sexagesimal(seen_.raHours, false) + QCoreApplication::translate("IndiMount", "  赤緯：") +
             Sexagesimal(seen_.decDeg, true);
     m_status = LinkStatus::Idle;
     return true;
@@ -338,7 +338,7 @@ bool IndiMount::GotoTarget()
         return false;
     INDI::PropertyNumber coordinates = client_->getDevice(m_indiDevice.toUtf8().constData()).getNumber(kCoordinates);
     if (!coordinates.isValid()) {
-        Fail(LinkStatus::WrongReply, QStringLiteral("The INDI telescope has no %1").arg(kCoordinates));
+        Fail(LinkStatus::WrongReply, QCoreApplication::translate("IndiMount", "The INDI telescope has no %1").arg(kCoordinates));
         return false;
     }
     // The property takes 0..24 hours and -90..90 degrees; anything else is
@@ -374,7 +374,7 @@ bool IndiMount::GotoTarget()
     if (!IsConnected())
         return Usable(true);
     if (answered && state() != IPS_BUSY) {
-        QString text = QStringLiteral("The INDI telescope refused the go-to");
+        QString text = QCoreApplication::translate("IndiMount", "The INDI telescope refused the go-to");
         if (!seen_.lastMessage.empty())
             text += QStringLiteral(": ") + QString::fromStdString(seen_.lastMessage);
         Fail(LinkStatus::WrongReply, text);
@@ -382,7 +382,7 @@ bool IndiMount::GotoTarget()
     }
     const bool there = std::abs(seen_.raHours - hours) < 0.01 && std::abs(seen_.decDeg - degrees) < 0.1;
     if (!answered && !there) {
-        Fail(LinkStatus::NoReply, QStringLiteral("No answer from the INDI telescope (%1)").arg(kCoordinates));
+        Fail(LinkStatus::NoReply, QCoreApplication::translate("IndiMount", "No answer from the INDI telescope (%1)").arg(kCoordinates));
         return false;
     }
     m_status = LinkStatus::Idle;
@@ -451,8 +451,8 @@ bool IndiMount::StillReachable(int waitMs)
 QString IndiMount::LostReason() const
 {
     return client_ && !seen_.serverUp
-               ? QStringLiteral("the INDI server went away")
-               : QStringLiteral("the INDI telescope \"%1\" is no longer connected").arg(m_indiDevice);
+               ? QCoreApplication::translate("IndiMount", "the INDI server went away")
+               : QCoreApplication::translate("IndiMount", "the INDI telescope \"%1\" is no longer connected").arg(m_indiDevice);
 }
 
 QStringList IndiMount::ListTelescopes(const QString& host, int port, QString& error)
@@ -463,7 +463,7 @@ QStringList IndiMount::ListTelescopes(const QString& host, int port, QString& er
     client.setServer(host.toUtf8().constData(), static_cast<unsigned>(port));
     client.setConnectionTimeout(3, 0);
     if (!client.connectServer()) {
-        error = QStringLiteral("No INDI server answers at %1:%2").arg(host).arg(port);
+        error = QCoreApplication::translate("IndiMount", "No INDI server answers at %1:%2").arg(host).arg(port);
         return {};
     }
     // The server lists its devices' properties at once; a second is plenty.

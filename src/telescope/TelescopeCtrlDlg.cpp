@@ -1,5 +1,6 @@
 #include "telescope/TelescopeCtrlDlg.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -12,19 +13,19 @@ CTelescopeCtrlDlg::CTelescopeCtrlDlg(TelescopeMount& link, TelescopeHost& host,
                                      QWidget* parent)
     : QDialog(parent), link_(link), host_(host), siteAndTime_(std::move(siteAndTime)), now_(std::move(now))
 {
-    setWindowTitle(QStringLiteral("Telescope Controller"));
+    setWindowTitle(QCoreApplication::translate("TelescopeCtrlDlg", "Telescope Controller"));
     auto* layout = new QVBoxLayout(this);
-    status_ = new QLabel(QStringLiteral("接続中..."), this);
+    status_ = new QLabel(QCoreApplication::translate("TelescopeCtrlDlg", "接続中..."), this);
     layout->addWidget(status_);
-    layout->addWidget(new QLabel(QStringLiteral("Target"), this));
-    name_ = new QLabel(QStringLiteral("Name"), this);
-    coords_ = new QLabel(QStringLiteral("赤道経度"), this);
+    layout->addWidget(new QLabel(QCoreApplication::translate("TelescopeCtrlDlg", "Target"), this));
+    name_ = new QLabel(QCoreApplication::translate("TelescopeCtrlDlg", "Name"), this);
+    coords_ = new QLabel(QCoreApplication::translate("TelescopeCtrlDlg", "赤道経度"), this);
     layout->addWidget(name_);
     layout->addWidget(coords_);
 
     auto* grid = new QGridLayout;
     const auto add = [&](const char* name, const char* text, int row, int column, auto handler) {
-        auto* button = new QPushButton(QString::fromUtf8(text), this);
+        auto* button = new QPushButton(QCoreApplication::translate("TelescopeCtrlDlg", text), this);
         button->setObjectName(QString::fromLatin1(name));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, handler);
@@ -32,18 +33,18 @@ CTelescopeCtrlDlg::CTelescopeCtrlDlg(TelescopeMount& link, TelescopeHost& host,
         buttons_.push_back(button);
         return button;
     };
-    add("setNow", "Set Now", 0, 0, [this] { OnSetNow(); });
-    slew_ = add("slew", "Srew", 0, 1, [this] { OnSlew(); });
-    add("confirm", "Confirm", 0, 2, [this] { OnConfirm(); });
-    add("high", "High", 1, 0, [this] { OnRate(4, "高速コマンド送信した", "高速コマンド失敗"); });
-    add("middle", "Middle", 1, 1, [this] { OnRate(3, "中速コマンド送信した", "中速コマンド失敗"); });
-    add("slow", "Slow", 1, 2, [this] { OnRate(2, "低速コマンド送信した", "低速コマンド失敗"); });
-    add("up", "Up", 2, 1, [this] { OnMove('n', "上移動指示送信した"); });
-    add("left", "left", 3, 0, [this] { OnMove('e', "左移動指示送信した"); });
-    add("stop", "stop", 3, 1, [this] { OnStop(); });
-    add("right", "right", 3, 2, [this] { OnMove('w', "右移動指示送信した"); });
-    add("down", "down", 4, 1, [this] { OnMove('s', "下移動指示送信した"); });
-    add("close", "Close", 4, 2, [this] { OnClose(); });
+    add("setNow", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "Set Now"), 0, 0, [this] { OnSetNow(); });
+    slew_ = add("slew", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "Srew"), 0, 1, [this] { OnSlew(); });
+    add("confirm", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "Confirm"), 0, 2, [this] { OnConfirm(); });
+    add("high", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "High"), 1, 0, [this] { OnRate(4, QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "高速コマンド送信した"), QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "高速コマンド失敗")); });
+    add("middle", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "Middle"), 1, 1, [this] { OnRate(3, QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "中速コマンド送信した"), QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "中速コマンド失敗")); });
+    add("slow", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "Slow"), 1, 2, [this] { OnRate(2, QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "低速コマンド送信した"), QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "低速コマンド失敗")); });
+    add("up", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "Up"), 2, 1, [this] { OnMove('n', QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "上移動指示送信した")); });
+    add("left", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "left"), 3, 0, [this] { OnMove('e', QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "左移動指示送信した")); });
+    add("stop", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "stop"), 3, 1, [this] { OnStop(); });
+    add("right", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "right"), 3, 2, [this] { OnMove('w', QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "右移動指示送信した")); });
+    add("down", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "down"), 4, 1, [this] { OnMove('s', QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "下移動指示送信した")); });
+    add("close", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "Close"), 4, 2, [this] { OnClose(); });
     layout->addLayout(grid);
 }
 
@@ -52,7 +53,7 @@ void CTelescopeCtrlDlg::ShowTarget()
     name_->setText(m_name);
     coords_->setText(m_coords);
     slew_->setEnabled(!m_noTarget);
-    SetStatus(link_.IsConnected() ? QStringLiteral("接続状態") : QStringLiteral("未接続状態"));
+    SetStatus(link_.IsConnected() ? QCoreApplication::translate("TelescopeCtrlDlg", "接続状態") : QCoreApplication::translate("TelescopeCtrlDlg", "未接続状態"));
 }
 
 QString CTelescopeCtrlDlg::StatusText() const { return status_->text(); }
@@ -74,15 +75,15 @@ bool CTelescopeCtrlDlg::EnsureConnection()
 {
     if (link_.m_status != LinkStatus::NotConnected)
         return true;
-    SetStatus(QStringLiteral("接続開始中..."));
+    SetStatus(QCoreApplication::translate("TelescopeCtrlDlg", "接続開始中..."));
     host_.PumpMessages();
     if (link_.Connect()) {
-        SetStatus(QStringLiteral("Connected"));
+        SetStatus(QCoreApplication::translate("TelescopeCtrlDlg", "Connected"));
         host_.PumpMessages();
         return true;
     }
-    SetStatus(QStringLiteral("Can't connect"));
-    host_.Message(link_.WithConnectReason(QStringLiteral("Can't connect")), MessageIcon::Stop);
+    SetStatus(QCoreApplication::translate("TelescopeCtrlDlg", "Can't connect"));
+    host_.Message(link_.WithConnectReason(QCoreApplication::translate("TelescopeCtrlDlg", "Can't connect")), MessageIcon::Stop);
     return false;
 }
 
@@ -104,18 +105,18 @@ void CTelescopeCtrlDlg::WithControlsDisabled(const std::function<void()>& comman
 
 void CTelescopeCtrlDlg::OnSetNow()
 {
-    if (link_.m_type == 0 && !host_.AskYesNo(QStringLiteral("Please confirm your AutoStar showing 'alignment'")))
+    if (link_.m_type == 0 && !host_.AskYesNo(QCoreApplication::translate("TelescopeCtrlDlg", "Please confirm your AutoStar showing 'alignment'")))
         return;
-    if (!host_.AskYesNo(QStringLiteral("Will send region and Date/Time to AutoStar.")))
+    if (!host_.AskYesNo(QCoreApplication::translate("TelescopeCtrlDlg", "Will send region and Date/Time to AutoStar.")))
         return;
     if (!EnsureConnection())
         return;
     WithControlsDisabled([this] {
         if (link_.SendSiteAndTime(siteAndTime_())) {
-            SetStatus(QStringLiteral("設定しました"));
-            host_.Message(QStringLiteral("Please do alignment, continue."), MessageIcon::Information);
+            SetStatus(QCoreApplication::translate("TelescopeCtrlDlg", "設定しました"));
+            host_.Message(QCoreApplication::translate("TelescopeCtrlDlg", "Please do alignment, continue."), MessageIcon::Information);
         } else {
-            SetStatus(QStringLiteral("Failed"));
+            SetStatus(QCoreApplication::translate("TelescopeCtrlDlg", "Failed"));
         }
     });
 }
@@ -136,7 +137,7 @@ void CTelescopeCtrlDlg::OnStop()
     if (!EnsureConnection())
         return;
     link_.Stop();
-    SetStatus(QStringLiteral("停止指示"));
+    SetStatus(QCoreApplication::translate("TelescopeCtrlDlg", "停止指示"));
 }
 
 void CTelescopeCtrlDlg::OnMove(char direction, const char* done)
@@ -144,7 +145,7 @@ void CTelescopeCtrlDlg::OnMove(char direction, const char* done)
     if (!EnsureConnection())
         return;
     WithControlsDisabled([&] {
-        SetStatus(link_.Move(direction) ? QString::fromUtf8(done) : QStringLiteral("移動指示失敗"));
+        SetStatus(link_.Move(direction) ? QCoreApplication::translate("TelescopeCtrlDlg", done) : QCoreApplication::translate("TelescopeCtrlDlg", "移動指示失敗"));
     });
 }
 
@@ -152,13 +153,13 @@ void CTelescopeCtrlDlg::OnRate(int rate, const char* done, const char* failed)
 {
     if (!EnsureConnection())
         return;
-    WithControlsDisabled([&] { SetStatus(QString::fromUtf8(link_.SetSlewRate(rate) ? done : failed)); });
+    WithControlsDisabled([&] { SetStatus(QCoreApplication::translate("TelescopeCtrlDlg", link_.SetSlewRate(rate) ? done : failed)); });
 }
 
 void CTelescopeCtrlDlg::OnSlew()
 {
     if (m_noTarget) {
-        host_.Message(QStringLiteral("No target"), MessageIcon::Stop);
+        host_.Message(QCoreApplication::translate("TelescopeCtrlDlg", "No target"), MessageIcon::Stop);
         return;
     }
     if (!EnsureConnection())
@@ -175,9 +176,9 @@ void CTelescopeCtrlDlg::OnSlew()
         return;
     }
     slew_->setEnabled(false);
-    SetStatus(QStringLiteral("導入コマンドを送りました"));
+    SetStatus(QCoreApplication::translate("TelescopeCtrlDlg", "導入コマンドを送りました"));
     const ClockTime t = now_();
-    m_history = QStringLiteral("Slew %1/%2/%3 %4:%5 ").arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute) +
+    m_history = QCoreApplication::translate("TelescopeCtrlDlg", "Slew %1/%2/%3 %4:%5 ").arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute) +
                 m_name + QLatin1Char(' ') + m_coords;
     m_slewed = true;
 }
@@ -185,7 +186,7 @@ void CTelescopeCtrlDlg::OnSlew()
 void CTelescopeCtrlDlg::OnClose()
 {
     if ((link_.m_status & 1) != 0) {
-        host_.Message(QStringLiteral("connecting Telescope"), MessageIcon::Stop);
+        host_.Message(QCoreApplication::translate("TelescopeCtrlDlg", "connecting Telescope"), MessageIcon::Stop);
         return;
     }
     accept();
@@ -204,9 +205,9 @@ bool RunTelescopeController(TelescopeMount& link, TelescopeHost& host, const QSt
     dialog.m_name = name;
     dialog.m_noTarget = ra < 0;
     if (dialog.m_noTarget) {
-        dialog.m_name = QStringLiteral("指定されていません(導入指示不可）");
+        dialog.m_name = QCoreApplication::translate("TelescopeCtrlDlg", "指定されていません(導入指示不可）");
     } else {
-        dialog.m_coords = QStringLiteral("赤経 %1 赤緯 %2 ").arg(link.m_raText, link.m_decText);
+        dialog.m_coords = QCoreApplication::translate("TelescopeCtrlDlg", "赤経 %1 赤緯 %2 ").arg(link.m_raText, link.m_decText);
         link.m_traceRemaining = 0;
     }
     dialog.m_history = history;

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,24 +20,25 @@ CTelescopeDlg::CTelescopeDlg(const TelescopeSettings& settings, const QStringLis
                              TelescopeFinder finder, QWidget* parent)
     : QDialog(parent), finder_(std::move(finder))
 {
-    setWindowTitle(QStringLiteral("Telescope"));
+    setWindowTitle(QCoreApplication::translate("TelescopeDlg", "Telescope"));
     auto* layout = new QVBoxLayout(this);
 
     kind_ = new QComboBox(this);
-    kind_->addItems({QStringLiteral("LX200 on a serial port or the network"), QStringLiteral("INDI server")});
+    kind_->addItems({QCoreApplication::translate("TelescopeDlg", "LX200 on a serial port or the network"), QCoreApplication::translate("TelescopeDlg", "INDI server")});
     kind_->setCurrentIndex(settings.kind == 1 ? 1 : 0);
     layout->addWidget(kind_);
 
     type_ = new QComboBox(this);
-    type_->addItems({QStringLiteral("Meade ETX70"), QStringLiteral("Meade AutoStar")});
+    type_->addItems({QCoreApplication::translate("TelescopeDlg", "Meade ETX70"), QCoreApplication::translate("TelescopeDlg", "Meade AutoStar")});
     type_->setCurrentIndex(settings.type == 1 ? 1 : 0);
     layout->addWidget(type_);
 
     auto* portGrid = new QGridLayout;
     ports_ = new QButtonGroup(this);
-    static const char* const kPortNames[] = {"COM1", "COM２", "COM３", "COM４"};
+    static const char* const kPortNames[] = {QT_TRANSLATE_NOOP("TelescopeDlg", "COM1"), QT_TRANSLATE_NOOP("TelescopeDlg", "COM２"),
+                                             QT_TRANSLATE_NOOP("TelescopeDlg", "COM３"), QT_TRANSLATE_NOOP("TelescopeDlg", "COM４")};
     for (int slot = 0; slot < 4; ++slot) {
-        auto* radio = new QRadioButton(QString::fromUtf8(kPortNames[slot]), this);
+        auto* radio = new QRadioButton(QCoreApplication::translate("TelescopeDlg", kPortNames[slot]), this);
         ports_->addButton(radio, slot);
         auto* path = new QComboBox(this);
         path->setEditable(true);
@@ -63,12 +65,12 @@ CTelescopeDlg::CTelescopeDlg(const TelescopeSettings& settings, const QStringLis
     indiDevice_ = new QComboBox(indi);
     indiDevice_->setEditable(true);
     indiDevice_->setEditText(settings.indiDevice);
-    find_ = new QPushButton(QStringLiteral("Find"), indi);
+    find_ = new QPushButton(QCoreApplication::translate("TelescopeDlg", "Find"), indi);
     findNote_ = new QLabel(indi);
-    indiGrid->addWidget(new QLabel(QStringLiteral("Host"), indi), 0, 0);
+    indiGrid->addWidget(new QLabel(QCoreApplication::translate("TelescopeDlg", "Host"), indi), 0, 0);
     indiGrid->addWidget(indiHost_, 0, 1);
     indiGrid->addWidget(indiPort_, 0, 2);
-    indiGrid->addWidget(new QLabel(QStringLiteral("Telescope"), indi), 1, 0);
+    indiGrid->addWidget(new QLabel(QCoreApplication::translate("TelescopeDlg", "Telescope"), indi), 1, 0);
     indiGrid->addWidget(indiDevice_, 1, 1);
     indiGrid->addWidget(find_, 1, 2);
     indiGrid->addWidget(findNote_, 2, 0, 1, 3);
@@ -83,7 +85,7 @@ CTelescopeDlg::CTelescopeDlg(const TelescopeSettings& settings, const QStringLis
         indiDevice_->addItems(found);
         indiDevice_->setEditText(found.contains(typed) || found.isEmpty() ? typed : found.first());
         findNote_->setText(!error.isEmpty() ? error
-                           : found.isEmpty() ? QStringLiteral("The server offers no telescope")
+                           : found.isEmpty() ? QCoreApplication::translate("TelescopeDlg", "The server offers no telescope")
                                              : QString());
     });
     const auto showKind = [ports, indi](int kind) {
@@ -93,14 +95,15 @@ CTelescopeDlg::CTelescopeDlg(const TelescopeSettings& settings, const QStringLis
     connect(kind_, &QComboBox::currentIndexChanged, this, showKind);
     showKind(kind_->currentIndex());
 
-    tracer_ = new QCheckBox(QStringLiteral("Tracer"), this);
+    tracer_ = new QCheckBox(QCoreApplication::translate("TelescopeDlg", "Tracer"), this);
     tracer_->setChecked(settings.traceEnabled != 0);
     layout->addWidget(tracer_);
     auto* intervalRow = new QHBoxLayout;
     interval_ = new QButtonGroup(this);
-    static const char* const kIntervals[] = {".5sec", "1sec", "３sec"};
+    static const char* const kIntervals[] = {QT_TRANSLATE_NOOP("TelescopeDlg", ".5sec"), QT_TRANSLATE_NOOP("TelescopeDlg", "1sec"),
+                                             QT_TRANSLATE_NOOP("TelescopeDlg", "３sec")};
     for (int i = 0; i < 3; ++i) {
-        auto* radio = new QRadioButton(QString::fromUtf8(kIntervals[i]), this);
+        auto* radio = new QRadioButton(QCoreApplication::translate("TelescopeDlg", kIntervals[i]), this);
         interval_->addButton(radio, i);
         intervalRow->addWidget(radio);
     }
@@ -108,9 +111,9 @@ CTelescopeDlg::CTelescopeDlg(const TelescopeSettings& settings, const QStringLis
     layout->addLayout(intervalRow);
 
     auto* epochRow = new QHBoxLayout;
-    epochRow->addWidget(new QLabel(QStringLiteral("Coordinates"), this));
+    epochRow->addWidget(new QLabel(QCoreApplication::translate("TelescopeDlg", "Coordinates"), this));
     epoch_ = new QComboBox(this);
-    epoch_->addItems({QStringLiteral("Equinox of date"), QStringLiteral("J2000")});
+    epoch_->addItems({QCoreApplication::translate("TelescopeDlg", "Equinox of date"), QStringLiteral("J2000")});
     epoch_->setCurrentIndex(settings.epoch == 1 ? 1 : 0);
     epochRow->addWidget(epoch_);
     layout->addLayout(epochRow);

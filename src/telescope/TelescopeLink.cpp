@@ -5,6 +5,7 @@
 #include "telescope/Lx200Text.h"
 #include "telescope/PortPaths.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -130,13 +131,13 @@ bool CTelescopeLink::WaitAck(char expected, const QString& errorText)
     const std::int64_t start = NowMs();
     for (;;) {
         if (!m_port->IsOpen()) {
-            host_.Message(QStringLiteral("Not Opened"), MessageIcon::Stop);
+            host_.Message(QCoreApplication::translate("TelescopeLink", "Not Opened"), MessageIcon::Stop);
             m_status = LinkStatus::NoReply;
             return false;
         }
         host_.Sleep(limits_.pollMs);
         if (NowMs() - start >= limits_.ackMs) {
-            host_.Message(QStringLiteral("No resp. 4sec."), MessageIcon::Stop);
+            host_.Message(QCoreApplication::translate("TelescopeLink", "No resp. 4sec."), MessageIcon::Stop);
             m_status = LinkStatus::NoReply;
             return false;
         }
@@ -158,14 +159,14 @@ bool CTelescopeLink::WaitReply(bool showErrors)
     const std::int64_t start = NowMs();
     for (;;) {
         if (!m_port->IsOpen()) {
-            host_.Message(QStringLiteral("Not Opened"), MessageIcon::Stop);
+            host_.Message(QCoreApplication::translate("TelescopeLink", "Not Opened"), MessageIcon::Stop);
             m_status = LinkStatus::NoReply;
             return false;
         }
         host_.Sleep(limits_.pollMs);
         if (NowMs() - start >= limits_.replyMs) {
             if (showErrors)
-                host_.Message(QStringLiteral("no resp. 5 sec."), MessageIcon::Stop);
+                host_.Message(QCoreApplication::translate("TelescopeLink", "no resp. 5 sec."), MessageIcon::Stop);
             m_status = LinkStatus::NoReply;
             return false;
         }
@@ -181,7 +182,7 @@ void CTelescopeLink::NoteFailure(const char* letters, const QString& refusal)
 {
     const QByteArray received = Received();
     if (received.isEmpty())
-        m_lastError = QStringLiteral("受信なし ") + QString::fromLatin1(letters);
+        m_lastError = QCoreApplication::translate("TelescopeLink", "受信なし ") + QString::fromLatin1(letters);
     else if (received[0] == '0')
         m_lastError = refusal + QString::fromLatin1(letters);
 }
@@ -217,7 +218,7 @@ bool CTelescopeLink::SendSiteAndTime(const SiteAndTime& site)
         m = 60 - site.longMin;
     }
     if (d < 0 || m < 0) {
-        host_.Message(QStringLiteral("Latitude missing"), MessageIcon::None);
+        host_.Message(QCoreApplication::translate("TelescopeLink", "Latitude missing"), MessageIcon::None);
         return false;
     }
     if (!SendAndAck(Lx200Text(":Sg %03d*%02d#", d, m), "Sg Error", "Sg"))
@@ -265,26 +266,26 @@ bool CTelescopeLink::ReadPosition(QString& text, bool showErrors)
     m_decDeg = m_raDeg = 0.0;
     Send(":GR#", true);
     if (!WaitReply(showErrors)) {
-        text = QStringLiteral("   GetRAを失敗した　接続不良 ");
+        text = QCoreApplication::translate("TelescopeLink", "   GetRAを失敗した　接続不良 ");
         return false;
     }
     QByteArray reply = Received();
     reply.chop(1);
     if (!IsRightAscensionReply(reply))
         return BadPositionReply(":GR#", reply, text);
-    text += QStringLiteral("赤経：");
+    text += QCoreApplication::translate("TelescopeLink", "赤経：");
     m_raDeg = RightAscensionReplyDegrees(reply);
     text += OemToWide(reply.constData(), reply.size());
     if (!IsLowPrecisionReply(reply)) {
         // High precision (HH:MM:SS): toggle back to the short form.
-        host_.Message(QStringLiteral("conflict TSC mode. trying to fix."), MessageIcon::None);
+        host_.Message(QCoreApplication::translate("TelescopeLink", "conflict TSC mode. trying to fix."), MessageIcon::None);
         Send("#:U#", false);
         SleepPumping(300);
     }
 
     Send(":GD#", true);
     if (!WaitReply(showErrors)) {
-        text = QStringLiteral("   GetDEを失敗した  接続不良");
+        text = QCoreApplication::translate("TelescopeLink", "   GetDEを失敗した  接続不良");
         return false;
     }
     reply = Received();
@@ -292,7 +293,7 @@ bool CTelescopeLink::ReadPosition(QString& text, bool showErrors)
     if (!IsDeclinationReply(reply))
         return BadPositionReply(":GD#", reply, text);
     m_decDeg = DeclinationReplyDegrees(reply);
-    text += QStringLiteral("  赤緯：") + OemToWide(reply.constData(), reply.size());
+    text += QCoreApplication::translate("TelescopeLink", "  赤緯：") + OemToWide(reply.constData(), reply.size());
     ClearReceived();
     m_status = LinkStatus::Idle;
     return true;
@@ -303,7 +304,7 @@ bool CTelescopeLink::BadPositionReply(const char* command, const QByteArray& rep
     // An echo or noise ending in '#' is no position: nothing is taken from it.
     m_decDeg = m_raDeg = 0.0;
     m_status = LinkStatus::WrongReply;
-    m_lastError = QStringLiteral("bad reply to %1: \"%2\"")
+    m_lastError = QCoreApplication::translate("TelescopeLink", "bad reply to %1: \"%2\"")
                       .arg(QString::fromLatin1(command), OemToWide(reply.constData(), reply.size()));
     text = m_lastError;
     ClearReceived();
@@ -319,15 +320,15 @@ bool CTelescopeLink::GotoTarget()
     const QByteArray dec = WideToOem(m_decText, 20);
 
     Send(":U#:Sr " + ra + "#:U#", true);
-    if (!WaitAck('1', QStringLiteral("Sr Error"))) {
-        NoteFailure("Sr", QStringLiteral("現在位置確認要 "));
+    if (!WaitAck('1', QCoreApplication::translate("TelescopeLink", "Sr Error"))) {
+        NoteFailure("Sr", QCoreApplication::translate("TelescopeLink", "現在位置確認要 "));
         return false;
     }
     if (!SendAndAck(":U#:Sd " + dec + "#:U#", "Sd Error", "Sd"))
         return false;
 
     Send(":MS#", true);
-    if (WaitAck('0', QStringLiteral("MS Error"))) {
+    if (WaitAck('0', QCoreApplication::translate("TelescopeLink", "MS Error"))) {
         m_status = LinkStatus::Idle;
         ClearReceived();
         return true;
@@ -335,13 +336,13 @@ bool CTelescopeLink::GotoTarget()
     const QByteArray received = Received();
     const QString shown = OemToWide(received.constData(), received.size());
     if (received.isEmpty())
-        m_lastError = QStringLiteral("受信なし MS:");
+        m_lastError = QCoreApplication::translate("TelescopeLink", "受信なし MS:");
     else if (received[0] == '1')
-        m_lastError = QStringLiteral("地平線下 MS:") + shown;
+        m_lastError = QCoreApplication::translate("TelescopeLink", "地平線下 MS:") + shown;
     else if (received[0] == '2')
-        m_lastError = QStringLiteral("高すぎる MS:") + shown;
+        m_lastError = QCoreApplication::translate("TelescopeLink", "高すぎる MS:") + shown;
     else
-        m_lastError = QStringLiteral("異常応答 MS:") + shown;
+        m_lastError = QCoreApplication::translate("TelescopeLink", "異常応答 MS:") + shown;
     return false;
 }
 
@@ -395,8 +396,8 @@ bool CTelescopeLink::QuerySlewing(bool& slewing)
 
 QString CTelescopeLink::LostReason() const
 {
-    return CSerialPort::IsNetworkAddress(m_portPath) ? QStringLiteral("the controller closed the connection")
-                                                     : QStringLiteral("the port went away (hung up or unplugged)");
+    return CSerialPort::IsNetworkAddress(m_portPath) ? QCoreApplication::translate("TelescopeLink", "the controller closed the connection")
+                                                     : QCoreApplication::translate("TelescopeLink", "the port went away (hung up or unplugged)");
 }
 
 } // namespace nokra

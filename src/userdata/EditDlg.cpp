@@ -1,6 +1,7 @@
 #include "userdata/EditDlg.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -12,7 +13,7 @@ CEditDlg::CEditDlg(const QString& title, const QString& text, bool unicode, QWid
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
     edit_ = new QPlainTextEdit(text, this);
-    unicode_ = new QCheckBox(QStringLiteral("Unicode"), this);
+    unicode_ = new QCheckBox(QCoreApplication::translate("EditDlg", "Unicode"), this);
     unicode_->setChecked(unicode);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -1,6 +1,7 @@
 #include "userdata/UserTapDlg.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +12,7 @@ namespace nokra {
 CUserTapDlg::CUserTapDlg(const UserTapFields& fields, bool changeMode, Prompts prompts, QWidget* parent)
     : QDialog(parent), prompts_(std::move(prompts))
 {
-    setWindowTitle(QStringLiteral("User's Tap "));
+    setWindowTitle(QCoreApplication::translate("UserTapDlg", "User's Tap "));
     auto* grid = new QGridLayout(this);
     name_ = new QLineEdit(fields.name, this);
     name_->setReadOnly(true);
@@ -38,20 +39,20 @@ CUserTapDlg::CUserTapDlg(const UserTapFields& fields, bool changeMode, Prompts p
     grid->addWidget(action_, 0, 1, 1, 2);
     grid->addWidget(text_, 1, 0, 1, 2);
     grid->addWidget(button("refer", "ref", [this] { OnRefer(); }), 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("up to 30 char."), this), 2, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("UserTapDlg", "up to 30 char."), this), 2, 0);
     grid->addWidget(button("insertDate", "Ins Date", [this] {
                         Append(prompts_.dateText ? prompts_.dateText() : QString(),
-                               QStringLiteral("文字の長さが30文字を超えました"));
+                               QCoreApplication::translate("UserTapDlg", "文字の長さが30文字を超えました"));
                     }),
                     2, 1);
-    grid->addWidget(button("insertWord", "Ins Word*", [this] { Append(words_->currentText(), QStringLiteral("Too long char. length.")); }),
+    grid->addWidget(button("insertWord", "Ins Word*", [this] { Append(words_->currentText(), QCoreApplication::translate("UserTapDlg", "Too long char. length.")); }),
                     2, 2);
     grid->addWidget(words_, 3, 0, 1, 3);
     auto* reg = button("register", "Reg.", [this] {
         // The length check of the text field, on OK.
         if (text_->text().size() > kUserTapTextMaxChars) {
             if (prompts_.inform)
-                prompts_.inform(QStringLiteral("Enter no more than %1 characters.").arg(kUserTapTextMaxChars));
+                prompts_.inform(QCoreApplication::translate("UserTapDlg", "Enter no more than %1 characters.").arg(kUserTapTextMaxChars));
             text_->setFocus();
             return;
         }
@@ -66,14 +67,14 @@ CUserTapDlg::CUserTapDlg(const UserTapFields& fields, bool changeMode, Prompts p
     grid->addWidget(button("import", "Import", [this] {
                         if (prompts_.askYesNo &&
                             prompts_.askYesNo(
-                                QStringLiteral("Do you take them from the tap information file for the exchange?")))
+                                QCoreApplication::translate("UserTapDlg", "Do you take them from the tap information file for the exchange?")))
                             done(UserTapResult::Import);
                     }),
                     5, 0);
     grid->addWidget(button("export", "Export", [this] {
                         if (prompts_.askYesNo &&
                             prompts_.askYesNo(
-                                QStringLiteral("Do you write them to the tap information file for the exchange?")))
+                                QCoreApplication::translate("UserTapDlg", "Do you write them to the tap information file for the exchange?")))
                             done(UserTapResult::Export);
                     }),
                     5, 1);
@@ -97,12 +98,13 @@ QPushButton* CUserTapDlg::Button(const QString& name) const
 void CUserTapDlg::OnRefer()
 {
     static const char* const kFilters[] = {
-        "JPEG (*.jpg)", "ターゲット (*)",
-        "アドイン(*.p99 *.p98 *.p97 *.p96 *.p95 *.p94 *.p93 *.p92 *.p91 *.p90);;アドイン(*.p9?)"};
+        QT_TRANSLATE_NOOP("UserTapDlg", "JPEG (*.jpg)"), QT_TRANSLATE_NOOP("UserTapDlg", "ターゲット (*)"),
+        QT_TRANSLATE_NOOP("UserTapDlg",
+                          "アドイン(*.p99 *.p98 *.p97 *.p96 *.p95 *.p94 *.p93 *.p92 *.p91 *.p90);;アドイン(*.p9?)")};
     const int action = action_->currentIndex();
     if (action < 0 || action > 2 || !prompts_.chooseFile)
         return;
-    const QString path = prompts_.chooseFile(QString::fromUtf8(kFilters[action]));
+    const QString path = prompts_.chooseFile(QCoreApplication::translate("UserTapDlg", kFilters[action]));
     if (!path.isEmpty())
         text_->setText(path);
 }
