@@ -4,4 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder="${XDG_DATA_HOME:-$HOME/.local/share}/nokra"
-build/tools/mkdata/nokra-mkdata --out "$folder" --lang "${NOKRA_LANG:-ja}"
+# Without NOKRA_LANG the catalogue has Japanese names and the English names
+# lie beside it, so the window shows the desktop's language; NOKRA_LANG=ja or
+# en builds a catalogue of that language alone.
+if [ -n "${NOKRA_LANG:-}" ]; then
+  build/tools/mkdata/nokra-mkdata --out "$folder" --lang "$NOKRA_LANG"
+else
+  build/tools/mkdata/nokra-mkdata --out "$folder"
+fi

@@ -1,6 +1,8 @@
 #include "cli/CommandSky.h"
 
+#include "catalogue/SkyNames.h"
 #include "document/DataFolder.h"
+#include "platform/UiLanguage.h"
 
 #include <QFile>
 
@@ -21,6 +23,11 @@ std::optional<CommandSky> LoadCommandSky(const QString& cataloguePath, QString& 
     }
     CommandSky sky;
     sky.catalogue = std::move(catalogue.records);
+    // Names in the shown language, as the window has them.
+    QString namesError;
+    if (CurrentUiLanguage() == UiLanguage::English)
+        if (const auto names = ReadEnglishSkyNamesBeside(path, namesError))
+            ApplySkyNames(*names, sky.catalogue);
     QFile taps(FolderOfPath(path) + QStringLiteral("NokraUser.tap"));
     if (IsRegularFile(taps.fileName()) && taps.open(QIODevice::ReadOnly))
         sky.userTaps = ReadRecordFile(taps, [](const CSkyObject&) { return true; }).records;

@@ -1,9 +1,11 @@
 #include "document/NokraDoc.h"
 
 #include "document/DataFolder.h"
+#include "catalogue/SkyNames.h"
 #include "document/DocumentPrompts.h"
 #include "platform/OemText.h"
 #include "platform/Profile.h"
+#include "platform/UiLanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,6 +58,7 @@ bool CNokraDoc::OnNewDocument()
         profile_.WriteProfileString(kSectionNokra, kKeyDataPath, path);
         prompts_.BeginWait();
         LoadCatalogue(file);
+        LoadSkyNames(path);
         m_dataLoaded = true;
         prompts_.EndWait();
         LoadDeepSky(path);
@@ -84,6 +87,21 @@ void CNokraDoc::LoadCatalogue(QIODevice& device)
     emit ViewsNeedUpdate();
 }
 
+void CNokraDoc::LoadSkyNames(const QString& cataloguePath)
+{
+    // The English names beside the catalogue serve an English window; a
+    // catalogue without them (one built by the user with its own names)
+    // keeps its own.
+    if (CurrentUiLanguage() != UiLanguage::English)
+        return;
+    QString error;
+    const std::optional<SkyNames> names = ReadEnglishSkyNamesBeside(cataloguePath, error);
+    if (!error.isEmpty())
+        qWarning("nokra: %s", qPrintable(error));
+    if (names && !ApplySkyNames(*names, m_catalogue))
+        qWarning("nokra: the English names beside %s belong to another catalogue", qPrintable(cataloguePath));
+}
+
 void CNokraDoc::LoadDeepSky(const QString& cataloguePath)
 {
     // The deep catalogue is an addition: without it, or with a damaged one,
@@ -107,7 +125,8 @@ void CNokraDoc::ReportIncompleteCatalogue(const QString& path)
 
 void CNokraDoc::SelectDataFile()
 {
-    const QString path = prompts_.ChooseFileToOpen(QStringLiteral("nokra.dat"), QStringLiteral("データ(*.dat)"));
+    const QString path = prompts_.ChooseFileToOpen(QStringLiteral("nokra.dat"),
+                                                   QCoreApplication::translate("NokraDoc", "データ(*.dat)"));
     if (path.isEmpty())
         return;
     QFile file(path);
@@ -116,6 +135,7 @@ void CNokraDoc::SelectDataFile()
     m_dataLoaded = true;
     prompts_.BeginWait();
     LoadCatalogue(file);
+    LoadSkyNames(path);
     prompts_.EndWait();
     ReportIncompleteCatalogue(path);
     emit ViewsNeedUpdate();

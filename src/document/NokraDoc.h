@@ -137,6 +137,7 @@ private:
     // nokradeep.dat beside the catalogue, when it is there.
     DeepSkyRecords m_deepSky;
     void LoadDeepSky(const QString& cataloguePath);
+    void LoadSkyNames(const QString& cataloguePath);
     std::array<int, kSpecialCount> m_specialIndex{};
     std::array<CSkyObject, kMarkCount> m_marks;
     CSkyObject m_dummy;

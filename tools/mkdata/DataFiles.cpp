@@ -2,18 +2,50 @@
 
 #include "catalogue/MilkyWayFile.h"
 #include "catalogue/PolylineFile.h"
+#include "catalogue/SkyNames.h"
 #include "mkdata/PolylineBuilder.h"
+#include "platform/OemText.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QSaveFile>
+#include <cstring>
 
 namespace nokra::mkdata {
 
-bool BuildDataFiles(const Sources& sources, Language language, DataFiles& files, QString& error)
+namespace {
+
+// The English name of every record whose name differs from the catalogue's.
+bool BuildEnglishNames(const Sources& sources, const SkyObjectList& records, QByteArray& file, QString& error)
+{
+    SkyObjectList english;
+    CatalogueCounts counts;
+    if (!BuildCatalogue(sources, Language::English, english, counts, error))
+        return false;
+    if (english.size() != records.size()) {
+        error = "the English catalogue does not match the catalogue record for record";
+        return false;
+    }
+    SkyNames names;
+    names.records = static_cast<int>(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const char* ours = records[i]->Text();
+        const char* theirs = english[i]->Text();
+        if (theirs != nullptr && *theirs != 0 && (ours == nullptr || std::strcmp(ours, theirs) != 0))
+            names.names.emplace_back(static_cast<int>(i), OemToWide(theirs));
+    }
+    file = WriteSkyNames(names);
+    return true;
+}
+
+} // namespace
+
+bool BuildDataFiles(const Sources& sources, Language language, DataFiles& files, QString& error, bool englishNames)
 {
     SkyObjectList records;
     if (!BuildCatalogue(sources, language, records, files.counts, error))
+        return false;
+    if (englishNames && !BuildEnglishNames(sources, records, files.englishNames, error))
         return false;
     if (!BuildDeepSky(sources, language, records, files.deep, files.deepCounts, error))
         return false;
@@ -50,8 +82,11 @@ bool WriteDataFiles(const DataFiles& files, const QString& folder, QString& erro
         {"nokraconste.dat", &files.figures},
         {"Milkey.p92", &files.milkyWay},
         {"nokradeep.dat", &files.deep},
+        {kEnglishSkyNamesFile, &files.englishNames},
     };
     for (const auto& [name, bytes] : outputs) {
+        if (bytes->isEmpty() && name == kEnglishSkyNamesFile)
+            continue;
         QSaveFile file(QDir(folder).filePath(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
             error = "cannot write " + QDir(folder).filePath(name) + ": " + file.errorString();

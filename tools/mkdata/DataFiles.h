@@ -15,12 +15,17 @@ struct DataFiles {
     QByteArray figures;   // nokraconste.dat
     QByteArray milkyWay;  // Milkey.p92
     QByteArray deep;      // nokradeep.dat
+    QByteArray englishNames; // nokranames_en.txt, when asked for
     CatalogueCounts counts;
     DeepCounts deepCounts;
     int milkyWayPoints = 0;
 };
 
-bool BuildDataFiles(const Sources& sources, Language language, DataFiles& files, QString& error);
+// With englishNames, the English names of the catalogue's records are laid
+// out too, for a window whose language is English (the catalogue keeps the
+// language asked for).
+bool BuildDataFiles(const Sources& sources, Language language, DataFiles& files, QString& error,
+                    bool englishNames = false);
 
 // Writes the files into a folder (created when missing). Each file is written
 // under a temporary name and renamed when complete, so a failure never

@@ -28,6 +28,7 @@ int main(int argc, char** argv)
 
     QString folder;
     QString language = "ja";
+    bool languageGiven = false;
     QString brightStars = "/usr/share/xplanet/stars/BSC";
     // Where the set-up installs the npm package, fixed when the builder is
     // configured; a copy in the working folder is the fallback.
@@ -39,7 +40,9 @@ int main(int argc, char** argv)
         out << kUsage
             << "\nBuilds nokra.dat, the constellation files and the Milky Way file into DIR from the\n"
                "Bright Star Catalogue (default " << brightStars << ") and the d3-celestial data\n"
-               "folder (default " << d3 << "). --lang chooses Japanese or English names.\n";
+               "folder (default " << d3 << "). --lang chooses Japanese or English names; without it\n"
+               "the catalogue has Japanese names and nokranames_en.txt beside it the English ones,\n"
+               "so that the data serve a window in either language.\n";
         return 0;
     }
     if (arguments.value(0) == "--version") {
@@ -55,8 +58,10 @@ int main(int argc, char** argv)
         const QString& value = arguments[i + 1];
         if (name == "--out")
             folder = value;
-        else if (name == "--lang")
+        else if (name == "--lang") {
             language = value;
+            languageGiven = true;
+        }
         else if (name == "--bsc")
             brightStars = value;
         else if (name == "--d3")
@@ -76,7 +81,7 @@ int main(int argc, char** argv)
     QString error;
     const auto lang = language == "ja" ? nokra::mkdata::Language::Japanese : nokra::mkdata::Language::English;
     if (!nokra::mkdata::LoadSources(brightStars, d3, sources, error)
-        || !nokra::mkdata::BuildDataFiles(sources, lang, files, error)
+        || !nokra::mkdata::BuildDataFiles(sources, lang, files, error, !languageGiven)
         || !nokra::mkdata::WriteDataFiles(files, folder, error)) {
         err << "nokra-mkdata: " << error << "\n";
         return 1;

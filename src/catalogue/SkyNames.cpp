@@ -1,0 +1,87 @@
+#include "catalogue/SkyNames.h"
+
+#include "catalogue/CatalogueFile.h"
+#include "platform/OemText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace nokra {
+namespace {
+
+constexpr qint64 kLargestFile = 4LL * 1024 * 1024;
+constexpr const char* kMagic = "NOKRA-NAMES 1 en";
+
+} // namespace
+
+QByteArray WriteSkyNames(const SkyNames& names)
+{
+    QByteArray file = QByteArray(kMagic) + '\n' + QByteArray::number(names.records) + '\n';
+    for (const auto& [index, name] : names.names) {
+        // A name never carries a line break or a tab into the file.
+        QString clean = name;
+        clean.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        clean.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        file += QByteArray::number(index) + '\t' + clean.toUtf8() + '\n';
+    }
+    return file;
+}
+
+std::optional<SkyNames> ParseSkyNames(const QByteArray& file, QString& error)
+{
+    if (file.size() > kLargestFile) {
+        error = QStringLiteral("the names file is larger than 4 MiB");
+        return std::nullopt;
+    }
+    const QList<QByteArray> lines = file.split('\n');
+    if (lines.size() < 2 || lines[0].trimmed() != kMagic) {
+        error = QStringLiteral("not a names file");
+        return std::nullopt;
+    }
+    SkyNames names;
+    bool ok = false;
+    names.records = lines[1].trimmed().toInt(&ok);
+    if (!ok || names.records < 0) {
+        error = QStringLiteral("the names file has no record count");
+        return std::nullopt;
+    }
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i];
+        if (line.isEmpty())
+            continue;
+        const qsizetype tab = line.indexOf('\t');
+        const int index = tab > 0 ? line.left(tab).toInt(&ok) : -1;
+        if (tab <= 0 || !ok || index < 0 || index >= names.records) {
+            error = QStringLiteral("line %1 of the names file is not INDEX<TAB>NAME within the catalogue").arg(i + 1);
+            return std::nullopt;
+        }
+        names.names.emplace_back(index, QString::fromUtf8(line.mid(tab + 1)));
+    }
+    return names;
+}
+
+std::optional<SkyNames> ReadEnglishSkyNamesBeside(const QString& cataloguePath, QString& error)
+{
+    QFile file(QFileInfo(cataloguePath).dir().filePath(QString::fromLatin1(kEnglishSkyNamesFile)));
+    if (!IsRegularFile(file.fileName()))
+        return std::nullopt;
+    if (file.size() > kLargestFile || !file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("%1 cannot be read or is larger than 4 MiB").arg(file.fileName());
+        return std::nullopt;
+    }
+    return ParseSkyNames(file.read(kLargestFile + 1), error);
+}
+
+bool ApplySkyNames(const SkyNames& names, SkyObjectList& records)
+{
+    if (names.records != static_cast<int>(records.size()))
+        return false;
+    for (const auto& [index, name] : names.names) {
+        if (CSkyObject* record = records[static_cast<std::size_t>(index)].get())
+            record->SetText(WideToOem(name).toStdString());
+    }
+    return true;
+}
+
+} // namespace nokra

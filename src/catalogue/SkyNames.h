@@ -1,0 +1,44 @@
+#pragma once
+
+#include "catalogue/CatalogueFile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace nokra {
+
+// The sky's names in a second language, kept beside a catalogue in
+// "nokranames_en.txt" so that the catalogue itself stays byte for byte as it
+// is. UTF-8 text:
+//
+//   NOKRA-NAMES 1 en
+//   RECORDS
+//   INDEX<TAB>NAME
+//   ...
+//
+// RECORDS is the number of records of the catalogue the names belong to,
+// INDEX a record's position in it (from 0). Names are given only for records
+// whose name differs.
+struct SkyNames {
+    int records = 0;
+    std::vector<std::pair<int, QString>> names;
+};
+
+inline constexpr const char* kEnglishSkyNamesFile = "nokranames_en.txt";
+
+QByteArray WriteSkyNames(const SkyNames& names);
+// Nullopt, with a reason, for a file that is not a names file, a count or
+// index out of range, or a file larger than 4 MiB.
+std::optional<SkyNames> ParseSkyNames(const QByteArray& file, QString& error);
+// The English names file beside a catalogue, when there is a readable one.
+std::optional<SkyNames> ReadEnglishSkyNamesBeside(const QString& cataloguePath, QString& error);
+
+// Gives each named record its name (as the records keep text, in
+// Shift-JIS). False, and nothing changed, when the names belong to a
+// catalogue of another size.
+bool ApplySkyNames(const SkyNames& names, SkyObjectList& records);
+
+} // namespace nokra
