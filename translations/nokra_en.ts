@@ -1883,7 +1883,7 @@ Before the next save the original file is kept as %1.</translation>
         </message>
         <message>
             <source>データ(*.dat)</source>
-            <translation>データ(*.dat)</translation>
+            <translation>Data (*.dat)</translation>
         </message>
     </context>
     <context>
