@@ -97,6 +97,126 @@ A pocket planetarium</translation>
             <source>Color Selection</source>
             <translation>Colour selection</translation>
         </message>
+        <message>
+            <source>Pict</source>
+            <translation>Figures</translation>
+        </message>
+        <message>
+            <source>Messier</source>
+            <translation>Messier</translation>
+        </message>
+        <message>
+            <source>Day light(night)</source>
+            <translation>Daylight (night)</translation>
+        </message>
+        <message>
+            <source>Day light(dark)</source>
+            <translation>Daylight (dusk)</translation>
+        </message>
+        <message>
+            <source>Day light(day)</source>
+            <translation>Daylight (day)</translation>
+        </message>
+        <message>
+            <source>text</source>
+            <translation>text</translation>
+        </message>
+        <message>
+            <source>planet text</source>
+            <translation>planet text</translation>
+        </message>
+        <message>
+            <source>gradation1</source>
+            <translation>Gradation 1</translation>
+        </message>
+        <message>
+            <source>gradation2</source>
+            <translation>Gradation 2</translation>
+        </message>
+        <message>
+            <source>gradation3</source>
+            <translation>Gradation 3</translation>
+        </message>
+        <message>
+            <source>gradation4</source>
+            <translation>Gradation 4</translation>
+        </message>
+        <message>
+            <source>? red line</source>
+            <translation>Red line</translation>
+        </message>
+        <message>
+            <source>?direction</source>
+            <translation>Direction marks</translation>
+        </message>
+        <message>
+            <source>conste. name</source>
+            <translation>constellation names</translation>
+        </message>
+        <message>
+            <source>star name</source>
+            <translation>star name</translation>
+        </message>
+        <message>
+            <source>direction</source>
+            <translation>direction</translation>
+        </message>
+        <message>
+            <source>poler</source>
+            <translation>polar</translation>
+        </message>
+        <message>
+            <source>basic wall</source>
+            <translation>basic wall</translation>
+        </message>
+        <message>
+            <source>Sun text</source>
+            <translation>Sun text</translation>
+        </message>
+        <message>
+            <source>line conste.</source>
+            <translation>Constellation lines</translation>
+        </message>
+        <message>
+            <source>add-in line</source>
+            <translation>add-in line</translation>
+        </message>
+        <message>
+            <source>User's tap</source>
+            <translation>User's tap</translation>
+        </message>
+        <message>
+            <source>add-in char</source>
+            <translation>Add-in text</translation>
+        </message>
+        <message>
+            <source>moon</source>
+            <translation>moon</translation>
+        </message>
+        <message>
+            <source>eclipse</source>
+            <translation>Ecliptic</translation>
+        </message>
+        <message>
+            <source>tracer</source>
+            <translation>tracer</translation>
+        </message>
+        <message>
+            <source>User's tap text</source>
+            <translation>User's tap text</translation>
+        </message>
+        <message>
+            <source>1,2,3</source>
+            <translation>1,2,3</translation>
+        </message>
+        <message>
+            <source>milkey way p92</source>
+            <translation>Milky Way (p92)</translation>
+        </message>
+        <message>
+            <source>NGC,IC</source>
+            <translation>NGC,IC</translation>
+        </message>
     </context>
     <context>
         <name>Command</name>
@@ -2876,10 +2996,6 @@ Edit it anyway?</translation>
         <message>
             <source>導入コマンドを送りました</source>
             <translation>Go-to command sent</translation>
-        </message>
-        <message>
-            <source>Slew %1/%2/%3 %4:%5 </source>
-            <translation>Slew %1/%2/%3 %4:%5 </translation>
         </message>
         <message>
             <source>connecting Telescope</source>

@@ -106,13 +106,16 @@ void CNokraView::ShowPendingFound()
         return;
     // Where the frame drew it; an object the chart's options leave out
     // stands at the middle of the zoom view turned on it. A frame begun
-    // before the turn may come first: the one after it is waited for.
+    // before the turn may come first: the one after it is asked for and
+    // waited for (when none was begun, nothing else would ask for it).
     std::optional<QPoint> at;
     for (int i = 0; i < m_drawnList->Count() && !at; ++i)
         if ((*m_drawnList)[i].record == record)
             at = QPoint((*m_drawnList)[i].x, (*m_drawnList)[i].y);
-    if (!at && --pendingFoundFrames_ > 0)
+    if (!at && --pendingFoundFrames_ > 0) {
+        Refresh();
         return;
+    }
     pendingFound_ = nullptr;
     const QPoint point = at.value_or(QPoint(width() / 2, height() / 2));
     // As a tap on it: its information, and the point the telescope's "Slew"

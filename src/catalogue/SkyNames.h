@@ -19,9 +19,9 @@ namespace nokra {
 //   INDEX<TAB>NAME
 //   ...
 //
-// RECORDS is the number of records of the catalogue the names belong to,
-// INDEX a record's position in it (from 0). Names are given only for records
-// whose name differs.
+// RECORDS is the number of records the catalogue's reader keeps (those that
+// pass its load filter), INDEX a record's position among them (from 0).
+// Names are given only for records whose name differs.
 struct SkyNames {
     int records = 0;
     std::vector<std::pair<int, QString>> names;

@@ -14,12 +14,22 @@ namespace nokra {
 namespace {
 
 const char* const kSlotNames[CColorSelectDlg::kOfferedSlots] = {
-    "Pict",          "Messier",       "Day light(night)", "Day light(dark)", "Day light(day)", "text",
-    "planet text",   "gradation1",    "gradation2",       "gradation3",      "gradation4",     "? red line",
-    "?direction",    "conste. name",  "star name",        "direction",       "poler",          "basic wall",
-    "Sun text",      "planet text",   "line conste.",     "add-in line",     "User's tap",     "add-in char",
-    "star name",     "moon",          "eclipse",          "tracer",          "User's tap text", "1,2,3",
-    "milkey way p92", "NGC,IC"};
+    QT_TRANSLATE_NOOP("ColourSelectDlg", "Pict"), QT_TRANSLATE_NOOP("ColourSelectDlg", "Messier"),
+    QT_TRANSLATE_NOOP("ColourSelectDlg", "Day light(night)"), QT_TRANSLATE_NOOP("ColourSelectDlg", "Day light(dark)"),
+    QT_TRANSLATE_NOOP("ColourSelectDlg", "Day light(day)"), QT_TRANSLATE_NOOP("ColourSelectDlg", "text"),
+    QT_TRANSLATE_NOOP("ColourSelectDlg", "planet text"), QT_TRANSLATE_NOOP("ColourSelectDlg", "gradation1"),
+    QT_TRANSLATE_NOOP("ColourSelectDlg", "gradation2"), QT_TRANSLATE_NOOP("ColourSelectDlg", "gradation3"),
+    QT_TRANSLATE_NOOP("ColourSelectDlg", "gradation4"), QT_TRANSLATE_NOOP("ColourSelectDlg", "? red line"),
+    QT_TRANSLATE_NOOP("ColourSelectDlg", "?direction"), QT_TRANSLATE_NOOP("ColourSelectDlg", "conste. name"),
+    QT_TRANSLATE_NOOP("ColourSelectDlg", "star name"), QT_TRANSLATE_NOOP("ColourSelectDlg", "direction"),
+    QT_TRANSLATE_NOOP("ColourSelectDlg", "poler"), QT_TRANSLATE_NOOP("ColourSelectDlg", "basic wall"),
+    QT_TRANSLATE_NOOP("ColourSelectDlg", "Sun text"), QT_TRANSLATE_NOOP("ColourSelectDlg", "planet text"),
+    QT_TRANSLATE_NOOP("ColourSelectDlg", "line conste."), QT_TRANSLATE_NOOP("ColourSelectDlg", "add-in line"),
+    QT_TRANSLATE_NOOP("ColourSelectDlg", "User's tap"), QT_TRANSLATE_NOOP("ColourSelectDlg", "add-in char"),
+    QT_TRANSLATE_NOOP("ColourSelectDlg", "star name"), QT_TRANSLATE_NOOP("ColourSelectDlg", "moon"),
+    QT_TRANSLATE_NOOP("ColourSelectDlg", "eclipse"), QT_TRANSLATE_NOOP("ColourSelectDlg", "tracer"),
+    QT_TRANSLATE_NOOP("ColourSelectDlg", "User's tap text"), QT_TRANSLATE_NOOP("ColourSelectDlg", "1,2,3"),
+    QT_TRANSLATE_NOOP("ColourSelectDlg", "milkey way p92"), QT_TRANSLATE_NOOP("ColourSelectDlg", "NGC,IC")};
 
 QColor ToQColor(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
@@ -58,7 +68,7 @@ CColorSelectDlg::CColorSelectDlg(std::array<Colour, 48>& colours, QWidget* paren
 {
     setWindowTitle(QCoreApplication::translate("ColourSelectDlg", "Color Selection"));
     for (const char* name : kSlotNames)
-        slots_->addItem(QString::fromLatin1(name));
+        slots_->addItem(QCoreApplication::translate("ColourSelectDlg", name));
     slots_->setMinimumHeight(36);
     slots_->setMaxVisibleItems(12);
     sample_ = new Sample(this, colours_, slots_);

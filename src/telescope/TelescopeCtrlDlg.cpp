@@ -51,7 +51,7 @@ CTelescopeCtrlDlg::CTelescopeCtrlDlg(TelescopeMount& link, TelescopeHost& host,
 void CTelescopeCtrlDlg::ShowTarget()
 {
     name_->setText(m_name);
-    coords_->setText(m_coords);
+    coords_->setText(m_shownCoords);
     slew_->setEnabled(!m_noTarget);
     SetStatus(link_.IsConnected() ? QCoreApplication::translate("TelescopeCtrlDlg", "接続状態") : QCoreApplication::translate("TelescopeCtrlDlg", "未接続状態"));
 }
@@ -178,7 +178,9 @@ void CTelescopeCtrlDlg::OnSlew()
     slew_->setEnabled(false);
     SetStatus(QCoreApplication::translate("TelescopeCtrlDlg", "導入コマンドを送りました"));
     const ClockTime t = now_();
-    m_history = QCoreApplication::translate("TelescopeCtrlDlg", "Slew %1/%2/%3 %4:%5 ").arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute) +
+    // The history file is the user's log: its lines keep the system's own
+    // words in every language.
+    m_history = QStringLiteral("Slew %1/%2/%3 %4:%5 ").arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute) +
                 m_name + QLatin1Char(' ') + m_coords;
     m_slewed = true;
 }
@@ -207,7 +209,9 @@ bool RunTelescopeController(TelescopeMount& link, TelescopeHost& host, const QSt
     if (dialog.m_noTarget) {
         dialog.m_name = QCoreApplication::translate("TelescopeCtrlDlg", "指定されていません(導入指示不可）");
     } else {
-        dialog.m_coords = QCoreApplication::translate("TelescopeCtrlDlg", "赤経 %1 赤緯 %2 ").arg(link.m_raText, link.m_decText);
+        dialog.m_coords = QStringLiteral("赤経 %1 赤緯 %2 ").arg(link.m_raText, link.m_decText);
+        dialog.m_shownCoords =
+            QCoreApplication::translate("TelescopeCtrlDlg", "赤経 %1 赤緯 %2 ").arg(link.m_raText, link.m_decText);
         link.m_traceRemaining = 0;
     }
     dialog.m_history = history;

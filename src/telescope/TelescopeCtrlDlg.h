@@ -22,7 +22,8 @@ public:
 
     // Set before the dialog runs.
     QString m_name;
-    QString m_coords;
+    QString m_coords;      // as the go-to history stores them
+    QString m_shownCoords; // as the dialog shows them
     bool m_noTarget = false;
     // The go-to history line, and whether a go-to succeeded.
     QString m_history;

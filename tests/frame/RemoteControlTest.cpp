@@ -58,10 +58,14 @@ QStringList Replies(const ProcessRun& run)
 
 QJsonObject StateFrom(const QString& line)
 {
-    // gdbus prints ('{...}',)
+    // gdbus prints ('{...}',), or ("{...}",) with its quotes escaped when
+    // the text holds a single quote.
     const int open = line.indexOf('{');
     const int close = line.lastIndexOf('}');
-    return QJsonDocument::fromJson(line.mid(open, close - open + 1).toUtf8()).object();
+    QString json = line.mid(open, close - open + 1);
+    if (line.startsWith(QLatin1String("(\"")))
+        json.replace(QLatin1String("\\\""), QLatin1String("\"")).replace(QLatin1String("\\\\"), QLatin1String("\\"));
+    return QJsonDocument::fromJson(json.toUtf8()).object();
 }
 
 // "Name(in-types)->(out-types)" for every method of org.kov.Nokra.
@@ -307,6 +311,39 @@ call State
     EXPECT_EQ(StateFrom(lines.last())["mode"].toInt(), 22);
 }
 
+// The window speaks the desktop's language: English under an English
+// locale, the system's own texts byte for byte under Japanese and C, and the
+// remote control says which and hands out the texts as shown.
+TEST(RemoteControlTest, StateAndCommandTextsFollowTheInterfaceLanguage)
+{
+    const struct {
+        const char* lang;
+        const char* language;
+        const char* setNowLabel;
+        const char* colourText;
+        const char* slewText;
+    } cases[] = {
+        {"en_US.UTF-8", "en", "Current time", "colour selection", "Slew"},
+        {"ja_JP.UTF-8", "ja", "現在時刻", "coloer selection", "Srew"},
+        {"C.UTF-8", "C", "現在時刻", "coloer selection", "Srew"},
+    };
+    for (const auto& c : cases) {
+        const ProcessRun run = RunOnPrivateBus(R"(
+call State
+call CommandTexts
+)",
+                                               {{"LANG", c.lang}, {"LC_ALL", c.lang}, {"LANGUAGE", ""}});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QStringList lines = Replies(run);
+        ASSERT_GE(lines.size(), 2) << run.out.toStdString() << run.err.toStdString();
+        EXPECT_EQ(StateFrom(lines[0])["language"].toString(), QString::fromLatin1(c.language)) << c.lang;
+        const QJsonObject texts = StateFrom(lines[1]);
+        EXPECT_EQ(texts["32777"].toObject()["label"].toString(), QString::fromUtf8(c.setNowLabel)) << c.lang;
+        EXPECT_EQ(texts["32823"].toObject()["text"].toString(), QString::fromUtf8(c.colourText)) << c.lang;
+        EXPECT_EQ(texts["32870"].toObject()["text"].toString(), QString::fromUtf8(c.slewText)) << c.lang;
+    }
+}
+
 TEST(RemoteControlTest, ServesExactlyTheInterfaceItsDescriptionFileStates)
 {
     QTemporaryDir dir;
@@ -325,7 +362,7 @@ gdbus introspect --xml --session --dest org.kov.Nokra --object-path /Nokra > "$T
     ASSERT_TRUE(served.open(QIODevice::ReadOnly));
     ASSERT_TRUE(described.open(QIODevice::ReadOnly));
     const QStringList expected = Methods(described.readAll());
-    EXPECT_EQ(expected.size(), 9);
+    EXPECT_EQ(expected.size(), 10);
     EXPECT_EQ(Methods(served.readAll()), expected);
 }
 

@@ -7,6 +7,7 @@
 #include "catalogue/DeepCatalogue.h"
 #include "catalogue/MilkyWayFile.h"
 #include "catalogue/PolylineFile.h"
+#include "catalogue/SkyNames.h"
 #include "mkdata/BrightStarFile.h"
 #include "mkdata/ConstellationRegions.h"
 #include "mkdata/JsonSources.h"
@@ -185,6 +186,38 @@ TEST_F(BuiltDataTest, EnglishNamesOnRequestFromTheInstalledSources)
         orion = orion || (record->m_type == 256 && OemToWide(record->Text()) == "Orion");
     }
     EXPECT_TRUE(sirius);
+    EXPECT_TRUE(orion);
+    // A catalogue of one language alone: no names file beside it.
+    EXPECT_FALSE(QFile::exists(english.filePath(kEnglishSkyNamesFile)));
+}
+
+// Without --lang (as the bundled sky is built) the catalogue is the
+// Japanese one, byte for byte, and the English names lie beside it.
+TEST_F(BuiltDataTest, WithoutALanguageTheEnglishNamesLieBesideTheJapaneseCatalogue)
+{
+    QTemporaryDir japanese;
+    const ProcessRun run = RunProgram(NOKRA_MKDATA_BINARY, {"--out", japanese.path(), "--lang", "ja"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(ReadAll(japanese.filePath("nokra.dat")), ReadAll(BundledSkyFile("nokra.dat")));
+
+    QFile file(BundledSkyFile("nokra.dat"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    RecordFileResult result = ReadCatalogue(file);
+    QString error;
+    const std::optional<SkyNames> names = ReadEnglishSkyNamesBeside(BundledSkyFile("nokra.dat"), error);
+    ASSERT_TRUE(names.has_value()) << error.toStdString();
+    const auto nameOf = [&](int number, int type) {
+        for (const auto& record : result.records)
+            if (record->m_type == type && (number < 0 || record->m_number == number))
+                return OemToWide(record->Text());
+        return QString();
+    };
+    EXPECT_EQ(nameOf(2491, 1), QStringLiteral("シリウス"));
+    ASSERT_TRUE(ApplySkyNames(*names, result.records));
+    EXPECT_EQ(nameOf(2491, 1), QStringLiteral("Sirius"));
+    bool orion = false;
+    for (const auto& record : result.records)
+        orion = orion || (record->m_type == 256 && OemToWide(record->Text()) == QStringLiteral("Orion"));
     EXPECT_TRUE(orion);
 }
 

@@ -1,5 +1,6 @@
 #include "mkdata/DataFiles.h"
 
+#include "catalogue/CatalogueFile.h"
 #include "catalogue/MilkyWayFile.h"
 #include "catalogue/PolylineFile.h"
 #include "catalogue/SkyNames.h"
@@ -26,13 +27,17 @@ bool BuildEnglishNames(const Sources& sources, const SkyObjectList& records, QBy
         error = "the English catalogue does not match the catalogue record for record";
         return false;
     }
+    // Positions count the records a reader keeps, as the window and the
+    // command line index them.
     SkyNames names;
-    names.records = static_cast<int>(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!PassesLoadFilter(*records[i]))
+            continue;
         const char* ours = records[i]->Text();
         const char* theirs = english[i]->Text();
         if (theirs != nullptr && *theirs != 0 && (ours == nullptr || std::strcmp(ours, theirs) != 0))
-            names.names.emplace_back(static_cast<int>(i), OemToWide(theirs));
+            names.names.emplace_back(names.records, OemToWide(theirs));
+        ++names.records;
     }
     file = WriteSkyNames(names);
     return true;

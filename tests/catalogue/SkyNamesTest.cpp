@@ -1,0 +1,92 @@
+#include "catalogue/SkyNames.h"
+
+#include "platform/OemText.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace nokra {
+namespace {
+
+SkyObjectList Records(int count)
+{
+    SkyObjectList records;
+    for (int i = 0; i < count; ++i) {
+        records.push_back(std::make_unique<CSkyObject>());
+        records.back()->SetText(WideToOem(QStringLiteral("星%1").arg(i)).toStdString());
+    }
+    return records;
+}
+
+TEST(SkyNamesTest, NamesWrittenAreReadBackAndGivenToTheirRecords)
+{
+    SkyNames names;
+    names.records = 3;
+    names.names = {{0, QStringLiteral("Sirius")}, {2, QStringLiteral("Canis\tMajor\n")}};
+    QString error;
+    const std::optional<SkyNames> read = ParseSkyNames(WriteSkyNames(names), error);
+    ASSERT_TRUE(read.has_value()) << error.toStdString();
+    ASSERT_EQ(read->names.size(), 2u);
+    // A tab or line break inside a name cannot break the file's lines.
+    EXPECT_EQ(read->names[1].second, QStringLiteral("Canis Major "));
+
+    SkyObjectList records = Records(3);
+    ASSERT_TRUE(ApplySkyNames(*read, records));
+    EXPECT_EQ(OemToWide(records[0]->Text()), QStringLiteral("Sirius"));
+    EXPECT_EQ(OemToWide(records[1]->Text()), QStringLiteral("星1")); // not named: its own
+    EXPECT_EQ(OemToWide(records[2]->Text()), QStringLiteral("Canis Major "));
+}
+
+TEST(SkyNamesTest, NamesOfAnotherCatalogueChangeNothing)
+{
+    SkyNames names;
+    names.records = 4;
+    names.names = {{0, QStringLiteral("Sirius")}};
+    SkyObjectList records = Records(3);
+    EXPECT_FALSE(ApplySkyNames(names, records));
+    EXPECT_EQ(OemToWide(records[0]->Text()), QStringLiteral("星0"));
+}
+
+TEST(SkyNamesTest, FilesThatAreNotWholeNamesFilesAreRefused)
+{
+    const struct {
+        const char* bytes;
+        const char* why;
+    } cases[] = {
+        {"", "empty"},
+        {"NOKRA-NAMES 2 en\n3\n", "another version"},
+        {"NOKRA-NAMES 1 en\nmany\n", "no count"},
+        {"NOKRA-NAMES 1 en\n-1\n", "negative count"},
+        {"NOKRA-NAMES 1 en\n3\n3\tBeyond\n", "index past the catalogue"},
+        {"NOKRA-NAMES 1 en\n3\n-1\tBefore\n", "negative index"},
+        {"NOKRA-NAMES 1 en\n3\nSirius\n", "no index"},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_FALSE(ParseSkyNames(QByteArray(c.bytes), error).has_value()) << c.why;
+        EXPECT_FALSE(error.isEmpty()) << c.why;
+    }
+    QString error;
+    EXPECT_FALSE(ParseSkyNames(QByteArray(4 * 1024 * 1024 + 1, 'x'), error).has_value());
+}
+
+TEST(SkyNamesTest, TheFileBesideACatalogueIsFoundOrIsNone)
+{
+    QTemporaryDir dir;
+    QString error;
+    EXPECT_FALSE(ReadEnglishSkyNamesBeside(dir.filePath("nokra.dat"), error).has_value());
+    EXPECT_TRUE(error.isEmpty()); // no file is no fault
+    QFile file(dir.filePath(kEnglishSkyNamesFile));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("NOKRA-NAMES 1 en\r\n2\r\n1\tVega\r\n"); // written on another system
+    file.close();
+    const std::optional<SkyNames> names = ReadEnglishSkyNamesBeside(dir.filePath("nokra.dat"), error);
+    ASSERT_TRUE(names.has_value()) << error.toStdString();
+    ASSERT_EQ(names->names.size(), 1u);
+    EXPECT_EQ(names->names[0], std::make_pair(1, QStringLiteral("Vega")));
+}
+
+} // namespace
+} // namespace nokra
