@@ -352,7 +352,7 @@ void CNokraView::paintEvent(QPaintEvent*)
     }
     const ViewSettings& s = m_state.settings;
     if (sandClockMarker_) {
-        painter.setFont(LabelFont(s.m_fontSize));
+        painter.setFont(LabelFont(ScaledFontTenths(s.m_fontSize, ChartTextScale(m_state.m_chartDiameter))));
         painter.setPen(ToQColor(ForegroundColour(s, Slot::Marker)));
         painter.drawText(QPoint(0, QFontMetrics(painter.font()).ascent()), QCoreApplication::translate("NokraView", "＊"));
     }
@@ -377,7 +377,7 @@ void CNokraView::paintEvent(QPaintEvent*)
         }
     }
     if (m_noteShown && !note_.isEmpty()) {
-        const QFont font = LabelFont(s.m_fontSize);
+        const QFont font = LabelFont(ScaledFontTenths(s.m_fontSize, ChartTextScale(m_state.m_chartDiameter)));
         const QFontMetrics metrics(font);
         Colour background = ~s.m_userColors[Slot::Text] & 0xFFFFFFu;
         if (s.m_allRed)

@@ -13,6 +13,17 @@ namespace {
 constexpr qint64 kLargestFile = 4LL * 1024 * 1024;
 constexpr const char* kMagic = "NOKRA-NAMES 1 en";
 
+// Records keep Shift-JIS text, which has no accented Latin letters: they
+// lose their accents ("Boötes" is kept as "Bootes") rather than become '?'.
+QString Oemable(const QString& name)
+{
+    QString text;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            text += c;
+    return text.normalized(QString::NormalizationForm_C);
+}
+
 } // namespace
 
 QByteArray WriteSkyNames(const SkyNames& names)
@@ -79,7 +90,7 @@ bool ApplySkyNames(const SkyNames& names, SkyObjectList& records)
         return false;
     for (const auto& [index, name] : names.names) {
         if (CSkyObject* record = records[static_cast<std::size_t>(index)].get())
-            record->SetText(WideToOem(name).toStdString());
+            record->SetText(WideToOem(Oemable(name)).toStdString());
     }
     return true;
 }

@@ -17,16 +17,19 @@
 #include "frame/ViewPort.h"
 #include "platform/Clock.h"
 #include "platform/OemText.h"
+#include "platform/Profile.h"
 #include "platform/UiLanguage.h"
 #include "render/ViewState.h"
 #include "settings/PlaceTime.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -58,13 +61,20 @@ ViewState& DetachedState()
 
 } // namespace
 
+namespace {
+
+// Where the window's place is kept among the settings.
+const QString kWindowSection = QStringLiteral("WINDOW");
+constexpr QSize kSmallestWindow(240, 320);
+
+} // namespace
+
 CMainFrame::CMainFrame(Profile& profile, const Clock& clock, DocumentPrompts& prompts, QWidget* parent)
     : QMainWindow(parent), profile_(profile), clock_(clock), prompts_(prompts), table_(CommandTable::Standard()),
       bars_(profile)
 {
     setWindowTitle(QString::fromLatin1(kTitle));
-    // A handheld-sized window; the window manager may make it bigger.
-    resize(480, 640);
+    RestoreWindowPlace();
 
     commandBar_ = new QToolBar(QStringLiteral("command bar"), this);
     addedBar_ = new QToolBar(QStringLiteral("added tool bar"), this);
@@ -508,5 +518,43 @@ void CMainFrame::FlashGroundScale()
 }
 
 void CMainFrame::Exit() { close(); }
+
+void CMainFrame::RestoreWindowPlace()
+{
+    const QRect stored(profile_.GetProfileInt(kWindowSection, QStringLiteral("LEFT"), 0),
+                       profile_.GetProfileInt(kWindowSection, QStringLiteral("TOP"), 0),
+                       profile_.GetProfileInt(kWindowSection, QStringLiteral("WIDTH"), 0),
+                       profile_.GetProfileInt(kWindowSection, QStringLiteral("HEIGHT"), 0));
+    // The place of the last run, when a screen still shows most of it (a
+    // screen unplugged since, or absurd numbers, give the first size).
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shown = stored.intersected(screen->availableGeometry());
+        if (stored.width() >= kSmallestWindow.width() && stored.height() >= kSmallestWindow.height() &&
+            stored.width() <= 16384 && stored.height() <= 16384 &&
+            2 * static_cast<qint64>(shown.width()) * shown.height() >= static_cast<qint64>(stored.width()) * stored.height()) {
+            resize(stored.size());
+            move(stored.topLeft());
+            return;
+        }
+    }
+    // A handheld-sized window, no larger than a small screen allows.
+    QSize size(480, 640);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    // Saved with the other settings, so a desktop window opens where it was.
+    if (!isFullScreen() && !isMaximized() && !isMinimized()) {
+        const QRect place(pos(), size());
+        profile_.WriteProfileInt(kWindowSection, QStringLiteral("LEFT"), place.left());
+        profile_.WriteProfileInt(kWindowSection, QStringLiteral("TOP"), place.top());
+        profile_.WriteProfileInt(kWindowSection, QStringLiteral("WIDTH"), place.width());
+        profile_.WriteProfileInt(kWindowSection, QStringLiteral("HEIGHT"), place.height());
+    }
+    QMainWindow::closeEvent(event);
+}
 
 } // namespace nokra

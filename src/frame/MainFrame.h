@@ -109,8 +109,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The size and place of the last run, or a handheld-sized window.
+    void RestoreWindowPlace();
     void CreateActions();
     void ShowBars();
     void FillToolBar(QToolBar* bar, const std::vector<int>& buttons);

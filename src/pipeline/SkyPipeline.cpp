@@ -1,6 +1,7 @@
 #include "pipeline/SkyPipeline.h"
 
 #include "pipeline/FrameLayers.h"
+#include "platform/LabelFont.h"
 #include "settings/ColourTable.h"
 
 namespace nokra {
@@ -50,6 +51,7 @@ void DrawFrame(Surface& dc, ViewState& view, SkyDocument& document, DrawnObjectL
     if (!view.m_overWrite)
         dc.FillRect(view.m_clientRect.left, view.m_clientRect.top, view.m_clientRect.right, view.m_clientRect.bottom,
                     s.m_userColors[Slot::BasicWall]);
+    dc.SetTextScale(ChartTextScale(view.m_chartDiameter));
     dc.SetFontSize(s.m_fontSize);
     // White text, black on the white background, pure red in the red view.
     Colour text = Rgb(255, 255, 255);

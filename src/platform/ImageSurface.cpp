@@ -393,7 +393,7 @@ void ImageSurface::SetTextColour(Colour colour) { textColour_ = colour; }
 
 void ImageSurface::SetFontSize(int tenthsOfPoint)
 {
-    font_ = LabelFont(tenthsOfPoint);
+    font_ = LabelFont(ScaledFontTenths(tenthsOfPoint, textScale_));
     metrics_.emplace(font_);
 }
 
@@ -416,7 +416,10 @@ void ImageSurface::TextOut(int x, int y, const QString& text)
 TextSize ImageSurface::GetTextExtent(const QString& text)
 {
     const QFontMetrics& metrics = Metrics();
-    return {metrics.horizontalAdvance(text), metrics.height()};
+    // A last glyph that reaches past its advance (a digit at some sizes)
+    // counts too, so that right-aligned text is never cut at the edge.
+    const QRect ink = metrics.boundingRect(text);
+    return {std::max(metrics.horizontalAdvance(text), ink.x() + ink.width()), metrics.height()};
 }
 
 void ImageSurface::DrawImage(int x, int y, const QImage& image)

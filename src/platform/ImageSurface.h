@@ -40,6 +40,7 @@ public:
 
     void SetTextColour(Colour colour) override;
     void SetFontSize(int tenthsOfPoint) override;
+    void SetTextScale(double scale) override { textScale_ = scale; }
     void TextOut(int x, int y, const QString& text) override;
     TextSize GetTextExtent(const QString& text) override;
 
@@ -89,6 +90,7 @@ private:
     Colour textColour_ = 0;
     QFont font_;
     std::optional<QFontMetrics> metrics_; // of font_, set with it
+    double textScale_ = 1.0;              // see SetTextScale
 };
 
 } // namespace nokra

@@ -1,6 +1,8 @@
 #include "platform/LabelFont.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace nokra {
@@ -10,6 +12,13 @@ int LabelPixelSize(int tenthsOfPoint)
     // Rounded like the point-size font creation of the handheld: tenths of a
     // point times 96 dots per inch over 720 tenths per inch.
     return (tenthsOfPoint * 96 + 360) / 720;
+}
+
+double ChartTextScale(int chartDiameter) { return std::max(1.0, chartDiameter / 240.0); }
+
+int ScaledFontTenths(int tenthsOfPoint, double scale)
+{
+    return static_cast<int>(std::lround(tenthsOfPoint * std::clamp(scale, 1.0, 64.0)));
 }
 
 QFont LabelFont(int tenthsOfPoint)

@@ -17,4 +17,11 @@ QFont LabelFont(int tenthsOfPoint);
 // Pixel height of the character cell for a size in tenths of a point.
 int LabelPixelSize(int tenthsOfPoint);
 
+// The labels' sizes are the handheld's, for its 240-pixel chart; a larger
+// chart multiplies them so that they take the same share of it (never
+// less than the handheld's).
+double ChartTextScale(int chartDiameter);
+// A label size in tenths of a point times a text scale.
+int ScaledFontTenths(int tenthsOfPoint, double scale);
+
 } // namespace nokra

@@ -67,6 +67,9 @@ public:
     virtual void SetTextColour(Colour colour) = 0;
     // Label face "MS Pゴシック" at a size in tenths of a point.
     virtual void SetFontSize(int tenthsOfPoint) = 0;
+    // Multiplies the sizes SetFontSize sets from now on (ChartTextScale):
+    // a surface that measures with a fixed cell keeps its cell.
+    virtual void SetTextScale(double scale) { (void)scale; }
     virtual void TextOut(int x, int y, const QString& text) = 0;
     virtual TextSize GetTextExtent(const QString& text) = 0;
 

@@ -23,19 +23,22 @@ SkyObjectList Records(int count)
 TEST(SkyNamesTest, NamesWrittenAreReadBackAndGivenToTheirRecords)
 {
     SkyNames names;
-    names.records = 3;
-    names.names = {{0, QStringLiteral("Sirius")}, {2, QStringLiteral("Canis\tMajor\n")}};
+    names.records = 4;
+    names.names = {{0, QStringLiteral("Sirius")}, {1, QStringLiteral("Boötes")}, {2, QStringLiteral("Canis\tMajor\n")}};
     QString error;
     const std::optional<SkyNames> read = ParseSkyNames(WriteSkyNames(names), error);
     ASSERT_TRUE(read.has_value()) << error.toStdString();
-    ASSERT_EQ(read->names.size(), 2u);
+    ASSERT_EQ(read->names.size(), 3u);
+    EXPECT_EQ(read->names[1].second, QStringLiteral("Boötes"));
     // A tab or line break inside a name cannot break the file's lines.
-    EXPECT_EQ(read->names[1].second, QStringLiteral("Canis Major "));
+    EXPECT_EQ(read->names[2].second, QStringLiteral("Canis Major "));
 
-    SkyObjectList records = Records(3);
+    SkyObjectList records = Records(4);
     ASSERT_TRUE(ApplySkyNames(*read, records));
+    EXPECT_EQ(OemToWide(records[3]->Text()), QStringLiteral("星3")); // not named: its own
     EXPECT_EQ(OemToWide(records[0]->Text()), QStringLiteral("Sirius"));
-    EXPECT_EQ(OemToWide(records[1]->Text()), QStringLiteral("星1")); // not named: its own
+    // Shift-JIS has no accents: the letter is kept without its accent.
+    EXPECT_EQ(OemToWide(records[1]->Text()), QStringLiteral("Bootes"));
     EXPECT_EQ(OemToWide(records[2]->Text()), QStringLiteral("Canis Major "));
 }
 

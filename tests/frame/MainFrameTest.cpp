@@ -13,11 +13,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -295,6 +297,50 @@ TEST_F(MainFrameTest, RemoteStateAndPlaceAndTime)
     EXPECT_EQ(view_->state.settings.m_timeZone, -5);
     EXPECT_EQ(view_->state.m_dateTime.day, 21); // set to now, as the location dialog does
     EXPECT_EQ(view_->state.m_dateTime.minute, 30);
+}
+
+} // namespace
+} // namespace nokra
+
+namespace nokra {
+namespace {
+
+// The window opens handheld-sized, no larger than the screen; on a desktop
+// it opens where the last run left it, unless that place is absurd or off
+// every screen.
+TEST_F(MainFrameTest, TheWindowOpensWhereItWasClosedOrHandheldSized)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        const auto frame = MakeFrame();
+        EXPECT_EQ(frame->size(), QSize(480, 640).boundedTo(screen.size()));
+        frame->resize(400, 360);
+        frame->move(screen.topLeft() + QPoint(30, 20));
+        frame->close();
+    }
+    EXPECT_EQ(profile_.GetProfileInt("WINDOW", "WIDTH", 0), 400);
+    EXPECT_EQ(profile_.GetProfileInt("WINDOW", "HEIGHT", 0), 360);
+    {
+        const auto frame = MakeFrame();
+        EXPECT_EQ(frame->size(), QSize(400, 360));
+        EXPECT_EQ(frame->pos(), screen.topLeft() + QPoint(30, 20));
+    }
+    const struct {
+        int left, top, width, height;
+        const char* why;
+    } absurd[] = {
+        {0, 0, 100000, 100000, "larger than any screen"},
+        {0, 0, 10, 10, "too small to use"},
+        {-50000, -50000, 400, 300, "off every screen"},
+    };
+    for (const auto& a : absurd) {
+        profile_.WriteProfileInt("WINDOW", "LEFT", a.left);
+        profile_.WriteProfileInt("WINDOW", "TOP", a.top);
+        profile_.WriteProfileInt("WINDOW", "WIDTH", a.width);
+        profile_.WriteProfileInt("WINDOW", "HEIGHT", a.height);
+        const auto frame = MakeFrame();
+        EXPECT_EQ(frame->size(), QSize(480, 640).boundedTo(screen.size())) << a.why;
+    }
 }
 
 } // namespace

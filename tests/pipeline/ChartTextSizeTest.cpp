@@ -1,0 +1,85 @@
+// Labels and corner texts grow with the chart: sized for the handheld's
+// 240-pixel chart, they keep their share of a larger one, and the date and
+// time in the corner stay whole at every size.
+#include "FakeSkyDocument.h"
+#include "astro/DateTime.h"
+#include "pipeline/SkyPipeline.h"
+#include "pipeline/ViewGeometry.h"
+#include "platform/ImageSurface.h"
+#include "platform/LabelFont.h"
+#include "settings/ColourTable.h"
+#include "settings/SettingsStore.h"
+
+#include <QImage>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace nokra {
+namespace {
+
+TEST(ChartTextSizeTest, TheScaleIsTheChartsShareOfTheHandhelds)
+{
+    const struct {
+        int diameter;
+        double scale;
+    } cases[] = {{120, 1.0}, {240, 1.0}, {480, 2.0}, {1080, 4.5}, {2160, 9.0}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(ChartTextScale(c.diameter), c.scale) << c.diameter;
+    // The "font" setting still multiplies: 75 tenths (10 pixels) doubled.
+    EXPECT_EQ(LabelPixelSize(ScaledFontTenths(75, 2.0)), 20);
+    EXPECT_EQ(ScaledFontTenths(75, 0.5), 75); // never below the handheld's
+}
+
+// Draws the all-sky chart at a size and returns the picture and its text
+// cell height.
+struct Drawn {
+    QImage image;
+    int cellHeight = 0;
+};
+
+Drawn DrawAt(int width, int height, int hour, int minute)
+{
+    ViewState view;
+    view.settings = DefaultViewSettings();
+    UpdateGeometry(view, width, height);
+    astro::SetDateTime(view.m_dateTime, 2003, 3, 21, hour, minute, 0);
+    FakeSkyDocument document;
+    DrawnObjectList drawn;
+    Drawn result{QImage(width, height, QImage::Format_RGB32), 0};
+    ImageSurface dc(result.image);
+    DrawFrame(dc, view, document, drawn);
+    result.cellHeight = dc.GetTextExtent(QStringLiteral("21:58")).height;
+    return result;
+}
+
+TEST(ChartTextSizeTest, LabelsAreAtLeastFourteenPixelsHighOnAFullHdChart)
+{
+    const int handheld = DrawAt(240, 320, 21, 58).cellHeight;
+    const int fullHd = DrawAt(1920, 1080, 21, 58).cellHeight;
+    EXPECT_GE(fullHd, 14);
+    EXPECT_GE(fullHd, 4 * handheld);
+}
+
+// The corner's time, right-aligned, is whole: its glyphs are in the
+// bottom-right corner and none is cut by the picture's right edge.
+TEST(ChartTextSizeTest, TheCornerTimeIsWholeAtEverySize)
+{
+    const Colour text = ForegroundColour(DefaultViewSettings(), Slot::Text);
+    const QRgb ink = qRgb(RedOf(text), GreenOf(text), BlueOf(text));
+    for (const QSize size : {QSize(240, 320), QSize(480, 640), QSize(800, 480), QSize(1920, 1080), QSize(3840, 2160)}) {
+        const Drawn drawn = DrawAt(size.width(), size.height(), 21, 58);
+        const int chart = std::min(size.width(), size.height());
+        const int top = chart - drawn.cellHeight;
+        int inkInCorner = 0, inkOnEdge = 0;
+        for (int y = std::max(0, top); y < chart; ++y) {
+            for (int x = size.width() - 6 * drawn.cellHeight; x < size.width(); ++x)
+                inkInCorner += drawn.image.pixel(x, y) == ink;
+            inkOnEdge += drawn.image.pixel(size.width() - 1, y) == ink;
+        }
+        EXPECT_GT(inkInCorner, 0) << size.width() << "x" << size.height();
+        EXPECT_EQ(inkOnEdge, 0) << size.width() << "x" << size.height();
+    }
+}
+
+} // namespace
+} // namespace nokra
