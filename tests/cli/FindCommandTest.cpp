@@ -3,6 +3,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace nokra {
@@ -88,6 +89,35 @@ TEST(FindCommand, NothingFoundIsStatusOneAndBadArgumentsStatusTwo)
     EXPECT_EQ(Find({"M31", "--local", "yesterday"}).status, 2);
     EXPECT_EQ(Find({"M31", "--zone", "Mars/Olympus"}).status, 2);
     EXPECT_EQ(RunProgram(NOKRA_CLI_BINARY, {"find", "M31", "--data", "/no/such/nokra.dat"}).status, 2);
+}
+
+} // namespace
+} // namespace nokra
+
+namespace nokra {
+namespace {
+
+// The command line speaks as the window does: under an English desktop the
+// sky's names are the English ones beside the catalogue, under C (and
+// Japanese) the catalogue's own.
+TEST(FindCommand, NamesFollowTheInterfaceLanguage)
+{
+    const auto findUnder = [](const char* lang, const QString& name) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LANG", lang);
+        env.insert("LC_ALL", lang);
+        env.insert("LANGUAGE", "");
+        process.setProcessEnvironment(env);
+        process.start(NOKRA_CLI_BINARY, {"find", name, "--local", "2003-03-05T21:12:00", "--tz", "9", "--data",
+                                         BundledSkyFile("nokra.dat")});
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return std::make_pair(process.exitCode(),
+                              QJsonDocument::fromJson(process.readAllStandardOutput()).object().value("name").toString());
+    };
+    EXPECT_EQ(findUnder("en_US.UTF-8", QStringLiteral("Sirius")), std::make_pair(0, QStringLiteral("Sirius")));
+    EXPECT_EQ(findUnder("C.UTF-8", QStringLiteral("シリウス")), std::make_pair(0, QStringLiteral("シリウス")));
+    EXPECT_EQ(findUnder("ja_JP.UTF-8", QStringLiteral("Sirius")).first, 1); // no such name in Japanese
 }
 
 } // namespace
