@@ -47,6 +47,10 @@ QIcon CommandIcon(int id)
 {
     static const bool registered = (InitIconResource(), true);
     (void)registered;
+    // An English window shows Latin glyphs where the images carry Japanese.
+    const QString english = QStringLiteral(":/icons/en/%1.svg").arg(id);
+    if (CurrentUiLanguage() == UiLanguage::English && QFile::exists(english))
+        return QIcon(english);
     const QString path = QStringLiteral(":/icons/%1.svg").arg(id);
     return QFile::exists(path) ? QIcon(path) : QIcon();
 }

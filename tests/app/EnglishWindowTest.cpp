@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -146,6 +148,24 @@ TEST_F(EnglishWindowTest, EveryCommandTextLabelMenuAndToolTipIsEnglish)
     ExpectEnglishMenu(TapViewMenu(), "tap view menu");
     ExpectEnglishMenu(TapUserMenu(), "tap user menu");
     ExpectEnglishMenu(TapTelescopeMenu(), "tap telescope menu");
+}
+
+// The tool bar images carry glyphs; where one is Japanese the English
+// window has a Latin one of its own.
+TEST_F(EnglishWindowTest, EveryToolBarImageHasAnEnglishGlyph)
+{
+    MakeView(); // the images are registered with the window's actions
+    const QStringList images = QDir(QStringLiteral(":/icons")).entryList({QStringLiteral("*.svg")});
+    ASSERT_GT(images.size(), 90);
+    for (const QString& name : images) {
+        QFile image(QStringLiteral(":/icons/") + name);
+        ASSERT_TRUE(image.open(QIODevice::ReadOnly)) << name.toStdString();
+        if (!QString::fromUtf8(image.readAll()).contains(kJapanese))
+            continue;
+        QFile english(QStringLiteral(":/icons/en/") + name);
+        ASSERT_TRUE(english.open(QIODevice::ReadOnly)) << "no English image for " << name.toStdString();
+        EXPECT_ENGLISH(QString::fromUtf8(english.readAll()), "English image " + name.toStdString());
+    }
 }
 
 TEST_F(EnglishWindowTest, EveryDialogIsEnglish)

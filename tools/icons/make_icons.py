@@ -43,7 +43,22 @@ ICONS = {
     32830: ("frame", "≡"), 32878: ("frame", "▼"), 32910: ("frame", "▷"), 32916: ("frame", "◁"),
     32908: ("frame", "・"),
     57664: ("tools", "?"), 32944: ("tools", "検"), 32774: ("tools", "場"), 32775: ("tools", "設"),
-    32838: ("tools", "座"),
+    32838: ("tools", "座"), 32970: ("tools", "名"),
+}
+
+# The glyphs an English window shows where the images above carry Japanese
+# (written into en/).
+ENGLISH = {
+    32826: "Td", 32860: "+", 32883: "+", 32884: "-", 32862: "Nv",
+    32789: "Nm", 32822: "Fg", 32840: "Ln", 32808: "Gd", 32811: "EQ", 32856: "U", 32918: "★N",
+    32926: "♃N", 32936: "G!", 32779: "P", 32863: "EC", 32961: "MW",
+    32858: "WB", 32807: "BW", 32790: "Sz", 32813: "Br", 32814: "B", 32823: "Col",
+    32919: "m-", 32920: "m+", 32941: "L+", 32942: "L-",
+    32777: "Now", 32778: "Au", 32776: "D/T",
+    32873: "Tel", 32868: "TSC", 32887: "E", 32890: "W", 32891: "N", 32892: "S", 32888: "Hi", 32889: "Lo",
+    32780: "Day",
+    32835: "Fg", 32836: "Nm", 32841: "Ln", 32842: "Dir", 32821: "Vw", 32851: "U", 32871: "Tel",
+    32908: "·", 32944: "Src", 32774: "Loc", 32775: "Set", 32838: "Cn", 32970: "Fnd",
 }
 
 
@@ -62,10 +77,16 @@ def main():
     for command, (group, glyph) in sorted(ICONS.items()):
         with open(os.path.join(OUT, f"{command}.svg"), "w", encoding="utf-8") as f:
             f.write(svg(GROUPS[group], glyph))
+    os.makedirs(os.path.join(OUT, "en"), exist_ok=True)
+    for command, glyph in sorted(ENGLISH.items()):
+        with open(os.path.join(OUT, "en", f"{command}.svg"), "w", encoding="utf-8") as f:
+            f.write(svg(GROUPS[ICONS[command][0]], glyph))
     with open(os.path.join(OUT, "icons.qrc"), "w", encoding="utf-8") as f:
         f.write('<RCC>\n  <qresource prefix="/icons">\n')
         for command in sorted(ICONS):
             f.write(f'    <file>{command}.svg</file>\n')
+        for command in sorted(ENGLISH):
+            f.write(f'    <file>en/{command}.svg</file>\n')
         f.write('    <file>nokra.svg</file>\n')
         f.write('  </qresource>\n</RCC>\n')
     # The application icon.
