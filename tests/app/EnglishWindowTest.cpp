@@ -2,6 +2,8 @@
 // the running window, is English and spelled right. A program of its own,
 // since the translation stays installed for the rest of the process.
 #include "BundledSkyWindow.h"
+#include "RecordingHost.h"
+#include "dialogs/SearchDlg.h"
 #include "frame/BarTables.h"
 #include "frame/CommandTable.h"
 #include "frame/RemoteControl.h"
@@ -9,6 +11,11 @@
 #include "pipeline/SkyPipeline.h"
 #include "platform/RecordingSurface.h"
 #include "platform/UiLanguage.h"
+#include "telescope/TelescopeCtrlDlg.h"
+#include "telescope/TelescopeDlg.h"
+#include "telescope/TelescopeLink.h"
+#include "userdata/AddInDlg.h"
+#include "userdata/UserTapDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +29,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
@@ -175,6 +183,38 @@ TEST_F(EnglishWindowTest, EveryDialogIsEnglish)
     // option pages, the about box, today, the interval list, find.
     for (int id : {32774, 32776, 32838, 32823, 32775, 57664, 32826, 32876, 32970})
         CheckDialogsOf(id);
+}
+
+// The dialogs opened from a tap or the telescope's tool bar, and the
+// telescope controller's status lines and messages after its buttons.
+TEST_F(EnglishWindowTest, TheTelescopeAndUserDataDialogsAreEnglish)
+{
+    MakeView();
+    ExpectEnglishWidgets(CTelescopeDlg(TelescopeSettings{}, {QStringLiteral("/dev/ttyUSB0")}), "telescope settings");
+    ExpectEnglishWidgets(CUserTapDlg(UserTapFields{}, true, CUserTapDlg::Prompts{}), "user tap");
+    ExpectEnglishWidgets(CAddInDlg(profile_, true, {}), "add-ins");
+    ExpectEnglishWidgets(CSearchDlg({QStringLiteral("  Jupiter  40deg")}), "search list");
+
+    test::RecordingHost host;
+    CTelescopeLink link(host, test::QuickLimits()); // no controller: every command fails
+    QString history;
+    QStringList statuses;
+    RunTelescopeController(
+        link, host, QStringLiteral("Sirius"), 1.7678, -0.29, history, [] { return SiteAndTime{}; },
+        [] { return ClockTime{2003, 3, 5, 21, 12, 0, 0, 0}; }, nullptr, [&](CTelescopeCtrlDlg& dialog) {
+            ExpectEnglishWidgets(dialog, "telescope controller");
+            for (const char* button : {"high", "middle", "slow", "up", "left", "right", "down", "stop"}) {
+                dialog.Button(QString::fromLatin1(button))->click();
+                statuses << dialog.StatusText();
+            }
+            ExpectEnglishWidgets(dialog, "telescope controller after its buttons");
+            dialog.Button(QStringLiteral("close"))->click();
+        });
+    for (const QString& status : statuses)
+        EXPECT_ENGLISH(status, "telescope status");
+    for (const QString& message : host.messages)
+        EXPECT_ENGLISH(message, "telescope message");
+    EXPECT_FALSE(statuses.isEmpty());
 }
 
 TEST_F(EnglishWindowTest, TappedObjectsOfEachKindAreToldInEnglish)

@@ -5,6 +5,7 @@
 #include "catalogue/MilkyWayFile.h"
 #include "userdata/AddInFile.h"
 #include "catalogue/PolylineFile.h"
+#include "catalogue/SkyNames.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -94,6 +95,10 @@ int main(int argc, char** argv)
     object.designation = QStringLiteral("NGC 7814");
     object.name = QStringLiteral("銀河");
     Write(out + "/deepsky", "three-records", nokra::BuildDeepCatalogueFile({star, other}, {object}));
+    nokra::SkyNames names;
+    names.records = 8;
+    names.names = {{0, QStringLiteral("Sirius")}, {7, QStringLiteral("Boötes")}};
+    Write(out + "/skynames", "two-names", nokra::WriteSkyNames(names));
     Write(out + "/polyline", "two-entries",
           nokra::BuildPolylineFile({{{'A', 'n', 'd', 0}, Line(3)}, {{'O', 'r', 'i', 0}, Line(5)}}));
     Write(out + "/polyline", "milky-way", nokra::BuildLongPolylineFile(Line(7)));
