@@ -59,10 +59,6 @@ A pocket planetarium</translation>
     <context>
         <name>AddInDlg</name>
         <message>
-            <source>f%1</source>
-            <translation>f%1</translation>
-        </message>
-        <message>
             <source>Add in</source>
             <translation>Add in</translation>
         </message>
@@ -2017,10 +2013,6 @@ Before the next save the original file is kept as %1.</translation>
             <translation>Retry?</translation>
         </message>
         <message>
-            <source>f%1</source>
-            <translation>f%1</translation>
-        </message>
-        <message>
             <source>＊</source>
             <translation>*</translation>
         </message>
@@ -3412,10 +3404,6 @@ Edit it anyway?</translation>
         <message>
             <source>In</source>
             <translation>In</translation>
-        </message>
-        <message>
-            <source>ZoomNavigator</source>
-            <translation>Zoom navigator</translation>
         </message>
     </context>
 </TS>

@@ -177,7 +177,7 @@ void CNokraView::ReadAddInFiles()
     m_state.addInFiles.clear();
     const int count = std::clamp(profile_.GetProfileInt("ADIN", "COUNT", 0), 0, kLargestAddInList);
     for (int i = 1; i <= count; ++i)
-        m_state.addInFiles.push_back(profile_.GetProfileString("ADIN", QCoreApplication::translate("NokraView", "f%1").arg(i), QString()));
+        m_state.addInFiles.push_back(profile_.GetProfileString("ADIN", QStringLiteral("f%1").arg(i), QString()));
 }
 
 bool CNokraView::FrameInProgress() const { return m_pRenderWorker->Busy(); }
@@ -354,7 +354,8 @@ void CNokraView::paintEvent(QPaintEvent*)
     if (sandClockMarker_) {
         painter.setFont(LabelFont(ScaledFontTenths(s.m_fontSize, ChartTextScale(m_state.m_chartDiameter))));
         painter.setPen(ToQColor(ForegroundColour(s, Slot::Marker)));
-        painter.drawText(QPoint(0, QFontMetrics(painter.font()).ascent()), QCoreApplication::translate("NokraView", "＊"));
+        painter.drawText(QPoint(0, QFontMetrics(painter.font()).ascent()),
+                         QCoreApplication::translate("NokraView", "＊"));
     }
     if (zoomMark_) {
         // The marker is an X drawn in exclusive-or, so it shows on any sky.

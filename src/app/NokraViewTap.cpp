@@ -181,9 +181,11 @@ void CNokraView::RunUserTapAction(const ObjectInformation& info)
         // being the default; documents and addresses open as the option says.
         const QString program = UserTapProgram(info.userTapText, document_.GetDataFolder());
         if (!program.isEmpty()) {
-            if (!prompts_.AskYesNoDefaultNo(QCoreApplication::translate("NokraViewTap", "Is the program executed ?\n") + program))
+            if (!prompts_.AskYesNoDefaultNo(QCoreApplication::translate("NokraViewTap", "Is the program executed ?\n")
+                                            + program))
                 break;
-        } else if (m_state.settings.m_popup2 && !prompts_.AskYesNo(QCoreApplication::translate("NokraViewTap", "Is the program executed ?"))) {
+        } else if (m_state.settings.m_popup2
+                   && !prompts_.AskYesNo(QCoreApplication::translate("NokraViewTap", "Is the program executed ?"))) {
             break;
         }
         const QString error = OpenUserTapTarget(info.userTapText, document_.GetDataFolder());

@@ -206,7 +206,8 @@ void CNokraView::GotoPopupPoint()
         if (!link.Connect()) {
             ShowStatus(QCoreApplication::translate("NokraViewTelescope", "COM port error"));
             link.m_inOperation = false;
-            prompts_.Stop(link.WithConnectReason(QCoreApplication::translate("NokraViewTelescope", "Can't open the COMM port")));
+            prompts_.Stop(
+                link.WithConnectReason(QCoreApplication::translate("NokraViewTelescope", "Can't open the COMM port")));
             return;
         }
     }
@@ -257,7 +258,8 @@ void CNokraView::ShowTelescopePointing()
     QCoreApplication::processEvents();
     if (!link.Connect()) {
         link.m_inOperation = false;
-        prompts_.Stop(link.WithConnectReason(QCoreApplication::translate("NokraViewTelescope", "Can't open COMM port")));
+        prompts_.Stop(
+            link.WithConnectReason(QCoreApplication::translate("NokraViewTelescope", "Can't open COMM port")));
         return;
     }
     QString text;
@@ -354,7 +356,8 @@ void CNokraView::OnTraceStep()
     const bool traced = mount.TraceStep(ra, dec);
     if (stillSlewing) {
         ShowStatus(QCoreApplication::translate("NokraViewTelescope", "Srew not finished"));
-        prompts_.Stop(QCoreApplication::translate("NokraViewTelescope", "The telescope did not reach the target within a minute"));
+        prompts_.Stop(QCoreApplication::translate("NokraViewTelescope",
+                                                  "The telescope did not reach the target within a minute"));
     }
     if (!traced) {
         ShowStatus(QCoreApplication::translate("NokraViewTelescope", "trace end"));

@@ -134,7 +134,8 @@ void CNokraView::OnUserTapMessage(bool change)
     const int result = RunDialog(userDataRunners_.userTap, dialog);
     const auto save = [this] {
         if (!document_.SaveUserTaps())
-            prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "Can't save the user taps to %1").arg(document_.UserTapPath()));
+            prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "Can't save the user taps to %1")
+                              .arg(document_.UserTapPath()));
     };
 
     if (result == UserTapResult::Register && !change) {
@@ -156,8 +157,10 @@ void CNokraView::OnUserTapMessage(bool change)
     } else if (result == UserTapResult::Import) {
         // The taps in memory go only once the file to import is chosen and
         // read: a cancelled or unreadable import loses nothing.
-        const bool replace = prompts_.AskYesNoDefaultNo(QCoreApplication::translate("NokraViewUserData", "Delete the current data ?"));
-        const QString path = prompts_.ChooseFileToOpen(QStringLiteral("*.ptx"), QCoreApplication::translate("NokraViewUserData", kExchangeFilter));
+        const bool replace =
+            prompts_.AskYesNoDefaultNo(QCoreApplication::translate("NokraViewUserData", "Delete the current data ?"));
+        const QString path = prompts_.ChooseFileToOpen(
+            QStringLiteral("*.ptx"), QCoreApplication::translate("NokraViewUserData", kExchangeFilter));
         if (!path.isEmpty()) {
             if (replace)
                 ForgetUserTapsOnScreen();
@@ -168,8 +171,10 @@ void CNokraView::OnUserTapMessage(bool change)
         }
         Refresh();
     } else if (result == UserTapResult::Export) {
-        const QString path = WithExtension(prompts_.ChooseFileToSave(QStringLiteral("Export.ptx"), QCoreApplication::translate("NokraViewUserData", kExchangeFilter)),
-                                           QStringLiteral("ptx"));
+        const QString path =
+            WithExtension(prompts_.ChooseFileToSave(QStringLiteral("Export.ptx"),
+                                                    QCoreApplication::translate("NokraViewUserData", kExchangeFilter)),
+                          QStringLiteral("ptx"));
         if (!path.isEmpty() && !document_.SaveUserTaps(path))
             prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "Can't write %1").arg(path));
     }
@@ -256,22 +261,26 @@ void CNokraView::EditDescription()
             return;
         }
         if (file.size() > kLargestDescriptionFileBytes) {
-            prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "%1 は大きすぎて編集できません（%2 バイト、編集できるのは %3 バイトまで）。")
-                              .arg(path)
-                              .arg(file.size())
-                              .arg(kLargestDescriptionFileBytes));
+            prompts_.Stop(
+                QCoreApplication::translate(
+                    "NokraViewUserData", "%1 は大きすぎて編集できません（%2 バイト、編集できるのは %3 バイトまで）。")
+                    .arg(path)
+                    .arg(file.size())
+                    .arg(kLargestDescriptionFileBytes));
             return;
         }
         bytes = file.readAll();
         if (!DescriptionKeepsItsBytes(bytes)
             && !prompts_.AskYesNoDefaultNo(
-                QCoreApplication::translate("NokraViewUserData", "%1 には編集すると元のとおりに保存できない部分があります"
-                               "（ゼロのバイト、変換できない文字、混在した改行）。\n編集しますか？")
+                QCoreApplication::translate("NokraViewUserData",
+                                            "%1 には編集すると元のとおりに保存できない部分があります"
+                                            "（ゼロのバイト、変換できない文字、混在した改行）。\n編集しますか？")
                     .arg(path)))
             return;
     }
     const DescriptionFile loaded = ReadDescriptionFile(bytes);
-    CEditDlg dialog(m_state.m_tapConstName + QCoreApplication::translate("NokraViewUserData", "座の説明（編集）"), loaded.text, loaded.unicode, this);
+    CEditDlg dialog(m_state.m_tapConstName + QCoreApplication::translate("NokraViewUserData", "座の説明（編集）"),
+                    loaded.text, loaded.unicode, this);
     if (RunDialog(userDataRunners_.edit, dialog) != QDialog::Accepted || dialog.Text().isEmpty())
         return;
     const DescriptionFile edited{dialog.Text(), dialog.Unicode(), loaded.crlf};

@@ -12,7 +12,8 @@ namespace nokra {
 QString WidgetPrompts::ChooseFileToOpen(const QString& initialName, const QString& filter)
 {
     const QString proposal = FolderOfPath(DefaultCataloguePath()) + initialName;
-    return QFileDialog::getOpenFileName(parent_, QCoreApplication::translate("WidgetPrompts", "Nokra"), proposal, filter);
+    return QFileDialog::getOpenFileName(parent_, QCoreApplication::translate("WidgetPrompts", "Nokra"), proposal,
+                                        filter);
 }
 
 void WidgetPrompts::Inform(const QString& text)
@@ -22,7 +23,8 @@ void WidgetPrompts::Inform(const QString& text)
 
 void WidgetPrompts::Tell(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("WidgetPrompts", "Nokra"), text, QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("WidgetPrompts", "Nokra"), text, QMessageBox::Ok,
+                    parent_);
     box.exec();
 }
 
@@ -43,14 +45,16 @@ void WidgetPrompts::Stop(const QString& text)
 
 bool WidgetPrompts::AskYesNo(const QString& text)
 {
-    return QMessageBox::question(parent_, QCoreApplication::translate("WidgetPrompts", "Nokra"), text, QMessageBox::Yes | QMessageBox::No)
+    return QMessageBox::question(parent_, QCoreApplication::translate("WidgetPrompts", "Nokra"), text,
+                                 QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
 }
 
 bool WidgetPrompts::AskYesNoDefaultNo(const QString& text)
 {
-    return QMessageBox::question(parent_, QCoreApplication::translate("WidgetPrompts", "Nokra"), text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(parent_, QCoreApplication::translate("WidgetPrompts", "Nokra"), text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 void WidgetPrompts::RequestExit()

@@ -27,14 +27,17 @@ QStringList CAboutDlg::AcknowledgementLines()
 {
     return {
         QCoreApplication::translate("AboutDlg", "Acknowledgements"),
-        QCoreApplication::translate("AboutDlg", "Stars: The Bright Star Catalogue, 5th Revised Edition (Hoffleit & Warren, Yale University "
-                       "Observatory), as Debian's xplanet package ships it"),
-        QCoreApplication::translate("AboutDlg", "Star names, constellations, Messier, NGC and IC objects, Milky Way: d3-celestial, "
-                       "Copyright (c) 2015, Olaf Frohn. All rights reserved. BSD-3-Clause licence: redistribution "
-                       "and use in source and binary forms, with or without modification, are permitted provided "
-                       "that the copyright notice, the conditions and the disclaimer are retained; provided "
-                       "\"AS IS\" without any warranty."),
-        QCoreApplication::translate("AboutDlg", "JPEG pictures: libjpeg-turbo, based on the work of the Independent JPEG Group"),
+        QCoreApplication::translate(
+            "AboutDlg", "Stars: The Bright Star Catalogue, 5th Revised Edition (Hoffleit & Warren, Yale University "
+                        "Observatory), as Debian's xplanet package ships it"),
+        QCoreApplication::translate(
+            "AboutDlg", "Star names, constellations, Messier, NGC and IC objects, Milky Way: d3-celestial, "
+                        "Copyright (c) 2015, Olaf Frohn. All rights reserved. BSD-3-Clause licence: redistribution "
+                        "and use in source and binary forms, with or without modification, are permitted provided "
+                        "that the copyright notice, the conditions and the disclaimer are retained; provided "
+                        "\"AS IS\" without any warranty."),
+        QCoreApplication::translate("AboutDlg",
+                                    "JPEG pictures: libjpeg-turbo, based on the work of the Independent JPEG Group"),
         QCoreApplication::translate("AboutDlg", "Accuracy checks: Astronomy Engine by Don Cross (MIT licence)"),
         QCoreApplication::translate("AboutDlg", "Japanese text: IPA fonts (IPA Font License)"),
         QCoreApplication::translate("AboutDlg", "Window system: the Qt toolkit (LGPL v3)"),

@@ -29,7 +29,8 @@ bool IsZodiac(const char* abbreviation)
 CConstSelectDlg::CConstSelectDlg(bool select, const Selection& selected, QWidget* parent)
     : QDialog(parent), select_(select), selected_(selected),
       selectBox_(new QCheckBox(QCoreApplication::translate("ConstSelectDlg", "Select"), this)),
-      zodiac_(new QPushButton(QCoreApplication::translate("ConstSelectDlg", "ecliptic 12 constellations"), this)), list_(new QListWidget(this))
+      zodiac_(new QPushButton(QCoreApplication::translate("ConstSelectDlg", "ecliptic 12 constellations"), this)),
+      list_(new QListWidget(this))
 {
     setWindowTitle(QCoreApplication::translate("ConstSelectDlg", "select constellations"));
     selectBox_->setChecked(select);

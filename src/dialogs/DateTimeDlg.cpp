@@ -91,7 +91,9 @@ void CDateTimeDlg::accept()
         bool ok = false;
         const int number = field->text().trimmed().toInt(&ok);
         if (!ok || number < c.range.low || number > c.range.high) {
-            complain_(QCoreApplication::translate("DateTimeDlg", "Please enter an integer between %1 and %2.").arg(c.range.low).arg(c.range.high));
+            complain_(QCoreApplication::translate("DateTimeDlg", "Please enter an integer between %1 and %2.")
+                          .arg(c.range.low)
+                          .arg(c.range.high));
             field->setFocus();
             field->selectAll();
             return;

@@ -10,7 +10,8 @@
 namespace nokra {
 
 CIntervalDlg::CIntervalDlg(const Step& step, QWidget* parent)
-    : QDialog(parent), step_(step), list_(new QComboBox(this)), set_(new QPushButton(QCoreApplication::translate("IntervalDlg", "Set"), this))
+    : QDialog(parent), step_(step), list_(new QComboBox(this)),
+      set_(new QPushButton(QCoreApplication::translate("IntervalDlg", "Set"), this))
 {
     setWindowTitle(QCoreApplication::translate("IntervalDlg", "Interval timer"));
     for (const IntervalRow& row : IntervalTable())

@@ -86,7 +86,8 @@ CLocationDlg::CLocationDlg(const PlaceFields& fields, Profile& profile, QWidget*
     places_->setMinimumHeight(kControlHeight);
     places_->setMaxVisibleItems(12);
     for (int i = 0; i < kBuiltInPlaceCount; ++i)
-        places_->addItem(TranslatedText("Place", QString::fromUtf8(BuiltInPlaces()[static_cast<std::size_t>(i)].name)), i);
+        places_->addItem(TranslatedText("Place", QString::fromUtf8(BuiltInPlaces()[static_cast<std::size_t>(i)].name)),
+                         i);
     for (int n = 0; n < kUserSlots; ++n) {
         const QString name = UserName(n);
         if (!name.isEmpty())
@@ -338,7 +339,9 @@ void CLocationDlg::accept()
         const QString name = UserName(n);
         if (name.isEmpty()) {
             WriteUserSlot(n, text);
-            tell_(QCoreApplication::translate("LocationDlg", "新しい観測地を登録しました(%1/%2)").arg(n + 1).arg(kUserSlots));
+            tell_(QCoreApplication::translate("LocationDlg", "新しい観測地を登録しました(%1/%2)")
+                      .arg(n + 1)
+                      .arg(kUserSlots));
         } else if (name == text) {
             WriteUserSlot(n, text);
         } else {

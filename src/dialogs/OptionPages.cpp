@@ -61,58 +61,70 @@ const std::array<OptionPageSpec, 4>& OptionPages()
 {
     static const std::array<OptionPageSpec, 4> pages = [] {
         std::array<OptionPageSpec, 4> p;
-        p[0] = {QCoreApplication::translate("OptionPages", "Option 1"),
-                {},
-                {Check(1006, QT_TRANSLATE_NOOP("OptionPages", "constellation name"), &ViewSettings::m_constellationNames),
-                 Control(1007, "", Kind::MagnitudeList, &ViewSettings::m_magLimit, 1, 7),
-                 // The font's range is the one its drawing can serve.
-                 Control(1041, QT_TRANSLATE_NOOP("OptionPages", "Sft"), Kind::Edit, &ViewSettings::m_magnShift, -50, 20),
-                 Control(1042, QT_TRANSLATE_NOOP("OptionPages", "wide"), Kind::Edit, &ViewSettings::m_directWide, 1, 20),
-                 Control(1043, QT_TRANSLATE_NOOP("OptionPages", "font"), Kind::Edit, &ViewSettings::m_fontSize, 30, 400),
-                 Check(1049, QT_TRANSLATE_NOOP("OptionPages", "Not show sand clock"), &ViewSettings::m_sandClock),
-                 Check(1050, QT_TRANSLATE_NOOP("OptionPages", "remember last screen"), &ViewSettings::m_screenEnd),
-                 Check(1051, QT_TRANSLATE_NOOP("OptionPages", "Use action key menu"), &ViewSettings::m_actionMenu),
-                 Check(1085, QT_TRANSLATE_NOOP("OptionPages", "square "), &ViewSettings::m_horizontalMode),
-                 Check(1088, QT_TRANSLATE_NOOP("OptionPages", "Not show observation"), &ViewSettings::m_noKansoku),
-                 Check(1052, QT_TRANSLATE_NOOP("OptionPages", "not use 90 direction"), &ViewSettings::m_zoomNoNormal),
-                 Check(1055, QT_TRANSLATE_NOOP("OptionPages", "Use stretch for JPEG"), &ViewSettings::m_stretchBlt),
-                 Check(1045, QT_TRANSLATE_NOOP("OptionPages", "Enable cursor key"), &ViewSettings::m_cursorKey),
-                 Check(1077, QT_TRANSLATE_NOOP("OptionPages", "right arrow is make to left"), &ViewSettings::m_cursorReverse)}};
-        p[1] = {QCoreApplication::translate("OptionPages", "Option 2"),
-                {},
-                {Check(1078, QT_TRANSLATE_NOOP("OptionPages", "not show const. in ??? "), &ViewSettings::m_seizaeNotQuick),
-                 Check(1080, QT_TRANSLATE_NOOP("OptionPages", "Mag.2 in ???"), &ViewSettings::m_quickMag2),
-                 Check(1088, QT_TRANSLATE_NOOP("OptionPages", "Only color moon in ???"), &ViewSettings::m_quickMoonColor),
-                 Check(1091, QT_TRANSLATE_NOOP("OptionPages", "Waning of the moon"), &ViewSettings::m_realMoon),
-                 Check(1089, QT_TRANSLATE_NOOP("OptionPages", "No Sun and Moon"), &ViewSettings::m_noSun),
-                 Check(1090, QT_TRANSLATE_NOOP("OptionPages", "No Planet"), &ViewSettings::m_noPlanet),
-                 Check(1092, QT_TRANSLATE_NOOP("OptionPages", "Tap Planet JPEG"), &ViewSettings::m_planetJpeg),
-                 Check(1029, QT_TRANSLATE_NOOP("OptionPages", "show Planet name"), &ViewSettings::m_planetNames),
-                 Check(1081, QT_TRANSLATE_NOOP("OptionPages", "Show bright star name"), &ViewSettings::m_brightStarNames),
-                 Check(1086, QT_TRANSLATE_NOOP("OptionPages", "Show messier num."), &ViewSettings::m_messierNumbers),
-                 Check(1054, QT_TRANSLATE_NOOP("OptionPages", "Tap Messier JPEG"), &ViewSettings::m_messierJpeg)}};
-        OptionControl fullScreen = Check(1089, QT_TRANSLATE_NOOP("OptionPages", "Full Screen (Pocket PC)"), &ViewSettings::m_fullScreen);
+        p[0] = {
+            QCoreApplication::translate("OptionPages", "Option 1"),
+            {},
+            {Check(1006, QT_TRANSLATE_NOOP("OptionPages", "constellation name"), &ViewSettings::m_constellationNames),
+             Control(1007, "", Kind::MagnitudeList, &ViewSettings::m_magLimit, 1, 7),
+             // The font's range is the one its drawing can serve.
+             Control(1041, QT_TRANSLATE_NOOP("OptionPages", "Sft"), Kind::Edit, &ViewSettings::m_magnShift, -50, 20),
+             Control(1042, QT_TRANSLATE_NOOP("OptionPages", "wide"), Kind::Edit, &ViewSettings::m_directWide, 1, 20),
+             Control(1043, QT_TRANSLATE_NOOP("OptionPages", "font"), Kind::Edit, &ViewSettings::m_fontSize, 30, 400),
+             Check(1049, QT_TRANSLATE_NOOP("OptionPages", "Not show sand clock"), &ViewSettings::m_sandClock),
+             Check(1050, QT_TRANSLATE_NOOP("OptionPages", "remember last screen"), &ViewSettings::m_screenEnd),
+             Check(1051, QT_TRANSLATE_NOOP("OptionPages", "Use action key menu"), &ViewSettings::m_actionMenu),
+             Check(1085, QT_TRANSLATE_NOOP("OptionPages", "square "), &ViewSettings::m_horizontalMode),
+             Check(1088, QT_TRANSLATE_NOOP("OptionPages", "Not show observation"), &ViewSettings::m_noKansoku),
+             Check(1052, QT_TRANSLATE_NOOP("OptionPages", "not use 90 direction"), &ViewSettings::m_zoomNoNormal),
+             Check(1055, QT_TRANSLATE_NOOP("OptionPages", "Use stretch for JPEG"), &ViewSettings::m_stretchBlt),
+             Check(1045, QT_TRANSLATE_NOOP("OptionPages", "Enable cursor key"), &ViewSettings::m_cursorKey),
+             Check(1077, QT_TRANSLATE_NOOP("OptionPages", "right arrow is make to left"),
+                   &ViewSettings::m_cursorReverse)}};
+        p[1] = {
+            QCoreApplication::translate("OptionPages", "Option 2"),
+            {},
+            {Check(1078, QT_TRANSLATE_NOOP("OptionPages", "not show const. in ??? "), &ViewSettings::m_seizaeNotQuick),
+             Check(1080, QT_TRANSLATE_NOOP("OptionPages", "Mag.2 in ???"), &ViewSettings::m_quickMag2),
+             Check(1088, QT_TRANSLATE_NOOP("OptionPages", "Only color moon in ???"), &ViewSettings::m_quickMoonColor),
+             Check(1091, QT_TRANSLATE_NOOP("OptionPages", "Waning of the moon"), &ViewSettings::m_realMoon),
+             Check(1089, QT_TRANSLATE_NOOP("OptionPages", "No Sun and Moon"), &ViewSettings::m_noSun),
+             Check(1090, QT_TRANSLATE_NOOP("OptionPages", "No Planet"), &ViewSettings::m_noPlanet),
+             Check(1092, QT_TRANSLATE_NOOP("OptionPages", "Tap Planet JPEG"), &ViewSettings::m_planetJpeg),
+             Check(1029, QT_TRANSLATE_NOOP("OptionPages", "show Planet name"), &ViewSettings::m_planetNames),
+             Check(1081, QT_TRANSLATE_NOOP("OptionPages", "Show bright star name"), &ViewSettings::m_brightStarNames),
+             Check(1086, QT_TRANSLATE_NOOP("OptionPages", "Show messier num."), &ViewSettings::m_messierNumbers),
+             Check(1054, QT_TRANSLATE_NOOP("OptionPages", "Tap Messier JPEG"), &ViewSettings::m_messierJpeg)}};
+        OptionControl fullScreen =
+            Check(1089, QT_TRANSLATE_NOOP("OptionPages", "Full Screen (Pocket PC)"), &ViewSettings::m_fullScreen);
         fullScreen.disabled = true;
-        p[2] = {QCoreApplication::translate("OptionPages", "Option 3"),
-                {},
-                {Check(1092, QT_TRANSLATE_NOOP("OptionPages", "Tap User's Text"), &ViewSettings::m_userTapText),
-                 Check(1053, QT_TRANSLATE_NOOP("OptionPages", "Tap Execute User's pos."), &ViewSettings::m_tapRegEnable),
-                 Check(1090, QT_TRANSLATE_NOOP("OptionPages", "No confirm after searching."), &ViewSettings::m_migoroNoa),
-                 Check(1093, QT_TRANSLATE_NOOP("OptionPages", "Zoom: AutoEnterkey"), &ViewSettings::m_autoEnter),
-                 Check(1094, QT_TRANSLATE_NOOP("OptionPages", "Zoom: Tap is navigation bar"), &ViewSettings::m_zoomTapFocus),
-                 Check(1087, QT_TRANSLATE_NOOP("OptionPages", "Zoom: Use X"), &ViewSettings::m_zoomMark), fullScreen,
-                 Check(1091, QT_TRANSLATE_NOOP("OptionPages", "Use Telescope controller"), &ViewSettings::m_telescopeControl),
-                 Check(1095, QT_TRANSLATE_NOOP("OptionPages", "Allocate memory for line buff."), &ViewSettings::m_seizeFiles),
-                 Check(1096, QT_TRANSLATE_NOOP("OptionPages", "large font size"), &ViewSettings::m_tapFontEnlarge),
-                 Check(1097, QT_TRANSLATE_NOOP("OptionPages", "not red wall"), &ViewSettings::m_noRedBack),
-                 Check(1098, QT_TRANSLATE_NOOP("OptionPages", "Minuteness"), &ViewSettings::m_gradation)}};
+        p[2] = {
+            QCoreApplication::translate("OptionPages", "Option 3"),
+            {},
+            {Check(1092, QT_TRANSLATE_NOOP("OptionPages", "Tap User's Text"), &ViewSettings::m_userTapText),
+             Check(1053, QT_TRANSLATE_NOOP("OptionPages", "Tap Execute User's pos."), &ViewSettings::m_tapRegEnable),
+             Check(1090, QT_TRANSLATE_NOOP("OptionPages", "No confirm after searching."), &ViewSettings::m_migoroNoa),
+             Check(1093, QT_TRANSLATE_NOOP("OptionPages", "Zoom: AutoEnterkey"), &ViewSettings::m_autoEnter),
+             Check(1094, QT_TRANSLATE_NOOP("OptionPages", "Zoom: Tap is navigation bar"),
+                   &ViewSettings::m_zoomTapFocus),
+             Check(1087, QT_TRANSLATE_NOOP("OptionPages", "Zoom: Use X"), &ViewSettings::m_zoomMark), fullScreen,
+             Check(1091, QT_TRANSLATE_NOOP("OptionPages", "Use Telescope controller"),
+                   &ViewSettings::m_telescopeControl),
+             Check(1095, QT_TRANSLATE_NOOP("OptionPages", "Allocate memory for line buff."),
+                   &ViewSettings::m_seizeFiles),
+             Check(1096, QT_TRANSLATE_NOOP("OptionPages", "large font size"), &ViewSettings::m_tapFontEnlarge),
+             Check(1097, QT_TRANSLATE_NOOP("OptionPages", "not red wall"), &ViewSettings::m_noRedBack),
+             Check(1098, QT_TRANSLATE_NOOP("OptionPages", "Minuteness"), &ViewSettings::m_gradation)}};
         p[3] = {QCoreApplication::translate("OptionPages", "Option 4"),
                 QCoreApplication::translate("OptionPages", "Zoom parameters"),
-                {Labelled(Control(1121, "", Kind::Edit, &ViewSettings::m_zoomUpTo, 100, 901), QT_TRANSLATE_NOOP("OptionPages", "over ")),
+                {Labelled(Control(1121, "", Kind::Edit, &ViewSettings::m_zoomUpTo, 100, 901),
+                          QT_TRANSLATE_NOOP("OptionPages", "over ")),
                  Control(1120, "", Kind::MagnitudeList, &ViewSettings::m_zoomMag, 1, 7),
                  // "no range" on the device; the range its drawing can serve.
-                 Labelled(Control(1119, QT_TRANSLATE_NOOP("OptionPages", "And Shift"), Kind::Edit, &ViewSettings::m_zoomShift, -100, 100), QT_TRANSLATE_NOOP("OptionPages", "grade")),
-                 UnderHeading(Control(1122, QT_TRANSLATE_NOOP("OptionPages", "Zoom-in "), Kind::Edit, &ViewSettings::m_zoomThisPoint, 30, 900))}};
+                 Labelled(Control(1119, QT_TRANSLATE_NOOP("OptionPages", "And Shift"), Kind::Edit,
+                                  &ViewSettings::m_zoomShift, -100, 100),
+                          QT_TRANSLATE_NOOP("OptionPages", "grade")),
+                 UnderHeading(Control(1122, QT_TRANSLATE_NOOP("OptionPages", "Zoom-in "), Kind::Edit,
+                                      &ViewSettings::m_zoomThisPoint, 30, 900))}};
         return p;
     }();
     return pages;
@@ -207,7 +219,9 @@ void COptionPage::accept()
             bool ok = false;
             const int number = edit->text().trimmed().toInt(&ok);
             if (!ok || number < c.low || number > c.high) {
-                complain_(QCoreApplication::translate("OptionPages", "Please enter an integer between %1 and %2.").arg(c.low).arg(c.high));
+                complain_(QCoreApplication::translate("OptionPages", "Please enter an integer between %1 and %2.")
+                              .arg(c.low)
+                              .arg(c.high));
                 edit->setFocus();
                 edit->selectAll();
                 return;

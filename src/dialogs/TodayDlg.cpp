@@ -18,11 +18,11 @@ namespace {
 QString ShownTodayText(const QString& line)
 {
     static const char* const kWords[] = {
-        QT_TRANSLATE_NOOP("TodayDlg", "Sun"),     QT_TRANSLATE_NOOP("TodayDlg", "Moon"),
-        QT_TRANSLATE_NOOP("TodayDlg", "Planet"),  QT_TRANSLATE_NOOP("TodayDlg", "rise"),
-        QT_TRANSLATE_NOOP("TodayDlg", "top"),     QT_TRANSLATE_NOOP("TodayDlg", "set"),
-        QT_TRANSLATE_NOOP("TodayDlg", "bottom"),  QT_TRANSLATE_NOOP("TodayDlg", "Jupitor"),
-        QT_TRANSLATE_NOOP("TodayDlg", "Sattern"), QT_TRANSLATE_NOOP("TodayDlg", "Mars"),
+        QT_TRANSLATE_NOOP("TodayDlg", "Sun"),      QT_TRANSLATE_NOOP("TodayDlg", "Moon"),
+        QT_TRANSLATE_NOOP("TodayDlg", "Planet"),   QT_TRANSLATE_NOOP("TodayDlg", "rise"),
+        QT_TRANSLATE_NOOP("TodayDlg", "top"),      QT_TRANSLATE_NOOP("TodayDlg", "set"),
+        QT_TRANSLATE_NOOP("TodayDlg", "bottom"),   QT_TRANSLATE_NOOP("TodayDlg", "Jupitor"),
+        QT_TRANSLATE_NOOP("TodayDlg", "Sattern"),  QT_TRANSLATE_NOOP("TodayDlg", "Mars"),
         QT_TRANSLATE_NOOP("TodayDlg", "MoonPhase")};
     QStringList words = line.split(QLatin1Char(' '));
     for (QString& word : words) {
@@ -41,7 +41,8 @@ QString ShownTodayText(const QString& line)
 } // namespace
 
 CTodayDlg::CTodayDlg(const QString& header, const QStringList& lines, QWidget* parent)
-    : QDialog(parent), list_(new QListWidget(this)), tomorrow_(new QPushButton(QCoreApplication::translate("TodayDlg", "Tommorow"), this))
+    : QDialog(parent), list_(new QListWidget(this)),
+      tomorrow_(new QPushButton(QCoreApplication::translate("TodayDlg", "Tommorow"), this))
 {
     setWindowTitle(QCoreApplication::translate("TodayDlg", "Today"));
     QStringList sorted;
@@ -62,7 +63,8 @@ CTodayDlg::CTodayDlg(const QString& header, const QStringList& lines, QWidget* p
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(new QLabel(QCoreApplication::translate("TodayDlg", "There is an error of about ten minutes. "), this));
+    layout->addWidget(
+        new QLabel(QCoreApplication::translate("TodayDlg", "There is an error of about ten minutes. "), this));
     layout->addWidget(list_, 1);
     layout->addWidget(buttons);
 }

@@ -84,16 +84,16 @@ void NavigatorSpin::keyReleaseEvent(QKeyEvent* event)
 }
 
 CZoomNavigatorDlg::CZoomNavigatorDlg(QWidget* view)
-    : QFrame(view),
-      azimuth_(new NavigatorSpin(-1, 360, -1, 360, true, this)),
+    : QFrame(view), azimuth_(new NavigatorSpin(-1, 360, -1, 360, true, this)),
       altitude_(new NavigatorSpin(-90, 90, ZoomNavigatorState::kMinAltitude, 86, false, this)),
-      zoom_(new NavigatorSpin(ZoomNavigatorState::kMinZoom, ZoomNavigatorState::kMaxZoom,
-                              ZoomNavigatorState::kMinZoom, ZoomNavigatorState::kMaxZoom, false, this)),
-      draw_(new QPushButton(QCoreApplication::translate("ZoomNavigatorDlg", "Draw"), this)), turn_(new QScrollBar(Qt::Horizontal, this)),
-      tilt_(new QScrollBar(Qt::Vertical, this)), in_(new QPushButton(QCoreApplication::translate("ZoomNavigatorDlg", "In"), this)),
+      zoom_(new NavigatorSpin(ZoomNavigatorState::kMinZoom, ZoomNavigatorState::kMaxZoom, ZoomNavigatorState::kMinZoom,
+                              ZoomNavigatorState::kMaxZoom, false, this)),
+      draw_(new QPushButton(QCoreApplication::translate("ZoomNavigatorDlg", "Draw"), this)),
+      turn_(new QScrollBar(Qt::Horizontal, this)), tilt_(new QScrollBar(Qt::Vertical, this)),
+      in_(new QPushButton(QCoreApplication::translate("ZoomNavigatorDlg", "In"), this)),
       out_(new QPushButton(QStringLiteral("out"), this))
 {
-    setObjectName(QCoreApplication::translate("ZoomNavigatorDlg", "ZoomNavigator"));
+    setObjectName(QStringLiteral("ZoomNavigator"));
     setFrameShape(QFrame::Box);
     setLineWidth(1);
     setFixedSize(Units(0, 0, 25, 71).size());

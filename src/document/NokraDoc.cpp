@@ -116,8 +116,9 @@ void CNokraDoc::ReportIncompleteCatalogue(const QString& path)
 {
     // The sky of what could be read is shown; the user learns why it is thin.
     if (!m_catalogueComplete)
-        prompts_.Stop(QCoreApplication::translate("NokraDoc", "%1 を最後まで読めませんでした（壊れているか、データファイルではありません）。\n"
-                                     "%2 件のうち、読めた %3 件で表示します。")
+        prompts_.Stop(QCoreApplication::translate(
+                          "NokraDoc", "%1 を最後まで読めませんでした（壊れているか、データファイルではありません）。\n"
+                                      "%2 件のうち、読めた %3 件で表示します。")
                           .arg(QDir::toNativeSeparators(path))
                           .arg(m_announcedRecords)
                           .arg(m_catalogue.size()));
@@ -160,10 +161,11 @@ bool CNokraDoc::LoadUserTaps(const QString& path, bool replace)
     if (!result.Whole()) {
         // The taps that could be read are kept; the user's file is kept
         // beside the next save, so nothing of it is lost.
-        QString text = QCoreApplication::translate("NokraDoc", "%1 を最後まで読めませんでした。%2 件のうち %3 件を読みました。")
-                           .arg(QDir::toNativeSeparators(file.fileName()))
-                           .arg(result.announced)
-                           .arg(read);
+        QString text =
+            QCoreApplication::translate("NokraDoc", "%1 を最後まで読めませんでした。%2 件のうち %3 件を読みました。")
+                .arg(QDir::toNativeSeparators(file.fileName()))
+                .arg(result.announced)
+                .arg(read);
         if (ownFile) {
             m_userTapsNeedBackup = true;
             text += QCoreApplication::translate("NokraDoc", "\n次に保存する前に元のファイルを %1 として残します。")

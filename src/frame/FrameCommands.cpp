@@ -21,13 +21,17 @@ CommandUi Checked(bool checked)
 
 void AddFrameCommands(CommandTable& t)
 {
-    t.Add({32830, QT_TRANSLATE_NOOP("Command", "メニュー切替"), "",
+    t.Add({32830,
+           QT_TRANSLATE_NOOP("Command", "メニュー切替"),
+           "",
            [](CommandHost& host) {
                host.Bars().SwitchMenu();
                host.BarsChanged(false);
            },
            {}});
-    t.Add({32878, QT_TRANSLATE_NOOP("Command", "切替"), "",
+    t.Add({32878,
+           QT_TRANSLATE_NOOP("Command", "切替"),
+           "",
            [](CommandHost& host) {
                if (host.Bars().Switch())
                    host.PopupBarMenu();
@@ -44,7 +48,8 @@ void AddFrameCommands(CommandTable& t)
                },
                [index](const CommandHost& host) { return Checked(host.Bars().CategoryChecked(index)); }});
     }
-    t.Add({32907, QT_TRANSLATE_NOOP("Command", "enable this menu"), "", [](CommandHost& host) { host.Bars().ToggleBarMenu(); },
+    t.Add({32907, QT_TRANSLATE_NOOP("Command", "enable this menu"), "",
+           [](CommandHost& host) { host.Bars().ToggleBarMenu(); },
            [](const CommandHost& host) { return Checked(host.Bars().BarMenuEnabled()); }});
     t.Add({32909, QT_TRANSLATE_NOOP("Command", "add tool bar"), "",
            [](CommandHost& host) {
@@ -52,13 +57,17 @@ void AddFrameCommands(CommandTable& t)
                host.BarsChanged(true);
            },
            [](const CommandHost& host) { return Checked(host.Bars().MenuToolSet()); }});
-    t.Add({32910, QT_TRANSLATE_NOOP("Command", "next tool bar"), "",
+    t.Add({32910,
+           QT_TRANSLATE_NOOP("Command", "next tool bar"),
+           "",
            [](CommandHost& host) {
                host.Bars().NextAddedBar();
                host.BarsChanged(false);
            },
            {}});
-    t.Add({32916, QT_TRANSLATE_NOOP("Command", "previous tool bar"), "",
+    t.Add({32916,
+           QT_TRANSLATE_NOOP("Command", "previous tool bar"),
+           "",
            [](CommandHost& host) {
                host.Bars().PreviousAddedBar();
                host.BarsChanged(false);

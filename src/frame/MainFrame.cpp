@@ -533,9 +533,10 @@ void CMainFrame::RestoreWindowPlace()
     // screen unplugged since, or absurd numbers, give the first size).
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QRect shown = stored.intersected(screen->availableGeometry());
-        if (stored.width() >= kSmallestWindow.width() && stored.height() >= kSmallestWindow.height() &&
-            stored.width() <= 16384 && stored.height() <= 16384 &&
-            2 * static_cast<qint64>(shown.width()) * shown.height() >= static_cast<qint64>(stored.width()) * stored.height()) {
+        if (stored.width() >= kSmallestWindow.width() && stored.height() >= kSmallestWindow.height()
+            && stored.width() <= 16384 && stored.height() <= 16384
+            && 2 * static_cast<qint64>(shown.width()) * shown.height()
+                   >= static_cast<qint64>(stored.width()) * stored.height()) {
             resize(stored.size());
             move(stored.topLeft());
             return;

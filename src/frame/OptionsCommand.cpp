@@ -50,6 +50,10 @@ void RunOptionPages(CommandHost& host)
 
 } // namespace
 
-void AddOptionsCommand(CommandTable& table) { table.Add({32775, QT_TRANSLATE_NOOP("Command", "option..."), QT_TRANSLATE_NOOP("Command", "設定"), RunOptionPages, {}}); }
+void AddOptionsCommand(CommandTable& table)
+{
+    table.Add(
+        {32775, QT_TRANSLATE_NOOP("Command", "option..."), QT_TRANSLATE_NOOP("Command", "設定"), RunOptionPages, {}});
+}
 
 } // namespace nokra

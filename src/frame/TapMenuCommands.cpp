@@ -64,7 +64,9 @@ void AddTapMenuCommands(CommandTable& t)
                                         QT_TRANSLATE_NOOP("Command", "Set 3")};
     for (int n = 0; n < kMarkCount; ++n)
         t.Add({32937 + n, QString::fromUtf8(setTexts[n]), "", [n](CommandHost& host) { SetMark(host, n); }, {}});
-    t.Add({32940, QT_TRANSLATE_NOOP("Command", "Delete 123"), "",
+    t.Add({32940,
+           QT_TRANSLATE_NOOP("Command", "Delete 123"),
+           "",
            [](CommandHost& host) {
                for (int n = 0; n < kMarkCount; ++n)
                    host.Mark(n).m_type = SkyType::MarkCleared;
@@ -72,10 +74,21 @@ void AddTapMenuCommands(CommandTable& t)
            },
            {}});
     t.Add({32943, QT_TRANSLATE_NOOP("Command", "Zoom In"), "", ZoomInAtPoint, {}});
-    t.Add({32944, QT_TRANSLATE_NOOP("Command", "search"), QT_TRANSLATE_NOOP("Command", "検索"), [](CommandHost& host) { host.StartSearch(); }, {}});
-    t.Add({32970, QT_TRANSLATE_NOOP("Command", "Find..."), QT_TRANSLATE_NOOP("Command", "名前で探す"), [](CommandHost& host) { host.FindByName(); }, {}});
-    t.Add({32862, QT_TRANSLATE_NOOP("Command", "zoom navigator"), QT_TRANSLATE_NOOP("Command", "ナビ"), [](CommandHost& host) { host.ShowNavigator(); },
-           [](const CommandHost& host) { return CommandUi{host.View().navigator.has_value(), {}, {}}; }});
+    t.Add({32944,
+           QT_TRANSLATE_NOOP("Command", "search"),
+           QT_TRANSLATE_NOOP("Command", "検索"),
+           [](CommandHost& host) { host.StartSearch(); },
+           {}});
+    t.Add({32970,
+           QT_TRANSLATE_NOOP("Command", "Find..."),
+           QT_TRANSLATE_NOOP("Command", "名前で探す"),
+           [](CommandHost& host) { host.FindByName(); },
+           {}});
+    t.Add({32862, QT_TRANSLATE_NOOP("Command", "zoom navigator"), QT_TRANSLATE_NOOP("Command", "ナビ"),
+           [](CommandHost& host) { host.ShowNavigator(); },
+           [](const CommandHost& host) {
+               return CommandUi{host.View().navigator.has_value(), {}, {}};
+           }});
 }
 
 } // namespace nokra

@@ -89,11 +89,13 @@ Run Rate(int rate, const char* note)
 
 void AddTelescopeCommands(CommandTable& t)
 {
-    t.Add({32873, QT_TRANSLATE_NOOP("Command", "use telescope"), QT_TRANSLATE_NOOP("Command", "望遠鏡設定"), UseTelescope, [](const CommandHost& host) {
+    t.Add({32873, QT_TRANSLATE_NOOP("Command", "use telescope"), QT_TRANSLATE_NOOP("Command", "望遠鏡設定"),
+           UseTelescope, [](const CommandHost& host) {
                const bool on = host.View().settings.m_telescopeControl != 0;
                CommandUi ui;
                ui.checked = on;
-               ui.text = on ? QCoreApplication::translate("Command", "Stop TSC") : QCoreApplication::translate("Command", "Use TSC");
+               ui.text = on ? QCoreApplication::translate("Command", "Stop TSC")
+                            : QCoreApplication::translate("Command", "Use TSC");
                return ui;
            }});
     t.Add({32868, QT_TRANSLATE_NOOP("Command", "open TSC"), QT_TRANSLATE_NOOP("Command", "望遠鏡制御"),
@@ -113,12 +115,18 @@ void AddTelescopeCommands(CommandTable& t)
                    telescope->ShowTelescopePointing();
            },
            EnabledWithTelescope()});
-    t.Add({32887, QT_TRANSLATE_NOOP("Command", "telescope east"), "", Move('e', QT_TRANSLATE_NOOP("Command", "Left--->    　　　")), EnabledWithTelescope()});
-    t.Add({32888, QT_TRANSLATE_NOOP("Command", "telescope high speed"), "", Rate(4, QT_TRANSLATE_NOOP("Command", "HighSpeed　　　")), EnabledWithTelescope()});
-    t.Add({32889, QT_TRANSLATE_NOOP("Command", "telescope low speed"), "", Rate(2, QT_TRANSLATE_NOOP("Command", "LowSpeed    　　")), EnabledWithTelescope()});
-    t.Add({32890, QT_TRANSLATE_NOOP("Command", "telescope west"), "", Move('w', QT_TRANSLATE_NOOP("Command", "right       　　　")), EnabledWithTelescope()});
-    t.Add({32891, QT_TRANSLATE_NOOP("Command", "telescope north"), "", Move('n', QT_TRANSLATE_NOOP("Command", "High        　　　")), EnabledWithTelescope()});
-    t.Add({32892, QT_TRANSLATE_NOOP("Command", "telescope south"), "", Move('s', QT_TRANSLATE_NOOP("Command", "Low        　　　")), EnabledWithTelescope()});
+    t.Add({32887, QT_TRANSLATE_NOOP("Command", "telescope east"), "",
+           Move('e', QT_TRANSLATE_NOOP("Command", "Left--->    　　　")), EnabledWithTelescope()});
+    t.Add({32888, QT_TRANSLATE_NOOP("Command", "telescope high speed"), "",
+           Rate(4, QT_TRANSLATE_NOOP("Command", "HighSpeed　　　")), EnabledWithTelescope()});
+    t.Add({32889, QT_TRANSLATE_NOOP("Command", "telescope low speed"), "",
+           Rate(2, QT_TRANSLATE_NOOP("Command", "LowSpeed    　　")), EnabledWithTelescope()});
+    t.Add({32890, QT_TRANSLATE_NOOP("Command", "telescope west"), "",
+           Move('w', QT_TRANSLATE_NOOP("Command", "right       　　　")), EnabledWithTelescope()});
+    t.Add({32891, QT_TRANSLATE_NOOP("Command", "telescope north"), "",
+           Move('n', QT_TRANSLATE_NOOP("Command", "High        　　　")), EnabledWithTelescope()});
+    t.Add({32892, QT_TRANSLATE_NOOP("Command", "telescope south"), "",
+           Move('s', QT_TRANSLATE_NOOP("Command", "Low        　　　")), EnabledWithTelescope()});
 }
 
 } // namespace nokra

@@ -118,7 +118,8 @@ CommandUi TickIntervalUi(const CommandHost& host)
     if (S(host).m_autoUpdate)
         return CommandUi{false, host.View().m_animating, {}};
     return CommandUi{true, host.View().m_animating,
-                     StepText(S(host), StepTextStyle::TickInterval) + QCoreApplication::translate("Command", "Tick Interval")};
+                     StepText(S(host), StepTextStyle::TickInterval)
+                         + QCoreApplication::translate("Command", "Tick Interval")};
 }
 
 CommandUi RotateUi(const CommandHost& host)
@@ -127,7 +128,8 @@ CommandUi RotateUi(const CommandHost& host)
         return CommandUi{true, S(host).m_rotateRight, QCoreApplication::translate("Command", "Rotation")};
     if (host.View().m_animating)
         return CommandUi{false, {}, QCoreApplication::translate("Command", "-----")};
-    return CommandUi{true, {}, StepText(S(host), StepTextStyle::Rotate) + QCoreApplication::translate("Command", " + ")};
+    return CommandUi{
+        true, {}, StepText(S(host), StepTextStyle::Rotate) + QCoreApplication::translate("Command", " + ")};
 }
 
 CommandUi EnabledUnlessAutoUpdate(const CommandHost& host) { return CommandUi{!S(host).m_autoUpdate, {}, {}}; }
@@ -136,19 +138,31 @@ CommandUi EnabledUnlessAutoUpdate(const CommandHost& host) { return CommandUi{!S
 
 void AddTimeStepCommands(CommandTable& t)
 {
-    t.Add({32777, QT_TRANSLATE_NOOP("Command", "Set Now"), QT_TRANSLATE_NOOP("Command", "現在時刻"), SetNow, [](const CommandHost& host) {
+    t.Add({32777, QT_TRANSLATE_NOOP("Command", "Set Now"), QT_TRANSLATE_NOOP("Command", "現在時刻"), SetNow,
+           [](const CommandHost& host) {
                const bool animating = host.View().m_animating;
-               return CommandUi{true, {}, animating ? QCoreApplication::translate("Command", "Stop Ticking") : QCoreApplication::translate("Command", "Set Now")};
+               return CommandUi{true,
+                                {},
+                                animating ? QCoreApplication::translate("Command", "Stop Ticking")
+                                          : QCoreApplication::translate("Command", "Set Now")};
            }});
-    t.Add({32778, QT_TRANSLATE_NOOP("Command", "Auto update"), QT_TRANSLATE_NOOP("Command", "自動更新"), ToggleAutoUpdate,
-           [](const CommandHost& host) { return CommandUi{true, S(host).m_autoUpdate, {}}; }});
+    t.Add({32778, QT_TRANSLATE_NOOP("Command", "Auto update"), QT_TRANSLATE_NOOP("Command", "自動更新"),
+           ToggleAutoUpdate, [](const CommandHost& host) {
+               return CommandUi{true, S(host).m_autoUpdate, {}};
+           }});
     t.Add({32875, QT_TRANSLATE_NOOP("Command", "Tick Interval"), "", ToggleAnimation, TickIntervalUi});
     t.Add({32876, QT_TRANSLATE_NOOP("Command", "Select interval"), "", ChooseInterval, EnabledUnlessAutoUpdate});
     t.Add({32839, QT_TRANSLATE_NOOP("Command", "rotate"), "", Rotate, RotateUi});
-    t.Add({32874, QT_TRANSLATE_NOOP("Command", "over write"), "", ToggleOverWrite,
-           [](const CommandHost& host) { return CommandUi{true, host.View().m_overWrite, {}}; }});
-    t.Add({32776, QT_TRANSLATE_NOOP("Command", "Date,Time"), QT_TRANSLATE_NOOP("Command", "日時を設定"), EnterDateTime, EnabledUnlessAutoUpdate});
-    t.Add({32826, QT_TRANSLATE_NOOP("Command", "Today"), QT_TRANSLATE_NOOP("Command", "今日のデータ"), [](CommandHost& host) { host.ShowToday(); }, {}});
+    t.Add({32874, QT_TRANSLATE_NOOP("Command", "over write"), "", ToggleOverWrite, [](const CommandHost& host) {
+               return CommandUi{true, host.View().m_overWrite, {}};
+           }});
+    t.Add({32776, QT_TRANSLATE_NOOP("Command", "Date,Time"), QT_TRANSLATE_NOOP("Command", "日時を設定"), EnterDateTime,
+           EnabledUnlessAutoUpdate});
+    t.Add({32826,
+           QT_TRANSLATE_NOOP("Command", "Today"),
+           QT_TRANSLATE_NOOP("Command", "今日のデータ"),
+           [](CommandHost& host) { host.ShowToday(); },
+           {}});
     t.Add({57664, QT_TRANSLATE_NOOP("Command", "About Nokra..."), "", [](CommandHost& host) { host.ShowAbout(); }, {}});
 }
 

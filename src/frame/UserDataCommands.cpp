@@ -46,10 +46,22 @@ std::function<void(CommandHost&)> Description(bool edit)
 
 void AddUserDataCommands(CommandTable& t)
 {
-    t.Add({32852, QT_TRANSLATE_NOOP("Command", "register "), "", [](CommandHost& host) { StopForUserTapDialog(host, false); }, {}});
-    t.Add({32854, QT_TRANSLATE_NOOP("Command", "change,delete"), "", [](CommandHost& host) { StopForUserTapDialog(host, true); }, {}});
+    t.Add({32852,
+           QT_TRANSLATE_NOOP("Command", "register "),
+           "",
+           [](CommandHost& host) { StopForUserTapDialog(host, false); },
+           {}});
+    t.Add({32854,
+           QT_TRANSLATE_NOOP("Command", "change,delete"),
+           "",
+           [](CommandHost& host) { StopForUserTapDialog(host, true); },
+           {}});
     t.Add({32850, QT_TRANSLATE_NOOP("Command", "Add-IN"), "", With(&UserDataActions::EditAddIns), {}});
-    t.Add({32877, QT_TRANSLATE_NOOP("Command", "save screen as JPG"), QT_TRANSLATE_NOOP("Command", "画面COPY"), With(&UserDataActions::SaveScreenAsJpeg), {}});
+    t.Add({32877,
+           QT_TRANSLATE_NOOP("Command", "save screen as JPG"),
+           QT_TRANSLATE_NOOP("Command", "画面COPY"),
+           With(&UserDataActions::SaveScreenAsJpeg),
+           {}});
     t.Add({32933, QT_TRANSLATE_NOOP("Command", "ｘｘｘ座の説明"), "", Description(false), {}});
     t.Add({32960, QT_TRANSLATE_NOOP("Command", "ｘｘｘ座の説明を編集"), "", Description(true), {}});
 }

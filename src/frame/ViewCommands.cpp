@@ -169,11 +169,13 @@ Run ConstellationFileOption(bool ViewSettings::*field, bool lines)
             s.*field = true;
             const QString path = lines ? host.ConstellationLinePath() : host.ConstellationFigurePath();
             if (host.FileExists(path)) {
-                host.ShowNote(lines ? QCoreApplication::translate("Command", "Conste.line") : QCoreApplication::translate("Command", "Conste. pict"));
+                host.ShowNote(lines ? QCoreApplication::translate("Command", "Conste.line")
+                                    : QCoreApplication::translate("Command", "Conste. pict"));
             } else {
                 s.*field = false;
-                host.Error(lines ? QCoreApplication::translate("Command", "Can't find nokraline.dat (constellation line data)")
-                                 : QCoreApplication::translate("Command", "Can't find NokraConste.dat"));
+                host.Error(
+                    lines ? QCoreApplication::translate("Command", "Can't find nokraline.dat (constellation line data)")
+                          : QCoreApplication::translate("Command", "Can't find NokraConste.dat"));
             }
         }
         if (lines)
@@ -184,17 +186,27 @@ Run ConstellationFileOption(bool ViewSettings::*field, bool lines)
 
 void AddScreenCommands(CommandTable& t)
 {
-    t.Add({32801, QT_TRANSLATE_NOOP("Command", "all sky mode"), QT_TRANSLATE_NOOP("Command", "早見"), SaveRefresh(ToggleAllSky), ModeIs(ScreenMode::AllSky)});
-    t.Add({32810, QT_TRANSLATE_NOOP("Command", "Planet screen"), QT_TRANSLATE_NOOP("Command", "日芯座標"), SaveRefresh(TogglePlanetScreen), ModeIs(ScreenMode::PlanetScreen)});
-    t.Add({32806, QT_TRANSLATE_NOOP("Command", "poler screen"), QT_TRANSLATE_NOOP("Command", "極軸調整"), SaveRefresh(TogglePolarScreen, false),
-           ModeIs(ScreenMode::PolarAlignment)});
+    t.Add({32801, QT_TRANSLATE_NOOP("Command", "all sky mode"), QT_TRANSLATE_NOOP("Command", "早見"),
+           SaveRefresh(ToggleAllSky), ModeIs(ScreenMode::AllSky)});
+    t.Add({32810, QT_TRANSLATE_NOOP("Command", "Planet screen"), QT_TRANSLATE_NOOP("Command", "日芯座標"),
+           SaveRefresh(TogglePlanetScreen), ModeIs(ScreenMode::PlanetScreen)});
+    t.Add({32806, QT_TRANSLATE_NOOP("Command", "poler screen"), QT_TRANSLATE_NOOP("Command", "極軸調整"),
+           SaveRefresh(TogglePolarScreen, false), ModeIs(ScreenMode::PolarAlignment)});
     t.Add({32797, QT_TRANSLATE_NOOP("Command", "top of the sky"), "",
-           SaveRefresh([](ViewState& v) { v.settings.m_screenMode = ScreenMode::TopOfSky; return QCoreApplication::translate("Command", "Top of the sky"); },
-                       false),
+           SaveRefresh(
+               [](ViewState& v) {
+                   v.settings.m_screenMode = ScreenMode::TopOfSky;
+                   return QCoreApplication::translate("Command", "Top of the sky");
+               },
+               false),
            ModeIs(ScreenMode::TopOfSky)});
     t.Add({32934, QT_TRANSLATE_NOOP("Command", "direction mode"), "",
-           SaveRefresh([](ViewState& v) { v.settings.m_screenMode = ScreenMode::Direction; return QCoreApplication::translate("Command", "Direction"); },
-                       false),
+           SaveRefresh(
+               [](ViewState& v) {
+                   v.settings.m_screenMode = ScreenMode::Direction;
+                   return QCoreApplication::translate("Command", "Direction");
+               },
+               false),
            ModeIs(ScreenMode::Direction)});
     t.Add({32860, QT_TRANSLATE_NOOP("Command", "zoom"), QT_TRANSLATE_NOOP("Command", "拡大表示画面"),
            [](CommandHost& host) {
@@ -210,10 +222,14 @@ void AddScreenCommands(CommandTable& t)
                return Text(QCoreApplication::translate("Command", "Zoom"), false);
            }});
 
-    t.Add({32796, QT_TRANSLATE_NOOP("Command", "East"), QT_TRANSLATE_NOOP("Command", "東の空"), Direction(2), [](const CommandHost& h) { return Check(S(h).m_direction == 2); }});
-    t.Add({32798, QT_TRANSLATE_NOOP("Command", "South"), QT_TRANSLATE_NOOP("Command", "南の空"), Direction(3), [](const CommandHost& h) { return Check(S(h).m_direction == 3); }});
-    t.Add({32799, QT_TRANSLATE_NOOP("Command", "West"), QT_TRANSLATE_NOOP("Command", "西の空"), Direction(0), [](const CommandHost& h) { return Check(S(h).m_direction == 0); }});
-    t.Add({32800, QT_TRANSLATE_NOOP("Command", "North"), QT_TRANSLATE_NOOP("Command", "北の空"), Direction(1), [](const CommandHost& h) { return Check(S(h).m_direction == 1); }});
+    t.Add({32796, QT_TRANSLATE_NOOP("Command", "East"), QT_TRANSLATE_NOOP("Command", "東の空"), Direction(2),
+           [](const CommandHost& h) { return Check(S(h).m_direction == 2); }});
+    t.Add({32798, QT_TRANSLATE_NOOP("Command", "South"), QT_TRANSLATE_NOOP("Command", "南の空"), Direction(3),
+           [](const CommandHost& h) { return Check(S(h).m_direction == 3); }});
+    t.Add({32799, QT_TRANSLATE_NOOP("Command", "West"), QT_TRANSLATE_NOOP("Command", "西の空"), Direction(0),
+           [](const CommandHost& h) { return Check(S(h).m_direction == 0); }});
+    t.Add({32800, QT_TRANSLATE_NOOP("Command", "North"), QT_TRANSLATE_NOOP("Command", "北の空"), Direction(1),
+           [](const CommandHost& h) { return Check(S(h).m_direction == 1); }});
 
     t.Add({32805, QT_TRANSLATE_NOOP("Command", "90"), "", Height(0), [](const CommandHost& host) {
                CommandUi ui = Check(S(host).m_viewHeight == 0);
@@ -221,15 +237,32 @@ void AddScreenCommands(CommandTable& t)
                    ui.enabled = false;
                return ui;
            }});
-    t.Add({32846, QT_TRANSLATE_NOOP("Command", "60"), QT_TRANSLATE_NOOP("Command", "高い空"), Height(1), HeightRule(1)});
-    t.Add({32847, QT_TRANSLATE_NOOP("Command", "45"), QT_TRANSLATE_NOOP("Command", "中段の空"), Height(2), HeightRule(2)});
-    t.Add({32848, QT_TRANSLATE_NOOP("Command", "30"), QT_TRANSLATE_NOOP("Command", "低い空"), Height(-1), HeightRule(-1)});
+    t.Add(
+        {32846, QT_TRANSLATE_NOOP("Command", "60"), QT_TRANSLATE_NOOP("Command", "高い空"), Height(1), HeightRule(1)});
+    t.Add({32847, QT_TRANSLATE_NOOP("Command", "45"), QT_TRANSLATE_NOOP("Command", "中段の空"), Height(2),
+           HeightRule(2)});
+    t.Add({32848, QT_TRANSLATE_NOOP("Command", "30"), QT_TRANSLATE_NOOP("Command", "低い空"), Height(-1),
+           HeightRule(-1)});
 }
 
 void AddNavigationCommands(CommandTable& t)
 {
-    t.Add({32879, QT_TRANSLATE_NOOP("Command", "左"), "", [](CommandHost& host) { TurnLeft(host.View()); host.Refresh(); }, {}});
-    t.Add({32880, QT_TRANSLATE_NOOP("Command", "右"), "", [](CommandHost& host) { TurnRight(host.View()); host.Refresh(); }, {}});
+    t.Add({32879,
+           QT_TRANSLATE_NOOP("Command", "左"),
+           "",
+           [](CommandHost& host) {
+               TurnLeft(host.View());
+               host.Refresh();
+           },
+           {}});
+    t.Add({32880,
+           QT_TRANSLATE_NOOP("Command", "右"),
+           "",
+           [](CommandHost& host) {
+               TurnRight(host.View());
+               host.Refresh();
+           },
+           {}});
     t.Add({32881, QT_TRANSLATE_NOOP("Command", "上"), "",
            [](CommandHost& host) {
                if (HeightUp(host.View()))
@@ -264,56 +297,83 @@ void AddNavigationCommands(CommandTable& t)
 
 void AddDisplayToggles(CommandTable& t)
 {
-    t.Add({32779, QT_TRANSLATE_NOOP("Command", "poler"), "", Toggle(&ViewSettings::m_showPolar, QT_TRANSLATE_NOOP("Command", "Poler")), CheckedWhile(&ViewSettings::m_showPolar)});
-    t.Add({32780, QT_TRANSLATE_NOOP("Command", "enable day light"), QT_TRANSLATE_NOOP("Command", "昼光"), Toggle(&ViewSettings::m_sunOption, nullptr),
-           CheckedWhile(&ViewSettings::m_sunOption)});
-    t.Add({32789, QT_TRANSLATE_NOOP("Command", "conste. name"), QT_TRANSLATE_NOOP("Command", "星座名"), Toggle(&ViewSettings::m_constellationNames, QT_TRANSLATE_NOOP("Command", "Show conste.")),
+    t.Add({32779, QT_TRANSLATE_NOOP("Command", "poler"), "",
+           Toggle(&ViewSettings::m_showPolar, QT_TRANSLATE_NOOP("Command", "Poler")),
+           CheckedWhile(&ViewSettings::m_showPolar)});
+    t.Add({32780, QT_TRANSLATE_NOOP("Command", "enable day light"), QT_TRANSLATE_NOOP("Command", "昼光"),
+           Toggle(&ViewSettings::m_sunOption, nullptr), CheckedWhile(&ViewSettings::m_sunOption)});
+    t.Add({32789, QT_TRANSLATE_NOOP("Command", "conste. name"), QT_TRANSLATE_NOOP("Command", "星座名"),
+           Toggle(&ViewSettings::m_constellationNames, QT_TRANSLATE_NOOP("Command", "Show conste.")),
            CheckedWhile(&ViewSettings::m_constellationNames)});
-    t.Add({32790, QT_TRANSLATE_NOOP("Command", "increse size"), QT_TRANSLATE_NOOP("Command", "サイズ"), Toggle(&ViewSettings::m_bright, QT_TRANSLATE_NOOP("Command", "Increse size"), QT_TRANSLATE_NOOP("Command", "Decrese size")),
+    t.Add({32790, QT_TRANSLATE_NOOP("Command", "increse size"), QT_TRANSLATE_NOOP("Command", "サイズ"),
+           Toggle(&ViewSettings::m_bright, QT_TRANSLATE_NOOP("Command", "Increse size"),
+                  QT_TRANSLATE_NOOP("Command", "Decrese size")),
            CheckedWhile(&ViewSettings::m_bright)});
-    t.Add({32808, QT_TRANSLATE_NOOP("Command", "gorund scale"), QT_TRANSLATE_NOOP("Command", "地平"), Toggle(&ViewSettings::m_groundScale, QT_TRANSLATE_NOOP("Command", "地上スケール")),
+    t.Add({32808, QT_TRANSLATE_NOOP("Command", "gorund scale"), QT_TRANSLATE_NOOP("Command", "地平"),
+           Toggle(&ViewSettings::m_groundScale, QT_TRANSLATE_NOOP("Command", "地上スケール")),
            CheckedWhile(&ViewSettings::m_groundScale)});
-    t.Add({32811, QT_TRANSLATE_NOOP("Command", "赤道座標表示"), QT_TRANSLATE_NOOP("Command", "赤道座標"), Toggle(&ViewSettings::m_equatorGrid, QT_TRANSLATE_NOOP("Command", "赤道座標線")),
+    t.Add({32811, QT_TRANSLATE_NOOP("Command", "赤道座標表示"), QT_TRANSLATE_NOOP("Command", "赤道座標"),
+           Toggle(&ViewSettings::m_equatorGrid, QT_TRANSLATE_NOOP("Command", "赤道座標線")),
            CheckedWhile(&ViewSettings::m_equatorGrid)});
-    t.Add({32812, QT_TRANSLATE_NOOP("Command", "Messier"), QT_TRANSLATE_NOOP("Command", "メシエ表示"), Toggle(&ViewSettings::m_showMessier, QT_TRANSLATE_NOOP("Command", "メシエ")),
+    t.Add({32812, QT_TRANSLATE_NOOP("Command", "Messier"), QT_TRANSLATE_NOOP("Command", "メシエ表示"),
+           Toggle(&ViewSettings::m_showMessier, QT_TRANSLATE_NOOP("Command", "メシエ")),
            CheckedWhile(&ViewSettings::m_showMessier)});
-    t.Add({32813, QT_TRANSLATE_NOOP("Command", "increase brightness"), QT_TRANSLATE_NOOP("Command", "明るく"), Toggle(&ViewSettings::m_bright1, QT_TRANSLATE_NOOP("Command", "Bright"), QT_TRANSLATE_NOOP("Command", "Dark")),
-           CheckedWhile(&ViewSettings::m_bright1)});
-    t.Add({32814, QT_TRANSLATE_NOOP("Command", "validate blue"), QT_TRANSLATE_NOOP("Command", "青"), Toggle(&ViewSettings::m_bright2, QT_TRANSLATE_NOOP("Command", "Blue"), QT_TRANSLATE_NOOP("Command", "No blue")),
+    t.Add(
+        {32813, QT_TRANSLATE_NOOP("Command", "increase brightness"), QT_TRANSLATE_NOOP("Command", "明るく"),
+         Toggle(&ViewSettings::m_bright1, QT_TRANSLATE_NOOP("Command", "Bright"), QT_TRANSLATE_NOOP("Command", "Dark")),
+         CheckedWhile(&ViewSettings::m_bright1)});
+    t.Add({32814, QT_TRANSLATE_NOOP("Command", "validate blue"), QT_TRANSLATE_NOOP("Command", "青"),
+           Toggle(&ViewSettings::m_bright2, QT_TRANSLATE_NOOP("Command", "Blue"),
+                  QT_TRANSLATE_NOOP("Command", "No blue")),
            CheckedWhile(&ViewSettings::m_bright2)});
-    t.Add({32856, QT_TRANSLATE_NOOP("Command", "User's tap"), QT_TRANSLATE_NOOP("Command", "登録表示"), Toggle(&ViewSettings::m_tapRegEnable, QT_TRANSLATE_NOOP("Command", "Tapping")),
+    t.Add({32856, QT_TRANSLATE_NOOP("Command", "User's tap"), QT_TRANSLATE_NOOP("Command", "登録表示"),
+           Toggle(&ViewSettings::m_tapRegEnable, QT_TRANSLATE_NOOP("Command", "Tapping")),
            CheckedWhile(&ViewSettings::m_tapRegEnable)});
-    t.Add({32863, QT_TRANSLATE_NOOP("Command", "黄道座標表示"), "", Toggle(&ViewSettings::m_eclipticGrid, QT_TRANSLATE_NOOP("Command", "Moon lane")),
+    t.Add({32863, QT_TRANSLATE_NOOP("Command", "黄道座標表示"), "",
+           Toggle(&ViewSettings::m_eclipticGrid, QT_TRANSLATE_NOOP("Command", "Moon lane")),
            CheckedWhile(&ViewSettings::m_eclipticGrid)});
-    t.Add({32917, QT_TRANSLATE_NOOP("Command", "Messier numbers"), "", Toggle(&ViewSettings::m_messierNumbers, QT_TRANSLATE_NOOP("Command", "Messier")),
+    t.Add({32917, QT_TRANSLATE_NOOP("Command", "Messier numbers"), "",
+           Toggle(&ViewSettings::m_messierNumbers, QT_TRANSLATE_NOOP("Command", "Messier")),
            [](const CommandHost& host) {
                if (!S(host).m_showMessier)
                    return Enable(false);
                return Check(S(host).m_messierNumbers != 0);
            }});
-    t.Add({32918, QT_TRANSLATE_NOOP("Command", "bright star names"), "", Toggle(&ViewSettings::m_brightStarNames, QT_TRANSLATE_NOOP("Command", "BrStar")),
+    t.Add({32918, QT_TRANSLATE_NOOP("Command", "bright star names"), "",
+           Toggle(&ViewSettings::m_brightStarNames, QT_TRANSLATE_NOOP("Command", "BrStar")),
            CheckedWhile(&ViewSettings::m_brightStarNames)});
-    t.Add({32921, QT_TRANSLATE_NOOP("Command", "Show messier"), "", Toggle(&ViewSettings::m_messierJpeg, QT_TRANSLATE_NOOP("Command", "Messier pict")),
+    t.Add({32921, QT_TRANSLATE_NOOP("Command", "Show messier"), "",
+           Toggle(&ViewSettings::m_messierJpeg, QT_TRANSLATE_NOOP("Command", "Messier pict")),
            CheckedWhile(&ViewSettings::m_messierJpeg)});
-    t.Add({32922, QT_TRANSLATE_NOOP("Command", "zoom mark"), "", Toggle(&ViewSettings::m_zoomMark, QT_TRANSLATE_NOOP("Command", "ZOOM X")), CheckedWhile(&ViewSettings::m_zoomMark)});
-    t.Add({32923, QT_TRANSLATE_NOOP("Command", "real Moon"), "", Toggle(&ViewSettings::m_realMoon, QT_TRANSLATE_NOOP("Command", "Moon")), CheckedWhile(&ViewSettings::m_realMoon)});
-    t.Add({32924, QT_TRANSLATE_NOOP("Command", "Sun and Moon"), "", Toggle(&ViewSettings::m_noSun, QT_TRANSLATE_NOOP("Command", "Moon/Sun")), CheckedUnless(&ViewSettings::m_noSun)});
-    t.Add({32925, QT_TRANSLATE_NOOP("Command", "planets"), "", Toggle(&ViewSettings::m_noPlanet, QT_TRANSLATE_NOOP("Command", "Planet")), CheckedUnless(&ViewSettings::m_noPlanet)});
-    t.Add({32926, QT_TRANSLATE_NOOP("Command", "planet names"), "", Toggle(&ViewSettings::m_planetNames, QT_TRANSLATE_NOOP("Command", "Planet text")),
+    t.Add({32922, QT_TRANSLATE_NOOP("Command", "zoom mark"), "",
+           Toggle(&ViewSettings::m_zoomMark, QT_TRANSLATE_NOOP("Command", "ZOOM X")),
+           CheckedWhile(&ViewSettings::m_zoomMark)});
+    t.Add({32923, QT_TRANSLATE_NOOP("Command", "real Moon"), "",
+           Toggle(&ViewSettings::m_realMoon, QT_TRANSLATE_NOOP("Command", "Moon")),
+           CheckedWhile(&ViewSettings::m_realMoon)});
+    t.Add({32924, QT_TRANSLATE_NOOP("Command", "Sun and Moon"), "",
+           Toggle(&ViewSettings::m_noSun, QT_TRANSLATE_NOOP("Command", "Moon/Sun")),
+           CheckedUnless(&ViewSettings::m_noSun)});
+    t.Add({32925, QT_TRANSLATE_NOOP("Command", "planets"), "",
+           Toggle(&ViewSettings::m_noPlanet, QT_TRANSLATE_NOOP("Command", "Planet")),
+           CheckedUnless(&ViewSettings::m_noPlanet)});
+    t.Add({32926, QT_TRANSLATE_NOOP("Command", "planet names"), "",
+           Toggle(&ViewSettings::m_planetNames, QT_TRANSLATE_NOOP("Command", "Planet text")),
            CheckedWhile(&ViewSettings::m_planetNames)});
-    t.Add({32928, QT_TRANSLATE_NOOP("Command", "ground projection"), "", Toggle(&ViewSettings::m_horizontalMode, QT_TRANSLATE_NOOP("Command", "ground")),
+    t.Add({32928, QT_TRANSLATE_NOOP("Command", "ground projection"), "",
+           Toggle(&ViewSettings::m_horizontalMode, QT_TRANSLATE_NOOP("Command", "ground")),
            CheckedWhile(&ViewSettings::m_horizontalMode)});
 
     // Tap behaviour: saved, no redraw.
-    t.Add({32835, QT_TRANSLATE_NOOP("Command", "tap-conste.pict."), QT_TRANSLATE_NOOP("Command", "選択-星座絵"), Toggle(&ViewSettings::m_pictSmart, nullptr, nullptr, false),
-           CheckedWhile(&ViewSettings::m_pictSmart)});
-    t.Add({32836, QT_TRANSLATE_NOOP("Command", "tap-const.name"), QT_TRANSLATE_NOOP("Command", "選択-星座名"), Toggle(&ViewSettings::m_nameSmart, nullptr, nullptr, false),
-           CheckedWhile(&ViewSettings::m_nameSmart)});
+    t.Add({32835, QT_TRANSLATE_NOOP("Command", "tap-conste.pict."), QT_TRANSLATE_NOOP("Command", "選択-星座絵"),
+           Toggle(&ViewSettings::m_pictSmart, nullptr, nullptr, false), CheckedWhile(&ViewSettings::m_pictSmart)});
+    t.Add({32836, QT_TRANSLATE_NOOP("Command", "tap-const.name"), QT_TRANSLATE_NOOP("Command", "選択-星座名"),
+           Toggle(&ViewSettings::m_nameSmart, nullptr, nullptr, false), CheckedWhile(&ViewSettings::m_nameSmart)});
     t.Add({32841, QT_TRANSLATE_NOOP("Command", "tap-conste.line"), QT_TRANSLATE_NOOP("Command", "選択-星座線"),
            Toggle(&ViewSettings::m_constLinesSelected, nullptr, nullptr, false),
            CheckedWhile(&ViewSettings::m_constLinesSelected)});
-    t.Add({32842, QT_TRANSLATE_NOOP("Command", "no tap direction"), QT_TRANSLATE_NOOP("Command", "タップで方向無し"), Toggle(&ViewSettings::m_tapNoDir, nullptr, nullptr, false),
-           CheckedWhile(&ViewSettings::m_tapNoDir)});
+    t.Add({32842, QT_TRANSLATE_NOOP("Command", "no tap direction"), QT_TRANSLATE_NOOP("Command", "タップで方向無し"),
+           Toggle(&ViewSettings::m_tapNoDir, nullptr, nullptr, false), CheckedWhile(&ViewSettings::m_tapNoDir)});
 
     const auto tapMenu = [](TapMenu menu) {
         return [menu](CommandHost& host) {
@@ -321,17 +381,20 @@ void AddDisplayToggles(CommandTable& t)
             host.SaveSettings();
         };
     };
-    t.Add({32821, QT_TRANSLATE_NOOP("Command", "tap-menu:view"), QT_TRANSLATE_NOOP("Command", "選択-表示メニュー"), tapMenu(TapMenu::View), CheckedWhile(&ViewSettings::m_popup)});
-    t.Add({32851, QT_TRANSLATE_NOOP("Command", "tap-menu:User's"), QT_TRANSLATE_NOOP("Command", "選択-登録メニュー"), tapMenu(TapMenu::User), CheckedWhile(&ViewSettings::m_popup2)});
+    t.Add({32821, QT_TRANSLATE_NOOP("Command", "tap-menu:view"), QT_TRANSLATE_NOOP("Command", "選択-表示メニュー"),
+           tapMenu(TapMenu::View), CheckedWhile(&ViewSettings::m_popup)});
+    t.Add({32851, QT_TRANSLATE_NOOP("Command", "tap-menu:User's"), QT_TRANSLATE_NOOP("Command", "選択-登録メニュー"),
+           tapMenu(TapMenu::User), CheckedWhile(&ViewSettings::m_popup2)});
     // The telescope tap menu is offered only with telescope control.
-    t.Add({32871, QT_TRANSLATE_NOOP("Command", "tap-menu:telescope"), QT_TRANSLATE_NOOP("Command", "選択-望遠鏡"), tapMenu(TapMenu::Telescope), [](const CommandHost& host) {
+    t.Add({32871, QT_TRANSLATE_NOOP("Command", "tap-menu:telescope"), QT_TRANSLATE_NOOP("Command", "選択-望遠鏡"),
+           tapMenu(TapMenu::Telescope), [](const CommandHost& host) {
                return S(host).m_telescopeControl ? Check(S(host).m_popupTs) : Enable(false);
            }});
 
-    t.Add({32822, QT_TRANSLATE_NOOP("Command", "conste. pict"), QT_TRANSLATE_NOOP("Command", "星座絵"), ConstellationFileOption(&ViewSettings::m_showFigures, false),
-           CheckedWhile(&ViewSettings::m_showFigures)});
-    t.Add({32840, QT_TRANSLATE_NOOP("Command", "conste. line"), QT_TRANSLATE_NOOP("Command", "星座線"), ConstellationFileOption(&ViewSettings::m_constLines, true),
-           CheckedWhile(&ViewSettings::m_constLines)});
+    t.Add({32822, QT_TRANSLATE_NOOP("Command", "conste. pict"), QT_TRANSLATE_NOOP("Command", "星座絵"),
+           ConstellationFileOption(&ViewSettings::m_showFigures, false), CheckedWhile(&ViewSettings::m_showFigures)});
+    t.Add({32840, QT_TRANSLATE_NOOP("Command", "conste. line"), QT_TRANSLATE_NOOP("Command", "星座線"),
+           ConstellationFileOption(&ViewSettings::m_constLines, true), CheckedWhile(&ViewSettings::m_constLines)});
 
     t.Add({32961, QT_TRANSLATE_NOOP("Command", "milkey way"), QT_TRANSLATE_NOOP("Command", "天の川"),
            [](CommandHost& host) {
@@ -351,14 +414,20 @@ void AddColourCommands(CommandTable& t)
                host.Refresh();
            },
            [](const CommandHost& host) {
-               return Text(S(host).m_allRed ? QCoreApplication::translate("Command", "Red viewing") : QCoreApplication::translate("Command", "Red view"), S(host).m_allRed);
+               return Text(S(host).m_allRed ? QCoreApplication::translate("Command", "Red viewing")
+                                            : QCoreApplication::translate("Command", "Red view"),
+                           S(host).m_allRed);
            }});
-    t.Add({32807, QT_TRANSLATE_NOOP("Command", "WB view"), QT_TRANSLATE_NOOP("Command", "黒"), SaveRefresh(ToggleBlackBack, false), [](const CommandHost& host) {
-               return Text(S(host).m_blackBack ? QCoreApplication::translate("Command", "WB viewing") : QCoreApplication::translate("Command", "WB view"),
+    t.Add({32807, QT_TRANSLATE_NOOP("Command", "WB view"), QT_TRANSLATE_NOOP("Command", "黒"),
+           SaveRefresh(ToggleBlackBack, false), [](const CommandHost& host) {
+               return Text(S(host).m_blackBack ? QCoreApplication::translate("Command", "WB viewing")
+                                               : QCoreApplication::translate("Command", "WB view"),
                            S(host).m_blackBack);
            }});
-    t.Add({32858, QT_TRANSLATE_NOOP("Command", "BW view"), QT_TRANSLATE_NOOP("Command", "白"), SaveRefresh(ToggleWhiteBack, false), [](const CommandHost& host) {
-               return Text(S(host).m_whiteBack ? QCoreApplication::translate("Command", "BW viewing") : QCoreApplication::translate("Command", "BW view"),
+    t.Add({32858, QT_TRANSLATE_NOOP("Command", "BW view"), QT_TRANSLATE_NOOP("Command", "白"),
+           SaveRefresh(ToggleWhiteBack, false), [](const CommandHost& host) {
+               return Text(S(host).m_whiteBack ? QCoreApplication::translate("Command", "BW viewing")
+                                               : QCoreApplication::translate("Command", "BW view"),
                            S(host).m_whiteBack);
            }});
     t.Add({32791, QT_TRANSLATE_NOOP("Command", "color"), "",
@@ -368,7 +437,9 @@ void AddColourCommands(CommandTable& t)
                host.Refresh();
            },
            [](const CommandHost& host) {
-               return Text(S(host).m_noColor ? QCoreApplication::translate("Command", "Color") : QCoreApplication::translate("Command", "Color..."), !S(host).m_noColor);
+               return Text(S(host).m_noColor ? QCoreApplication::translate("Command", "Color")
+                                             : QCoreApplication::translate("Command", "Color..."),
+                           !S(host).m_noColor);
            }});
 
     const auto step = [](QString (*op)(ViewState&, int), int delta) {
@@ -407,10 +478,13 @@ void AddColourCommands(CommandTable& t)
             host.ShowNote(QString::asprintf("Light %d", s.m_reduce));
         };
     };
-    t.Add({32941, QT_TRANSLATE_NOOP("Command", "light pollution +1"), "", light(+1), [](const CommandHost& h) { return Enable(S(h).m_reduce < 20); }});
-    t.Add({32942, QT_TRANSLATE_NOOP("Command", "light pollution -1"), "", light(-1), [](const CommandHost& h) { return Enable(S(h).m_reduce > 0); }});
+    t.Add({32941, QT_TRANSLATE_NOOP("Command", "light pollution +1"), "", light(+1),
+           [](const CommandHost& h) { return Enable(S(h).m_reduce < 20); }});
+    t.Add({32942, QT_TRANSLATE_NOOP("Command", "light pollution -1"), "", light(-1),
+           [](const CommandHost& h) { return Enable(S(h).m_reduce > 0); }});
 
-    t.Add({32936, QT_TRANSLATE_NOOP("Command", "flash ground scale"), "", [](CommandHost& host) {
+    t.Add({32936, QT_TRANSLATE_NOOP("Command", "flash ground scale"), "",
+           [](CommandHost& host) {
                if (!S(host).m_groundScale)
                    host.FlashGroundScale();
            },
@@ -425,43 +499,53 @@ void AddTimeCommands(CommandTable& t)
     t.Add({32930, QT_TRANSLATE_NOOP("Command", "-1 hour"), "", MoveTime(-1, 0), EnabledUnlessAutoUpdate()});
     t.Add({32931, QT_TRANSLATE_NOOP("Command", "+10 minutes"), "", MoveTime(0, 10), EnabledUnlessAutoUpdate()});
     t.Add({32932, QT_TRANSLATE_NOOP("Command", "-10 minutes"), "", MoveTime(0, -10), EnabledUnlessAutoUpdate()});
-
 }
 
 void AddPopupCommands(CommandTable& t)
 {
-    t.Add({32818, QT_TRANSLATE_NOOP("Command", "all conste."), "",
+    t.Add({32818,
+           QT_TRANSLATE_NOOP("Command", "all conste."),
+           "",
            [](CommandHost& host) {
                S(host).m_selectedConstOnly = false;
                host.Refresh();
            },
            {}});
-    t.Add({32819, QT_TRANSLATE_NOOP("Command", "show all star"), "",
+    t.Add({32819,
+           QT_TRANSLATE_NOOP("Command", "show all star"),
+           "",
            [](CommandHost& host) {
                S(host).m_magLimit = 7;
                host.Refresh();
            },
            {}});
-    t.Add({32820, QT_TRANSLATE_NOOP("Command", "ｘｘｘ座のみ表示"), "",
+    t.Add({32820,
+           QT_TRANSLATE_NOOP("Command", "ｘｘｘ座のみ表示"),
+           "",
            [](CommandHost& host) {
                S(host).m_selectedConstOnly = true;
                host.RebuildSelectionMask();
                host.Refresh();
            },
            {}});
-    t.Add({32824, QT_TRANSLATE_NOOP("Command", "4等星まで表示"), "",
+    t.Add({32824,
+           QT_TRANSLATE_NOOP("Command", "4等星まで表示"),
+           "",
            [](CommandHost& host) {
                S(host).m_magLimit = host.Settings().GetProfileInt("POPUPMENU", "MAG", 4);
                host.Refresh();
            },
            {}});
     t.Add({32825, QT_TRANSLATE_NOOP("Command", "close"), "", [](CommandHost&) {}, {}});
-    t.Add({32865, QT_TRANSLATE_NOOP("Command", "full screen"), "", {}, [](const CommandHost&) { return Enable(false); }});
+    t.Add(
+        {32865, QT_TRANSLATE_NOOP("Command", "full screen"), "", {}, [](const CommandHost&) { return Enable(false); }});
 }
 
 void AddSettingDialogs(CommandTable& t)
 {
-    t.Add({32774, QT_TRANSLATE_NOOP("Command", "Area"), QT_TRANSLATE_NOOP("Command", "観測場所を選択"),
+    t.Add({32774,
+           QT_TRANSLATE_NOOP("Command", "Area"),
+           QT_TRANSLATE_NOOP("Command", "観測場所を選択"),
            [](CommandHost& host) {
                PlaceFields place = PlaceFieldsFrom(S(host));
                if (!host.AskLocation(place))
@@ -472,7 +556,9 @@ void AddSettingDialogs(CommandTable& t)
                host.Refresh();
            },
            {}});
-    t.Add({32823, QT_TRANSLATE_NOOP("Command", "coloer selection"), QT_TRANSLATE_NOOP("Command", "色指定"),
+    t.Add({32823,
+           QT_TRANSLATE_NOOP("Command", "coloer selection"),
+           QT_TRANSLATE_NOOP("Command", "色指定"),
            [](CommandHost& host) {
                // The dialog edits the view's table in place; cancel takes the
                // stored colours back.
@@ -484,7 +570,9 @@ void AddSettingDialogs(CommandTable& t)
                host.Refresh();
            },
            {}});
-    t.Add({32838, QT_TRANSLATE_NOOP("Command", "conte. selection"), QT_TRANSLATE_NOOP("Command", "星座選択"),
+    t.Add({32838,
+           QT_TRANSLATE_NOOP("Command", "conte. selection"),
+           QT_TRANSLATE_NOOP("Command", "星座選択"),
            [](CommandHost& host) {
                ViewState& v = host.View();
                bool selectOnly = v.settings.m_selectedConstOnly;
@@ -500,7 +588,6 @@ void AddSettingDialogs(CommandTable& t)
                host.Refresh();
            },
            {}});
-
 }
 
 } // namespace

@@ -24,7 +24,9 @@ QString OpenUserTapTarget(const QString& target, const QString& dataFolder)
     const QString name = target.trimmed();
     const QUrl url(name, QUrl::StrictMode);
     if (url.isValid() && (url.scheme() == "http" || url.scheme() == "https"))
-        return QDesktopServices::openUrl(url) ? QString() : QCoreApplication::translate("UserTapLauncher", "Can't open %1").arg(name);
+        return QDesktopServices::openUrl(url)
+                   ? QString()
+                   : QCoreApplication::translate("UserTapLauncher", "Can't open %1").arg(name);
 
     const QFileInfo file(QDir(dataFolder).absoluteFilePath(name));
     if (name.isEmpty() || !file.exists())

@@ -66,7 +66,10 @@ struct GridPen {
     void Label(const ScreenPoint& p, const QString& text) { ctx.dc.TextOut(p.x, p.y, text); }
 };
 
-QString GridLabel(int hours, int degrees) { return QCoreApplication::translate("Grids", "%1h %2ﾟ").arg(hours).arg(degrees); }
+QString GridLabel(int hours, int degrees)
+{
+    return QCoreApplication::translate("Grids", "%1h %2ﾟ").arg(hours).arg(degrees);
+}
 
 void UseSlot(FrameContext& ctx, int slot)
 {

@@ -18,8 +18,12 @@ struct Ring {
 
 // From the outside in.
 constexpr Ring kRings[] = {
-    {12, astro::Saturn, QT_TRANSLATE_NOOP("PlanetScreen", "土")}, {8, astro::Jupiter, QT_TRANSLATE_NOOP("PlanetScreen", "木")}, {4, astro::Mars, QT_TRANSLATE_NOOP("PlanetScreen", "火")},
-    {3, 9, QT_TRANSLATE_NOOP("PlanetScreen", "地")},              {2, astro::Venus, QT_TRANSLATE_NOOP("PlanetScreen", "金")},   {1, astro::Mercury, QT_TRANSLATE_NOOP("PlanetScreen", "水")},
+    {12, astro::Saturn, QT_TRANSLATE_NOOP("PlanetScreen", "土")},
+    {8, astro::Jupiter, QT_TRANSLATE_NOOP("PlanetScreen", "木")},
+    {4, astro::Mars, QT_TRANSLATE_NOOP("PlanetScreen", "火")},
+    {3, 9, QT_TRANSLATE_NOOP("PlanetScreen", "地")},
+    {2, astro::Venus, QT_TRANSLATE_NOOP("PlanetScreen", "金")},
+    {1, astro::Mercury, QT_TRANSLATE_NOOP("PlanetScreen", "水")},
 };
 
 } // namespace
@@ -52,7 +56,8 @@ void DrawPlanetScreen(FrameContext& ctx)
 
     // The displayed local date and time (the record is local time already).
     const astro::DateTime& t = v.m_dateTime;
-    const QString date = QCoreApplication::translate("PlanetScreen", "%1年%2月%3日").arg(t.year).arg(t.month).arg(t.day);
+    const QString date =
+        QCoreApplication::translate("PlanetScreen", "%1年%2月%3日").arg(t.year).arg(t.month).arg(t.day);
     const QString time = QCoreApplication::translate("PlanetScreen", "%1時%2分").arg(t.hour).arg(t.minute);
     const TextSize dateSize = dc.GetTextExtent(date);
     const TextSize timeSize = dc.GetTextExtent(time);

@@ -259,7 +259,9 @@ void ObservationTexts(FrameContext& ctx)
     if (s.m_noKansoku == 0) {
         dc.TextOut(0, d - 3 * h - 2, LongitudeText(s.m_longDeg, s.m_longMin));
         dc.TextOut(0, d - 2 * h - 1, LatitudeText(s.m_latDeg, s.m_latMin));
-        dc.TextOut(0, d - h, QCoreApplication::translate("FrameLayers", "Area：%1").arg(TranslatedText("Place", s.m_locationName)));
+        dc.TextOut(
+            0, d - h,
+            QCoreApplication::translate("FrameLayers", "Area：%1").arg(TranslatedText("Place", s.m_locationName)));
     }
     const QString date = QString::asprintf("%d/%d/%d", v.m_dateTime.year, v.m_dateTime.month, v.m_dateTime.day);
     const QString time = QString::asprintf("%d:%d", v.m_dateTime.hour, v.m_dateTime.minute);

@@ -16,11 +16,11 @@ UiLanguage g_current = UiLanguage::C;
 
 UiLanguage LanguageOfName(const QString& name)
 {
-    if (name.isEmpty() || name == QLatin1String("C") || name.startsWith(QLatin1String("C.")) ||
-        name.startsWith(QLatin1String("C@")) || name == QLatin1String("POSIX"))
+    if (name.isEmpty() || name == QLatin1String("C") || name.startsWith(QLatin1String("C."))
+        || name.startsWith(QLatin1String("C@")) || name == QLatin1String("POSIX"))
         return UiLanguage::C;
-    if (name == QLatin1String("ja") || name.startsWith(QLatin1String("ja_")) ||
-        name.startsWith(QLatin1String("ja.")) || name.startsWith(QLatin1String("ja-")))
+    if (name == QLatin1String("ja") || name.startsWith(QLatin1String("ja_")) || name.startsWith(QLatin1String("ja."))
+        || name.startsWith(QLatin1String("ja-")))
         return UiLanguage::Japanese;
     return UiLanguage::English;
 }

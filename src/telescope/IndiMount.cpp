@@ -177,7 +177,8 @@ bool IndiMount::Connect()
     client_->watchDevice(m_indiDevice.toUtf8().constData());
     client_->setConnectionTimeout(static_cast<uint32_t>(limits_.serverSeconds), 0);
     if (!client_->connectServer()) {
-        openError_ = QCoreApplication::translate("IndiMount", "No INDI server answers at %1:%2").arg(m_indiHost).arg(m_indiPort);
+        openError_ =
+            QCoreApplication::translate("IndiMount", "No INDI server answers at %1:%2").arg(m_indiHost).arg(m_indiPort);
         client_.reset();
         return false;
     }
@@ -192,7 +193,8 @@ bool IndiMount::Connect()
     if (!seen_.connected) {
         client_->connectDevice(m_indiDevice.toUtf8().constData());
         if (!WaitFor([this] { return seen_.connected; }, limits_.deviceMs)) {
-            openError_ = QCoreApplication::translate("IndiMount", "The INDI telescope \"%1\" does not connect").arg(m_indiDevice);
+            openError_ = QCoreApplication::translate("IndiMount", "The INDI telescope \"%1\" does not connect")
+                             .arg(m_indiDevice);
             if (!seen_.lastMessage.empty())
                 openError_ += QStringLiteral(": ") + QString::fromStdString(seen_.lastMessage);
             Disconnect();
@@ -200,7 +202,8 @@ bool IndiMount::Connect()
         }
     }
     if (!WaitFor([this] { return seen_.haveCoordinates; }, limits_.deviceMs)) {
-        openError_ = QCoreApplication::translate("IndiMount", "\"%1\" of the INDI server is not a telescope").arg(m_indiDevice);
+        openError_ =
+            QCoreApplication::translate("IndiMount", "\"%1\" of the INDI server is not a telescope").arg(m_indiDevice);
         Disconnect();
         return false;
     }
@@ -231,8 +234,9 @@ bool IndiMount::Usable(bool showErrors)
     if (IsConnected())
         return true;
     Fail(LinkStatus::NoReply,
-         client_ && !seen_.serverUp ? QCoreApplication::translate("IndiMount", "The INDI server went away")
-                                    : QCoreApplication::translate("IndiMount", "The INDI telescope \"%1\" is not connected").arg(m_indiDevice),
+         client_ && !seen_.serverUp
+             ? QCoreApplication::translate("IndiMount", "The INDI server went away")
+             : QCoreApplication::translate("IndiMount", "The INDI telescope \"%1\" is not connected").arg(m_indiDevice),
          showErrors);
     return false;
 }
@@ -241,7 +245,8 @@ bool IndiMount::AwaitAnswer(const char* property, int updatesBefore)
 {
     m_status = LinkStatus::Waiting;
     if (!WaitFor([&] { return Updates(property) > updatesBefore || !IsConnected(); }, limits_.answerMs)) {
-        Fail(LinkStatus::NoReply, QCoreApplication::translate("IndiMount", "No answer from the INDI telescope (%1)").arg(property));
+        Fail(LinkStatus::NoReply,
+             QCoreApplication::translate("IndiMount", "No answer from the INDI telescope (%1)").arg(property));
         return false;
     }
     if (!IsConnected())
@@ -265,7 +270,8 @@ bool IndiMount::SendSiteAndTime(const SiteAndTime& site)
     INDI::PropertyNumber place = device.getNumber(kSite);
     INDI::PropertyText time = device.getText(kTime);
     if (!place.isValid() || !time.isValid()) {
-        Fail(LinkStatus::WrongReply, QCoreApplication::translate("IndiMount", "The INDI telescope has no place or time to set"));
+        Fail(LinkStatus::WrongReply,
+             QCoreApplication::translate("IndiMount", "The INDI telescope has no place or time to set"));
         return false;
     }
     double east = site.longDeg + site.longMin / 60.0;
@@ -299,8 +305,8 @@ bool IndiMount::ReadPosition(QString& text, bool showErrors)
     }
     m_raDeg = seen_.raHours * 15.0;
     m_decDeg = seen_.decDeg;
-    text += QCoreApplication::translate("IndiMount", "赤経：") + Sexagesimal(seen_.raHours, false) + QCoreApplication::translate("IndiMount", "  赤緯：") +
-            Sexagesimal(seen_.decDeg, true);
+    text += QCoreApplication::translate("IndiMount", "赤経：") + Sexagesimal(seen_.raHours, false)
+            + QCoreApplication::translate("IndiMount", "  赤緯：") + Sexagesimal(seen_.decDeg, true);
     m_status = LinkStatus::Idle;
     return true;
 }
@@ -338,7 +344,8 @@ bool IndiMount::GotoTarget()
         return false;
     INDI::PropertyNumber coordinates = client_->getDevice(m_indiDevice.toUtf8().constData()).getNumber(kCoordinates);
     if (!coordinates.isValid()) {
-        Fail(LinkStatus::WrongReply, QCoreApplication::translate("IndiMount", "The INDI telescope has no %1").arg(kCoordinates));
+        Fail(LinkStatus::WrongReply,
+             QCoreApplication::translate("IndiMount", "The INDI telescope has no %1").arg(kCoordinates));
         return false;
     }
     // The property takes 0..24 hours and -90..90 degrees; anything else is
@@ -382,7 +389,8 @@ bool IndiMount::GotoTarget()
     }
     const bool there = std::abs(seen_.raHours - hours) < 0.01 && std::abs(seen_.decDeg - degrees) < 0.1;
     if (!answered && !there) {
-        Fail(LinkStatus::NoReply, QCoreApplication::translate("IndiMount", "No answer from the INDI telescope (%1)").arg(kCoordinates));
+        Fail(LinkStatus::NoReply,
+             QCoreApplication::translate("IndiMount", "No answer from the INDI telescope (%1)").arg(kCoordinates));
         return false;
     }
     m_status = LinkStatus::Idle;
@@ -452,7 +460,8 @@ QString IndiMount::LostReason() const
 {
     return client_ && !seen_.serverUp
                ? QCoreApplication::translate("IndiMount", "the INDI server went away")
-               : QCoreApplication::translate("IndiMount", "the INDI telescope \"%1\" is no longer connected").arg(m_indiDevice);
+               : QCoreApplication::translate("IndiMount", "the INDI telescope \"%1\" is no longer connected")
+                     .arg(m_indiDevice);
 }
 
 QStringList IndiMount::ListTelescopes(const QString& host, int port, QString& error)

@@ -36,14 +36,27 @@ CTelescopeCtrlDlg::CTelescopeCtrlDlg(TelescopeMount& link, TelescopeHost& host,
     add("setNow", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "Set Now"), 0, 0, [this] { OnSetNow(); });
     slew_ = add("slew", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "Srew"), 0, 1, [this] { OnSlew(); });
     add("confirm", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "Confirm"), 0, 2, [this] { OnConfirm(); });
-    add("high", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "High"), 1, 0, [this] { OnRate(4, QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "高速コマンド送信した"), QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "高速コマンド失敗")); });
-    add("middle", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "Middle"), 1, 1, [this] { OnRate(3, QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "中速コマンド送信した"), QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "中速コマンド失敗")); });
-    add("slow", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "Slow"), 1, 2, [this] { OnRate(2, QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "低速コマンド送信した"), QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "低速コマンド失敗")); });
-    add("up", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "Up"), 2, 1, [this] { OnMove('n', QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "上移動指示送信した")); });
-    add("left", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "left"), 3, 0, [this] { OnMove('e', QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "左移動指示送信した")); });
+    add("high", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "High"), 1, 0, [this] {
+        OnRate(4, QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "高速コマンド送信した"),
+               QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "高速コマンド失敗"));
+    });
+    add("middle", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "Middle"), 1, 1, [this] {
+        OnRate(3, QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "中速コマンド送信した"),
+               QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "中速コマンド失敗"));
+    });
+    add("slow", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "Slow"), 1, 2, [this] {
+        OnRate(2, QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "低速コマンド送信した"),
+               QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "低速コマンド失敗"));
+    });
+    add("up", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "Up"), 2, 1,
+        [this] { OnMove('n', QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "上移動指示送信した")); });
+    add("left", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "left"), 3, 0,
+        [this] { OnMove('e', QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "左移動指示送信した")); });
     add("stop", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "stop"), 3, 1, [this] { OnStop(); });
-    add("right", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "right"), 3, 2, [this] { OnMove('w', QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "右移動指示送信した")); });
-    add("down", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "down"), 4, 1, [this] { OnMove('s', QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "下移動指示送信した")); });
+    add("right", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "right"), 3, 2,
+        [this] { OnMove('w', QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "右移動指示送信した")); });
+    add("down", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "down"), 4, 1,
+        [this] { OnMove('s', QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "下移動指示送信した")); });
     add("close", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "Close"), 4, 2, [this] { OnClose(); });
     layout->addLayout(grid);
 }
@@ -53,7 +66,8 @@ void CTelescopeCtrlDlg::ShowTarget()
     name_->setText(m_name);
     coords_->setText(m_shownCoords);
     slew_->setEnabled(!m_noTarget);
-    SetStatus(link_.IsConnected() ? QCoreApplication::translate("TelescopeCtrlDlg", "接続状態") : QCoreApplication::translate("TelescopeCtrlDlg", "未接続状態"));
+    SetStatus(link_.IsConnected() ? QCoreApplication::translate("TelescopeCtrlDlg", "接続状態")
+                                  : QCoreApplication::translate("TelescopeCtrlDlg", "未接続状態"));
 }
 
 QString CTelescopeCtrlDlg::StatusText() const { return status_->text(); }
@@ -83,7 +97,8 @@ bool CTelescopeCtrlDlg::EnsureConnection()
         return true;
     }
     SetStatus(QCoreApplication::translate("TelescopeCtrlDlg", "Can't connect"));
-    host_.Message(link_.WithConnectReason(QCoreApplication::translate("TelescopeCtrlDlg", "Can't connect")), MessageIcon::Stop);
+    host_.Message(link_.WithConnectReason(QCoreApplication::translate("TelescopeCtrlDlg", "Can't connect")),
+                  MessageIcon::Stop);
     return false;
 }
 
@@ -105,7 +120,9 @@ void CTelescopeCtrlDlg::WithControlsDisabled(const std::function<void()>& comman
 
 void CTelescopeCtrlDlg::OnSetNow()
 {
-    if (link_.m_type == 0 && !host_.AskYesNo(QCoreApplication::translate("TelescopeCtrlDlg", "Please confirm your AutoStar showing 'alignment'")))
+    if (link_.m_type == 0
+        && !host_.AskYesNo(
+            QCoreApplication::translate("TelescopeCtrlDlg", "Please confirm your AutoStar showing 'alignment'")))
         return;
     if (!host_.AskYesNo(QCoreApplication::translate("TelescopeCtrlDlg", "Will send region and Date/Time to AutoStar.")))
         return;
@@ -114,7 +131,8 @@ void CTelescopeCtrlDlg::OnSetNow()
     WithControlsDisabled([this] {
         if (link_.SendSiteAndTime(siteAndTime_())) {
             SetStatus(QCoreApplication::translate("TelescopeCtrlDlg", "設定しました"));
-            host_.Message(QCoreApplication::translate("TelescopeCtrlDlg", "Please do alignment, continue."), MessageIcon::Information);
+            host_.Message(QCoreApplication::translate("TelescopeCtrlDlg", "Please do alignment, continue."),
+                          MessageIcon::Information);
         } else {
             SetStatus(QCoreApplication::translate("TelescopeCtrlDlg", "Failed"));
         }
@@ -145,7 +163,8 @@ void CTelescopeCtrlDlg::OnMove(char direction, const char* done)
     if (!EnsureConnection())
         return;
     WithControlsDisabled([&] {
-        SetStatus(link_.Move(direction) ? QCoreApplication::translate("TelescopeCtrlDlg", done) : QCoreApplication::translate("TelescopeCtrlDlg", "移動指示失敗"));
+        SetStatus(link_.Move(direction) ? QCoreApplication::translate("TelescopeCtrlDlg", done)
+                                        : QCoreApplication::translate("TelescopeCtrlDlg", "移動指示失敗"));
     });
 }
 
@@ -153,7 +172,8 @@ void CTelescopeCtrlDlg::OnRate(int rate, const char* done, const char* failed)
 {
     if (!EnsureConnection())
         return;
-    WithControlsDisabled([&] { SetStatus(QCoreApplication::translate("TelescopeCtrlDlg", link_.SetSlewRate(rate) ? done : failed)); });
+    WithControlsDisabled(
+        [&] { SetStatus(QCoreApplication::translate("TelescopeCtrlDlg", link_.SetSlewRate(rate) ? done : failed)); });
 }
 
 void CTelescopeCtrlDlg::OnSlew()

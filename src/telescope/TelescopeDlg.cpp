@@ -24,19 +24,22 @@ CTelescopeDlg::CTelescopeDlg(const TelescopeSettings& settings, const QStringLis
     auto* layout = new QVBoxLayout(this);
 
     kind_ = new QComboBox(this);
-    kind_->addItems({QCoreApplication::translate("TelescopeDlg", "LX200 on a serial port or the network"), QCoreApplication::translate("TelescopeDlg", "INDI server")});
+    kind_->addItems({QCoreApplication::translate("TelescopeDlg", "LX200 on a serial port or the network"),
+                     QCoreApplication::translate("TelescopeDlg", "INDI server")});
     kind_->setCurrentIndex(settings.kind == 1 ? 1 : 0);
     layout->addWidget(kind_);
 
     type_ = new QComboBox(this);
-    type_->addItems({QCoreApplication::translate("TelescopeDlg", "Meade ETX70"), QCoreApplication::translate("TelescopeDlg", "Meade AutoStar")});
+    type_->addItems({QCoreApplication::translate("TelescopeDlg", "Meade ETX70"),
+                     QCoreApplication::translate("TelescopeDlg", "Meade AutoStar")});
     type_->setCurrentIndex(settings.type == 1 ? 1 : 0);
     layout->addWidget(type_);
 
     auto* portGrid = new QGridLayout;
     ports_ = new QButtonGroup(this);
-    static const char* const kPortNames[] = {QT_TRANSLATE_NOOP("TelescopeDlg", "COM1"), QT_TRANSLATE_NOOP("TelescopeDlg", "COM２"),
-                                             QT_TRANSLATE_NOOP("TelescopeDlg", "COM３"), QT_TRANSLATE_NOOP("TelescopeDlg", "COM４")};
+    static const char* const kPortNames[] = {
+        QT_TRANSLATE_NOOP("TelescopeDlg", "COM1"), QT_TRANSLATE_NOOP("TelescopeDlg", "COM２"),
+        QT_TRANSLATE_NOOP("TelescopeDlg", "COM３"), QT_TRANSLATE_NOOP("TelescopeDlg", "COM４")};
     for (int slot = 0; slot < 4; ++slot) {
         auto* radio = new QRadioButton(QCoreApplication::translate("TelescopeDlg", kPortNames[slot]), this);
         ports_->addButton(radio, slot);
@@ -85,8 +88,9 @@ CTelescopeDlg::CTelescopeDlg(const TelescopeSettings& settings, const QStringLis
         indiDevice_->addItems(found);
         indiDevice_->setEditText(found.contains(typed) || found.isEmpty() ? typed : found.first());
         findNote_->setText(!error.isEmpty() ? error
-                           : found.isEmpty() ? QCoreApplication::translate("TelescopeDlg", "The server offers no telescope")
-                                             : QString());
+                           : found.isEmpty()
+                               ? QCoreApplication::translate("TelescopeDlg", "The server offers no telescope")
+                               : QString());
     });
     const auto showKind = [ports, indi](int kind) {
         ports->setVisible(kind == 0);
@@ -100,7 +104,8 @@ CTelescopeDlg::CTelescopeDlg(const TelescopeSettings& settings, const QStringLis
     layout->addWidget(tracer_);
     auto* intervalRow = new QHBoxLayout;
     interval_ = new QButtonGroup(this);
-    static const char* const kIntervals[] = {QT_TRANSLATE_NOOP("TelescopeDlg", ".5sec"), QT_TRANSLATE_NOOP("TelescopeDlg", "1sec"),
+    static const char* const kIntervals[] = {QT_TRANSLATE_NOOP("TelescopeDlg", ".5sec"),
+                                             QT_TRANSLATE_NOOP("TelescopeDlg", "1sec"),
                                              QT_TRANSLATE_NOOP("TelescopeDlg", "３sec")};
     for (int i = 0; i < 3; ++i) {
         auto* radio = new QRadioButton(QCoreApplication::translate("TelescopeDlg", kIntervals[i]), this);

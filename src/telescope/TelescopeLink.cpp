@@ -278,7 +278,8 @@ bool CTelescopeLink::ReadPosition(QString& text, bool showErrors)
     text += OemToWide(reply.constData(), reply.size());
     if (!IsLowPrecisionReply(reply)) {
         // High precision (HH:MM:SS): toggle back to the short form.
-        host_.Message(QCoreApplication::translate("TelescopeLink", "conflict TSC mode. trying to fix."), MessageIcon::None);
+        host_.Message(QCoreApplication::translate("TelescopeLink", "conflict TSC mode. trying to fix."),
+                      MessageIcon::None);
         Send("#:U#", false);
         SleepPumping(300);
     }
@@ -396,8 +397,9 @@ bool CTelescopeLink::QuerySlewing(bool& slewing)
 
 QString CTelescopeLink::LostReason() const
 {
-    return CSerialPort::IsNetworkAddress(m_portPath) ? QCoreApplication::translate("TelescopeLink", "the controller closed the connection")
-                                                     : QCoreApplication::translate("TelescopeLink", "the port went away (hung up or unplugged)");
+    return CSerialPort::IsNetworkAddress(m_portPath)
+               ? QCoreApplication::translate("TelescopeLink", "the controller closed the connection")
+               : QCoreApplication::translate("TelescopeLink", "the port went away (hung up or unplugged)");
 }
 
 } // namespace nokra

@@ -28,7 +28,7 @@ QStringList CAddInDlg::StoredList(const Profile& profile)
 {
     QStringList paths;
     for (int i = 1; i <= StoredCount(profile); ++i) {
-        const QString path = profile.GetProfileString(kSection, QCoreApplication::translate("AddInDlg", "f%1").arg(i), QString());
+        const QString path = profile.GetProfileString(kSection, QStringLiteral("f%1").arg(i), QString());
         if (!path.isEmpty())
             paths << path;
     }
@@ -56,16 +56,15 @@ CAddInDlg::CAddInDlg(Profile& profile, bool show, FileChooser chooseFile, QWidge
     connect(show_, &QCheckBox::toggled, this, &CAddInDlg::FollowShow);
     connect(add_, &QPushButton::clicked, this, [this] {
         const QString path = chooseFile_ ? chooseFile_(QCoreApplication::translate(
-                                               "AddInDlg",
-                                               "アドイン(*.p99 *.p98 *.p97 *.p96 *.p95 *.p94 *.p93 *.p92 *.p91 *.p90);;"
-                                               "アドイン(*.p9?)"))
+                                 "AddInDlg", "アドイン(*.p99 *.p98 *.p97 *.p96 *.p95 *.p94 *.p93 *.p92 *.p91 *.p90);;"
+                                             "アドイン(*.p9?)"))
                                          : QString();
         if (path.isEmpty())
             return;
         // Stored at once: an entry added and then cancelled stays registered.
         const int count = StoredCount(profile_) + 1;
         profile_.WriteProfileInt(kSection, QStringLiteral("COUNT"), count);
-        profile_.WriteProfileString(kSection, QCoreApplication::translate("AddInDlg", "f%1").arg(count), path);
+        profile_.WriteProfileString(kSection, QStringLiteral("f%1").arg(count), path);
         list_->addItem(path);
     });
     connect(delete_, &QPushButton::clicked, this, [this] { delete list_->currentItem(); });
@@ -88,14 +87,14 @@ void CAddInDlg::accept()
 {
     const int old = StoredCount(profile_);
     for (int i = 1; i <= old; ++i)
-        profile_.WriteProfileString(kSection, QCoreApplication::translate("AddInDlg", "f%1").arg(i), QString());
+        profile_.WriteProfileString(kSection, QStringLiteral("f%1").arg(i), QString());
     QStringList paths;
     for (int row = 0; row < list_->count(); ++row)
         if (!list_->item(row)->text().isEmpty())
             paths << list_->item(row)->text();
     profile_.WriteProfileInt(kSection, QStringLiteral("COUNT"), static_cast<int>(paths.size()));
     for (int j = 0; j < paths.size(); ++j)
-        profile_.WriteProfileString(kSection, QCoreApplication::translate("AddInDlg", "f%1").arg(j + 1), paths[j]);
+        profile_.WriteProfileString(kSection, QStringLiteral("f%1").arg(j + 1), paths[j]);
     QDialog::accept();
 }
 

@@ -16,15 +16,17 @@ constexpr int kTextBytes = 60;  // byte 59 always zero
 
 QStringList UserTapActions()
 {
-    return {QCoreApplication::translate("UserTap", "ShowJPEG"), QCoreApplication::translate("UserTap", "Execute Prog."), QCoreApplication::translate("UserTap", "Show Adin"),
-            QCoreApplication::translate("UserTap", "Show Text")};
+    return {QCoreApplication::translate("UserTap", "ShowJPEG"), QCoreApplication::translate("UserTap", "Execute Prog."),
+            QCoreApplication::translate("UserTap", "Show Adin"), QCoreApplication::translate("UserTap", "Show Text")};
 }
 
 QStringList UserTapWords()
 {
-    return QCoreApplication::translate("UserTap", "綺麗 とっても それなり ダメだ 望遠鏡が やっぱり それでも 最高 貧弱 暗い シーイングが 良い 悪い "
-                             "正しい 青 赤 黄色 緑 写真 ﾃﾞｼﾞｶﾒ 倍率 高倍率 低倍率 視野 、 。 観望 月が 邪魔 精度 無い "
-                             "有る 二重星 ！ ？ 次回 前回 F; X: 低い")
+    return QCoreApplication::translate(
+               "UserTap",
+               "綺麗 とっても それなり ダメだ 望遠鏡が やっぱり それでも 最高 貧弱 暗い シーイングが 良い 悪い "
+               "正しい 青 赤 黄色 緑 写真 ﾃﾞｼﾞｶﾒ 倍率 高倍率 低倍率 視野 、 。 観望 月が 邪魔 精度 無い "
+               "有る 二重星 ！ ？ 次回 前回 F; X: 低い")
         .split(' ');
 }
 

@@ -40,19 +40,25 @@ CUserTapDlg::CUserTapDlg(const UserTapFields& fields, bool changeMode, Prompts p
     grid->addWidget(text_, 1, 0, 1, 2);
     grid->addWidget(button("refer", "ref", [this] { OnRefer(); }), 1, 2);
     grid->addWidget(new QLabel(QCoreApplication::translate("UserTapDlg", "up to 30 char."), this), 2, 0);
-    grid->addWidget(button("insertDate", "Ins Date", [this] {
-                        Append(prompts_.dateText ? prompts_.dateText() : QString(),
-                               QCoreApplication::translate("UserTapDlg", "文字の長さが30文字を超えました"));
-                    }),
+    grid->addWidget(button("insertDate", "Ins Date",
+                           [this] {
+                               Append(prompts_.dateText ? prompts_.dateText() : QString(),
+                                      QCoreApplication::translate("UserTapDlg", "文字の長さが30文字を超えました"));
+                           }),
                     2, 1);
-    grid->addWidget(button("insertWord", "Ins Word*", [this] { Append(words_->currentText(), QCoreApplication::translate("UserTapDlg", "Too long char. length.")); }),
+    grid->addWidget(button("insertWord", "Ins Word*",
+                           [this] {
+                               Append(words_->currentText(),
+                                      QCoreApplication::translate("UserTapDlg", "Too long char. length."));
+                           }),
                     2, 2);
     grid->addWidget(words_, 3, 0, 1, 3);
     auto* reg = button("register", "Reg.", [this] {
         // The length check of the text field, on OK.
         if (text_->text().size() > kUserTapTextMaxChars) {
             if (prompts_.inform)
-                prompts_.inform(QCoreApplication::translate("UserTapDlg", "Enter no more than %1 characters.").arg(kUserTapTextMaxChars));
+                prompts_.inform(QCoreApplication::translate("UserTapDlg", "Enter no more than %1 characters.")
+                                    .arg(kUserTapTextMaxChars));
             text_->setFocus();
             return;
         }
@@ -64,20 +70,24 @@ CUserTapDlg::CUserTapDlg(const UserTapFields& fields, bool changeMode, Prompts p
     del->setEnabled(changeMode);
     grid->addWidget(del, 4, 1);
     grid->addWidget(button("cancel", "Cancel", [this] { done(UserTapResult::Cancel); }), 4, 2);
-    grid->addWidget(button("import", "Import", [this] {
-                        if (prompts_.askYesNo &&
-                            prompts_.askYesNo(
-                                QCoreApplication::translate("UserTapDlg", "Do you take them from the tap information file for the exchange?")))
-                            done(UserTapResult::Import);
-                    }),
-                    5, 0);
-    grid->addWidget(button("export", "Export", [this] {
-                        if (prompts_.askYesNo &&
-                            prompts_.askYesNo(
-                                QCoreApplication::translate("UserTapDlg", "Do you write them to the tap information file for the exchange?")))
-                            done(UserTapResult::Export);
-                    }),
-                    5, 1);
+    grid->addWidget(
+        button("import", "Import",
+               [this] {
+                   if (prompts_.askYesNo
+                       && prompts_.askYesNo(QCoreApplication::translate(
+                           "UserTapDlg", "Do you take them from the tap information file for the exchange?")))
+                       done(UserTapResult::Import);
+               }),
+        5, 0);
+    grid->addWidget(
+        button("export", "Export",
+               [this] {
+                   if (prompts_.askYesNo
+                       && prompts_.askYesNo(QCoreApplication::translate(
+                           "UserTapDlg", "Do you write them to the tap information file for the exchange?")))
+                       done(UserTapResult::Export);
+               }),
+        5, 1);
     // The close box and Escape cancel.
     connect(this, &QDialog::rejected, this, [this] { setResult(UserTapResult::Cancel); });
 }

@@ -42,8 +42,8 @@ namespace {
 // Kana, CJK ideographs and punctuation, full- and half-width forms.
 const QRegularExpression kJapanese(QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
 // The device's misspellings, mended in English.
-const char* const kMisspellings[] = {"Jupitor", "Sattern", "Tommorow", "Srew", "coloer",  "deffernce", "Vinus",
-                                     "Marqury", "Macury",  "poler",    "increse", "Decrese", "gorund",  "milkey"};
+const char* const kMisspellings[] = {"Jupitor", "Sattern", "Tommorow", "Srew",    "coloer",  "deffernce", "Vinus",
+                                     "Marqury", "Macury",  "poler",    "increse", "Decrese", "gorund",    "milkey"};
 
 // What is wrong with a shown text, or nothing.
 QString Fault(const QString& text)
@@ -56,7 +56,7 @@ QString Fault(const QString& text)
     return {};
 }
 
-#define EXPECT_ENGLISH(text, where) \
+#define EXPECT_ENGLISH(text, where)                                                                                    \
     EXPECT_TRUE(Fault(text).isEmpty()) << (where) << ": " << Fault(text).toStdString() << ": " << (text).toStdString()
 
 void ExpectEnglishWidgets(const QWidget& top, const std::string& where)
@@ -201,7 +201,8 @@ TEST_F(EnglishWindowTest, TheTelescopeAndUserDataDialogsAreEnglish)
     QStringList statuses;
     RunTelescopeController(
         link, host, QStringLiteral("Sirius"), 1.7678, -0.29, history, [] { return SiteAndTime{}; },
-        [] { return ClockTime{2003, 3, 5, 21, 12, 0, 0, 0}; }, nullptr, [&](CTelescopeCtrlDlg& dialog) {
+        [] { return ClockTime{2003, 3, 5, 21, 12, 0, 0, 0}; }, nullptr,
+        [&](CTelescopeCtrlDlg& dialog) {
             ExpectEnglishWidgets(dialog, "telescope controller");
             for (const char* button : {"high", "middle", "slow", "up", "left", "right", "down", "stop"}) {
                 dialog.Button(QString::fromLatin1(button))->click();
@@ -224,10 +225,10 @@ TEST_F(EnglishWindowTest, TappedObjectsOfEachKindAreToldInEnglish)
         const char* find;
         const char* says;
     } cases[] = {
-        {"Sirius", "Sirius"},            // a star, by its English name
-        {"Jupiter", "Jupiter"},          // a planet
-        {"M42", "M42"},                  // a deep-sky object
-        {"Orion", "Orion"},              // a constellation
+        {"Sirius", "Sirius"},   // a star, by its English name
+        {"Jupiter", "Jupiter"}, // a planet
+        {"M42", "M42"},         // a deep-sky object
+        {"Orion", "Orion"},     // a constellation
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(view.FindAndShow(QString::fromLatin1(c.find))) << c.find;

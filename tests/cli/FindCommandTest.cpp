@@ -112,8 +112,9 @@ TEST(FindCommand, NamesFollowTheInterfaceLanguage)
         process.start(NOKRA_CLI_BINARY, {"find", name, "--local", "2003-03-05T21:12:00", "--tz", "9", "--data",
                                          BundledSkyFile("nokra.dat")});
         EXPECT_TRUE(process.waitForFinished(60000));
-        return std::make_pair(process.exitCode(),
-                              QJsonDocument::fromJson(process.readAllStandardOutput()).object().value("name").toString());
+        return std::make_pair(
+            process.exitCode(),
+            QJsonDocument::fromJson(process.readAllStandardOutput()).object().value("name").toString());
     };
     EXPECT_EQ(findUnder("en_US.UTF-8", QStringLiteral("Sirius")), std::make_pair(0, QStringLiteral("Sirius")));
     EXPECT_EQ(findUnder("C.UTF-8", QStringLiteral("シリウス")), std::make_pair(0, QStringLiteral("シリウス")));

@@ -344,7 +344,8 @@ TEST(ImageSurfaceTest, TextIsPlacedByItsTopLeftCornerWithoutBackground)
     // The width is the advance, or the ink's right edge where the last glyph
     // reaches past it, so that right-aligned text is never cut.
     const QRect inked = metrics.boundingRect(QStringLiteral("Orion オリオン"));
-    EXPECT_EQ(extent.width, std::max(metrics.horizontalAdvance(QStringLiteral("Orion オリオン")), inked.x() + inked.width()));
+    EXPECT_EQ(extent.width,
+              std::max(metrics.horizontalAdvance(QStringLiteral("Orion オリオン")), inked.x() + inked.width()));
 
     int inkLeft = 1000, inkTop = 1000, inkRight = -1, inkBottom = -1, background = 0;
     for (int y = 0; y < image.height(); ++y)

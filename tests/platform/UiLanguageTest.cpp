@@ -45,23 +45,22 @@ TEST_P(UiLanguageTest, TheInterfaceLanguageFollowsTheDesktopsOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, UiLanguageTest,
-    ::testing::Values(
-        LanguageCase{"", nullptr, nullptr, "en_US.UTF-8", UiLanguage::English},
-        LanguageCase{"", nullptr, nullptr, "ja_JP.UTF-8", UiLanguage::Japanese},
-        LanguageCase{"", nullptr, nullptr, "C.UTF-8", UiLanguage::C},
-        LanguageCase{"", nullptr, nullptr, "C", UiLanguage::C},
-        LanguageCase{"", nullptr, nullptr, "POSIX", UiLanguage::C},
-        LanguageCase{nullptr, nullptr, nullptr, nullptr, UiLanguage::C},
-        LanguageCase{"", nullptr, nullptr, "de_DE.UTF-8", UiLanguage::English},
-        // A non-empty LANGUAGE wins, its first entry speaking.
-        LanguageCase{"ja:en", nullptr, nullptr, "en_US.UTF-8", UiLanguage::Japanese},
-        LanguageCase{"en_GB:ja", "ja_JP.UTF-8", nullptr, "ja_JP.UTF-8", UiLanguage::English},
-        LanguageCase{"fr", nullptr, nullptr, "C.UTF-8", UiLanguage::English},
-        // Then LC_ALL, LC_MESSAGES and LANG.
-        LanguageCase{"", "ja_JP.UTF-8", "en_US.UTF-8", "en_US.UTF-8", UiLanguage::Japanese},
-        LanguageCase{"", "", "en_US.UTF-8", "ja_JP.UTF-8", UiLanguage::English},
-        LanguageCase{"", "C.UTF-8", nullptr, "en_US.UTF-8", UiLanguage::C},
-        LanguageCase{"", nullptr, "ja_JP.eucJP", "C", UiLanguage::Japanese}));
+    ::testing::Values(LanguageCase{"", nullptr, nullptr, "en_US.UTF-8", UiLanguage::English},
+                      LanguageCase{"", nullptr, nullptr, "ja_JP.UTF-8", UiLanguage::Japanese},
+                      LanguageCase{"", nullptr, nullptr, "C.UTF-8", UiLanguage::C},
+                      LanguageCase{"", nullptr, nullptr, "C", UiLanguage::C},
+                      LanguageCase{"", nullptr, nullptr, "POSIX", UiLanguage::C},
+                      LanguageCase{nullptr, nullptr, nullptr, nullptr, UiLanguage::C},
+                      LanguageCase{"", nullptr, nullptr, "de_DE.UTF-8", UiLanguage::English},
+                      // A non-empty LANGUAGE wins, its first entry speaking.
+                      LanguageCase{"ja:en", nullptr, nullptr, "en_US.UTF-8", UiLanguage::Japanese},
+                      LanguageCase{"en_GB:ja", "ja_JP.UTF-8", nullptr, "ja_JP.UTF-8", UiLanguage::English},
+                      LanguageCase{"fr", nullptr, nullptr, "C.UTF-8", UiLanguage::English},
+                      // Then LC_ALL, LC_MESSAGES and LANG.
+                      LanguageCase{"", "ja_JP.UTF-8", "en_US.UTF-8", "en_US.UTF-8", UiLanguage::Japanese},
+                      LanguageCase{"", "", "en_US.UTF-8", "ja_JP.UTF-8", UiLanguage::English},
+                      LanguageCase{"", "C.UTF-8", nullptr, "en_US.UTF-8", UiLanguage::C},
+                      LanguageCase{"", nullptr, "ja_JP.eucJP", "C", UiLanguage::Japanese}));
 
 TEST(UiLanguageCodeTest, CodesAsTheRemoteControlReportsThem)
 {

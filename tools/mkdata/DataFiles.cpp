@@ -82,12 +82,8 @@ bool WriteDataFiles(const DataFiles& files, const QString& folder, QString& erro
         return false;
     }
     const std::pair<const char*, const QByteArray*> outputs[] = {
-        {"nokra.dat", &files.catalogue},
-        {"nokraline.dat", &files.lines},
-        {"nokraconste.dat", &files.figures},
-        {"Milkey.p92", &files.milkyWay},
-        {"nokradeep.dat", &files.deep},
-        {kEnglishSkyNamesFile, &files.englishNames},
+        {"nokra.dat", &files.catalogue}, {"nokraline.dat", &files.lines}, {"nokraconste.dat", &files.figures},
+        {"Milkey.p92", &files.milkyWay}, {"nokradeep.dat", &files.deep},  {kEnglishSkyNamesFile, &files.englishNames},
     };
     for (const auto& [name, bytes] : outputs) {
         if (bytes->isEmpty() && name == kEnglishSkyNamesFile)

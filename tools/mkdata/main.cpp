@@ -39,8 +39,12 @@ int main(int argc, char** argv)
     if (arguments.value(0) == "--help" || arguments.value(0) == "-h") {
         out << kUsage
             << "\nBuilds nokra.dat, the constellation files and the Milky Way file into DIR from the\n"
-               "Bright Star Catalogue (default " << brightStars << ") and the d3-celestial data\n"
-               "folder (default " << d3 << "). --lang chooses Japanese or English names; without it\n"
+               "Bright Star Catalogue (default "
+            << brightStars
+            << ") and the d3-celestial data\n"
+               "folder (default "
+            << d3
+            << "). --lang chooses Japanese or English names; without it\n"
                "the catalogue has Japanese names and nokranames_en.txt beside it the English ones,\n"
                "so that the data serve a window in either language.\n";
         return 0;
@@ -61,8 +65,7 @@ int main(int argc, char** argv)
         else if (name == "--lang") {
             language = value;
             languageGiven = true;
-        }
-        else if (name == "--bsc")
+        } else if (name == "--bsc")
             brightStars = value;
         else if (name == "--d3")
             d3 = value;
