@@ -175,6 +175,8 @@ TEST_F(BuiltDataTest, MilkyWayFileHoldsItsOutline)
 TEST_F(BuiltDataTest, EnglishNamesOnRequestFromTheInstalledSources)
 {
     QTemporaryDir english;
+    // Names left there by an earlier build without --lang.
+    ASSERT_TRUE(QFile::copy(BundledSkyFile(kEnglishSkyNamesFile), english.filePath(kEnglishSkyNamesFile)));
     const ProcessRun run = RunProgram(NOKRA_MKDATA_BINARY, {"--out", english.path(), "--lang", "en"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     QFile file(english.filePath("nokra.dat"));
@@ -187,7 +189,8 @@ TEST_F(BuiltDataTest, EnglishNamesOnRequestFromTheInstalledSources)
     }
     EXPECT_TRUE(sirius);
     EXPECT_TRUE(orion);
-    // A catalogue of one language alone: no names file beside it.
+    // A catalogue of one language alone: no names file beside it, not even
+    // an earlier one.
     EXPECT_FALSE(QFile::exists(english.filePath(kEnglishSkyNamesFile)));
 }
 

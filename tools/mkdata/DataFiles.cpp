@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <cstring>
 
@@ -86,8 +87,16 @@ bool WriteDataFiles(const DataFiles& files, const QString& folder, QString& erro
         {"Milkey.p92", &files.milkyWay}, {"nokradeep.dat", &files.deep},  {kEnglishSkyNamesFile, &files.englishNames},
     };
     for (const auto& [name, bytes] : outputs) {
-        if (bytes->isEmpty() && name == kEnglishSkyNamesFile)
+        // A catalogue of one language: names left from an earlier build
+        // would give its records another build's names.
+        if (bytes->isEmpty() && name == kEnglishSkyNamesFile) {
+            QFile stale(QDir(folder).filePath(name));
+            if (stale.exists() && !stale.remove()) {
+                error = "cannot remove the old " + stale.fileName() + ": " + stale.errorString();
+                return false;
+            }
             continue;
+        }
         QSaveFile file(QDir(folder).filePath(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
             error = "cannot write " + QDir(folder).filePath(name) + ": " + file.errorString();
