@@ -3,6 +3,8 @@
 // since the translation stays installed for the rest of the process.
 #include "BundledSkyWindow.h"
 #include "RecordingHost.h"
+#include "dialogs/LocationDlg.h"
+#include "dialogs/PlaceTable.h"
 #include "dialogs/SearchDlg.h"
 #include "frame/BarTables.h"
 #include "frame/CommandTable.h"
@@ -216,6 +218,23 @@ TEST_F(EnglishWindowTest, TheTelescopeAndUserDataDialogsAreEnglish)
     for (const QString& message : host.messages)
         EXPECT_ENGLISH(message, "telescope message");
     EXPECT_FALSE(statuses.isEmpty());
+}
+
+// The built-in places are listed in English and stored by their own names:
+// choosing one and OK leaves the setting as a Japanese window would.
+TEST_F(EnglishWindowTest, ABuiltInPlaceChosenInEnglishIsStoredByItsOwnName)
+{
+    CLocationDlg dialog(PlaceFieldsFrom(DefaultViewSettings()), profile_);
+    QStringList told;
+    dialog.SetMessageHandler([&](const QString& text) { told << text; });
+    EXPECT_EQ(dialog.Places()->currentText(), QStringLiteral("Sagamihara, Kanagawa"));
+    const int kyoto = dialog.Places()->findText(QStringLiteral("Kyoto, Kyoto"));
+    ASSERT_GE(kyoto, 0);
+    dialog.Places()->setCurrentIndex(kyoto);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Result().name, QStringLiteral("京都府京都市"));
+    EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString(); // not registered as a place of the user's
 }
 
 TEST_F(EnglishWindowTest, TappedObjectsOfEachKindAreToldInEnglish)
