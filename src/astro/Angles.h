@@ -7,6 +7,8 @@ namespace nokra::astro {
 
 inline constexpr double kPi = 3.141592653589793;
 inline constexpr double kTwoPi = 6.283185307179586;
+// Radians per degree (x * kDeg is Rad(x) up to the last bit).
+inline constexpr double kDeg = kPi / 180.0;
 
 // Degrees to radians as the series hold them: x * pi / 180.
 constexpr double Rad(double degrees) { return degrees * kPi / 180.0; }

@@ -1,15 +1,11 @@
 #include "catalogue/DeepSkyRecords.h"
 
+#include "astro/Angles.h"
 #include "platform/OemText.h"
 
-#include <numbers>
-
 namespace nokra {
-namespace {
 
-constexpr double kDeg = std::numbers::pi / 180.0;
-
-} // namespace
+using astro::kDeg;
 
 bool DeepSkyRecords::Load(QByteArray file, QString& error)
 {

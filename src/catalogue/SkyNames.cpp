@@ -84,6 +84,15 @@ std::optional<SkyNames> ReadEnglishSkyNamesBeside(const QString& cataloguePath, 
     return ParseSkyNames(file.read(kLargestFile + 1), error);
 }
 
+QString ApplyEnglishSkyNamesBeside(const QString& cataloguePath, SkyObjectList& records)
+{
+    QString error;
+    const std::optional<SkyNames> names = ReadEnglishSkyNamesBeside(cataloguePath, error);
+    if (names && !ApplySkyNames(*names, records))
+        error = QStringLiteral("the English names beside %1 belong to another catalogue").arg(cataloguePath);
+    return error;
+}
+
 bool ApplySkyNames(const SkyNames& names, SkyObjectList& records)
 {
     if (names.records != static_cast<int>(records.size()))

@@ -36,6 +36,11 @@ std::optional<SkyNames> ParseSkyNames(const QByteArray& file, QString& error);
 // The English names file beside a catalogue, when there is a readable one.
 std::optional<SkyNames> ReadEnglishSkyNamesBeside(const QString& cataloguePath, QString& error);
 
+// Reads the English names beside a catalogue, when there are any, and gives
+// them to its records. An empty string, or what kept them from being given
+// (a damaged file, names of another catalogue).
+QString ApplyEnglishSkyNamesBeside(const QString& cataloguePath, SkyObjectList& records);
+
 // Gives each named record its name (as the records keep text, in
 // Shift-JIS). False, and nothing changed, when the names belong to a
 // catalogue of another size.

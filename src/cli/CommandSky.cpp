@@ -24,10 +24,8 @@ std::optional<CommandSky> LoadCommandSky(const QString& cataloguePath, QString& 
     CommandSky sky;
     sky.catalogue = std::move(catalogue.records);
     // Names in the shown language, as the window has them.
-    QString namesError;
     if (CurrentUiLanguage() == UiLanguage::English)
-        if (const auto names = ReadEnglishSkyNamesBeside(path, namesError))
-            ApplySkyNames(*names, sky.catalogue);
+        ApplyEnglishSkyNamesBeside(path, sky.catalogue); // without them, the catalogue's own names
     QFile taps(FolderOfPath(path) + QStringLiteral("NokraUser.tap"));
     if (IsRegularFile(taps.fileName()) && taps.open(QIODevice::ReadOnly))
         sky.userTaps = ReadRecordFile(taps, [](const CSkyObject&) { return true; }).records;

@@ -30,7 +30,7 @@ constexpr int kBadArguments = 2;
 constexpr int kNoAnswer = 3;
 constexpr int kRefused = 4;
 constexpr int kNothingNamed = 1;
-constexpr double kDeg = std::numbers::pi / 180.0;
+using astro::kDeg;
 // Beyond the read-back's own rounding (0.025 degrees for an LX200 in low
 // precision).
 constexpr double kRefineDegrees = 0.03;

@@ -94,12 +94,9 @@ void CNokraDoc::LoadSkyNames(const QString& cataloguePath)
     // keeps its own.
     if (CurrentUiLanguage() != UiLanguage::English)
         return;
-    QString error;
-    const std::optional<SkyNames> names = ReadEnglishSkyNamesBeside(cataloguePath, error);
-    if (!error.isEmpty())
-        qWarning("nokra: %s", qPrintable(error));
-    if (names && !ApplySkyNames(*names, m_catalogue))
-        qWarning("nokra: the English names beside %s belong to another catalogue", qPrintable(cataloguePath));
+    const QString problem = ApplyEnglishSkyNamesBeside(cataloguePath, m_catalogue);
+    if (!problem.isEmpty())
+        qWarning("nokra: %s", qPrintable(problem));
 }
 
 void CNokraDoc::LoadDeepSky(const QString& cataloguePath)

@@ -206,7 +206,7 @@ void CMainFrame::ApplyUi(QAction* action, int id) const
     if (ui.checked)
         action->setChecked(*ui.checked);
     if (ui.text)
-        action->setText(TranslatedText("Command", *ui.text));
+        action->setText(*ui.text); // the update rules give it translated
 }
 
 void CMainFrame::UpdateCommandUi()

@@ -131,9 +131,10 @@ QString CRemoteControl::CommandTextsJson(CMainFrame& frame)
     QJsonObject texts;
     for (const CommandRow& row : CommandTable::Standard().Rows()) {
         // What the menu item or tool button shows: an update rule's text
-        // replaces the table's, as on the window's own actions.
+        // (translated where the rule makes it) replaces the table's, as on
+        // the window's own actions.
         const CommandUi ui = row.Ui(frame);
-        const QString text = ui.text ? TranslatedText("Command", *ui.text) : row.ShownText();
+        const QString text = ui.text ? *ui.text : row.ShownText();
         texts.insert(QString::number(row.id), QJsonObject{{"text", text}, {"label", row.ShownLabel()}});
     }
     return QString::fromUtf8(QJsonDocument(texts).toJson(QJsonDocument::Compact));

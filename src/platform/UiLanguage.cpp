@@ -25,6 +25,23 @@ UiLanguage LanguageOfName(const QString& name)
     return UiLanguage::English;
 }
 
+// The folder holding nokra_en.qm, or an empty string.
+QString TranslationsFolder()
+{
+    QStringList candidates;
+    candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/../share/nokra/translations");
+    for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        candidates << dir + QStringLiteral("/nokra/translations");
+#ifdef NOKRA_BUILD_TRANSLATIONS_DIR
+    candidates << QStringLiteral(NOKRA_BUILD_TRANSLATIONS_DIR);
+#endif
+    for (const QString& folder : candidates) {
+        if (QFileInfo::exists(folder + QStringLiteral("/nokra_en.qm")))
+            return QDir::cleanPath(folder);
+    }
+    return {};
+}
+
 } // namespace
 
 UiLanguage UiLanguageFromEnvironment()
@@ -59,22 +76,6 @@ QString TranslatedText(const char* context, const QString& source)
     if (source.isEmpty())
         return source;
     return QCoreApplication::translate(context, source.toUtf8().constData());
-}
-
-QString TranslationsFolder()
-{
-    QStringList candidates;
-    candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/../share/nokra/translations");
-    for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-        candidates << dir + QStringLiteral("/nokra/translations");
-#ifdef NOKRA_BUILD_TRANSLATIONS_DIR
-    candidates << QStringLiteral(NOKRA_BUILD_TRANSLATIONS_DIR);
-#endif
-    for (const QString& folder : candidates) {
-        if (QFileInfo::exists(folder + QStringLiteral("/nokra_en.qm")))
-            return QDir::cleanPath(folder);
-    }
-    return {};
 }
 
 UiLanguage InstallTranslations(QCoreApplication& application)

@@ -36,7 +36,4 @@ UiLanguage InstallTranslations(QCoreApplication& application);
 // QT_TRANSLATE_NOOP(context, text).
 QString TranslatedText(const char* context, const QString& source);
 
-// The folder holding nokra_en.qm, or an empty string.
-QString TranslationsFolder();
-
 } // namespace nokra

@@ -1,5 +1,6 @@
 #include "render/DeepSkyPlotter.h"
 
+#include "astro/Angles.h"
 #include "catalogue/DeepSkyRecords.h"
 #include "render/FrameContext.h"
 #include "render/Projection.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace nokra {
 namespace {
@@ -20,7 +20,7 @@ constexpr double kFaintestDeepStar = 12.0;
 // deeper, and those without a magnitude from zoom 200 on.
 constexpr double kObjectMargin = 1.5;
 constexpr double kScaleOfObjectsWithoutMagnitude = 20.0;
-constexpr double kDeg = std::numbers::pi / 180.0;
+using astro::kDeg;
 
 bool DrawsDeepSky(const ViewState& view)
 {

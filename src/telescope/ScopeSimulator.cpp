@@ -1,5 +1,6 @@
 #include "telescope/ScopeSimulator.h"
 
+#include "astro/Angles.h"
 #include "astro/DateTime.h"
 #include "astro/TimeArguments.h"
 #include "telescope/Lx200Text.h"
@@ -16,7 +17,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <numbers>
 #include <poll.h>
 #include <sys/socket.h>
 #include <termios.h>
@@ -31,7 +31,7 @@ constexpr int kTickMs = 20;
 // received that it keeps for Log().
 constexpr int kLongestCommand = 80;
 constexpr qsizetype kLongestLog = 64 * 1024;
-constexpr double kDeg = std::numbers::pi / 180.0;
+using astro::kDeg;
 
 std::int64_t NowMs()
 {
