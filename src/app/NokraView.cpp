@@ -248,6 +248,7 @@ void CNokraView::OnDrawRequest()
         return;
     document_.CreateSpecialObjects();
     frameState_ = m_state;
+    ++framesBegun_;
     if (m_state.settings.m_sandClock) {
         sandClockMarker_ = true;
         repaint();

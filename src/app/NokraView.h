@@ -244,6 +244,8 @@ public:
     void SetFrameGate(std::function<void()> gate) { frameGate_ = std::move(gate); }
     bool FrameInProgress() const;
     bool DataFileAskPending() const { return timers_.askDataFile.isActive(); }
+    // The redraw a second after a first paint that found no frame yet.
+    bool StartUpRefreshPending() const { return timers_.firstRefresh.isActive(); }
     QString StatusNote() const { return m_noteShown ? note_ : QString(); }
     QString ConstellationLinePath() const override { return m_constLinePath; }
     QString ConstellationFigurePath() const override { return m_constePictPath; }
@@ -357,6 +359,7 @@ private:
     std::optional<QPoint> zoomMark_;
     bool m_noteShown = false;
     int framesDrawn_ = 0;
+    int framesBegun_ = 0; // the last begun is the one in progress or shown
 
     std::unique_ptr<TelescopeHost> telescopeHost_;
     std::unique_ptr<TelescopeMount> m_pTelescope;
@@ -368,7 +371,9 @@ private:
     std::function<int(QDialog&)> findRunner_;
     // The object found by name, whose information shows once its frame is.
     const CSkyObject* pendingFound_ = nullptr;
-    int pendingFoundFrames_ = 0;
+    // Frames begun before the find show the view as it was: its information
+    // waits for the first frame begun after it.
+    int pendingFoundAfter_ = 0;
     void ShowPendingFound();
     bool userTapChange_ = false;
     bool descriptionEdit_ = false;

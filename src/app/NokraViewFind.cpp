@@ -94,7 +94,7 @@ QString CNokraView::ShowFound(const NameMatch& match)
     m_state.m_tapRecord = record;
     m_state.m_tapHit = true;
     pendingFound_ = record;
-    pendingFoundFrames_ = 2;
+    pendingFoundAfter_ = framesBegun_;
     Refresh();
     return {};
 }
@@ -104,18 +104,16 @@ void CNokraView::ShowPendingFound()
     const CSkyObject* record = pendingFound_;
     if (record == nullptr)
         return;
+    // A frame begun before the turn shows the old view, and the frame the
+    // turn asked for follows it.
+    if (framesBegun_ <= pendingFoundAfter_)
+        return;
     // Where the frame drew it; an object the chart's options leave out
-    // stands at the middle of the zoom view turned on it. A frame begun
-    // before the turn may come first: the one after it is asked for and
-    // waited for (when none was begun, nothing else would ask for it).
+    // stands at the middle of the zoom view turned on it.
     std::optional<QPoint> at;
     for (int i = 0; i < m_drawnList->Count() && !at; ++i)
         if ((*m_drawnList)[i].record == record)
             at = QPoint((*m_drawnList)[i].x, (*m_drawnList)[i].y);
-    if (!at && --pendingFoundFrames_ > 0) {
-        Refresh();
-        return;
-    }
     pendingFound_ = nullptr;
     const QPoint point = at.value_or(QPoint(width() / 2, height() / 2));
     // As a tap on it: its information, and the point the telescope's "Slew"

@@ -52,6 +52,13 @@ protected:
         return *view_;
     }
     void Settle() { ASSERT_TRUE(SettleFrames(*view_)); }
+    // Past the redraws of the first second (the bars settling, a first paint
+    // that found no frame), after which only the test's own frames come.
+    void SettleStartUp()
+    {
+        ASSERT_TRUE(WaitFor([&] { return !frame_->StartUpPending() && !view_->StartUpRefreshPending(); }));
+        Settle();
+    }
     void Redraw()
     {
         view_->Refresh();

@@ -240,6 +240,7 @@ TEST_F(EnglishWindowTest, ABuiltInPlaceChosenInEnglishIsStoredByItsOwnName)
 TEST_F(EnglishWindowTest, TappedObjectsOfEachKindAreToldInEnglish)
 {
     CNokraView& view = MakeView();
+    SettleStartUp(); // a later redraw would take the information away
     const struct {
         const char* find;
         const char* says;

@@ -7,7 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <future>
 #include <gtest/gtest.h>
 
 namespace nokra {
@@ -46,6 +50,7 @@ protected:
 TEST_F(NokraViewFindTest, ChoosingAnObjectAboveTheHorizonTurnsTheZoomViewOnItAndTapsIt)
 {
     CNokraView& view = MakeView();
+    SettleStartUp(); // a later redraw would take the information away
     EXPECT_EQ(TypeAndEnter(QStringLiteral("m 42")), QDialog::Accepted);
     ASSERT_FALSE(lines_.isEmpty());
     EXPECT_TRUE(lines_.first().startsWith(QStringLiteral("M42  星雲・星団"))) << lines_.first().toStdString();
@@ -86,6 +91,53 @@ TEST_F(NokraViewFindTest, TheRemoteFindTurnsToPlanetsAndAnswersFalseForNothing)
     EXPECT_EQ(view.State().settings.m_screenMode, ScreenMode::Zoom);
     EXPECT_FALSE(view.FindAndShow(QStringLiteral("Vulcan")));
     EXPECT_FALSE(view.FindAndShow(QStringLiteral("アンタレス")));
+}
+
+TEST_F(NokraViewFindTest, AFrameBegunBeforeTheFindDoesNotShowItsInformation)
+{
+    // Frames drawn in the background: one of the whole sky is held in
+    // progress, Sirius drawn in it, while Sirius is found.
+    profile_.WriteProfileInt("PROC", "SANDCLOCK", 1);
+    CNokraView& view = MakeView();
+    SettleStartUp();
+    ASSERT_EQ(view.State().settings.m_screenMode, ScreenMode::AllSky);
+    std::promise<void> open;
+    const std::shared_future<void> gate = open.get_future().share();
+    std::atomic<int> entered{0};
+    view.SetFrameGate([&] {
+        ++entered;
+        gate.wait();
+    });
+    // The find and the release come from a timer, as the window may be
+    // waiting for the held frame in a loop of its own by then.
+    bool found = false;
+    QTimer finder;
+    QObject::connect(&finder, &QTimer::timeout, [&] {
+        if (entered.load() == 0 || found)
+            return;
+        found = true;
+        EXPECT_TRUE(view.FindAndShow(QStringLiteral("alpha CMa")));
+        open.set_value();
+    });
+    const auto release = qScopeGuard([&] {
+        if (!found)
+            open.set_value();
+        view.SetFrameGate({});
+    });
+    finder.start(5);
+    view.Refresh();
+    ASSERT_TRUE(WaitFor([&] { return found; }));
+    finder.stop();
+    ASSERT_TRUE(WaitFor([&] { return view.PendingFound() == nullptr; }, 10000));
+    Settle();
+    // Told from the zoom view turned on it, and still shown once the frames
+    // are done: the held frame's all-sky place is not where it is.
+    EXPECT_GE(entered.load(), 2);
+    EXPECT_EQ(view.ShownState().settings.m_screenMode, ScreenMode::Zoom);
+    EXPECT_TRUE(view.InformationText().contains(QStringLiteral("シリウス"))) << view.InformationText().toStdString();
+    const QPoint centre(view.width() / 2, view.height() / 2);
+    const QPoint aim(view.State().m_popupPointX, view.State().m_popupPointY);
+    EXPECT_LT((aim - centre).manhattanLength(), view.width() / 4);
 }
 
 } // namespace
