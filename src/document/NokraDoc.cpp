@@ -1,7 +1,7 @@
 #include "document/NokraDoc.h"
 
-#include "document/DataFolder.h"
 #include "catalogue/SkyNames.h"
+#include "document/DataFolder.h"
 #include "document/DocumentPrompts.h"
 #include "platform/OemText.h"
 #include "platform/Profile.h"

@@ -63,10 +63,6 @@ ViewState& DetachedState()
     return state;
 }
 
-} // namespace
-
-namespace {
-
 // Where the window's place is kept among the settings.
 const QString kWindowSection = QStringLiteral("WINDOW");
 constexpr QSize kSmallestWindow(240, 320);

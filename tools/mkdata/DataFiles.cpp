@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <cstring>
+#include <vector>
 
 namespace nokra::mkdata {
 
@@ -82,26 +83,25 @@ bool WriteDataFiles(const DataFiles& files, const QString& folder, QString& erro
         error = "cannot create the folder " + folder;
         return false;
     }
-    const std::pair<const char*, const QByteArray*> outputs[] = {
+    std::vector<std::pair<const char*, const QByteArray*>> outputs = {
         {"nokra.dat", &files.catalogue}, {"nokraline.dat", &files.lines}, {"nokraconste.dat", &files.figures},
-        {"Milkey.p92", &files.milkyWay}, {"nokradeep.dat", &files.deep},  {kEnglishSkyNamesFile, &files.englishNames},
+        {"Milkey.p92", &files.milkyWay}, {"nokradeep.dat", &files.deep},
     };
+    if (!files.englishNames.isEmpty())
+        outputs.emplace_back(kEnglishSkyNamesFile, &files.englishNames);
     for (const auto& [name, bytes] : outputs) {
-        // A catalogue of one language: names left from an earlier build
-        // would give its records another build's names.
-        if (bytes->isEmpty() && name == kEnglishSkyNamesFile) {
-            QFile stale(QDir(folder).filePath(name));
-            if (stale.exists() && !stale.remove()) {
-                error = "cannot remove the old " + stale.fileName() + ": " + stale.errorString();
-                return false;
-            }
-            continue;
-        }
         QSaveFile file(QDir(folder).filePath(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
             error = "cannot write " + QDir(folder).filePath(name) + ": " + file.errorString();
             return false;
         }
+    }
+    // A catalogue of one language: names left from an earlier build would
+    // give its records another build's names.
+    QFile stale(QDir(folder).filePath(kEnglishSkyNamesFile));
+    if (files.englishNames.isEmpty() && stale.exists() && !stale.remove()) {
+        error = "cannot remove the old " + stale.fileName() + ": " + stale.errorString();
+        return false;
     }
     return true;
 }
