@@ -8,8 +8,9 @@ set(NOKRA_FLOORS
   "render"                         # projections, stars, constellations
   "overlays userdata"              # solar system, grids; the user's own sky
   "document pipeline"              # the document; a frame drawn headless
-  "timestep"                       # Set Now, steps, the animation
-  "dialogs interaction"            # the dialogs; the tap and its menus
-  "frame"                          # the main window, bars, commands, D-Bus
+  "timestep interaction"           # Set Now, steps, the animation; the tap and its menus
+  "commands"                       # the command table, bars, keys, view operations
+  "dialogs"                        # the dialogs
+  "frame"                          # the main window, its bars and menus, D-Bus
   "app cli"                        # the view window; nokra-cli
 )

@@ -1,4 +1,4 @@
-#include "PinnedEnvironment.h"
+#include "support/PinnedEnvironment.h"
 
 #include <gtest/gtest.h>
 

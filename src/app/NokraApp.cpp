@@ -106,7 +106,7 @@ int CNokraApp::Run(int argc, char** argv)
         // For the start-up benchmark: how long until the first frame is on
         // the window.
         QObject::connect(view, &CNokraView::FrameShown, view, [&sinceStart, view] {
-            if (view->FramesDrawn() == 1)
+            if (view->Frames().FramesDrawn() == 1)
                 std::fprintf(stderr, "nokra: first frame after %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
         });
     }

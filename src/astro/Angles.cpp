@@ -13,6 +13,12 @@ double NormalizeRadians(double angle)
     return angle;
 }
 
+double IntoOneTurn(double angle)
+{
+    angle = std::fmod(angle, kTwoPi);
+    return angle < 0 ? angle + kTwoPi : angle;
+}
+
 double AngleFromDegMin(int degrees, int minutes) { return (degrees + minutes / 60.0) / 360.0 * kTwoPi; }
 
 double NegatedAngleFromDegMin(int degrees, int minutes) { return -(degrees + minutes / 60.0) / 360.0 * kTwoPi; }

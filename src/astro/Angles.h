@@ -17,6 +17,8 @@ constexpr double Deg(double radians) { return radians * 180.0 / kPi; }
 
 // Brings an angle into one turn: above 2*pi it is reduced, below 0 raised.
 double NormalizeRadians(double angle);
+// Any finite angle into [0, 2*pi), by the remainder of a division by 2*pi.
+double IntoOneTurn(double angle);
 
 // (degrees + minutes / 60) / 360 * 2*pi.
 double AngleFromDegMin(int degrees, int minutes);

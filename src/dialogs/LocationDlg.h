@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/PlaceTable.h"
+#include "settings/PlaceTable.h"
 #include "platform/WorldCities.h"
 
 #include <QDialog>

@@ -1,5 +1,6 @@
 #include "frame/MainFrame.h"
 
+#include "commands/CommandIds.h"
 #include "astro/TodayScan.h"
 #include "catalogue/SkyObject.h"
 #include "dialogs/AboutDlg.h"
@@ -11,10 +12,10 @@
 #include "dialogs/OptionPages.h"
 #include "dialogs/TodayDlg.h"
 #include "document/DocumentPrompts.h"
-#include "frame/BarTables.h"
-#include "frame/CommandTable.h"
-#include "frame/KeyboardCommands.h"
-#include "frame/ViewPort.h"
+#include "commands/BarTables.h"
+#include "commands/CommandTable.h"
+#include "commands/KeyboardCommands.h"
+#include "commands/ViewPort.h"
 #include "platform/Clock.h"
 #include "platform/OemText.h"
 #include "platform/Profile.h"
@@ -130,12 +131,12 @@ void CMainFrame::CreateActions()
         actions_[id] = action;
     }
     // Ctrl+Q ends the program from anywhere in the window.
-    QAction* exit = actions_.at(57665);
+    QAction* exit = actions_.at(CommandId::Exit);
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     exit->setShortcutContext(Qt::ApplicationShortcut);
     addAction(exit);
     // Ctrl+F finds an object by name, as on every desktop.
-    QAction* find = actions_.at(32970);
+    QAction* find = actions_.at(CommandId::Find);
     find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     find->setShortcutContext(Qt::ApplicationShortcut);
     addAction(find);
@@ -317,7 +318,7 @@ void CMainFrame::PopupActionKeyMenu()
     // "Zoom navigator" is offered only while the navigator exists and a tap
     // has hidden it.
     if (!view_ || !view_->NavigatorHidden())
-        entries.erase(std::remove_if(entries.begin(), entries.end(), [](const MenuEntry& e) { return e.id == 32862; }),
+        entries.erase(std::remove_if(entries.begin(), entries.end(), [](const MenuEntry& e) { return e.id == CommandId::ZoomNavigator; }),
                       entries.end());
     QWidget* anchor = view_ ? view_->Widget() : static_cast<QWidget*>(this);
     OpenPopup(BuildMenu(QStringLiteral("action-key"), entries, false, this), anchor->mapToGlobal(QPoint(22, 22)));

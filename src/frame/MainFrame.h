@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/CommandBarState.h"
-#include "frame/CommandHost.h"
+#include "commands/CommandBarState.h"
+#include "commands/CommandHost.h"
 
 #include <QMainWindow>
 #include <QMenu>

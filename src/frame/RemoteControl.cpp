@@ -1,10 +1,11 @@
 #include "frame/RemoteControl.h"
 
+#include "commands/CommandIds.h"
 #include "document/ValueText.h"
-#include "frame/CommandBarState.h"
-#include "frame/CommandTable.h"
+#include "commands/CommandBarState.h"
+#include "commands/CommandTable.h"
 #include "frame/MainFrame.h"
-#include "frame/ViewPort.h"
+#include "commands/ViewPort.h"
 #include "platform/SafeWrite.h"
 #include "platform/UiLanguage.h"
 #include "render/ViewState.h"
@@ -25,7 +26,6 @@ namespace {
 // The date and time dialog accepts these years.
 constexpr int kFirstYear = 1985;
 constexpr int kLastYear = 2030;
-constexpr int kSetNow = 32777;
 
 QString DegMinText(int degrees, int minutes) { return QStringLiteral("%1:%2").arg(degrees).arg(minutes); }
 
@@ -199,7 +199,7 @@ QString CRemoteControl::ApplyPlace(CMainFrame& frame, const QString& lon, const 
     s.m_zone.clear(); // a place given by its time difference
     frame.SaveSettings();
     // As the location dialog's OK: the sky of the new place now.
-    frame.Dispatch(kSetNow);
+    frame.Dispatch(CommandId::SetNow);
     frame.Refresh();
     return {};
 }

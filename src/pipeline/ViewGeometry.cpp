@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kTurnStep = 10;
 
-double IntoOneTurn(double angle)
+// An edge of the azimuth window, at most one turn outside it, back into it
+// (2*pi itself stays as it is).
+double AzimuthWindowEdge(double angle)
 {
     if (angle < 0)
         angle += astro::kTwoPi;
@@ -45,9 +47,9 @@ void PrepareRefresh(ViewState& view)
     }
     view.m_horizontalProjection = s.m_screenMode != ScreenMode::AllSky && !view.navigator && s.m_viewHeight < 1
                                   && s.m_horizontalMode != 0;
-    const double centre = s.m_halfOffset * astro::kPi / 180 + (s.m_direction - 1) * astro::kPi / 2;
-    view.m_azimuthFrom = IntoOneTurn(centre - kAzimuthWindowHalfWidth);
-    view.m_azimuthTo = IntoOneTurn(centre + kAzimuthWindowHalfWidth);
+    const double centre = astro::Rad(s.m_halfOffset) + (s.m_direction - 1) * astro::kPi / 2;
+    view.m_azimuthFrom = AzimuthWindowEdge(centre - kAzimuthWindowHalfWidth);
+    view.m_azimuthTo = AzimuthWindowEdge(centre + kAzimuthWindowHalfWidth);
 }
 
 void SyncNavigator(ViewState& view)

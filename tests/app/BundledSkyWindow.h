@@ -4,10 +4,10 @@
 // per test program from the run's bundled sky, a profile in a folder of the test's own, the document
 // loaded from them, and the main window with its view made on demand.
 
-#include "BundledData.h"
+#include "support/BundledData.h"
 #include "WindowTestSupport.h"
 #include "app/NokraView.h"
-#include "document/FakePrompts.h"
+#include "support/FakePrompts.h"
 #include "document/NokraDoc.h"
 #include "frame/MainFrame.h"
 #include "platform/Clock.h"

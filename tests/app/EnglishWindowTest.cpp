@@ -4,10 +4,10 @@
 #include "BundledSkyWindow.h"
 #include "RecordingHost.h"
 #include "dialogs/LocationDlg.h"
-#include "dialogs/PlaceTable.h"
+#include "settings/PlaceTable.h"
 #include "dialogs/SearchDlg.h"
-#include "frame/BarTables.h"
-#include "frame/CommandTable.h"
+#include "commands/BarTables.h"
+#include "commands/CommandTable.h"
 #include "frame/RemoteControl.h"
 #include "interaction/TapMenuTables.h"
 #include "pipeline/SkyPipeline.h"
@@ -252,14 +252,14 @@ TEST_F(EnglishWindowTest, TappedObjectsOfEachKindAreToldInEnglish)
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(view.FindAndShow(QString::fromLatin1(c.find))) << c.find;
-        ASSERT_TRUE(WaitFor([&] { return view.PendingFound() == nullptr; }, 10000)) << c.find;
+        ASSERT_TRUE(WaitFor([&] { return view.Finder().PendingFound() == nullptr; }, 10000)) << c.find;
         Settle();
         const QString info = view.InformationText();
         EXPECT_TRUE(info.contains(QLatin1String(c.says))) << c.find << ": " << info.toStdString();
         EXPECT_ENGLISH(info, std::string("information of ") + c.find);
     }
     ASSERT_TRUE(view.FindAndShow(QStringLiteral("Sirius")));
-    ASSERT_TRUE(WaitFor([&] { return view.PendingFound() == nullptr; }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return view.Finder().PendingFound() == nullptr; }, 10000));
     Settle();
     EXPECT_TRUE(view.InformationText().contains(QStringLiteral("Canis Major"))) << view.InformationText().toStdString();
     for (const QString& asked : prompts_.asked)

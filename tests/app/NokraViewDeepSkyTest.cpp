@@ -1,6 +1,6 @@
 #include "BundledSkyWindow.h"
 #include "catalogue/SkyObject.h"
-#include "frame/CommandTable.h"
+#include "commands/CommandTable.h"
 #include "render/DeepSkyPlotter.h"
 #include "settings/ViewSettings.h"
 
@@ -28,7 +28,7 @@ protected:
     {
         int count = 0;
         double faintest = 0;
-        const DrawnObjectList& drawn = view_->DrawnObjects();
+        const DrawnObjectList& drawn = view_->Frames().Drawn();
         for (int i = 0; i < drawn.Count(); ++i) {
             const CSkyObject* record = drawn[i].record;
             if (record && record->Text() && std::string(record->Text()).rfind("HIP ", 0) == 0) {
@@ -48,12 +48,12 @@ TEST_F(NokraViewDeepSkyTest, TheZoomViewShowsDeepStarsToALimitThatGrowsWithTheZo
     ZoomOnOrion(200);
     const auto [at200, faintest200] = DeepStarsDrawn();
     EXPECT_GT(at200, 50);
-    EXPECT_LE(faintest200, DeepStarLimit(view.ShownState()));
-    EXPECT_NEAR(DeepStarLimit(view.ShownState()), 8.5, 0.02);
+    EXPECT_LE(faintest200, DeepStarLimit(view.Frames().Shown()));
+    EXPECT_NEAR(DeepStarLimit(view.Frames().Shown()), 8.5, 0.02);
     ZoomOnOrion(380);
     const auto [at380, faintest380] = DeepStarsDrawn();
     EXPECT_GT(faintest380, faintest200);
-    EXPECT_LE(faintest380, DeepStarLimit(view.ShownState()));
+    EXPECT_LE(faintest380, DeepStarLimit(view.Frames().Shown()));
     EXPECT_GT(faintest380, 9.0);
 }
 
@@ -61,7 +61,7 @@ TEST_F(NokraViewDeepSkyTest, ADeepStarIsIdentifiedByATapLikeACatalogueStar)
 {
     CNokraView& view = MakeView();
     ZoomOnOrion(300);
-    const DrawnObjectList& drawn = view.DrawnObjects();
+    const DrawnObjectList& drawn = view.Frames().Drawn();
     std::optional<QPoint> at;
     QString hip;
     for (int i = 0; i < drawn.Count() && !at; ++i) {

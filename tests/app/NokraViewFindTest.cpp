@@ -1,7 +1,7 @@
 #include "BundledSkyWindow.h"
 #include "catalogue/SkyObject.h"
 #include "dialogs/FindDlg.h"
-#include "frame/CommandTable.h"
+#include "commands/CommandTable.h"
 #include "settings/ViewSettings.h"
 
 #include <QLabel>
@@ -29,7 +29,7 @@ protected:
     int TypeAndEnter(const QString& text)
     {
         int result = -1;
-        view_->SetFindDialogRunner([&](QDialog& dialog) {
+        view_->Finder().SetDialogRunner([&](QDialog& dialog) {
             auto& find = static_cast<CFindDlg&>(dialog);
             QTest::keyClicks(find.NameField(), text);
             for (int i = 0; i < find.Matches()->count(); ++i)
@@ -62,7 +62,7 @@ TEST_F(NokraViewFindTest, ChoosingAnObjectAboveTheHorizonTurnsTheZoomViewOnItAnd
     EXPECT_EQ(view.State().m_tapRecord->Designation().substr(3), "M42");
 
     // Its information shows with the frame that shows it, near the centre.
-    ASSERT_TRUE(WaitFor([&] { return view.PendingFound() == nullptr; }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return view.Finder().PendingFound() == nullptr; }, 10000));
     Settle();
     EXPECT_TRUE(view.InformationText().contains("M42")) << view.InformationText().toStdString();
     const QPoint centre(view.width() / 2, view.height() / 2);
@@ -104,7 +104,7 @@ TEST_F(NokraViewFindTest, AFrameBegunBeforeTheFindDoesNotShowItsInformation)
     std::promise<void> open;
     const std::shared_future<void> gate = open.get_future().share();
     std::atomic<int> entered{0};
-    view.SetFrameGate([&] {
+    view.Frames().SetGate([&] {
         ++entered;
         gate.wait();
     });
@@ -122,18 +122,18 @@ TEST_F(NokraViewFindTest, AFrameBegunBeforeTheFindDoesNotShowItsInformation)
     const auto release = qScopeGuard([&] {
         if (!found)
             open.set_value();
-        view.SetFrameGate({});
+        view.Frames().SetGate({});
     });
     finder.start(5);
     view.Refresh();
     ASSERT_TRUE(WaitFor([&] { return found; }));
     finder.stop();
-    ASSERT_TRUE(WaitFor([&] { return view.PendingFound() == nullptr; }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return view.Finder().PendingFound() == nullptr; }, 10000));
     Settle();
     // Told from the zoom view turned on it, and still shown once the frames
     // are done: the held frame's all-sky place is not where it is.
     EXPECT_GE(entered.load(), 2);
-    EXPECT_EQ(view.ShownState().settings.m_screenMode, ScreenMode::Zoom);
+    EXPECT_EQ(view.Frames().Shown().settings.m_screenMode, ScreenMode::Zoom);
     EXPECT_TRUE(view.InformationText().contains(QStringLiteral("シリウス"))) << view.InformationText().toStdString();
     const QPoint centre(view.width() / 2, view.height() / 2);
     const QPoint aim(view.State().m_popupPointX, view.State().m_popupPointY);

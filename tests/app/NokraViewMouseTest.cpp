@@ -1,6 +1,6 @@
 #include "BundledSkyWindow.h"
 #include "astro/Angles.h"
-#include "frame/CommandTable.h"
+#include "commands/CommandTable.h"
 #include "render/Projection.h"
 #include "settings/ViewSettings.h"
 
@@ -29,7 +29,7 @@ protected:
     // Azimuth and altitude (degrees) under a point of the frame on the window.
     std::pair<double, double> SkyAt(QPoint at) const
     {
-        const ViewState& drawn = view_->ShownState();
+        const ViewState& drawn = view_->Frames().Shown();
         const EquatorialPlace place = ScreenToEquatorial(drawn, at.x(), at.y());
         const astro::Horizontal h =
             astro::EquatorialToHorizontal(place.ra, place.dec, drawn.m_latitude, drawn.m_siderealTime);
@@ -93,7 +93,7 @@ TEST_F(NokraViewMouseTest, ADragTurnsAndTiltsTheZoomViewWithTheSkyUnderThePointe
     QTest::mouseMove(&view, to);
     QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
     Settle();
-    EXPECT_FALSE(view.LongPressPending());
+    EXPECT_FALSE(view.Pen().LongPressPending());
     const auto now = SkyAt(to);
     EXPECT_LT(AzimuthApart(now.first, grabbed.first), 1.5);
     EXPECT_NEAR(now.second, grabbed.second, 1.5);

@@ -121,7 +121,7 @@ TEST_F(NokraViewTapTest, ADeepSkyPictureFollowsItsTextAndADamagedOneIsSkipped)
     // with the text.
     view.Delays().pictureMs = 3600 * 1000;
     ASSERT_FALSE(TapOn(m45).isEmpty());
-    EXPECT_TRUE(view.PicturePending());
+    EXPECT_TRUE(view.Information().PicturePending());
     EXPECT_LT(corner().green(), 150);
     view.Delays().pictureMs = ViewTimer::PictureDelayMs;
     ASSERT_FALSE(TapOn(m45).isEmpty());
@@ -134,7 +134,7 @@ TEST_F(NokraViewTapTest, ADeepSkyPictureFollowsItsTextAndADamagedOneIsSkipped)
     damaged.close();
     Redraw();
     ASSERT_FALSE(TapOn(m45).isEmpty());
-    ASSERT_TRUE(WaitFor([&] { return !view.PicturePending(); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return !view.Information().PicturePending(); }, 10000));
     view.repaint();
     EXPECT_LT(corner().green(), 150);
     QFile::remove(data_->filePath("M45.jpg"));
@@ -159,7 +159,7 @@ TEST_F(NokraViewTapTest, AConstellationLabelIsNotAnObjectToTap)
             continue;
         int x = p.x, y = p.y;
         bool free = true;
-        const DrawnObjectList& list = view.DrawnObjects();
+        const DrawnObjectList& list = view.Frames().Drawn();
         for (int k = 0; k < list.Count() && list[k].record; ++k)
             free = free && !(std::abs(list[k].x - x) <= 5 && std::abs(list[k].y - y) <= 5);
         if (free)
@@ -225,7 +225,7 @@ TEST_F(NokraViewTapTest, ATapNearTheRightEdgeOfTheChartTurnsIt)
     for (int y = 70; y < s.m_chartDiameter - 70 && !freeY; y += 5) {
         int hx = x, hy = y;
         bool free = true;
-        const DrawnObjectList& list = view.DrawnObjects();
+        const DrawnObjectList& list = view.Frames().Drawn();
         for (int k = 0; k < list.Count() && list[k].record; ++k)
             free = free && !(std::abs(list[k].x - hx) <= 5 && std::abs(list[k].y - hy) <= 5);
         if (free)
@@ -287,7 +287,7 @@ TEST_F(NokraViewTapTest, HoldingTheFingerOrThePenOpensTheViewMenuForTheStar)
     QTest::mouseRelease(&view, Qt::LeftButton, {}, *at);
     QCoreApplication::processEvents();
     QTest::mouseClick(&view, Qt::LeftButton, {}, *at);
-    EXPECT_FALSE(view.LongPressPending()); // nothing is armed that could open one
+    EXPECT_FALSE(view.Pen().LongPressPending()); // nothing is armed that could open one
     QCoreApplication::processEvents();
     EXPECT_EQ(frame_->OpenPopup(), nullptr);
 }
@@ -368,31 +368,31 @@ TEST_F(NokraViewTapTest, TheNavigatorPanelDrivesTheZoomView)
     CNokraView& view = MakeView();
     ASSERT_TRUE(frame_->Dispatch(32860)); // the zoom view
     Settle();
-    CZoomNavigatorDlg* panel = view.ZoomNavigator();
+    CZoomNavigatorDlg* panel = view.Navigator().Panel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->geometry().right(), view.width() - 1);
 
-    const int frames = view.FramesDrawn();
+    const int frames = view.Frames().FramesDrawn();
     const int zoom = view.State().navigator->zoom;
     QTest::mouseClick(panel->DrawButton(), Qt::LeftButton);
     Settle();
     QTest::mouseClick(panel->InButton(), Qt::LeftButton);
     Settle();
     EXPECT_EQ(view.State().navigator->zoom, zoom + zoom / 10);
-    EXPECT_GT(view.FramesDrawn(), frames + 1);
+    EXPECT_GT(view.Frames().FramesDrawn(), frames + 1);
 
     // A new altitude moves the marker at once and redraws only with Draw.
-    const int drawn = view.FramesDrawn();
-    const std::optional<QPoint> before = view.ZoomMark();
+    const int drawn = view.Frames().FramesDrawn();
+    const std::optional<QPoint> before = view.Navigator().ZoomMark();
     panel->AltitudeField()->setValue(view.State().navigator->height + 10);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(view.ZoomMark());
-    EXPECT_NE(view.ZoomMark(), before);
-    EXPECT_EQ(view.FramesDrawn(), drawn);
+    ASSERT_TRUE(view.Navigator().ZoomMark());
+    EXPECT_NE(view.Navigator().ZoomMark(), before);
+    EXPECT_EQ(view.Frames().FramesDrawn(), drawn);
     QTest::mouseClick(panel->DrawButton(), Qt::LeftButton);
     Settle();
-    EXPECT_GT(view.FramesDrawn(), drawn);
+    EXPECT_GT(view.Frames().FramesDrawn(), drawn);
 
     // Values the view's commands change show in the fields and offer Draw,
     // as values set from outside do: a zoom, a tilt.
@@ -419,7 +419,7 @@ TEST_F(NokraViewTapTest, TheNavigatorPanelDrivesTheZoomView)
 
     ASSERT_TRUE(frame_->Dispatch(32860)); // back: the panel goes
     Settle();
-    EXPECT_EQ(view.ZoomNavigator(), nullptr);
+    EXPECT_EQ(view.Navigator().Panel(), nullptr);
 }
 
 TEST_F(NokraViewTapTest, TheSearchListTurnsTheZoomViewToTheObjectPicked)

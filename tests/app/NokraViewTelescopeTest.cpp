@@ -8,7 +8,7 @@
 #include "astro/Angles.h"
 #include "catalogue/SkyObject.h"
 #include "document/NokraDoc.h"
-#include "frame/CommandTable.h"
+#include "commands/CommandTable.h"
 #include "frame/MainFrame.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
@@ -83,18 +83,18 @@ protected:
 
     void ExpectTracingMarksNear(QPoint at)
     {
-        ASSERT_TRUE(view_->Tracing());
-        ASSERT_TRUE(WaitFor([&] { return view_->ScopeMarker().has_value(); }));
+        ASSERT_TRUE(view_->Scope().TraceTimerRunning());
+        ASSERT_TRUE(WaitFor([&] { return view_->Scope().Marker().has_value(); }));
         ASSERT_TRUE(WaitFor([&] { return !simulator_->Slewing(); }));
         // A step after the slew has ended marks where the telescope is, over
         // the frame on the window (the window keeps turning while the step
         // waits on the telescope, so a frame asked for earlier may land
         // meanwhile; the marks come after it).
-        view_->OnTraceStep();
-        ASSERT_TRUE(view_->ScopeMarker());
-        ASSERT_TRUE(view_->ScopeTargetBox());
-        EXPECT_LE((*view_->ScopeMarker() - at).manhattanLength(), 4);
-        EXPECT_LE((*view_->ScopeTargetBox() - at).manhattanLength(), 2);
+        view_->Scope().OnTraceStep();
+        ASSERT_TRUE(view_->Scope().Marker());
+        ASSERT_TRUE(view_->Scope().TargetBox());
+        EXPECT_LE((*view_->Scope().Marker() - at).manhattanLength(), 4);
+        EXPECT_LE((*view_->Scope().TargetBox() - at).manhattanLength(), 2);
     }
 
     std::unique_ptr<ScopeSimulator> simulator_;
@@ -127,15 +127,15 @@ TEST_F(NokraViewTelescopeTest, ControllerGotoOfTheTappedStarWritesTheHistoryAndT
     view.Tap(*at);
     ASSERT_EQ(view.State().m_tapRecord, Sirius());
     QString shownName;
-    view.SetTelescopeDialogRunners(
+    view.Scope().SetDialogRunners(
         [&](CTelescopeCtrlDlg& dialog) {
             shownName = dialog.m_name;
             dialog.Button("slew")->click();
             dialog.Button("close")->click();
         },
         {});
-    view.OpenTelescopeController();
-    ASSERT_TRUE(WaitFor([&] { return view.Tracing(); }));
+    view.Scope().OpenTelescopeController();
+    ASSERT_TRUE(WaitFor([&] { return view.Scope().TraceTimerRunning(); }));
     EXPECT_TRUE(shownName.startsWith("Canis Major : ")) << shownName.toStdString();
     ASSERT_EQ(document_.PendingHistory().size(), 1);
     EXPECT_TRUE(document_.PendingHistory()[0].startsWith("Slew 2003/3/21 21:0 Canis Major : "));
@@ -151,13 +151,13 @@ TEST_F(NokraViewTelescopeTest, ControllerGotoOfTheTappedStarWritesTheHistoryAndT
 TEST_F(NokraViewTelescopeTest, ThePositionConfirmationIsShownWithoutAnIcon)
 {
     CNokraView& view = MakeView();
-    view.SetTelescopeDialogRunners(
+    view.Scope().SetDialogRunners(
         [&](CTelescopeCtrlDlg& dialog) {
             dialog.Button("confirm")->click();
             dialog.Button("close")->click();
         },
         {});
-    view.OpenTelescopeController();
+    view.Scope().OpenTelescopeController();
     ASSERT_TRUE(WaitFor([&] { return !prompts_.asked.isEmpty(); }));
     ASSERT_EQ(prompts_.asked.size(), 1);
     EXPECT_TRUE(prompts_.asked[0].startsWith("tell 赤経：")) << prompts_.asked[0].toStdString();
@@ -171,14 +171,14 @@ TEST_F(NokraViewTelescopeTest, AMissingPortIsReportedAndNothingIsLeftHalfDone)
     view.State().m_popupPointY = 200;
     ASSERT_TRUE(CommandTable::Standard().Execute(32870, *frame_));
     EXPECT_EQ(prompts_.asked, QStringList({"stop Can't open the COMM port"}));
-    EXPECT_FALSE(view.Tracing());
-    ASSERT_NE(view.TelescopeLinkIfMade(), nullptr);
-    EXPECT_FALSE(view.TelescopeLinkIfMade()->m_inOperation);
+    EXPECT_FALSE(view.Scope().TraceTimerRunning());
+    ASSERT_NE(view.Scope().LinkIfMade(), nullptr);
+    EXPECT_FALSE(view.Scope().LinkIfMade()->m_inOperation);
 
     prompts_.asked.clear();
     ASSERT_TRUE(CommandTable::Standard().Execute(32872, *frame_));
     EXPECT_EQ(prompts_.asked, QStringList({"stop Can't open COMM port"}));
-    EXPECT_FALSE(view.ScopeMarker());
+    EXPECT_FALSE(view.Scope().Marker());
 }
 
 // A controller that never answers: the window's event loop keeps turning
@@ -201,26 +201,26 @@ TEST_F(NokraViewTelescopeTest, AWaitOnASilentControllerKeepsTheWindowAnswering)
     commandRunning = false;
     EXPECT_TRUE(turnedDuringTheWait);
     EXPECT_TRUE(prompts_.asked.contains("stop No response")) << prompts_.asked.join('|').toStdString();
-    EXPECT_FALSE(view.ScopeMarker());
+    EXPECT_FALSE(view.Scope().Marker());
 }
 
 TEST_F(NokraViewTelescopeTest, StartingWithTelescopeControlAsksForTheAutomaticUpdate)
 {
     profile_.WriteProfileInt("SETTING", "MOVING", 0);
     CNokraView& view = MakeView();
-    EXPECT_TRUE(view.TelescopeQuestionPending());
-    view.OnTelescopeQuestion(); // both questions answered No: control stays on
+    EXPECT_TRUE(view.Scope().QuestionPending());
+    view.Scope().OnTelescopeQuestion(); // both questions answered No: control stays on
     EXPECT_EQ(prompts_.asked, QStringList({"ask Telescope is ON, Set Auto-update ?", "ask Off the telescope ?"}));
     EXPECT_EQ(view.State().settings.m_telescopeControl, 1);
     EXPECT_FALSE(view.State().settings.m_autoUpdate);
 
     prompts_.asked.clear();
     prompts_.answerYes = true;
-    view.OnTelescopeQuestion();
+    view.Scope().OnTelescopeQuestion();
     EXPECT_TRUE(view.State().settings.m_autoUpdate);
-    EXPECT_TRUE(view.AutoUpdateRunning());
+    EXPECT_TRUE(view.Ticks().AutoUpdateRunning());
     prompts_.asked.clear();
-    view.OnTelescopeQuestion();
+    view.Scope().OnTelescopeQuestion();
     EXPECT_EQ(prompts_.asked, QStringList({"inform Telescope controlling is ON"}));
 }
 
@@ -235,8 +235,8 @@ TEST_F(NokraViewTelescopeTest, TraceMarksWhereTheTelescopePointsWithoutSlewing)
     ASSERT_TRUE(CommandTable::Standard().Execute(32870, *frame_));
     ASSERT_TRUE(WaitFor([&] { return !simulator_->Slewing(); }));
     ASSERT_TRUE(CommandTable::Standard().Execute(32872, *frame_));
-    ASSERT_TRUE(view.ScopeMarker());
-    EXPECT_LE((*view.ScopeMarker() - *at).manhattanLength(), 4);
+    ASSERT_TRUE(view.Scope().Marker());
+    EXPECT_LE((*view.Scope().Marker() - *at).manhattanLength(), 4);
 }
 
 TEST_F(NokraViewTelescopeTest, SrewSlewsAMountOfAnIndiServerAndTracesIt)
@@ -250,18 +250,18 @@ TEST_F(NokraViewTelescopeTest, SrewSlewsAMountOfAnIndiServerAndTracesIt)
     view.State().m_popupPointY = at->y();
     ASSERT_TRUE(CommandTable::Standard().Execute(32870, *frame_));
     EXPECT_TRUE(prompts_.asked.isEmpty()) << prompts_.asked.join('|').toStdString();
-    ASSERT_TRUE(view.Tracing());
+    ASSERT_TRUE(view.Scope().TraceTimerRunning());
 
     // The traced mount is asked as the trace steps are: until it stands.
-    TelescopeMount* mount = view.TelescopeLinkIfMade();
+    TelescopeMount* mount = view.Scope().LinkIfMade();
     ASSERT_NE(mount, nullptr);
     bool slewing = true;
     ASSERT_TRUE(WaitFor([&] { return mount->QuerySlewing(slewing) && !slewing; }, 120000));
-    view.OnTraceStep();
-    ASSERT_TRUE(view.ScopeMarker());
-    ASSERT_TRUE(view.ScopeTargetBox());
-    EXPECT_LE((*view.ScopeMarker() - *at).manhattanLength(), 4);
-    EXPECT_LE((*view.ScopeTargetBox() - *at).manhattanLength(), 2);
+    view.Scope().OnTraceStep();
+    ASSERT_TRUE(view.Scope().Marker());
+    ASSERT_TRUE(view.Scope().TargetBox());
+    EXPECT_LE((*view.Scope().Marker() - *at).manhattanLength(), 4);
+    EXPECT_LE((*view.Scope().TargetBox() - *at).manhattanLength(), 2);
     const astro::Equatorial target = SiriusOfDate();
     QString text;
     ASSERT_TRUE(mount->ReadPosition(text, true));
@@ -282,14 +282,14 @@ TEST_F(NokraViewTelescopeTest, AnIndiGotoStillUnderWayWhenTracingEndsIsReported)
     view.State().m_popupPointX = at->x();
     view.State().m_popupPointY = at->y();
     ASSERT_TRUE(CommandTable::Standard().Execute(32870, *frame_));
-    ASSERT_TRUE(view.Tracing());
+    ASSERT_TRUE(view.Scope().TraceTimerRunning());
     // The minute is over while the mount still slews.
-    TelescopeMount* mount = view.TelescopeLinkIfMade();
+    TelescopeMount* mount = view.Scope().LinkIfMade();
     mount->m_traceRemaining = mount->TraceInterval();
-    view.OnTraceStep();
+    view.Scope().OnTraceStep();
     EXPECT_EQ(prompts_.asked, QStringList({"stop The telescope did not reach the target within a minute"}));
-    view.OnTraceStep(); // the step after the last ends the trace, without a second message
-    EXPECT_FALSE(view.Tracing());
+    view.Scope().OnTraceStep(); // the step after the last ends the trace, without a second message
+    EXPECT_FALSE(view.Scope().TraceTimerRunning());
     EXPECT_EQ(prompts_.asked.size(), 1);
 }
 

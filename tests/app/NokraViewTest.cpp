@@ -1,5 +1,5 @@
 #include "app/NokraView.h"
-#include "document/FakePrompts.h"
+#include "support/FakePrompts.h"
 #include "document/NokraDoc.h"
 #include "frame/MainFrame.h"
 #include "platform/Clock.h"
@@ -49,9 +49,9 @@ protected:
     void Settle(CNokraView& view)
     {
         int last = -1;
-        for (int i = 0; i < 20 && last != view.FramesDrawn(); ++i) {
-            last = view.FramesDrawn();
-            ASSERT_TRUE(WaitFor([&] { return !view.FrameInProgress(); }));
+        for (int i = 0; i < 20 && last != view.Frames().FramesDrawn(); ++i) {
+            last = view.Frames().FramesDrawn();
+            ASSERT_TRUE(WaitFor([&] { return !view.Frames().InProgress(); }));
             for (int j = 0; j < 10; ++j)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
@@ -88,7 +88,7 @@ TEST_F(NokraViewTest, DrawsAFrameOfTheAllSkyChart)
 {
     auto view = MakeView(320, 240);
     view->OnInitialUpdate();
-    ASSERT_TRUE(WaitFor([&] { return view->FramesDrawn() > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return view->Frames().FramesDrawn() > 0; }));
     Settle(*view);
     EXPECT_EQ(view->State().m_chartDiameter, 240);
     EXPECT_EQ(view->State().m_chartRadius, 120);
@@ -107,14 +107,14 @@ TEST_F(NokraViewTest, EveryRefreshGivesAFrame)
 {
     auto view = MakeView(200, 200);
     view->OnInitialUpdate();
-    ASSERT_TRUE(WaitFor([&] { return view->FramesDrawn() > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return view->Frames().FramesDrawn() > 0; }));
     Settle(*view);
-    const int before = view->FramesDrawn();
+    const int before = view->Frames().FramesDrawn();
     view->Refresh();
     view->Refresh();
-    ASSERT_TRUE(WaitFor([&] { return view->FramesDrawn() >= before + 2; }));
+    ASSERT_TRUE(WaitFor([&] { return view->Frames().FramesDrawn() >= before + 2; }));
     Settle(*view);
-    EXPECT_EQ(view->FramesDrawn(), before + 2);
+    EXPECT_EQ(view->Frames().FramesDrawn(), before + 2);
 }
 
 TEST_F(NokraViewTest, BackgroundFramesShowTheLatestStateAndDropDuplicateRequests)
@@ -122,18 +122,18 @@ TEST_F(NokraViewTest, BackgroundFramesShowTheLatestStateAndDropDuplicateRequests
     profile_.WriteProfileInt("PROC", "SANDCLOCK", 1);
     auto view = MakeView(300, 300);
     view->OnInitialUpdate();
-    ASSERT_TRUE(WaitFor([&] { return view->FramesDrawn() > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return view->Frames().FramesDrawn() > 0; }));
     Settle(*view);
     // A frame held in progress: the seven requests made meanwhile give one
     // frame more, of the state as it is by then.
     std::promise<void> open;
     const std::shared_future<void> gate = open.get_future().share();
     std::atomic<int> entered{0};
-    view->SetFrameGate([&] {
+    view->Frames().SetGate([&] {
         ++entered;
         gate.wait();
     });
-    const int before = view->FramesDrawn();
+    const int before = view->Frames().FramesDrawn();
     view->Refresh();
     ASSERT_TRUE(WaitFor([&] { return entered.load() == 1; }));
     for (int i = 0; i < 6; ++i)
@@ -142,11 +142,11 @@ TEST_F(NokraViewTest, BackgroundFramesShowTheLatestStateAndDropDuplicateRequests
     view->Refresh();
     QTimer::singleShot(100, [&] { open.set_value(); });
     // The held frame and one more arrive; after them nothing else comes.
-    ASSERT_TRUE(WaitFor([&] { return view->FramesDrawn() - before == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return view->Frames().FramesDrawn() - before == 2; }));
     Settle(*view);
-    EXPECT_EQ(view->FramesDrawn() - before, 2);
+    EXPECT_EQ(view->Frames().FramesDrawn() - before, 2);
     EXPECT_EQ(entered.load(), 2);
-    view->SetFrameGate({});
+    view->Frames().SetGate({});
     // Direction view: the graded sky fills the square across the whole width
     // (blue from the gradation colours, no red or green).
     const QImage frame = view->FrameImage();

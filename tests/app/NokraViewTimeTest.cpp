@@ -72,26 +72,26 @@ protected:
 TEST_F(NokraViewTimeTest, TheAnimationStepsOncePerShownFrameAndStops)
 {
     EXPECT_EQ(Local(), "2003-03-12T21:00:00");
-    const int frames = view_->FramesDrawn();
+    const int frames = view_->Frames().FramesDrawn();
     ASSERT_TRUE(frame_->Dispatch(32875));
     EXPECT_TRUE(view_->State().m_animating);
     ASSERT_TRUE(WaitFor([&] { return Local() == "2003-03-12T21:03:00"; }, 2000));
-    ASSERT_TRUE(WaitFor([&] { return view_->FramesDrawn() > frames; }));
+    ASSERT_TRUE(WaitFor([&] { return view_->Frames().FramesDrawn() > frames; }));
     // The next step is armed when that frame is shown, a second later.
-    EXPECT_TRUE(view_->AnimationTickPending());
-    EXPECT_EQ(view_->AnimationTickDelayMs(), ViewTimer::AnimationPauseMs);
+    EXPECT_TRUE(view_->Ticks().AnimationTickPending());
+    EXPECT_EQ(view_->Ticks().AnimationTickDelayMs(), ViewTimer::AnimationPauseMs);
     ASSERT_TRUE(WaitFor([&] { return Local() == "2003-03-12T21:06:00"; }, 3000));
     EXPECT_TRUE(QJsonDocument::fromJson(CRemoteControl::StateJson(*frame_).toUtf8()).object()["animating"].toBool());
 
     ASSERT_TRUE(frame_->Dispatch(32777)); // "Stop Ticking"
     Settle();
     EXPECT_FALSE(view_->State().m_animating);
-    EXPECT_FALSE(view_->AnimationTickPending());
+    EXPECT_FALSE(view_->Ticks().AnimationTickPending());
     const QString stopped = Local();
     // Nothing is armed; a later frame still shows the same instant.
     view_->Refresh();
     Settle();
-    EXPECT_FALSE(view_->AnimationTickPending());
+    EXPECT_FALSE(view_->Ticks().AnimationTickPending());
     EXPECT_EQ(Local(), stopped);
     ASSERT_TRUE(frame_->Dispatch(32777)); // now back to the clock
     EXPECT_EQ(Local(), "2003-03-12T21:00:00");
@@ -100,13 +100,13 @@ TEST_F(NokraViewTimeTest, TheAnimationStepsOncePerShownFrameAndStops)
 TEST_F(NokraViewTimeTest, TheAutomaticUpdateFollowsTheClock)
 {
     ASSERT_TRUE(frame_->Dispatch(32778));
-    EXPECT_TRUE(view_->AutoUpdateRunning());
+    EXPECT_TRUE(view_->Ticks().AutoUpdateRunning());
     EXPECT_FALSE(frame_->IsEnabled(32875));
     clock_.Set(ClockTime{2003, 3, 3, 12, 12, 1, 0, 0});
-    view_->OnAutoUpdate();
+    view_->Ticks().OnAutoUpdate();
     EXPECT_EQ(Local(), "2003-03-12T21:01:00");
     ASSERT_TRUE(frame_->Dispatch(32778));
-    EXPECT_FALSE(view_->AutoUpdateRunning());
+    EXPECT_FALSE(view_->Ticks().AutoUpdateRunning());
 }
 
 TEST_F(NokraViewTimeTest, OverWriteLeavesTheMoonsTrailUntilItIsSwitchedOff)

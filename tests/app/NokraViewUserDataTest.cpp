@@ -7,7 +7,7 @@
 #include "catalogue/MilkyWayFile.h"
 #include "catalogue/SkyObject.h"
 #include "document/NokraDoc.h"
-#include "frame/CommandTable.h"
+#include "commands/CommandTable.h"
 #include "frame/MainFrame.h"
 #include "platform/Clock.h"
 #include "platform/OemText.h"
@@ -56,7 +56,7 @@ protected:
     // object name.
     void AnswerUserTap(const QString& text, int action, const QString& button)
     {
-        CNokraView::UserDataDialogRunners runners;
+        UserDataSession::DialogRunners runners;
         runners.userTap = [=](QDialog& dialog) {
             auto& tap = static_cast<CUserTapDlg&>(dialog);
             tap.ActionBox()->setCurrentIndex(action);
@@ -64,7 +64,7 @@ protected:
             tap.Button(button)->click();
             return dialog.result();
         };
-        view_->SetUserDataDialogRunners(runners);
+        view_->UserFiles().SetDialogRunners(runners);
     }
 };
 
@@ -74,7 +74,7 @@ TEST_F(NokraViewUserDataTest, ARegisteredTapIsDrawnFoundSavedKeptAndExchangedUnc
     view.State().m_popupPointX = 200;
     view.State().m_popupPointY = 180;
     AnswerUserTap(QStringLiteral("M42 綺麗"), 3, "register");
-    view.OnUserTapMessage(false);
+    view.UserFiles().OnUserTapMessage(false);
     ASSERT_EQ(document_.UserTaps().size(), 1u);
     const CSkyObject* tap = document_.UserTaps()[0].get();
     EXPECT_EQ(tap->Designation(), "T00001");
@@ -99,11 +99,11 @@ TEST_F(NokraViewUserDataTest, ARegisteredTapIsDrawnFoundSavedKeptAndExchangedUnc
     prompts_.answerYes = true;
     prompts_.savePath = dir_.filePath("evening"); // the extension is added
     AnswerUserTap(QString(), 0, "export");
-    view.OnUserTapMessage(false);
+    view.UserFiles().OnUserTapMessage(false);
     EXPECT_EQ(ReadAll(dir_.filePath("evening.ptx")), saved);
     prompts_.chosenPath = dir_.filePath("evening.ptx");
     AnswerUserTap(QString(), 0, "import");
-    view.OnUserTapMessage(false); // "Delete the current data ?" answered Yes
+    view.UserFiles().OnUserTapMessage(false); // "Delete the current data ?" answered Yes
     ASSERT_EQ(document_.UserTaps().size(), 1u);
     EXPECT_EQ(ReadAll(data_->filePath("NokraUser.tap")), saved);
 }
@@ -116,19 +116,19 @@ TEST_F(NokraViewUserDataTest, ChangingOrDeletingNeedsATapUnderThePoint)
     view.State().m_popupPointX = 5;
     view.State().m_popupPointY = 5;
     AnswerUserTap(QString(), 0, "register");
-    view.OnUserTapMessage(true);
+    view.UserFiles().OnUserTapMessage(true);
     EXPECT_EQ(prompts_.asked, QStringList({"stop is not 'User tap' information"}));
     EXPECT_FALSE(view.State().settings.m_tapNoDir);
 
     // A tap registered, then deleted through the change dialog.
     view.State().m_popupPointX = 240;
     view.State().m_popupPointY = 240;
-    view.OnUserTapMessage(false);
+    view.UserFiles().OnUserTapMessage(false);
     Settle();
     view.Tap(QPoint(240, 240));
     ASSERT_NE(view.State().m_tapRecord, nullptr);
     AnswerUserTap(QString(), 0, "delete");
-    view.OnUserTapMessage(true);
+    view.UserFiles().OnUserTapMessage(true);
     EXPECT_TRUE(document_.UserTaps().empty());
     EXPECT_EQ(view.State().m_tapRecord, nullptr);
     Settle();
@@ -142,7 +142,7 @@ TEST_F(NokraViewUserDataTest, ADamagedPictureOfATapShowsTheLibrarysMessage)
     view.State().m_popupPointX = 220;
     view.State().m_popupPointY = 220;
     AnswerUserTap(picture, 0, "register"); // "ShowJPEG"
-    view.OnUserTapMessage(false);
+    view.UserFiles().OnUserTapMessage(false);
     Settle();
     view.Tap(QPoint(220, 220));
     ASSERT_FALSE(prompts_.asked.isEmpty());
@@ -162,7 +162,7 @@ TEST_F(NokraViewUserDataTest, TheScreenIsSavedAsAJpegOfTheFrame)
 
     prompts_.asked.clear();
     prompts_.savePath.clear(); // cancelled
-    view.SaveScreenAsJpeg();
+    view.UserFiles().SaveScreenAsJpeg();
     EXPECT_EQ(prompts_.asked.size(), 1); // only the file dialog
 }
 
@@ -170,12 +170,12 @@ TEST_F(NokraViewUserDataTest, ACaptureNamedWithoutAnExtensionGetsJpg)
 {
     CNokraView& view = MakeView();
     prompts_.savePath = dir_.filePath("cap1");
-    view.SaveScreenAsJpeg();
+    view.UserFiles().SaveScreenAsJpeg();
     EXPECT_EQ(prompts_.asked.last(), "inform wrote.");
     EXPECT_TRUE(QFile::exists(dir_.filePath("cap1.jpg")));
     EXPECT_FALSE(QFile::exists(dir_.filePath("cap1")));
     prompts_.savePath = dir_.filePath("cap2.jpeg"); // an extension of its own stays
-    view.SaveScreenAsJpeg();
+    view.UserFiles().SaveScreenAsJpeg();
     EXPECT_TRUE(QFile::exists(dir_.filePath("cap2.jpeg")));
 }
 
@@ -183,7 +183,7 @@ TEST_F(NokraViewUserDataTest, AnImportThatIsCancelledOrUnreadableKeepsTheTaps)
 {
     CNokraView& view = MakeView();
     AnswerUserTap(QStringLiteral("mine"), 3, "register");
-    view.OnUserTapMessage(false);
+    view.UserFiles().OnUserTapMessage(false);
     ASSERT_EQ(document_.UserTaps().size(), 1u);
     const QByteArray saved = ReadAll(data_->filePath("NokraUser.tap"));
 
@@ -192,13 +192,13 @@ TEST_F(NokraViewUserDataTest, AnImportThatIsCancelledOrUnreadableKeepsTheTaps)
     prompts_.answerYes = true;
     prompts_.chosenPath.clear(); // the file dialog cancelled
     AnswerUserTap(QString(), 0, "import");
-    view.OnUserTapMessage(false);
+    view.UserFiles().OnUserTapMessage(false);
     EXPECT_TRUE(prompts_.asked.contains("ask (No) Delete the current data ?")) << prompts_.asked.join('|').toStdString();
     EXPECT_EQ(document_.UserTaps().size(), 1u);
 
     prompts_.chosenPath = dir_.filePath("missing.ptx");
     AnswerUserTap(QString(), 0, "import");
-    view.OnUserTapMessage(false);
+    view.UserFiles().OnUserTapMessage(false);
     EXPECT_EQ(document_.UserTaps().size(), 1u);
     EXPECT_EQ(prompts_.asked.last(), "stop Can't read " + dir_.filePath("missing.ptx"));
     EXPECT_EQ(ReadAll(data_->filePath("NokraUser.tap")), saved);
@@ -252,31 +252,31 @@ TEST_F(NokraViewUserDataTest, DescriptionsAreEditedShownAndKeptInTheirFolder)
     view.State().m_tapConstName = "Orion";
     QString title;
     QString typed = QStringLiteral("オリオン座の説明");
-    CNokraView::UserDataDialogRunners runners;
+    UserDataSession::DialogRunners runners;
     runners.edit = [&](QDialog& dialog) {
         auto& edit = static_cast<CEditDlg&>(dialog);
         title = edit.windowTitle();
         edit.Editor()->setPlainText(typed);
         return static_cast<int>(QDialog::Accepted);
     };
-    view.SetUserDataDialogRunners(runners);
-    view.EditDescription();
+    view.UserFiles().SetDialogRunners(runners);
+    view.UserFiles().EditDescription();
     EXPECT_EQ(title, QStringLiteral("Orion座の説明（編集）"));
     const QString path = data_->filePath("Ori.p91");
     EXPECT_EQ(ReadAll(path), WideToOem(typed));
 
     typed.clear(); // an empty text leaves the file as it was
-    view.EditDescription();
+    view.UserFiles().EditDescription();
     EXPECT_EQ(ReadAll(path), WideToOem(QStringLiteral("オリオン座の説明")));
 
-    view.ShowDescription();
-    EXPECT_TRUE(view.DescriptionShown());
+    view.UserFiles().ShowDescription();
+    EXPECT_TRUE(view.UserFiles().DescriptionShown());
     EXPECT_NE(view.grab().toImage().convertToFormat(QImage::Format_RGB32), view.FrameImage());
 
     // A code that is not an abbreviation names no file.
     view.State().m_tapConstCode = "../x";
     typed = "escape";
-    view.EditDescription();
+    view.UserFiles().EditDescription();
     EXPECT_FALSE(QFile::exists(data_->filePath("../x.p91")));
 }
 
@@ -307,7 +307,7 @@ TEST_F(NokraViewUserDataTest, AnEditedDescriptionKeepsTheWholeFileItsEncodingAnd
         WriteAll(path, c.file);
         QString shown;
         QString typed;
-        CNokraView::UserDataDialogRunners runners;
+        UserDataSession::DialogRunners runners;
         runners.edit = [&](QDialog& dialog) {
             auto& edit = static_cast<CEditDlg&>(dialog);
             shown = edit.Editor()->toPlainText();
@@ -315,13 +315,13 @@ TEST_F(NokraViewUserDataTest, AnEditedDescriptionKeepsTheWholeFileItsEncodingAnd
                 edit.Editor()->setPlainText(shown + typed);
             return static_cast<int>(QDialog::Accepted);
         };
-        view.SetUserDataDialogRunners(runners);
-        view.EditDescription();
+        view.UserFiles().SetDialogRunners(runners);
+        view.UserFiles().EditDescription();
         EXPECT_EQ(ReadAll(path), c.file) << c.what;
         EXPECT_FALSE(shown.contains('\r')) << c.what;
 
         typed = QStringLiteral("\n追記");
-        view.EditDescription();
+        view.UserFiles().EditDescription();
         const QByteArray saved = ReadAll(path);
         EXPECT_TRUE(saved.startsWith(c.file)) << c.what;
         EXPECT_EQ(ReadDescriptionFile(saved).text, shown + typed) << c.what;
@@ -337,18 +337,18 @@ TEST_F(NokraViewUserDataTest, ADescriptionTooLargeOrNotKeptAsItIsIsNotEditedUnas
     view.State().m_tapConstCode = "Ori";
     view.State().m_tapConstName = "Orion";
     int opened = 0;
-    CNokraView::UserDataDialogRunners runners;
+    UserDataSession::DialogRunners runners;
     runners.edit = [&](QDialog& dialog) {
         ++opened;
         static_cast<CEditDlg&>(dialog).Editor()->setPlainText("changed");
         return static_cast<int>(QDialog::Accepted);
     };
-    view.SetUserDataDialogRunners(runners);
+    view.UserFiles().SetDialogRunners(runners);
     const QString path = data_->filePath("Ori.p91");
 
     const QByteArray large(kLargestDescriptionFileBytes + 1, 'a');
     WriteAll(path, large);
-    view.EditDescription();
+    view.UserFiles().EditDescription();
     EXPECT_EQ(opened, 0);
     ASSERT_EQ(prompts_.asked.size(), 1);
     EXPECT_TRUE(prompts_.asked[0].startsWith("stop ")) << prompts_.asked[0].toStdString();
@@ -359,13 +359,13 @@ TEST_F(NokraViewUserDataTest, ADescriptionTooLargeOrNotKeptAsItIsIsNotEditedUnas
     const QByteArray zero = QByteArray("before") + '\0' + QByteArray("after");
     WriteAll(path, zero);
     prompts_.answerYes = false;
-    view.EditDescription();
+    view.UserFiles().EditDescription();
     EXPECT_EQ(opened, 0);
     ASSERT_EQ(prompts_.asked.size(), 2);
     EXPECT_TRUE(prompts_.asked[1].startsWith("ask (No) ")) << prompts_.asked[1].toStdString();
     EXPECT_EQ(ReadAll(path), zero);
     prompts_.answerYes = true;
-    view.EditDescription();
+    view.UserFiles().EditDescription();
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(ReadAll(path), QByteArray("changed"));
 }

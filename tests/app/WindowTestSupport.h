@@ -25,9 +25,9 @@ inline bool WaitFor(const std::function<bool()>& condition, int ms = 15000)
 inline bool SettleFrames(nokra::CNokraView& view)
 {
     int last = -1;
-    for (int i = 0; i < 20 && last != view.FramesDrawn(); ++i) {
-        last = view.FramesDrawn();
-        if (!WaitFor([&] { return !view.FrameInProgress(); }))
+    for (int i = 0; i < 20 && last != view.Frames().FramesDrawn(); ++i) {
+        last = view.Frames().FramesDrawn();
+        if (!WaitFor([&] { return !view.Frames().InProgress(); }))
             return false;
         for (int j = 0; j < 10; ++j)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -38,7 +38,7 @@ inline bool SettleFrames(nokra::CNokraView& view)
 // Where the last frame drew a record, if it did.
 inline std::optional<QPoint> DrawnAt(const nokra::CNokraView& view, const nokra::CSkyObject* record)
 {
-    const nokra::DrawnObjectList& list = view.DrawnObjects();
+    const nokra::DrawnObjectList& list = view.Frames().Drawn();
     for (int i = 0; i < list.Count() && list[i].record; ++i)
         if (list[i].record == record)
             return QPoint(list[i].x, list[i].y);

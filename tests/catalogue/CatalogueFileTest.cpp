@@ -1,4 +1,4 @@
-#include "ByteBuilder.h"
+#include "support/ByteBuilder.h"
 #include "catalogue/CatalogueFile.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "ByteBuilder.h"
+#include "support/ByteBuilder.h"
 #include "catalogue/ArchiveReader.h"
 #include "catalogue/ArchiveWriter.h"
 #include "catalogue/SkyObject.h"

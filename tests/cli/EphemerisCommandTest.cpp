@@ -1,6 +1,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
-#include "ProcessRun.h"
+#include "support/ProcessRun.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>

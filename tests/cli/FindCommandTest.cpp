@@ -1,5 +1,5 @@
-#include "BundledData.h"
-#include "ProcessRun.h"
+#include "support/BundledData.h"
+#include "support/ProcessRun.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

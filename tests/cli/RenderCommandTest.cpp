@@ -1,7 +1,7 @@
-#include "ByteBuilder.h"
+#include "support/ByteBuilder.h"
 
 #include <QImage>
-#include "ProcessRun.h"
+#include "support/ProcessRun.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

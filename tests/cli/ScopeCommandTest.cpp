@@ -1,8 +1,8 @@
 #include "ScriptedIndiPeer.h"
 #include "ScriptedLx200Peer.h"
 #include "SilentTerminal.h"
-#include "BundledData.h"
-#include "ProcessRun.h"
+#include "support/BundledData.h"
+#include "support/ProcessRun.h"
 #include "telescope/ScopeSimulator.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "document/DataFolder.h"
-#include "document/FakePrompts.h"
+#include "support/FakePrompts.h"
 #include "document/NokraDoc.h"
 #include "platform/Profile.h"
 

@@ -1,6 +1,6 @@
-#include "ByteBuilder.h"
+#include "support/ByteBuilder.h"
 #include "document/DataFolder.h"
-#include "document/FakePrompts.h"
+#include "support/FakePrompts.h"
 #include "document/NokraDoc.h"
 #include "platform/Profile.h"
 

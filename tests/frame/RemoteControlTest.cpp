@@ -1,6 +1,6 @@
 // The remote control end to end: the real window program on a private
 // session bus, driven by gdbus as a user's script would.
-#include "ProcessRun.h"
+#include "support/ProcessRun.h"
 
 #include <QDateTime>
 #include <QDir>

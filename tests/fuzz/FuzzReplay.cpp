@@ -1,7 +1,7 @@
 // Replays inputs through a fuzz target as an ordinary test: the seed corpus
 // and every crash file found so far, so that a fixed fault stays fixed.
 #include "FuzzTarget.h"
-#include "PinnedEnvironment.h"
+#include "support/PinnedEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>

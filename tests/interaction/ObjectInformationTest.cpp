@@ -1,4 +1,4 @@
-#include "FakeSkyDocument.h"
+#include "support/FakeSkyDocument.h"
 #include "interaction/ObjectInformation.h"
 #include "platform/RecordingSurface.h"
 #include "settings/ColourTable.h"

@@ -1,7 +1,7 @@
 #include "astro/Angles.h"
 #include "astro/TimeArguments.h"
 #include "catalogue/CatalogueFile.h"
-#include "document/FakePrompts.h"
+#include "support/FakePrompts.h"
 #include "document/NokraDoc.h"
 #include "interaction/SearchList.h"
 #include "platform/Profile.h"

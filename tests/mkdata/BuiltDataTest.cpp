@@ -1,7 +1,7 @@
 // The builder run on the real public sources that the set-up installs, its
 // output read back through the program's own readers.
-#include "BundledData.h"
-#include "ProcessRun.h"
+#include "support/BundledData.h"
+#include "support/ProcessRun.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/ConstellationTable.h"
 #include "catalogue/DeepCatalogue.h"

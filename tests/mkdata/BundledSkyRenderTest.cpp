@@ -1,6 +1,6 @@
 // Whole frames of the bundled data drawn by nokra-cli render: known stars
 // land on the pixels the projection computes for them.
-#include "BundledData.h"
+#include "support/BundledData.h"
 #include "astro/Angles.h"
 #include "astro/TimeArguments.h"
 #include "catalogue/CatalogueFile.h"

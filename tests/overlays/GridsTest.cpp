@@ -1,4 +1,4 @@
-#include "FakeSkyDocument.h"
+#include "support/FakeSkyDocument.h"
 #include "pipeline/SkyPipeline.h"
 #include "pipeline/ViewGeometry.h"
 #include "platform/RecordingSurface.h"

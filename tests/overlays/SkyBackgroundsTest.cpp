@@ -1,4 +1,4 @@
-#include "FakeSkyDocument.h"
+#include "support/FakeSkyDocument.h"
 #include "overlays/SkyBackgrounds.h"
 #include "platform/RecordingSurface.h"
 #include "settings/ColourTable.h"

@@ -1,4 +1,4 @@
-#include "FakeSkyDocument.h"
+#include "support/FakeSkyDocument.h"
 #include "astro/Angles.h"
 #include "astro/Planets.h"
 #include "astro/TimeArguments.h"

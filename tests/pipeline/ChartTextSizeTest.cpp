@@ -1,7 +1,7 @@
 // Labels and corner texts grow with the chart: sized for the handheld's
 // 240-pixel chart, they keep their share of a larger one, and the date and
 // time in the corner stay whole at every size.
-#include "FakeSkyDocument.h"
+#include "support/FakeSkyDocument.h"
 #include "astro/DateTime.h"
 #include "pipeline/SkyPipeline.h"
 #include "pipeline/ViewGeometry.h"

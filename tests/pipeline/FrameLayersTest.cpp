@@ -1,4 +1,4 @@
-#include "FakeSkyDocument.h"
+#include "support/FakeSkyDocument.h"
 #include "astro/Angles.h"
 #include "catalogue/SkyObject.h"
 #include "pipeline/FrameLayers.h"

@@ -1,4 +1,4 @@
-#include "FakeSkyDocument.h"
+#include "support/FakeSkyDocument.h"
 #include "catalogue/SkyObject.h"
 #include "platform/RecordingSurface.h"
 #include "render/StarPlotter.h"

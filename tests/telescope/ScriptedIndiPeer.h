@@ -6,7 +6,7 @@
 // just enough of the INDI protocol (XML elements over TCP) for libindi's
 // client: getProperties, the definitions, new and set vectors, messages.
 
-#include "LoopbackListener.h"
+#include "support/LoopbackListener.h"
 
 #include <atomic>
 #include <chrono>

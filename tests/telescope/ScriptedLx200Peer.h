@@ -4,7 +4,7 @@
 // own: it answers each LX200 command ('#'-ended) of one client as the
 // test's script says, and can end the connection at any point.
 
-#include "LoopbackListener.h"
+#include "support/LoopbackListener.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "ByteBuilder.h"
-#include "FakeSkyDocument.h"
+#include "support/ByteBuilder.h"
+#include "support/FakeSkyDocument.h"
 #include "catalogue/MilkyWayFile.h"
 #include "pipeline/FrameLayers.h"
 #include "pipeline/SkyPipeline.h"

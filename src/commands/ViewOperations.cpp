@@ -1,4 +1,4 @@
-#include "frame/ViewOperations.h"
+#include "commands/ViewOperations.h"
 
 #include "astro/DateTime.h"
 #include "pipeline/ViewGeometry.h"

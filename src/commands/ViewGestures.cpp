@@ -1,4 +1,4 @@
-#include "frame/ViewGestures.h"
+#include "commands/ViewGestures.h"
 
 #include "astro/Angles.h"
 #include "render/Projection.h"

@@ -1,7 +1,8 @@
-#include "frame/TimeCommands.h"
+#include "commands/TimeCommands.h"
 
-#include "frame/CommandHost.h"
-#include "frame/CommandTable.h"
+#include "commands/CommandIds.h"
+#include "commands/CommandHost.h"
+#include "commands/CommandTable.h"
 #include "platform/Profile.h"
 #include "timestep/TimeSteps.h"
 
@@ -138,7 +139,7 @@ CommandUi EnabledUnlessAutoUpdate(const CommandHost& host) { return CommandUi{!S
 
 void AddTimeStepCommands(CommandTable& t)
 {
-    t.Add({32777, QT_TRANSLATE_NOOP("Command", "Set Now"), QT_TRANSLATE_NOOP("Command", "現在時刻"), SetNow,
+    t.Add({CommandId::SetNow, QT_TRANSLATE_NOOP("Command", "Set Now"), QT_TRANSLATE_NOOP("Command", "現在時刻"), SetNow,
            [](const CommandHost& host) {
                const bool animating = host.View().m_animating;
                return CommandUi{true,
@@ -146,7 +147,7 @@ void AddTimeStepCommands(CommandTable& t)
                                 animating ? QCoreApplication::translate("Command", "Stop Ticking")
                                           : QCoreApplication::translate("Command", "Set Now")};
            }});
-    t.Add({32778, QT_TRANSLATE_NOOP("Command", "Auto update"), QT_TRANSLATE_NOOP("Command", "自動更新"),
+    t.Add({CommandId::AutoUpdate, QT_TRANSLATE_NOOP("Command", "Auto update"), QT_TRANSLATE_NOOP("Command", "自動更新"),
            ToggleAutoUpdate, [](const CommandHost& host) {
                return CommandUi{true, S(host).m_autoUpdate, {}};
            }});
@@ -156,14 +157,14 @@ void AddTimeStepCommands(CommandTable& t)
     t.Add({32874, QT_TRANSLATE_NOOP("Command", "over write"), "", ToggleOverWrite, [](const CommandHost& host) {
                return CommandUi{true, host.View().m_overWrite, {}};
            }});
-    t.Add({32776, QT_TRANSLATE_NOOP("Command", "Date,Time"), QT_TRANSLATE_NOOP("Command", "日時を設定"), EnterDateTime,
+    t.Add({CommandId::DateTime, QT_TRANSLATE_NOOP("Command", "Date,Time"), QT_TRANSLATE_NOOP("Command", "日時を設定"), EnterDateTime,
            EnabledUnlessAutoUpdate});
     t.Add({32826,
            QT_TRANSLATE_NOOP("Command", "Today"),
            QT_TRANSLATE_NOOP("Command", "今日のデータ"),
            [](CommandHost& host) { host.ShowToday(); },
            {}});
-    t.Add({57664, QT_TRANSLATE_NOOP("Command", "About Nokra..."), "", [](CommandHost& host) { host.ShowAbout(); }, {}});
+    t.Add({CommandId::About, QT_TRANSLATE_NOOP("Command", "About Nokra..."), "", [](CommandHost& host) { host.ShowAbout(); }, {}});
 }
 
 } // namespace nokra

@@ -1,5 +1,5 @@
-#include "frame/BarTables.h"
-#include "frame/CommandBarState.h"
+#include "commands/BarTables.h"
+#include "commands/CommandBarState.h"
 #include "platform/Profile.h"
 
 #include <QTemporaryDir>

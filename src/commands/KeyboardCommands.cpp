@@ -1,8 +1,9 @@
-#include "frame/KeyboardCommands.h"
+#include "commands/KeyboardCommands.h"
 
-#include "frame/CommandHost.h"
-#include "frame/CommandTable.h"
-#include "frame/ViewOperations.h"
+#include "commands/CommandIds.h"
+#include "commands/CommandHost.h"
+#include "commands/CommandTable.h"
+#include "commands/ViewOperations.h"
 #include "pipeline/ViewGeometry.h"
 
 #include <Qt>
@@ -11,10 +12,6 @@ namespace nokra {
 namespace {
 
 // Without the navigator the keys do what the turn and tilt buttons do.
-constexpr int kTurnLeft = 32879;
-constexpr int kTurnRight = 32880;
-constexpr int kTiltUp = 32881;
-constexpr int kTiltDown = 32882;
 
 
 // Keys while the zoom navigator exists: each ends with a redraw.
@@ -65,10 +62,10 @@ bool HandleViewKey(CommandHost& host, int key)
     const bool reverse = s.m_cursorReverse != 0;
     if (s.m_cursorKey) {
         switch (key) {
-        case Qt::Key_Left: CommandTable::Perform(host, reverse ? kTurnLeft : kTurnRight); return true;
-        case Qt::Key_Right: CommandTable::Perform(host, reverse ? kTurnRight : kTurnLeft); return true;
-        case Qt::Key_Up: CommandTable::Perform(host, kTiltUp); return true;
-        case Qt::Key_Down: CommandTable::Perform(host, kTiltDown); return true;
+        case Qt::Key_Left: CommandTable::Perform(host, reverse ? CommandId::TurnLeft : CommandId::TurnRight); return true;
+        case Qt::Key_Right: CommandTable::Perform(host, reverse ? CommandId::TurnRight : CommandId::TurnLeft); return true;
+        case Qt::Key_Up: CommandTable::Perform(host, CommandId::TiltUp); return true;
+        case Qt::Key_Down: CommandTable::Perform(host, CommandId::TiltDown); return true;
         default: return false;
         }
     }
@@ -76,9 +73,9 @@ bool HandleViewKey(CommandHost& host, int key)
         return false;
     const bool up = key == Qt::Key_Up;
     if (s.m_actionFunc == 1)
-        CommandTable::Perform(host, up ? kTiltUp : kTiltDown);
+        CommandTable::Perform(host, up ? CommandId::TiltUp : CommandId::TiltDown);
     else
-        CommandTable::Perform(host, up ? kTurnRight : kTurnLeft);
+        CommandTable::Perform(host, up ? CommandId::TurnRight : CommandId::TurnLeft);
     return true;
 }
 

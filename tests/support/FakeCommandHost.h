@@ -1,11 +1,11 @@
 #pragma once
 
-#include "frame/CommandBarState.h"
-#include "frame/CommandHost.h"
-#include "frame/TelescopeActions.h"
-#include "frame/UserDataActions.h"
+#include "commands/CommandBarState.h"
+#include "commands/CommandHost.h"
+#include "commands/TelescopeActions.h"
+#include "commands/UserDataActions.h"
 #include "catalogue/SkyObject.h"
-#include "dialogs/PlaceTable.h"
+#include "settings/PlaceTable.h"
 #include "platform/Profile.h"
 #include "render/ViewState.h"
 #include "settings/ViewSettings.h"

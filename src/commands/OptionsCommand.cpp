@@ -1,8 +1,9 @@
-#include "frame/OptionsCommand.h"
+#include "commands/OptionsCommand.h"
 
-#include "frame/CommandHost.h"
-#include "frame/CommandTable.h"
-#include "frame/TelescopeActions.h"
+#include "commands/CommandIds.h"
+#include "commands/CommandHost.h"
+#include "commands/CommandTable.h"
+#include "commands/TelescopeActions.h"
 #include "platform/Profile.h"
 #include "render/ViewState.h"
 
@@ -12,8 +13,6 @@ namespace nokra {
 namespace {
 
 constexpr int kOptionPages = 4;
-constexpr int kSetNow = 32777;
-constexpr int kAutoUpdate = 32778;
 
 
 void RunOptionPages(CommandHost& host)
@@ -37,10 +36,10 @@ void RunOptionPages(CommandHost& host)
         if (TelescopeActions* telescope = host.Telescope())
             telescope->EditTelescopeSettings();
         if (host.View().m_animating)
-            CommandTable::Perform(host, kSetNow);
-        CommandTable::Perform(host, kSetNow);
+            CommandTable::Perform(host, CommandId::SetNow);
+        CommandTable::Perform(host, CommandId::SetNow);
         if (!host.View().settings.m_autoUpdate) {
-            CommandTable::Perform(host, kAutoUpdate);
+            CommandTable::Perform(host, CommandId::AutoUpdate);
             host.Tell(QCoreApplication::translate("Command", "Set Auto update mode"));
         }
     }

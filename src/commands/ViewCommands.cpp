@@ -1,14 +1,15 @@
-#include "frame/ViewCommands.h"
+#include "commands/ViewCommands.h"
 
-#include "dialogs/PlaceTable.h"
-#include "frame/CommandHost.h"
-#include "frame/CommandTable.h"
-#include "frame/OptionsCommand.h"
-#include "frame/TapMenuCommands.h"
-#include "frame/TelescopeCommands.h"
-#include "frame/TimeCommands.h"
-#include "frame/UserDataCommands.h"
-#include "frame/ViewOperations.h"
+#include "commands/CommandIds.h"
+#include "settings/PlaceTable.h"
+#include "commands/CommandHost.h"
+#include "commands/CommandTable.h"
+#include "commands/OptionsCommand.h"
+#include "commands/TapMenuCommands.h"
+#include "commands/TelescopeCommands.h"
+#include "commands/TimeCommands.h"
+#include "commands/UserDataCommands.h"
+#include "commands/ViewOperations.h"
 #include "pipeline/ViewGeometry.h"
 #include "platform/Profile.h"
 #include "settings/SettingsStore.h"
@@ -247,7 +248,7 @@ void AddScreenCommands(CommandTable& t)
 
 void AddNavigationCommands(CommandTable& t)
 {
-    t.Add({32879,
+    t.Add({CommandId::TurnLeft,
            QT_TRANSLATE_NOOP("Command", "左"),
            "",
            [](CommandHost& host) {
@@ -255,7 +256,7 @@ void AddNavigationCommands(CommandTable& t)
                host.Refresh();
            },
            {}});
-    t.Add({32880,
+    t.Add({CommandId::TurnRight,
            QT_TRANSLATE_NOOP("Command", "右"),
            "",
            [](CommandHost& host) {
@@ -263,13 +264,13 @@ void AddNavigationCommands(CommandTable& t)
                host.Refresh();
            },
            {}});
-    t.Add({32881, QT_TRANSLATE_NOOP("Command", "上"), "",
+    t.Add({CommandId::TiltUp, QT_TRANSLATE_NOOP("Command", "上"), "",
            [](CommandHost& host) {
                if (HeightUp(host.View()))
                    host.Refresh();
            },
            [](const CommandHost& host) { return Enable(Mode(host) > ScreenMode::PlanetScreen); }});
-    t.Add({32882, QT_TRANSLATE_NOOP("Command", "下"), "",
+    t.Add({CommandId::TiltDown, QT_TRANSLATE_NOOP("Command", "下"), "",
            [](CommandHost& host) {
                if (HeightDown(host.View()))
                    host.Refresh();
@@ -552,7 +553,7 @@ void AddSettingDialogs(CommandTable& t)
                    return;
                ApplyPlaceFields(place, S(host));
                host.SaveSettings();
-               CommandTable::Perform(host, 32777); // "Set Now"
+               CommandTable::Perform(host, CommandId::SetNow);
                host.Refresh();
            },
            {}});

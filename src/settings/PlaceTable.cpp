@@ -1,4 +1,4 @@
-#include "dialogs/PlaceTable.h"
+#include "settings/PlaceTable.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,10 @@
-#include "frame/FrameCommands.h"
+#include "commands/FrameCommands.h"
 
-#include "frame/BarTables.h"
-#include "frame/CommandBarState.h"
-#include "frame/CommandHost.h"
-#include "frame/CommandTable.h"
+#include "commands/CommandIds.h"
+#include "commands/BarTables.h"
+#include "commands/CommandBarState.h"
+#include "commands/CommandHost.h"
+#include "commands/CommandTable.h"
 
 #include <QCoreApplication>
 
@@ -73,7 +74,7 @@ void AddFrameCommands(CommandTable& t)
                host.BarsChanged(false);
            },
            {}});
-    t.Add({57665, QT_TRANSLATE_NOOP("Command", "exit program"), "", [](CommandHost& host) { host.Exit(); }, {}});
+    t.Add({CommandId::Exit, QT_TRANSLATE_NOOP("Command", "exit program"), "", [](CommandHost& host) { host.Exit(); }, {}});
 }
 
 } // namespace nokra

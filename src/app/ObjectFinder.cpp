@@ -1,18 +1,24 @@
 // The view's finding by name: the "Find..." dialog, and the jump to the
 // chosen object that the remote control's Find shares.
-#include "app/NokraView.h"
+#include "app/ObjectFinder.h"
 
+#include "app/FrameCycle.h"
+#include "app/TapInformation.h"
+#include "app/ViewServices.h"
 #include "astro/RiseSet.h"
 #include "astro/TimeArguments.h"
 #include "catalogue/DeepSkyRecords.h"
+#include "catalogue/NameIndex.h"
 #include "catalogue/SkyObject.h"
 #include "catalogue/TargetPlace.h"
 #include "dialogs/FindDlg.h"
 #include "document/NokraDoc.h"
 #include "interaction/SearchList.h"
 #include "settings/PlaceTime.h"
+#include "userdata/UserTap.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 namespace nokra {
 namespace {
@@ -20,40 +26,53 @@ namespace {
 // How far ahead a rise is looked for: beyond it an object "never rises".
 constexpr int kRiseSearchDays = 40;
 
+// Over the document's catalogue, taps and deep catalogue.
+void BuildNameIndex(NameIndex& index, CNokraDoc& document)
+{
+    const DeepSkyRecords* deep = document.DeepSky();
+    index.Build(document.Catalogue(), document.UserTaps(), deep ? &deep->Catalogue() : nullptr);
+}
+
 } // namespace
 
-void CNokraView::BuildNameIndex(NameIndex& index)
+ObjectFinder::ObjectFinder(ViewServices& view, CNokraDoc& document, TapInformation& information)
+    : view_(view), document_(document), information_(information)
 {
-    const DeepSkyRecords* deep = document_.DeepSky();
-    index.Build(document_.Catalogue(), document_.UserTaps(), deep ? &deep->Catalogue() : nullptr);
 }
 
-void CNokraView::FindByName()
+void ObjectFinder::ForgetPendingUserTap()
 {
-    NameIndex index;
-    BuildNameIndex(index);
-    CFindDlg dialog(index, [this](const NameMatch& match) { return ShowFound(match); }, this);
-    RunDialog(findRunner_, dialog);
+    if (pendingFound_ && pendingFound_->m_constellation[0] != '#' && IsUserTap(*pendingFound_))
+        pendingFound_ = nullptr;
 }
 
-bool CNokraView::FindAndShow(const QString& name)
+void ObjectFinder::FindByName()
 {
     NameIndex index;
-    BuildNameIndex(index);
+    BuildNameIndex(index, document_);
+    CFindDlg dialog(index, [this](const NameMatch& match) { return ShowFound(match); }, view_.Widget());
+    RunDialog(runner_, dialog);
+}
+
+bool ObjectFinder::FindAndShow(const QString& name)
+{
+    NameIndex index;
+    BuildNameIndex(index, document_);
     const std::vector<NameMatch> found = index.Find(name, 1);
     if (found.empty())
         return false;
     const QString note = ShowFound(found.front());
     if (!note.isEmpty())
-        ShowStatus(note);
+        view_.ShowStatus(note);
     return note.isEmpty();
 }
 
-QString CNokraView::ShowFound(const NameMatch& match)
+QString ObjectFinder::ShowFound(const NameMatch& match)
 {
     const NameTarget& target = *match.target;
-    const ViewSettings& s = m_state.settings;
-    const astro::DateTime utc = DisplayedUniversalTime();
+    ViewState& state = view_.State();
+    const ViewSettings& s = state.settings;
+    const astro::DateTime utc = UniversalTimeOf(s, state.m_dateTime);
     const astro::Observer observer{s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin};
     const astro::PlaceOfDate place = PlaceOfDateOf(target);
     if (astro::AltitudeAt(place, observer, utc) < 0) {
@@ -90,39 +109,41 @@ QString CNokraView::ShowFound(const NameMatch& match)
         turnTo.m_ra = record->m_ra;
         turnTo.m_dec = record->m_dec;
     }
-    TurnZoomViewTo(m_state, turnTo);
-    m_state.m_tapRecord = record;
-    m_state.m_tapHit = true;
+    TurnZoomViewTo(state, turnTo);
+    state.m_tapRecord = record;
+    state.m_tapHit = true;
     pendingFound_ = record;
-    pendingFoundAfter_ = framesBegun_;
-    Refresh();
+    pendingFoundAfter_ = view_.Frames().FramesBegun();
+    view_.Refresh();
     return {};
 }
 
-void CNokraView::ShowPendingFound()
+void ObjectFinder::FrameShown()
 {
     const CSkyObject* record = pendingFound_;
     if (record == nullptr)
         return;
     // A frame begun before the turn shows the old view, and the frame the
     // turn asked for follows it.
-    if (framesBegun_ <= pendingFoundAfter_)
+    if (view_.Frames().FramesBegun() <= pendingFoundAfter_)
         return;
     // Where the frame drew it; an object the chart's options leave out
     // stands at the middle of the zoom view turned on it.
+    const DrawnObjectList& drawn = view_.Frames().Drawn();
     std::optional<QPoint> at;
-    for (int i = 0; i < m_drawnList->Count() && !at; ++i)
-        if ((*m_drawnList)[i].record == record)
-            at = QPoint((*m_drawnList)[i].x, (*m_drawnList)[i].y);
+    for (int i = 0; i < drawn.Count() && !at; ++i)
+        if (drawn[i].record == record)
+            at = QPoint(drawn[i].x, drawn[i].y);
     pendingFound_ = nullptr;
-    const QPoint point = at.value_or(QPoint(width() / 2, height() / 2));
+    const QPoint point = at.value_or(QPoint(view_.Widget()->width() / 2, view_.Widget()->height() / 2));
     // As a tap on it: its information, and the point the telescope's "Slew"
     // and the controller aim at.
-    ShowInformationOf(*record, point);
-    m_state.m_tapRecord = record;
-    m_state.m_tapHit = true;
-    m_state.m_tapPointX = m_state.m_popupPointX = point.x();
-    m_state.m_tapPointY = m_state.m_popupPointY = point.y();
+    information_.ShowInformationOf(*record, point);
+    ViewState& state = view_.State();
+    state.m_tapRecord = record;
+    state.m_tapHit = true;
+    state.m_tapPointX = state.m_popupPointX = point.x();
+    state.m_tapPointY = state.m_popupPointY = point.y();
 }
 
 } // namespace nokra

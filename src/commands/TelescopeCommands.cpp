@@ -1,8 +1,9 @@
-#include "frame/TelescopeCommands.h"
+#include "commands/TelescopeCommands.h"
 
-#include "frame/CommandHost.h"
-#include "frame/CommandTable.h"
-#include "frame/TelescopeActions.h"
+#include "commands/CommandIds.h"
+#include "commands/CommandHost.h"
+#include "commands/CommandTable.h"
+#include "commands/TelescopeActions.h"
 #include "render/ViewState.h"
 
 #include <QCoreApplication>
@@ -10,8 +11,6 @@
 namespace nokra {
 namespace {
 
-constexpr int kSetNow = 32777;
-constexpr int kAutoUpdate = 32778;
 
 using Run = std::function<void(CommandHost&)>;
 
@@ -39,10 +38,10 @@ void UseTelescope(CommandHost& host)
     if (TelescopeActions* telescope = host.Telescope())
         telescope->EditTelescopeSettings();
     if (host.View().m_animating)
-        CommandTable::Perform(host, kSetNow);
-    CommandTable::Perform(host, kSetNow);
+        CommandTable::Perform(host, CommandId::SetNow);
+    CommandTable::Perform(host, CommandId::SetNow);
     if (!s.m_autoUpdate) {
-        CommandTable::Perform(host, kAutoUpdate);
+        CommandTable::Perform(host, CommandId::AutoUpdate);
         host.Tell(QCoreApplication::translate("Command", "Auto update."));
     }
     host.SaveSettings();
@@ -62,7 +61,7 @@ void GotoPressedPoint(CommandHost& host)
     }
     if (!S(host).m_autoUpdate) {
         host.Error(QCoreApplication::translate("Command", "Set AutoUpdate mode"));
-        CommandTable::Perform(host, kAutoUpdate);
+        CommandTable::Perform(host, CommandId::AutoUpdate);
         return;
     }
     if (TelescopeActions* telescope = host.Telescope())
@@ -105,7 +104,7 @@ void AddTelescopeCommands(CommandTable& t)
            },
            EnabledWithTelescope()});
     t.Add({32870, QT_TRANSLATE_NOOP("Command", "Srew"), "", GotoPressedPoint, {}});
-    t.Add({32872, QT_TRANSLATE_NOOP("Command", "Trace"), "",
+    t.Add({CommandId::TelescopeTrace, QT_TRANSLATE_NOOP("Command", "Trace"), "",
            [](CommandHost& host) {
                if (!S(host).m_telescopeControl) {
                    host.Error(QCoreApplication::translate("Command", "Check 'Use TSC'"));

@@ -1,12 +1,13 @@
-// The view's telescope: its settings, the controller, the go-to of a pressed
-// point, the pointing marks and tracing. The link's commands block this
-// thread while they wait for the controller, as the hand controller's
-// replies come within seconds.
-#include "app/NokraView.h"
+// The view's telescope session: its settings, the controller, the go-to of a
+// pressed point, the pointing marks and tracing.
+#include "app/TelescopeSession.h"
 
+#include "app/FrameCycle.h"
+#include "app/ViewServices.h"
 #include "astro/Angles.h"
 #include "catalogue/GreekLetters.h"
 #include "catalogue/SkyObject.h"
+#include "commands/CommandIds.h"
 #include "document/DocumentPrompts.h"
 #include "document/NokraDoc.h"
 #include "interaction/RecordTexts.h"
@@ -21,12 +22,11 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
 #include <cmath>
 
 namespace nokra {
 namespace {
-
-constexpr double kTwoPi = 2.0 * astro::kPi;
 
 // The link's messages and questions are the window's.
 class ViewTelescopeHost final : public TelescopeHost {
@@ -57,12 +57,6 @@ private:
     DocumentPrompts& prompts_;
 };
 
-double IntoOneTurn(double ra)
-{
-    ra = std::fmod(ra, kTwoPi);
-    return ra < 0 ? ra + kTwoPi : ra;
-}
-
 // The name the controller shows for a target.
 QString TargetName(const CSkyObject& record)
 {
@@ -83,13 +77,34 @@ QString TargetName(const CSkyObject& record)
 
 } // namespace
 
-void CNokraView::SetTelescopeDialogRunners(ControllerRunner controller, SettingsDialogRunner settings)
+TelescopeSession::TelescopeSession(ViewServices& view, CNokraDoc& document, Profile& profile,
+                                   DocumentPrompts& prompts, const Clock& clock, const ViewDelays& delays)
+    : view_(view), document_(document), profile_(profile), prompts_(prompts), clock_(clock), delays_(delays)
+{
+    question_.setSingleShot(true);
+    QObject::connect(&question_, &QTimer::timeout, [this] { OnTelescopeQuestion(); });
+    openDialog_.setSingleShot(true);
+    QObject::connect(&openDialog_, &QTimer::timeout, [this] {
+        QCoreApplication::postEvent(view_.Widget(), new QEvent(EventType(ViewMessage::OpenTelescope)));
+    });
+    trace_.setSingleShot(true);
+    QObject::connect(&trace_, &QTimer::timeout, [this] { OnTraceStep(); });
+}
+
+// The link goes before the host its messages reach.
+TelescopeSession::~TelescopeSession() { m_pTelescope.reset(); }
+
+void TelescopeSession::AskAfterStart() { question_.start(ViewTimer::TelescopeQuestionMs); }
+
+void TelescopeSession::KeepNote() { view_.StartRepaintTimer(ViewTimer::TelescopeNoteSeconds * 1000); }
+
+void TelescopeSession::SetDialogRunners(ControllerRunner controller, SettingsDialogRunner settings)
 {
     controllerRunner_ = std::move(controller);
     settingsRunner_ = std::move(settings);
 }
 
-TelescopeMount& CNokraView::EnsureTelescope()
+TelescopeMount& TelescopeSession::EnsureTelescope()
 {
     if (!m_pTelescope) {
         telescopeHost_ = std::make_unique<ViewTelescopeHost>(prompts_);
@@ -98,47 +113,43 @@ TelescopeMount& CNokraView::EnsureTelescope()
     return *m_pTelescope;
 }
 
-SiteAndTime CNokraView::CurrentSiteAndTime() const
+SiteAndTime TelescopeSession::CurrentSiteAndTime() const
 {
     // The place as stored, and the clock's time: what the controller is set
     // to must not depend on the instant the chart shows.
     SiteAndTime site;
-    site.local = PlaceNow(clock_, m_state.settings);
+    site.local = PlaceNow(clock_, view_.State().settings);
     // The zone's offset now (summer time, half hours), or the stored whole
     // hours.
-    site.utcOffsetMinutes = IsKnownZone(m_state.settings.m_zone)
-                                ? UtcOffsetMinutes(m_state.settings, clock_.UtcNow())
-                                : profile_.GetProfileInt("SETTING", "JISA", 9) * 60;
-    site.longDeg = profile_.GetProfileInt("LOCATION", "TOUKEI", 139);
-    site.longMin = profile_.GetProfileInt("LOCATION", "TOUKEIF", 22);
-    site.latDeg = profile_.GetProfileInt("LOCATION", "HOKUI", 35);
-    site.latMin = profile_.GetProfileInt("LOCATION", "HOKUIF", 34);
+    site.utcOffsetMinutes = IsKnownZone(view_.State().settings.m_zone)
+                                ? UtcOffsetMinutes(view_.State().settings, clock_.UtcNow())
+                                : view_.State().settings.m_timeZone * 60;
+    const ViewSettings& s = view_.State().settings;
+    site.longDeg = s.m_longDeg;
+    site.longMin = s.m_longMin;
+    site.latDeg = s.m_latDeg;
+    site.latMin = s.m_latMin;
     return site;
 }
 
-astro::DateTime CNokraView::DisplayedUniversalTime() const
-{
-    return UniversalTimeOf(m_state.settings, m_state.m_dateTime);
-}
-
-void CNokraView::EditTelescopeSettings()
+void TelescopeSession::EditTelescopeSettings()
 {
     TelescopeMount& mount = EnsureTelescope();
     if (mount.m_inOperation)
         return;
     const int kind = mount.m_kind;
-    nokra::EditTelescopeSettings(mount, profile_, this, settingsRunner_);
+    nokra::EditTelescopeSettings(mount, profile_, view_.Widget(), settingsRunner_);
     // Another kind of connection is another kind of mount.
     if (mount.m_kind != kind) {
-        timers_.trace.stop();
+        trace_.stop();
         m_pTelescope = MakeMount(*telescopeHost_, profile_);
     }
 }
 
-void CNokraView::OnTelescopeQuestion()
+void TelescopeSession::OnTelescopeQuestion()
 {
-    timers_.telescopeQuestion.stop();
-    ViewSettings& s = m_state.settings;
+    question_.stop();
+    ViewSettings& s = view_.State().settings;
     if (s.m_autoUpdate) {
         prompts_.Inform(QCoreApplication::translate("NokraViewTelescope", "Telescope controlling is ON"));
         return;
@@ -146,55 +157,55 @@ void CNokraView::OnTelescopeQuestion()
     if (prompts_.AskYesNo(QCoreApplication::translate("NokraViewTelescope", "Telescope is ON, Set Auto-update ?"))) {
         // Through the command, so that the minute timer runs and the choice
         // is stored.
-        if (links_.runCommand)
-            links_.runCommand(32778);
+        if (view_.Links().runCommand)
+            view_.Links().runCommand(CommandId::AutoUpdate);
         else
             s.m_autoUpdate = true;
         return;
     }
     if (prompts_.AskYesNo(QCoreApplication::translate("NokraViewTelescope", "Off the telescope ?"))) {
         s.m_telescopeControl = 0;
-        SaveSettings();
+        view_.SaveSettings();
     }
 }
 
-void CNokraView::OpenTelescopeController() { timers_.openTelescope.start(delays_.openTelescopeMs); }
+void TelescopeSession::OpenTelescopeController() { openDialog_.start(delays_.openTelescopeMs); }
 
-void CNokraView::OnOpenTelescope()
+void TelescopeSession::OnOpenTelescope()
 {
     QCoreApplication::processEvents();
     TelescopeMount& link = EnsureTelescope();
     QString name;
     double ra = -1.0, dec = 0.0;
-    if (const CSkyObject* record = m_state.m_tapRecord) {
-        ra = IntoOneTurn(record->m_ra);
+    if (const CSkyObject* record = view_.State().m_tapRecord) {
+        ra = astro::IntoOneTurn(record->m_ra);
         dec = record->m_dec;
         name = TargetName(*record);
     }
-    const int mode = m_state.settings.m_screenMode;
+    const int mode = view_.State().settings.m_screenMode;
     if (mode == ScreenMode::PolarAlignment || mode == ScreenMode::PlanetScreen)
         ra = dec = -1.0;
     double scopeRa = ra, scopeDec = dec;
     if (ra >= 0) {
-        const astro::Equatorial scope = ToScopeEquinox({ra, dec}, DisplayedUniversalTime(), link.m_epoch);
-        scopeRa = IntoOneTurn(scope.ra);
+        const astro::Equatorial scope = ToScopeEquinox({ra, dec}, UniversalTimeOf(view_.State().settings, view_.State().m_dateTime), link.m_epoch);
+        scopeRa = astro::IntoOneTurn(scope.ra);
         scopeDec = scope.dec;
     }
     QString history;
     link.m_inOperation = true;
     const bool trace = RunTelescopeController(
         link, *telescopeHost_, name, scopeRa, scopeDec, history, [this] { return CurrentSiteAndTime(); },
-        [this] { return PlaceNow(clock_, m_state.settings); }, this, controllerRunner_);
+        [this] { return PlaceNow(clock_, view_.State().settings); }, view_.Widget(), controllerRunner_);
     if (trace) {
-        ShowStatus(QCoreApplication::translate("NokraViewTelescope", "Tracing"));
+        view_.ShowStatus(QCoreApplication::translate("NokraViewTelescope", "Tracing"));
         SetScopeTarget(ra, dec);
-        timers_.trace.start(link.TraceInterval());
+        trace_.start(link.TraceInterval());
     }
     if (!history.isEmpty())
         document_.AddHistoryLine(history);
 }
 
-void CNokraView::GotoPopupPoint()
+void TelescopeSession::GotoPopupPoint()
 {
     TelescopeMount& link = EnsureTelescope();
     if (link.m_inOperation)
@@ -204,7 +215,7 @@ void CNokraView::GotoPopupPoint()
     if (link.m_status == LinkStatus::NotConnected) {
         QCoreApplication::processEvents();
         if (!link.Connect()) {
-            ShowStatus(QCoreApplication::translate("NokraViewTelescope", "COM port error"));
+            view_.ShowStatus(QCoreApplication::translate("NokraViewTelescope", "COM port error"));
             link.m_inOperation = false;
             prompts_.Stop(
                 link.WithConnectReason(QCoreApplication::translate("NokraViewTelescope", "Can't open the COMM port")));
@@ -215,41 +226,41 @@ void CNokraView::GotoPopupPoint()
     if (!link.ReadPosition(text, false)) {
         link.Disconnect();
         link.m_inOperation = false;
-        ShowStatus(QCoreApplication::translate("NokraViewTelescope", "No Res."));
+        view_.ShowStatus(QCoreApplication::translate("NokraViewTelescope", "No Res."));
         prompts_.Stop(QCoreApplication::translate("NokraViewTelescope", "No response"));
         return;
     }
-    ShowStatus(text);
+    view_.ShowStatus(text);
 
-    const EquatorialPlace place = ScreenToEquatorial(m_state, m_state.m_popupPointX, m_state.m_popupPointY);
-    const double ra = std::isfinite(place.ra) ? IntoOneTurn(place.ra) : place.ra;
+    const EquatorialPlace place = ScreenToEquatorial(view_.State(), view_.State().m_popupPointX, view_.State().m_popupPointY);
+    const double ra = std::isfinite(place.ra) ? astro::IntoOneTurn(place.ra) : place.ra;
     if (!std::isfinite(ra) || !std::isfinite(place.dec) || place.dec < -astro::kPi / 2 || place.dec > astro::kPi / 2) {
         link.Disconnect();
         link.m_inOperation = false;
         prompts_.Stop(QCoreApplication::translate("NokraViewTelescope", "Condition error, retry."));
-        ShowStatus(QCoreApplication::translate("NokraViewTelescope", "Calc. error"));
+        view_.ShowStatus(QCoreApplication::translate("NokraViewTelescope", "Calc. error"));
         return;
     }
-    const astro::Equatorial scope = ToScopeEquinox({ra, place.dec}, DisplayedUniversalTime(), link.m_epoch);
-    link.SetTargetRa(IntoOneTurn(scope.ra));
+    const astro::Equatorial scope = ToScopeEquinox({ra, place.dec}, UniversalTimeOf(view_.State().settings, view_.State().m_dateTime), link.m_epoch);
+    link.SetTargetRa(astro::IntoOneTurn(scope.ra));
     link.SetTargetDec(scope.dec);
     link.GotoTarget();
     link.m_inOperation = false;
     if (link.m_status != LinkStatus::Idle) {
         link.Disconnect();
-        ShowStatus(link.m_lastError);
+        view_.ShowStatus(link.m_lastError);
     } else if (link.m_traceEnabled) {
         link.m_traceRemaining = ViewTimer::TraceMs;
-        ShowStatus(QCoreApplication::translate("NokraViewTelescope", "Stat tracing"));
+        view_.ShowStatus(QCoreApplication::translate("NokraViewTelescope", "Stat tracing"));
         SetScopeTarget(ra, place.dec);
-        timers_.trace.start(link.TraceInterval());
+        trace_.start(link.TraceInterval());
     } else {
         link.Disconnect();
-        ShowStatus(QCoreApplication::translate("NokraViewTelescope", "Finish Srew"));
+        view_.ShowStatus(QCoreApplication::translate("NokraViewTelescope", "Finish Srew"));
     }
 }
 
-void CNokraView::ShowTelescopePointing()
+void TelescopeSession::ShowTelescopePointing()
 {
     TelescopeMount& link = EnsureTelescope();
     if (link.m_inOperation || link.m_status != LinkStatus::NotConnected)
@@ -270,21 +281,21 @@ void CNokraView::ShowTelescopePointing()
         return;
     }
     const astro::Equatorial j2000 = FromScopeEquinox(
-        {link.m_raDeg / 180.0 * astro::kPi, link.m_decDeg / 180.0 * astro::kPi}, DisplayedUniversalTime(), link.m_epoch);
+        {astro::Rad(link.m_raDeg), astro::Rad(link.m_decDeg)}, UniversalTimeOf(view_.State().settings, view_.State().m_dateTime), link.m_epoch);
     link.Disconnect();
     link.m_inOperation = false;
     DrawScopeMarker(j2000.ra, j2000.dec);
-    StartRepaintTimer(10);
+    KeepNote();
 }
 
-bool CNokraView::PrepareTelescope()
+bool TelescopeSession::PrepareTelescope()
 {
-    if (!m_state.settings.m_telescopeControl)
+    if (!view_.State().settings.m_telescopeControl)
         return false;
     TelescopeMount& link = EnsureTelescope();
     if (link.m_status != LinkStatus::NotConnected) {
         link.m_traceRemaining = 0;
-        timers_.trace.stop();
+        trace_.stop();
         for (int i = 0; i < 1000 && link.m_status != LinkStatus::NotConnected && link.m_status != LinkStatus::Idle; ++i)
             QCoreApplication::processEvents();
         if (link.m_status != LinkStatus::NotConnected && link.m_status != LinkStatus::Idle)
@@ -292,55 +303,57 @@ bool CNokraView::PrepareTelescope()
         link.Disconnect();
     }
     if (!link.Connect()) {
-        ShowStatus(QCoreApplication::translate("NokraViewTelescope", "Can't connect"));
+        view_.ShowStatus(QCoreApplication::translate("NokraViewTelescope", "Can't connect"));
         QCoreApplication::processEvents();
-        StartRepaintTimer(10);
+        KeepNote();
         return false;
     }
-    ShowStatus(QCoreApplication::translate("NokraViewTelescope", "connected."));
-    StopRepaintTimer();
+    view_.ShowStatus(QCoreApplication::translate("NokraViewTelescope", "connected."));
+    view_.StopRepaintTimer();
     QCoreApplication::processEvents();
     return true;
 }
 
-void CNokraView::MoveTelescope(char direction, const QString& note)
+void TelescopeSession::MoveTelescope(char direction, const QString& note)
 {
     if (!PrepareTelescope())
         return;
     m_pTelescope->Move(direction);
     m_pTelescope->Disconnect();
-    ShowStatus(note);
-    StartRepaintTimer(10);
+    view_.ShowStatus(note);
+    KeepNote();
     // Then "Trace" shows where the move ended.
-    QMetaObject::invokeMethod(this, [this] {
-        if (links_.runCommand)
-            links_.runCommand(32872);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        view_.Widget(),
+        [this] {
+            if (view_.Links().runCommand)
+                view_.Links().runCommand(CommandId::TelescopeTrace);
+        },
+        Qt::QueuedConnection);
 }
 
-void CNokraView::SetTelescopeRate(int rate, const QString& note)
+void TelescopeSession::SetTelescopeRate(int rate, const QString& note)
 {
     if (!PrepareTelescope())
         return;
     m_pTelescope->SetSlewRate(rate);
     m_pTelescope->Disconnect();
-    ShowStatus(note);
-    StartRepaintTimer(10);
+    view_.ShowStatus(note);
+    KeepNote();
 }
 
-void CNokraView::SetScopeTarget(double ra, double dec)
+void TelescopeSession::SetScopeTarget(double ra, double dec)
 {
-    const bool on = m_state.settings.m_telescopeControl != 0;
+    const bool on = view_.State().settings.m_telescopeControl != 0;
     m_scopeTarget[0] = on ? ra : -1.0;
     m_scopeTarget[1] = on ? dec : -1.0;
 }
 
-void CNokraView::OnTraceStep()
+void TelescopeSession::OnTraceStep()
 {
-    timers_.trace.stop();
-    if (!m_state.settings.m_telescopeControl) {
-        m_noteShown = true;
-        timers_.repaintNote.start(100);
+    trace_.stop();
+    if (!view_.State().settings.m_telescopeControl) {
+        view_.StartRepaintTimer(ViewTimer::TraceOffNoteMs);
         return;
     }
     if (!m_pTelescope)
@@ -355,52 +368,52 @@ void CNokraView::OnTraceStep()
     double ra = 0, dec = 0;
     const bool traced = mount.TraceStep(ra, dec);
     if (stillSlewing) {
-        ShowStatus(QCoreApplication::translate("NokraViewTelescope", "Srew not finished"));
+        view_.ShowStatus(QCoreApplication::translate("NokraViewTelescope", "Srew not finished"));
         prompts_.Stop(QCoreApplication::translate("NokraViewTelescope",
                                                   "The telescope did not reach the target within a minute"));
     }
     if (!traced) {
-        ShowStatus(QCoreApplication::translate("NokraViewTelescope", "trace end"));
-        StartRepaintTimer(10);
+        view_.ShowStatus(QCoreApplication::translate("NokraViewTelescope", "trace end"));
+        KeepNote();
         return;
     }
-    const astro::Equatorial j2000 = FromScopeEquinox({ra, dec}, DisplayedUniversalTime(), m_pTelescope->m_epoch);
-    ShowStatus(QStringLiteral("tracing"));
+    const astro::Equatorial j2000 = FromScopeEquinox({ra, dec}, UniversalTimeOf(view_.State().settings, view_.State().m_dateTime), m_pTelescope->m_epoch);
+    view_.ShowStatus(QStringLiteral("tracing"));
     DrawTargetBox();
     DrawScopeMarker(j2000.ra, j2000.dec);
-    timers_.trace.start(m_pTelescope->TraceInterval());
+    trace_.start(m_pTelescope->TraceInterval());
 }
 
-std::optional<QPoint> CNokraView::ProjectForMarks(double ra, double dec)
+std::optional<QPoint> TelescopeSession::ProjectForMarks(double ra, double dec) const
 {
     // As the shown frame projected its objects, through the scratch slot.
     CSkyObject place;
     place.m_ra = ra;
     place.m_dec = dec;
     place.m_mag = -30.0; // never hidden by the magnitude limit
-    const ScreenPoint p =
-        ProjectScratchObject(shownState_, place, std::sin(shownState_.m_latitude), std::cos(shownState_.m_latitude));
+    ViewState& shown = view_.Frames().Shown();
+    const ScreenPoint p = ProjectScratchObject(shown, place, std::sin(shown.m_latitude), std::cos(shown.m_latitude));
     if (!p.visible || IsRejected(p))
         return std::nullopt;
     return QPoint(p.x, p.y);
 }
 
-void CNokraView::DrawTargetBox()
+void TelescopeSession::DrawTargetBox()
 {
     scopeTargetBox_.reset();
     if (m_scopeTarget[0] >= 0)
         scopeTargetBox_ = ProjectForMarks(m_scopeTarget[0], m_scopeTarget[1]);
-    update();
+    view_.Widget()->update();
 }
 
-void CNokraView::DrawScopeMarker(double ra, double dec)
+void TelescopeSession::DrawScopeMarker(double ra, double dec)
 {
     // The earlier marker goes: only the newest is shown.
     scopeMarker_ = ProjectForMarks(ra, dec);
-    update();
+    view_.Widget()->update();
 }
 
-void CNokraView::ClearScopeMarks()
+void TelescopeSession::ClearMarks()
 {
     scopeTargetBox_.reset();
     scopeMarker_.reset();

@@ -2,7 +2,11 @@
 // file, the add-in list and the constellation descriptions. Every file the
 // user owns is replaced only once it is complete (WriteWholeFile), and a failed
 // save says so and keeps the old file.
-#include "app/NokraView.h"
+#include "app/UserDataSession.h"
+
+#include "app/FrameCycle.h"
+#include "app/ObjectFinder.h"
+#include "app/ViewServices.h"
 
 #include "catalogue/CatalogueFile.h"
 #include "document/DocumentPrompts.h"
@@ -30,6 +34,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QWidget>
 
 namespace nokra {
 namespace {
@@ -53,18 +58,25 @@ int MillisecondsSinceStart()
 
 } // namespace
 
-int CNokraView::RunDialog(const std::function<int(QDialog&)>& runner, QDialog& dialog)
+UserDataSession::UserDataSession(ViewServices& view, CNokraDoc& document, Profile& profile, DocumentPrompts& prompts,
+                                 const Clock& clock, ObjectFinder& finder)
+    : view_(view), document_(document), profile_(profile), prompts_(prompts), clock_(clock), finder_(finder)
 {
-    return runner ? runner(dialog) : dialog.exec();
+    userTap_.setSingleShot(true);
+    QObject::connect(&userTap_, &QTimer::timeout, [this] {
+        QCoreApplication::postEvent(view_.Widget(), new QEvent(EventType(ViewMessage::UserTap)));
+    });
+    description_.setSingleShot(true);
+    QObject::connect(&description_, &QTimer::timeout, [this] { descriptionEdit_ ? EditDescription() : ShowDescription(); });
 }
 
-void CNokraView::SaveScreenAsJpeg()
+void UserDataSession::SaveScreenAsJpeg()
 {
     // The finished frame, once a frame being drawn is done.
-    if (!WaitForFrame(130))
+    if (!view_.Frames().WaitForFrame(130))
         return;
-    const QImage frame = FrameImage();
-    const astro::DateTime& t = m_state.m_dateTime;
+    const QImage frame = view_.Frames().ShownImage();
+    const astro::DateTime& t = view_.State().m_dateTime;
     const QString proposed = QString::asprintf("NokraSCR_%d%d_%d%d%d_%d.jpg", t.month, t.day, t.hour, t.minute,
                                                t.second, MillisecondsSinceStart() / 100 % 1000);
     // A name typed without an extension gets the dialog's default one.
@@ -86,35 +98,36 @@ void CNokraView::SaveScreenAsJpeg()
     prompts_.Inform(QCoreApplication::translate("NokraViewUserData", "wrote."));
 }
 
-void CNokraView::StartUserTapDialog(bool change)
+void UserDataSession::StartUserTapDialog(bool change)
 {
     userTapChange_ = change;
-    timers_.userTap.start(ViewTimer::UserTapDialogMs);
+    userTap_.start(ViewTimer::UserTapDialogMs);
 }
 
-void CNokraView::ForgetUserTapsOnScreen()
+void UserDataSession::ForgetUserTapsOnScreen()
 {
     // The drawn list and the last tap may point at taps that are gone; the
     // next frame lists what is there.
-    if (m_state.m_tapRecord && m_state.m_tapRecord->m_constellation[0] != '#' && IsUserTap(*m_state.m_tapRecord))
-        m_state.m_tapRecord = nullptr;
-    if (pendingFound_ && pendingFound_->m_constellation[0] != '#' && IsUserTap(*pendingFound_))
-        pendingFound_ = nullptr;
-    m_drawnList->AddDrawnObject(nullptr, 0, 0);
+    ViewState& state = view_.State();
+    if (state.m_tapRecord && state.m_tapRecord->m_constellation[0] != '#' && IsUserTap(*state.m_tapRecord))
+        state.m_tapRecord = nullptr;
+    finder_.ForgetPendingUserTap();
+    view_.Frames().ForgetDrawn();
 }
 
-void CNokraView::OnUserTapMessage(bool change)
+void UserDataSession::OnUserTapMessage(bool change)
 {
     QCoreApplication::processEvents();
+    ViewState& state = view_.State();
     CSkyObject* tap = nullptr;
     UserTapFields fields;
     if (change) {
-        int x = m_state.m_popupPointX, y = m_state.m_popupPointY;
-        const CSkyObject* found = FindObjectAt(*m_drawnList, m_state.settings.m_tapRegEnable, x, y);
+        int x = state.m_popupPointX, y = state.m_popupPointY;
+        const CSkyObject* found = FindObjectAt(view_.Frames().Drawn(), state.settings.m_tapRegEnable, x, y);
         tap = found && IsUserTap(*found) ? document_.MutableUserTap(found) : nullptr;
         if (tap == nullptr) {
             prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "is not 'User tap' information"));
-            m_state.settings.m_tapNoDir = m_state.m_savedTapNoDir;
+            state.settings.m_tapNoDir = state.m_savedTapNoDir;
             return;
         }
         fields = UserTapFieldsOf(*tap);
@@ -127,11 +140,11 @@ void CNokraView::OnUserTapMessage(bool change)
     asks.askYesNo = [this](const QString& question) { return prompts_.AskYesNo(question); };
     asks.inform = [this](const QString& text) { prompts_.Inform(text); };
     asks.dateText = [this] {
-        const ClockTime now = PlaceNow(clock_, m_state.settings);
+        const ClockTime now = PlaceNow(clock_, view_.State().settings);
         return QString::asprintf("* %d/%d/%d %d:%d", now.year, now.month, now.day, now.hour, now.minute);
     };
-    CUserTapDlg dialog(fields, change, asks, this);
-    const int result = RunDialog(userDataRunners_.userTap, dialog);
+    CUserTapDlg dialog(fields, change, asks, view_.Widget());
+    const int result = RunDialog(runners_.userTap, dialog);
     const auto save = [this] {
         if (!document_.SaveUserTaps())
             prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "Can't save the user taps to %1")
@@ -141,19 +154,19 @@ void CNokraView::OnUserTapMessage(bool change)
     if (result == UserTapResult::Register && !change) {
         const int number = profile_.GetProfileInt("TAPREG", "CNT", 1);
         profile_.WriteProfileInt("TAPREG", "CNT", number + 1);
-        const EquatorialPlace place = ScreenToEquatorial(m_state, m_state.m_popupPointX, m_state.m_popupPointY);
+        const EquatorialPlace place = ScreenToEquatorial(state, state.m_popupPointX, state.m_popupPointY);
         document_.AddUserTap(MakeUserTap(number, dialog.Fields(), place.ra, place.dec));
         save();
-        Refresh();
+        view_.Refresh();
     } else if (result == UserTapResult::Register && tap) {
         ApplyUserTapFields(*tap, dialog.Fields());
         save();
-        Refresh();
+        view_.Refresh();
     } else if (result == UserTapResult::Delete && tap) {
         ForgetUserTapsOnScreen();
         document_.RemoveUserTap(tap);
         save();
-        Refresh();
+        view_.Refresh();
     } else if (result == UserTapResult::Import) {
         // The taps in memory go only once the file to import is chosen and
         // read: a cancelled or unreadable import loses nothing.
@@ -169,7 +182,7 @@ void CNokraView::OnUserTapMessage(bool change)
             else
                 prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "Can't read %1").arg(path));
         }
-        Refresh();
+        view_.Refresh();
     } else if (result == UserTapResult::Export) {
         const QString path =
             WithExtension(prompts_.ChooseFileToSave(QStringLiteral("Export.ptx"),
@@ -178,43 +191,44 @@ void CNokraView::OnUserTapMessage(bool change)
         if (!path.isEmpty() && !document_.SaveUserTaps(path))
             prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "Can't write %1").arg(path));
     }
-    m_state.settings.m_tapNoDir = m_state.m_savedTapNoDir;
+    state.settings.m_tapNoDir = state.m_savedTapNoDir;
 }
 
-void CNokraView::EditAddIns()
+void UserDataSession::EditAddIns()
 {
     CAddInDlg dialog(
-        profile_, m_state.settings.m_addInEnable,
-        [this](const QString& filter) { return prompts_.ChooseFileToOpen(QString(), filter); }, this);
-    if (RunDialog(userDataRunners_.addIns, dialog) != QDialog::Accepted)
+        profile_, view_.State().settings.m_addInEnable,
+        [this](const QString& filter) { return prompts_.ChooseFileToOpen(QString(), filter); }, view_.Widget());
+    if (RunDialog(runners_.addIns, dialog) != QDialog::Accepted)
         return;
-    m_state.settings.m_addInEnable = dialog.Show();
-    SaveSettings();
-    Refresh();
+    view_.State().settings.m_addInEnable = dialog.Show();
+    view_.SaveSettings();
+    view_.Refresh();
 }
 
-void CNokraView::StartDescription(bool edit)
+void UserDataSession::StartDescription(bool edit)
 {
     descriptionEdit_ = edit;
-    timers_.description.start(ViewTimer::DescriptionMs);
+    description_.start(ViewTimer::DescriptionMs);
 }
 
-QString CNokraView::DescriptionPath() const
+QString UserDataSession::DescriptionPath() const
 {
     // A constellation's abbreviation names the file: three letters, so the
     // name never leaves the data folder.
     static const QRegularExpression abbreviation(QStringLiteral("^[A-Za-z]{3}$"));
-    if (!abbreviation.match(m_state.m_tapConstCode).hasMatch())
+    const QString& code = view_.State().m_tapConstCode;
+    if (!abbreviation.match(code).hasMatch())
         return {};
-    return document_.GetDataFolder() + m_state.m_tapConstCode + QStringLiteral(".p91");
+    return document_.GetDataFolder() + code + QStringLiteral(".p91");
 }
 
-void CNokraView::DrawAddInOver(QImage& picture, const QString& path)
+void UserDataSession::DrawAddInOver(QImage& picture, const QString& path)
 {
     if (picture.isNull())
         return;
-    ViewState state = shownState_;
-    state.settings = m_state.settings;
+    ViewState state = view_.Frames().Shown();
+    state.settings = view_.State().settings;
     DrawnObjectList scratch;
     ImageSurface surface(picture);
     FrameContext ctx{surface, state, document_, scratch, nullptr};
@@ -226,27 +240,23 @@ void CNokraView::DrawAddInOver(QImage& picture, const QString& path)
     DrawAddIn(ctx, path, false);
 }
 
-void CNokraView::ShowDescription()
+void UserDataSession::ShowDescription()
 {
     const QString path = DescriptionPath();
     if (path.isEmpty())
         return;
     // A description already on the window goes with the copy of the frame.
-    QImage picture;
-    {
-        QMutexLocker lock(&m_viewLock);
-        picture = shown_.copy();
-    }
+    QImage picture = view_.Frames().ShownImage();
     DrawAddInOver(picture, path);
     if (picture.isNull())
         return;
-    overlay_ = picture;
+    view_.Overlay() = picture;
     m_descShown = true;
-    StartRepaintTimer(ViewTimer::DescriptionSeconds);
-    update();
+    view_.StartRepaintTimer(ViewTimer::DescriptionSeconds * 1000);
+    view_.Widget()->update();
 }
 
-void CNokraView::EditDescription()
+void UserDataSession::EditDescription()
 {
     const QString path = DescriptionPath();
     if (path.isEmpty())
@@ -279,9 +289,9 @@ void CNokraView::EditDescription()
             return;
     }
     const DescriptionFile loaded = ReadDescriptionFile(bytes);
-    CEditDlg dialog(m_state.m_tapConstName + QCoreApplication::translate("NokraViewUserData", "座の説明（編集）"),
-                    loaded.text, loaded.unicode, this);
-    if (RunDialog(userDataRunners_.edit, dialog) != QDialog::Accepted || dialog.Text().isEmpty())
+    CEditDlg dialog(view_.State().m_tapConstName + QCoreApplication::translate("NokraViewUserData", "座の説明（編集）"),
+                    loaded.text, loaded.unicode, view_.Widget());
+    if (RunDialog(runners_.edit, dialog) != QDialog::Accepted || dialog.Text().isEmpty())
         return;
     const DescriptionFile edited{dialog.Text(), dialog.Unicode(), loaded.crlf};
     if (edited.text == loaded.text && edited.unicode == loaded.unicode && !bytes.isEmpty())

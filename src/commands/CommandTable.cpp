@@ -1,7 +1,7 @@
-#include "frame/CommandTable.h"
+#include "commands/CommandTable.h"
 
-#include "frame/FrameCommands.h"
-#include "frame/ViewCommands.h"
+#include "commands/FrameCommands.h"
+#include "commands/ViewCommands.h"
 #include "platform/UiLanguage.h"
 
 #include <algorithm>

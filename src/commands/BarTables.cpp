@@ -1,4 +1,4 @@
-#include "frame/BarTables.h"
+#include "commands/BarTables.h"
 
 #include "interaction/TapMenuTables.h"
 

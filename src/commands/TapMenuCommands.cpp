@@ -1,9 +1,10 @@
-#include "frame/TapMenuCommands.h"
+#include "commands/TapMenuCommands.h"
 
+#include "commands/CommandIds.h"
 #include "astro/Angles.h"
 #include "catalogue/SkyObject.h"
-#include "frame/CommandHost.h"
-#include "frame/CommandTable.h"
+#include "commands/CommandHost.h"
+#include "commands/CommandTable.h"
 #include "render/Projection.h"
 
 #include <cmath>
@@ -73,18 +74,18 @@ void AddTapMenuCommands(CommandTable& t)
                host.Refresh();
            },
            {}});
-    t.Add({32943, QT_TRANSLATE_NOOP("Command", "Zoom In"), "", ZoomInAtPoint, {}});
+    t.Add({CommandId::ZoomIn, QT_TRANSLATE_NOOP("Command", "Zoom In"), "", ZoomInAtPoint, {}});
     t.Add({32944,
            QT_TRANSLATE_NOOP("Command", "search"),
            QT_TRANSLATE_NOOP("Command", "検索"),
            [](CommandHost& host) { host.StartSearch(); },
            {}});
-    t.Add({32970,
+    t.Add({CommandId::Find,
            QT_TRANSLATE_NOOP("Command", "Find..."),
            QT_TRANSLATE_NOOP("Command", "名前で探す"),
            [](CommandHost& host) { host.FindByName(); },
            {}});
-    t.Add({32862, QT_TRANSLATE_NOOP("Command", "zoom navigator"), QT_TRANSLATE_NOOP("Command", "ナビ"),
+    t.Add({CommandId::ZoomNavigator, QT_TRANSLATE_NOOP("Command", "zoom navigator"), QT_TRANSLATE_NOOP("Command", "ナビ"),
            [](CommandHost& host) { host.ShowNavigator(); },
            [](const CommandHost& host) {
                return CommandUi{host.View().navigator.has_value(), {}, {}};

@@ -1,6 +1,6 @@
-#include "frame/CommandBarState.h"
+#include "commands/CommandBarState.h"
 
-#include "frame/BarTables.h"
+#include "commands/BarTables.h"
 #include "platform/Profile.h"
 
 namespace nokra {

@@ -1,8 +1,8 @@
-#include "frame/UserDataCommands.h"
+#include "commands/UserDataCommands.h"
 
-#include "frame/CommandHost.h"
-#include "frame/CommandTable.h"
-#include "frame/UserDataActions.h"
+#include "commands/CommandHost.h"
+#include "commands/CommandTable.h"
+#include "commands/UserDataActions.h"
 #include "render/ViewState.h"
 
 #include <QCoreApplication>

@@ -1,0 +1,124 @@
+#include "app/FrameCycle.h"
+
+#include "app/ViewMessages.h"
+#include "pipeline/RenderWorker.h"
+
+#include <QApplication>
+#include <QThread>
+
+namespace nokra {
+
+FrameCycle::FrameCycle(QObject& receiver, DrawFunction draw)
+    : receiver_(receiver), draw_(std::move(draw)), m_pRenderWorker(std::make_unique<RenderWorker>()),
+      m_drawnList(std::make_unique<DrawnObjectList>()), frameDrawn_(std::make_unique<DrawnObjectList>())
+{
+    m_pRenderWorker->Start();
+}
+
+FrameCycle::~FrameCycle()
+{
+    Stop();
+    QMutexLocker lock(&m_viewLock);
+    m_pOffscreenBitmap.reset();
+}
+
+void FrameCycle::Stop() { m_pRenderWorker->Stop(); }
+
+bool FrameCycle::InProgress() const { return m_pRenderWorker->Busy(); }
+
+bool FrameCycle::WaitForFrame(int sleepMs)
+{
+    while (m_pRenderWorker->Busy()) {
+        // Requests made meanwhile are dropped: the frame that follows shows
+        // the state as it is then.
+        QCoreApplication::removePostedEvents(&receiver_, EventType(ViewMessage::Draw));
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::removePostedEvents(&receiver_, EventType(ViewMessage::Draw));
+        if (QCoreApplication::closingDown())
+            return false;
+        if (m_pRenderWorker->Busy())
+            QThread::msleep(static_cast<unsigned long>(sleepMs));
+    }
+    // The finished frame is taken in before anything starts the next one.
+    QCoreApplication::sendPostedEvents(&receiver_, EventType(ViewMessage::FrameReady));
+    return true;
+}
+
+bool FrameCycle::MakeImage(QSize size)
+{
+    QMutexLocker lock(&m_viewLock);
+    if (m_pOffscreenBitmap)
+        return false;
+    m_pOffscreenBitmap = std::make_unique<QImage>(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    m_pOffscreenBitmap->fill(Qt::black);
+    return true;
+}
+
+void FrameCycle::DropImage()
+{
+    QMutexLocker lock(&m_viewLock);
+    m_pOffscreenBitmap.reset();
+}
+
+void FrameCycle::Begin(const ViewState& state, bool inBackground)
+{
+    frameState_ = state;
+    ++framesBegun_;
+    if (inBackground) {
+        m_pRenderWorker->Post(
+            [this] {
+                if (frameGate_)
+                    frameGate_();
+                draw_(*m_pOffscreenBitmap, frameState_, *frameDrawn_);
+            },
+            [this] {
+                auto* ready = new QEvent(EventType(ViewMessage::FrameReady));
+                framesPosted_.fetch_add(1, std::memory_order_release);
+                QCoreApplication::postEvent(&receiver_, ready);
+            });
+    } else {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        draw_(*m_pOffscreenBitmap, frameState_, *frameDrawn_);
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+bool FrameCycle::Finish()
+{
+    if (m_pRenderWorker->Busy())
+        return false;
+    // The frame's state becomes the shown one; the next frame starts from a
+    // fresh copy of the view's, so nothing is copied here.
+    std::swap(shownState_, frameState_);
+    std::swap(m_drawnList, frameDrawn_);
+    {
+        QMutexLocker lock(&m_viewLock);
+        if (m_pOffscreenBitmap)
+            shown_ = *m_pOffscreenBitmap;
+    }
+    ++framesDrawn_;
+    return true;
+}
+
+QImage FrameCycle::ShownImage() const
+{
+    QMutexLocker lock(&m_viewLock);
+    return shown_;
+}
+
+void AdoptFrameResults(ViewState& view, const ViewState& frame)
+{
+    view.m_siderealTime = frame.m_siderealTime;
+    view.m_latitude = frame.m_latitude;
+    view.m_halfOffsetRad = frame.m_halfOffsetRad;
+    view.m_skyState = frame.m_skyState;
+    view.m_chartLeft = frame.m_chartLeft;
+    if (view.navigator) {
+        view.settings.m_direction = frame.settings.m_direction;
+        view.settings.m_halfOffset = frame.settings.m_halfOffset;
+        view.settings.m_zoomSavedDirection = frame.settings.m_zoomSavedDirection;
+        view.settings.m_zoomSavedOffset = frame.settings.m_zoomSavedOffset;
+    }
+}
+
+} // namespace nokra

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+
+namespace nokra {
+
+class CNokraDoc;
+class CSkyObject;
+class TapInformation;
+class ViewServices;
+struct NameMatch;
+
+// Finding an object by name: "Find..." and the remote control's Find. An
+// object above the horizon is turned to in the zoom view and becomes the
+// tapped object, its information shown with the first frame begun after the
+// find; for one below, the answer says when it rises.
+class ObjectFinder {
+public:
+    ObjectFinder(ViewServices& view, CNokraDoc& document, TapInformation& information);
+
+    void FindByName();
+    // False when nothing matches or the object is below the horizon (then
+    // the status line says when it rises).
+    bool FindAndShow(const QString& name);
+    // Turns to a match; the note for one below the horizon, else "".
+    QString ShowFound(const NameMatch& match);
+    // A frame is shown: the found object's information, once it is its frame.
+    void FrameShown();
+    const CSkyObject* PendingFound() const { return pendingFound_; }
+    // The user taps changed: a pending tap is gone.
+    void ForgetPendingUserTap();
+    // How the "Find..." dialog is run (tests type into it in place).
+    void SetDialogRunner(std::function<int(QDialog&)> runner) { runner_ = std::move(runner); }
+
+private:
+    ViewServices& view_;
+    CNokraDoc& document_;
+    TapInformation& information_;
+    std::function<int(QDialog&)> runner_;
+    // The object found by name, whose information shows once its frame is.
+    const CSkyObject* pendingFound_ = nullptr;
+    // Frames begun before the find show the view as it was: its information
+    // waits for the first frame begun after it.
+    int pendingFoundAfter_ = 0;
+};
+
+} // namespace nokra
