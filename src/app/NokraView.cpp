@@ -8,7 +8,6 @@
 #include "platform/Clock.h"
 #include "platform/ImageSurface.h"
 #include "platform/LabelFont.h"
-#include "platform/MemoryInfo.h"
 #include "platform/Profile.h"
 #include "settings/ColourTable.h"
 #include "settings/PlaceTime.h"
@@ -67,7 +66,7 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
       finder_(*this, document, information_), userData_(*this, document, profile, prompts, clock, finder_),
       navigator_(*this, document, profile, prompts, delays_),
       telescope_(*this, document, profile, prompts, clock, delays_), ticks_(*this, clock, delays_),
-      pen_(*this, profile, navigator_, information_, delays_)
+      pen_(*this, profile, navigator_, information_, delays_), resources_(*this, document, prompts)
 {
     // The window is never erased by the system before the frame is copied.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -82,10 +81,6 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
 
     repaintNote_.setSingleShot(true);
     connect(&repaintNote_, &QTimer::timeout, this, &CNokraView::ClearShown);
-    memoryWatch_.setSingleShot(true);
-    connect(&memoryWatch_, &QTimer::timeout, this, &CNokraView::OnMemoryWatch);
-    askDataFile_.setSingleShot(true);
-    connect(&askDataFile_, &QTimer::timeout, this, &CNokraView::AskForDataFile);
     firstRefresh_.setSingleShot(true);
     connect(&firstRefresh_, &QTimer::timeout, this, &CNokraView::Refresh);
 
@@ -120,23 +115,13 @@ void CNokraView::OnInitialUpdate()
     constellationFiles_.SetPaths(m_constLinePath, m_constePictPath);
     m_state.milkyWayFile = document_.GetDataFolder() + "Milkey.p92";
     setFocus();
-    memoryWatch_.start(ViewTimer::MemoryWatchMs);
     if (m_state.settings.m_autoUpdate)
         SetAutoUpdateTimer(true);
     if (m_state.settings.m_telescopeControl)
         telescope_.AskAfterStart();
-    if (!document_.IsDataLoaded())
-        askDataFile_.start(ViewTimer::FirstDataFileAskMs);
+    resources_.Start();
     UpdateGeometry(m_state, width(), height());
     Refresh();
-}
-
-void CNokraView::AskForDataFile()
-{
-    prompts_.Inform(QCoreApplication::translate("NokraView", "Select the Data file"));
-    document_.SelectDataFile();
-    if (!document_.IsDataLoaded() && prompts_.AskYesNo(QCoreApplication::translate("NokraView", "Retry ?")))
-        askDataFile_.start(ViewTimer::RetryDataFileAskMs);
 }
 
 void CNokraView::Refresh()
@@ -319,18 +304,6 @@ void CNokraView::StopRepaintTimer()
 {
     repaintNote_.stop();
     m_noteShown = false;
-}
-
-void CNokraView::OnMemoryWatch()
-{
-    memoryWatch_.stop();
-    const std::int64_t available = AvailablePhysicalMemory();
-    if (available < 0 || available > kLowMemoryBytes) {
-        memoryWatch_.start(ViewTimer::MemoryWatchMs);
-        return;
-    }
-    ShowStatus(LowMemoryNote(available));
-    memoryWatch_.start(ViewTimer::LowMemoryWatchMs);
 }
 
 void CNokraView::RebuildSelectionMask() { nokra::RebuildSelectionMask(m_state, document_.Catalogue()); }

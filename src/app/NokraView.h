@@ -4,6 +4,7 @@
 #include "app/NavigatorPanel.h"
 #include "app/ObjectFinder.h"
 #include "app/PenInput.h"
+#include "app/ResourceWatch.h"
 #include "app/TapInformation.h"
 #include "app/TelescopeSession.h"
 #include "app/TimeTicks.h"
@@ -112,10 +113,7 @@ public:
     // How long the parts wait before what they do later (tests change it).
     ViewDelays& Delays() { return delays_; }
 
-    // The data-file question: "Select the Data file", the file dialog, and
-    // "Retry ?" while no catalogue is loaded.
-    void AskForDataFile();
-    bool DataFileAskPending() const { return askDataFile_.isActive(); }
+    ResourceWatch& Resources() { return resources_; }
     // The redraw a second after a first paint that found no frame yet.
     bool StartUpRefreshPending() const { return firstRefresh_.isActive(); }
 
@@ -135,7 +133,6 @@ protected:
 private:
     void OnDrawRequest();
     void OnFrameReady();
-    void OnMemoryWatch();
     // The repaint timer: the note and every picture over the frame go.
     void ClearShown();
 
@@ -167,10 +164,9 @@ private:
     TelescopeSession telescope_;
     TimeTicks ticks_;
     PenInput pen_;
+    ResourceWatch resources_;
 
     QTimer repaintNote_;  // 179
-    QTimer memoryWatch_;  // 997
-    QTimer askDataFile_;  // 998
     QTimer firstRefresh_; // 10002
 };
 

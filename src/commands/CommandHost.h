@@ -1,23 +1,22 @@
 #pragma once
 
+#include "commands/ViewPort.h"
 #include "platform/Clock.h"
 #include "platform/Colour.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace nokra {
 
 class CommandBarState;
-class CSkyObject;
 struct AnimationStep;
 struct DateTimeFields;
 struct PlaceFields;
 struct ViewSettings;
 class Profile;
 struct ViewState;
-class TelescopeActions;
-class UserDataActions;
 
 // Everything a command handler or update rule may act on: the view's state
 // and operations, and the main window's bars. The main window provides it
@@ -26,43 +25,21 @@ class CommandHost {
 public:
     virtual ~CommandHost() = default;
 
-    // The view.
-    virtual ViewState& View() = 0;
-    const ViewState& View() const { return const_cast<CommandHost*>(this)->View(); }
-    virtual void Refresh() = 0;
-    virtual void SaveSettings() = 0;
-    // The next frame starts from an empty picture (nothing drawn over).
-    virtual void RestartFrames() = 0;
-    // Marks the catalogue records of the selected constellations for drawing.
-    virtual void RebuildSelectionMask() = 0;
-    // A status note at the bottom-left corner of the view.
-    virtual void ShowNote(const QString& text) = 0;
+    // The sky view the commands act on, handed out once. Before a view is
+    // attached it is a stand-in that keeps a state and does nothing.
+    virtual ViewPort& Port() = 0;
+    const ViewPort& Port() const { return const_cast<CommandHost*>(this)->Port(); }
+    // The view's state.
+    ViewState& View() { return Port().State(); }
+    const ViewState& View() const { return const_cast<CommandHost*>(this)->Port().State(); }
     // An information message box, one without an icon, and one with the
     // stop icon.
     virtual void Inform(const QString& text) = 0;
     virtual void Tell(const QString& text) = 0;
     virtual void Error(const QString& text) = 0;
     virtual bool FileExists(const QString& path) const = 0;
-    virtual QString ConstellationLinePath() const = 0;
-    virtual QString ConstellationFigurePath() const = 0;
     virtual ClockTime Now() const = 0;
     virtual Profile& Settings() = 0;
-    // Draws the ground-scale labels onto the window for a few seconds.
-    virtual void FlashGroundScale() = 0;
-    // Shows the zoom navigator again after a tap hid it.
-    virtual void ShowNavigator() = 0;
-    // Opens the "You can see ..." list a second later, once the menu that
-    // asked for it has closed.
-    virtual void StartSearch() = 0;
-    // Opens "Find...": an object chosen by name is turned to in the zoom view
-    // and becomes the tapped object.
-    virtual void FindByName() = 0;
-    // Mark record i (0..2: the marks "1", "2", "3").
-    virtual CSkyObject& Mark(int i) = 0;
-    // The timers of the time stepping: the animation tick (first tick after
-    // 100 ms) and the automatic update (every minute).
-    virtual void SetAnimationTimer(bool run) = 0;
-    virtual void SetAutoUpdateTimer(bool run) = 0;
     // The date and time dialog and the interval dialog, filled with the
     // values handed in; false when cancelled.
     virtual bool AskDateTime(DateTimeFields& fields) = 0;
@@ -77,13 +54,9 @@ public:
     virtual int EditColours(std::array<Colour, 48>& colours) = 0;
     // The constellation selection dialog; false when cancelled.
     virtual bool AskConstellations(bool& selectOnly, std::array<std::array<char, 4>, 100>& selected) = 0;
-    // The Today list, day after day while "Tommorow" is pressed.
-    virtual void ShowToday() = 0;
+    // Shows one day's Today list; true when "Tommorow" was pressed.
+    virtual bool ShowTodayList(const QString& header, const QStringList& lines) = 0;
     virtual void ShowAbout() = 0;
-    // The view's telescope operations; null without a view.
-    virtual TelescopeActions* Telescope() = 0;
-    // The view's user-data operations; null without a view.
-    virtual UserDataActions* UserData() = 0;
     // Ends the program as the window's close would.
     virtual void Exit() = 0;
 

@@ -23,16 +23,23 @@ QString CommandRow::ShownText() const { return TranslatedText("Command", Display
 
 QString CommandRow::ShownLabel() const { return TranslatedText("Command", label); }
 
-void CommandTable::Add(CommandRow row)
+bool CommandTable::Add(CommandRow row)
 {
-    auto same = std::find_if(rows_.begin(), rows_.end(), [&](const CommandRow& r) { return r.id == row.id; });
-    if (same != rows_.end())
-        *same = std::move(row);
-    else
-        rows_.push_back(std::move(row));
+    ++added_;
+    if (Find(row.id) != nullptr)
+        return false;
+    rows_.push_back(std::move(row));
+    return true;
 }
 
-void CommandTable::Perform(CommandHost& host, int id) { Standard().Find(id)->run(host); }
+bool CommandTable::Perform(CommandHost& host, int id)
+{
+    const CommandRow* row = Standard().Find(id);
+    if (row == nullptr || !row->run)
+        return false;
+    row->run(host);
+    return true;
+}
 
 const CommandRow* CommandTable::Find(int id) const
 {

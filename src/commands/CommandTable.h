@@ -43,13 +43,17 @@ public:
     // The view's commands and the main window's own.
     static const CommandTable& Standard();
 
-    void Add(CommandRow row);
+    // Adds a row; false, keeping the row it has, for a number already there.
+    bool Add(CommandRow row);
     const CommandRow* Find(int id) const;
     const std::vector<CommandRow>& Rows() const { return rows_; }
+    // How many rows Add refused for a number the table had.
+    std::size_t Refused() const { return added_ - rows_.size(); }
 
     // Runs a standard command's handler as another handler calls it, with no
-    // update rule consulted (the device's handlers call each other so).
-    static void Perform(CommandHost& host, int id);
+    // update rule consulted (the device's handlers call each other so);
+    // false for a number without a handler.
+    static bool Perform(CommandHost& host, int id);
 
     // Runs a command when it exists and its update rule enables it; false
     // otherwise.
@@ -59,6 +63,7 @@ public:
 
 private:
     std::vector<CommandRow> rows_;
+    std::size_t added_ = 0; // rows offered, refused ones included
 };
 
 } // namespace nokra

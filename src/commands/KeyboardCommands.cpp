@@ -27,7 +27,7 @@ bool HandleNavigatorKey(CommandHost& host, int key)
     case Qt::Key_Z: HeightDown(view); break;
     case Qt::Key_E: NavigatorZoomIn(view); break;
     case Qt::Key_X: NavigatorZoomOut(view); break;
-    case Qt::Key_N: host.ShowNavigator(); break;
+    case Qt::Key_N: host.Port().ShowNavigator(); break;
     case Qt::Key_Left: reverse ? TurnLeft(view) : TurnRight(view); break;
     case Qt::Key_Right: reverse ? TurnRight(view) : TurnLeft(view); break;
     case Qt::Key_Up:
@@ -45,7 +45,7 @@ bool HandleNavigatorKey(CommandHost& host, int key)
     }
     default: return false;
     }
-    host.Refresh();
+    host.Port().Refresh();
     return true;
 }
 

@@ -27,14 +27,13 @@ void RunOptionPages(CommandHost& host)
         host.View().settings = edited;
         if (page == 0)
             host.Settings().WriteProfileInt("POPUPMENU", "MAG", edited.m_magLimit);
-        host.SaveSettings();
+        host.Port().SaveSettings();
         changed = true;
     }
     // With telescope control its settings follow, and the sky follows the
     // present: the time becomes now and the automatic update runs.
     if (host.View().settings.m_telescopeControl) {
-        if (TelescopeActions* telescope = host.Telescope())
-            telescope->EditTelescopeSettings();
+        host.Port().Telescope().EditTelescopeSettings();
         if (host.View().m_animating)
             CommandTable::Perform(host, CommandId::SetNow);
         CommandTable::Perform(host, CommandId::SetNow);
@@ -44,7 +43,7 @@ void RunOptionPages(CommandHost& host)
         }
     }
     if (changed)
-        host.Refresh();
+        host.Port().Refresh();
 }
 
 } // namespace

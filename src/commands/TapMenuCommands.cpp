@@ -21,11 +21,11 @@ void SetMark(CommandHost& host, int n)
 {
     const ViewState& view = host.View();
     const EquatorialPlace place = ScreenToEquatorial(view, view.m_popupPointX, view.m_popupPointY);
-    CSkyObject& mark = host.Mark(n);
+    CSkyObject& mark = host.Port().Mark(n);
     mark.m_ra = place.ra;
     mark.m_dec = place.dec;
     mark.m_type = SkyType::MarkSet;
-    host.Refresh();
+    host.Port().Refresh();
 }
 
 // Turns the zoom view to the pressed point at the zoom ZOOMINVIEW/THISPOINT.
@@ -54,7 +54,7 @@ void ZoomInAtPoint(CommandHost& host)
         s.m_zoomHeight = altitude;
         s.m_zoomFactor = s.m_zoomThisPoint;
     }
-    host.Refresh();
+    host.Port().Refresh();
 }
 
 } // namespace
@@ -70,23 +70,23 @@ void AddTapMenuCommands(CommandTable& t)
            "",
            [](CommandHost& host) {
                for (int n = 0; n < kMarkCount; ++n)
-                   host.Mark(n).m_type = SkyType::MarkCleared;
-               host.Refresh();
+                   host.Port().Mark(n).m_type = SkyType::MarkCleared;
+               host.Port().Refresh();
            },
            {}});
     t.Add({CommandId::ZoomIn, QT_TRANSLATE_NOOP("Command", "Zoom In"), "", ZoomInAtPoint, {}});
     t.Add({32944,
            QT_TRANSLATE_NOOP("Command", "search"),
            QT_TRANSLATE_NOOP("Command", "検索"),
-           [](CommandHost& host) { host.StartSearch(); },
+           [](CommandHost& host) { host.Port().StartSearch(); },
            {}});
     t.Add({CommandId::Find,
            QT_TRANSLATE_NOOP("Command", "Find..."),
            QT_TRANSLATE_NOOP("Command", "名前で探す"),
-           [](CommandHost& host) { host.FindByName(); },
+           [](CommandHost& host) { host.Port().FindByName(); },
            {}});
     t.Add({CommandId::ZoomNavigator, QT_TRANSLATE_NOOP("Command", "zoom navigator"), QT_TRANSLATE_NOOP("Command", "ナビ"),
-           [](CommandHost& host) { host.ShowNavigator(); },
+           [](CommandHost& host) { host.Port().ShowNavigator(); },
            [](const CommandHost& host) {
                return CommandUi{host.View().navigator.has_value(), {}, {}};
            }});

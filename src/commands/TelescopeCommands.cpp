@@ -31,12 +31,11 @@ void UseTelescope(CommandHost& host)
     ViewSettings& s = S(host);
     if (s.m_telescopeControl) {
         s.m_telescopeControl = 0;
-        host.SaveSettings();
+        host.Port().SaveSettings();
         return;
     }
     s.m_telescopeControl = 1;
-    if (TelescopeActions* telescope = host.Telescope())
-        telescope->EditTelescopeSettings();
+    host.Port().Telescope().EditTelescopeSettings();
     if (host.View().m_animating)
         CommandTable::Perform(host, CommandId::SetNow);
     CommandTable::Perform(host, CommandId::SetNow);
@@ -44,7 +43,7 @@ void UseTelescope(CommandHost& host)
         CommandTable::Perform(host, CommandId::AutoUpdate);
         host.Tell(QCoreApplication::translate("Command", "Auto update."));
     }
-    host.SaveSettings();
+    host.Port().SaveSettings();
 }
 
 void GotoPressedPoint(CommandHost& host)
@@ -64,23 +63,20 @@ void GotoPressedPoint(CommandHost& host)
         CommandTable::Perform(host, CommandId::AutoUpdate);
         return;
     }
-    if (TelescopeActions* telescope = host.Telescope())
-        telescope->GotoPopupPoint();
+    host.Port().Telescope().GotoPopupPoint();
 }
 
 Run Move(char direction, const char* note)
 {
     return [=](CommandHost& host) {
-        if (TelescopeActions* telescope = host.Telescope())
-            telescope->MoveTelescope(direction, QCoreApplication::translate("Command", note));
+        host.Port().Telescope().MoveTelescope(direction, QCoreApplication::translate("Command", note));
     };
 }
 
 Run Rate(int rate, const char* note)
 {
     return [=](CommandHost& host) {
-        if (TelescopeActions* telescope = host.Telescope())
-            telescope->SetTelescopeRate(rate, QCoreApplication::translate("Command", note));
+        host.Port().Telescope().SetTelescopeRate(rate, QCoreApplication::translate("Command", note));
     };
 }
 
@@ -99,8 +95,7 @@ void AddTelescopeCommands(CommandTable& t)
            }});
     t.Add({32868, QT_TRANSLATE_NOOP("Command", "open TSC"), QT_TRANSLATE_NOOP("Command", "望遠鏡制御"),
            [](CommandHost& host) {
-               if (TelescopeActions* telescope = host.Telescope())
-                   telescope->OpenTelescopeController();
+               host.Port().Telescope().OpenTelescopeController();
            },
            EnabledWithTelescope()});
     t.Add({32870, QT_TRANSLATE_NOOP("Command", "Srew"), "", GotoPressedPoint, {}});
@@ -110,8 +105,7 @@ void AddTelescopeCommands(CommandTable& t)
                    host.Error(QCoreApplication::translate("Command", "Check 'Use TSC'"));
                    return;
                }
-               if (TelescopeActions* telescope = host.Telescope())
-                   telescope->ShowTelescopePointing();
+               host.Port().Telescope().ShowTelescopePointing();
            },
            EnabledWithTelescope()});
     t.Add({32887, QT_TRANSLATE_NOOP("Command", "telescope east"), "",

@@ -3,10 +3,15 @@
 #include "commands/CommandIds.h"
 #include "commands/CommandHost.h"
 #include "commands/CommandTable.h"
+#include "astro/TodayScan.h"
+#include "platform/OemText.h"
 #include "platform/Profile.h"
+#include "settings/PlaceTime.h"
 #include "timestep/TimeSteps.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 
 namespace nokra {
 namespace {
@@ -19,7 +24,7 @@ void StopAnimation(CommandHost& host)
     ViewState& v = host.View();
     v.m_animating = false;
     v.m_animStepPending = false;
-    host.SetAnimationTimer(false);
+    host.Port().SetAnimationTimer(false);
 }
 
 // "Set Now": stops a running animation and does nothing else; otherwise
@@ -31,8 +36,8 @@ void SetNow(CommandHost& host)
         return;
     }
     SetToClock(host.View(), host.Now());
-    host.RestartFrames();
-    host.Refresh();
+    host.Port().RestartFrames();
+    host.Port().Refresh();
 }
 
 void ToggleAutoUpdate(CommandHost& host)
@@ -40,13 +45,13 @@ void ToggleAutoUpdate(CommandHost& host)
     ViewSettings& s = S(host);
     if (s.m_autoUpdate) {
         s.m_autoUpdate = false;
-        host.SetAutoUpdateTimer(false);
+        host.Port().SetAutoUpdateTimer(false);
     } else {
         if (host.View().m_animating)
             SetNow(host);
         SetNow(host);
         s.m_autoUpdate = true;
-        host.SetAutoUpdateTimer(true);
+        host.Port().SetAutoUpdateTimer(true);
     }
     host.Settings().WriteProfileInt("SETTING", "MOVING", s.m_autoUpdate ? 1 : 0);
 }
@@ -57,9 +62,9 @@ void ToggleAnimation(CommandHost& host)
         StopAnimation(host);
     } else {
         host.View().m_animating = true;
-        host.SetAnimationTimer(true);
+        host.Port().SetAnimationTimer(true);
     }
-    host.SaveSettings();
+    host.Port().SaveSettings();
 }
 
 void ChooseInterval(CommandHost& host)
@@ -86,10 +91,10 @@ void Rotate(CommandHost& host)
     ViewSettings& s = S(host);
     if (s.m_autoUpdate) {
         s.m_rotateRight = !s.m_rotateRight;
-        host.SaveSettings();
+        host.Port().SaveSettings();
     } else if (!host.View().m_animating) {
         AdvanceByStep(host.View());
-        host.Refresh();
+        host.Port().Refresh();
     }
 }
 
@@ -97,10 +102,10 @@ void ToggleOverWrite(CommandHost& host)
 {
     ViewState& v = host.View();
     v.m_overWrite = !v.m_overWrite;
-    host.SaveSettings();
-    host.Refresh();
+    host.Port().SaveSettings();
+    host.Port().Refresh();
     if (!v.m_overWrite)
-        host.ShowNote(QCoreApplication::translate("Command", "Release screen"));
+        host.Port().ShowStatus(QCoreApplication::translate("Command", "Release screen"));
 }
 
 void EnterDateTime(CommandHost& host)
@@ -111,7 +116,7 @@ void EnterDateTime(CommandHost& host)
         return;
     astro::SetDateTime(host.View().m_dateTime, fields.year, fields.month, fields.day, fields.hour, fields.minute,
                        fields.second);
-    host.Refresh();
+    host.Port().Refresh();
 }
 
 CommandUi TickIntervalUi(const CommandHost& host)
@@ -134,6 +139,26 @@ CommandUi RotateUi(const CommandHost& host)
 }
 
 CommandUi EnabledUnlessAutoUpdate(const CommandHost& host) { return CommandUi{!S(host).m_autoUpdate, {}, {}}; }
+
+// The Today list of the shown date, then of each next day while "Tommorow"
+// is pressed. The scan works on its own copy of the date, so the chart keeps
+// its instant.
+void ShowToday(CommandHost& host)
+{
+    const astro::TodayPlace place = TodayPlaceOf(host.View().settings);
+    astro::DateTime day = host.View().m_dateTime;
+    for (;;) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const astro::TodayList list = astro::RunTodayScan(day.year, day.month, day.day, place);
+        QGuiApplication::restoreOverrideCursor();
+        QStringList lines;
+        for (const std::string& line : list.lines)
+            lines << OemToWide(line.c_str());
+        if (!host.ShowTodayList(OemToWide(list.header.c_str()), lines))
+            return;
+        astro::AddTimeSpan(day, astro::MakeTimeSpan(1, 0, 0, 0));
+    }
+}
 
 } // namespace
 
@@ -162,7 +187,7 @@ void AddTimeStepCommands(CommandTable& t)
     t.Add({32826,
            QT_TRANSLATE_NOOP("Command", "Today"),
            QT_TRANSLATE_NOOP("Command", "今日のデータ"),
-           [](CommandHost& host) { host.ShowToday(); },
+           ShowToday,
            {}});
     t.Add({CommandId::About, QT_TRANSLATE_NOOP("Command", "About Nokra..."), "", [](CommandHost& host) { host.ShowAbout(); }, {}});
 }

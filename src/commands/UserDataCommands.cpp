@@ -17,28 +17,25 @@ void StopForUserTapDialog(CommandHost& host, bool change)
     ViewState& v = host.View();
     v.m_animating = false;
     v.m_animStepPending = false;
-    host.SetAnimationTimer(false);
+    host.Port().SetAnimationTimer(false);
     v.settings.m_autoUpdate = false;
-    host.SetAutoUpdateTimer(false);
+    host.Port().SetAutoUpdateTimer(false);
     v.m_savedTapNoDir = v.settings.m_tapNoDir;
     v.settings.m_tapNoDir = true;
-    if (UserDataActions* user = host.UserData())
-        user->StartUserTapDialog(change);
+    host.Port().UserData().StartUserTapDialog(change);
 }
 
 std::function<void(CommandHost&)> With(void (UserDataActions::*action)())
 {
     return [action](CommandHost& host) {
-        if (UserDataActions* user = host.UserData())
-            (user->*action)();
+        (host.Port().UserData().*action)();
     };
 }
 
 std::function<void(CommandHost&)> Description(bool edit)
 {
     return [edit](CommandHost& host) {
-        if (UserDataActions* user = host.UserData())
-            user->StartDescription(edit);
+        host.Port().UserData().StartDescription(edit);
     };
 }
 

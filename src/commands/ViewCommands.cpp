@@ -52,7 +52,7 @@ int Mode(const CommandHost& host) { return S(host).m_screenMode; }
 void Note(CommandHost& host, const QString& note)
 {
     if (!note.isEmpty())
-        host.ShowNote(note);
+        host.Port().ShowStatus(note);
 }
 
 template <typename Field>
@@ -76,12 +76,12 @@ Run Toggle(Field ViewSettings::*field, const char* noteOn, const char* noteOff =
     return [=](CommandHost& host) {
         const bool on = Invert(S(host), field);
         if (on && noteOn)
-            host.ShowNote(QCoreApplication::translate("Command", noteOn));
+            host.Port().ShowStatus(QCoreApplication::translate("Command", noteOn));
         if (!on && noteOff)
-            host.ShowNote(QCoreApplication::translate("Command", noteOff));
-        host.SaveSettings();
+            host.Port().ShowStatus(QCoreApplication::translate("Command", noteOff));
+        host.Port().SaveSettings();
         if (refresh)
-            host.Refresh();
+            host.Port().Refresh();
     };
 }
 
@@ -116,9 +116,9 @@ Run SaveRefresh(std::function<QString(ViewState&)> change, bool save = true)
 {
     return [=](CommandHost& host) {
         Note(host, change(host.View()));
-        host.Refresh();
+        host.Port().Refresh();
         if (save)
-            host.SaveSettings();
+            host.Port().SaveSettings();
     };
 }
 
@@ -126,8 +126,8 @@ Run Direction(int direction)
 {
     return [=](CommandHost& host) {
         SetDirection(host.View(), direction);
-        host.Refresh();
-        host.SaveSettings();
+        host.Port().Refresh();
+        host.Port().SaveSettings();
     };
 }
 
@@ -136,8 +136,8 @@ Run Height(int height)
     return [=](CommandHost& host) {
         S(host).m_viewHeight = height;
         S(host).m_screenMode = ScreenMode::Direction;
-        host.SaveSettings();
-        host.Refresh();
+        host.Port().SaveSettings();
+        host.Port().Refresh();
     };
 }
 
@@ -154,7 +154,7 @@ Run MoveTime(int hours, int minutes)
 {
     return [=](CommandHost& host) {
         MoveDisplayedTime(host.View(), hours, minutes);
-        host.Refresh();
+        host.Port().Refresh();
     };
 }
 
@@ -168,9 +168,9 @@ Run ConstellationFileOption(bool ViewSettings::*field, bool lines)
             s.*field = false;
         } else {
             s.*field = true;
-            const QString path = lines ? host.ConstellationLinePath() : host.ConstellationFigurePath();
+            const QString path = lines ? host.Port().ConstellationLinePath() : host.Port().ConstellationFigurePath();
             if (host.FileExists(path)) {
-                host.ShowNote(lines ? QCoreApplication::translate("Command", "Conste.line")
+                host.Port().ShowStatus(lines ? QCoreApplication::translate("Command", "Conste.line")
                                     : QCoreApplication::translate("Command", "Conste. pict"));
             } else {
                 s.*field = false;
@@ -180,8 +180,8 @@ Run ConstellationFileOption(bool ViewSettings::*field, bool lines)
             }
         }
         if (lines)
-            host.SaveSettings();
-        host.Refresh();
+            host.Port().SaveSettings();
+        host.Port().Refresh();
     };
 }
 
@@ -212,8 +212,8 @@ void AddScreenCommands(CommandTable& t)
     t.Add({32860, QT_TRANSLATE_NOOP("Command", "zoom"), QT_TRANSLATE_NOOP("Command", "拡大表示画面"),
            [](CommandHost& host) {
                ToggleZoomView(host.View());
-               host.SaveSettings();
-               host.Refresh();
+               host.Port().SaveSettings();
+               host.Port().Refresh();
            },
            [](const CommandHost& host) {
                if (Mode(host) <= ScreenMode::PlanetScreen)
@@ -253,7 +253,7 @@ void AddNavigationCommands(CommandTable& t)
            "",
            [](CommandHost& host) {
                TurnLeft(host.View());
-               host.Refresh();
+               host.Port().Refresh();
            },
            {}});
     t.Add({CommandId::TurnRight,
@@ -261,19 +261,19 @@ void AddNavigationCommands(CommandTable& t)
            "",
            [](CommandHost& host) {
                TurnRight(host.View());
-               host.Refresh();
+               host.Port().Refresh();
            },
            {}});
     t.Add({CommandId::TiltUp, QT_TRANSLATE_NOOP("Command", "上"), "",
            [](CommandHost& host) {
                if (HeightUp(host.View()))
-                   host.Refresh();
+                   host.Port().Refresh();
            },
            [](const CommandHost& host) { return Enable(Mode(host) > ScreenMode::PlanetScreen); }});
     t.Add({CommandId::TiltDown, QT_TRANSLATE_NOOP("Command", "下"), "",
            [](CommandHost& host) {
                if (HeightDown(host.View()))
-                   host.Refresh();
+                   host.Port().Refresh();
            },
            [](const CommandHost& host) {
                return Enable(Mode(host) != ScreenMode::PolarAlignment && Mode(host) != ScreenMode::PlanetScreen);
@@ -282,7 +282,7 @@ void AddNavigationCommands(CommandTable& t)
         return [step](CommandHost& host) {
             if (host.View().navigator) {
                 step(host.View());
-                host.Refresh();
+                host.Port().Refresh();
             }
         };
     };
@@ -291,7 +291,7 @@ void AddNavigationCommands(CommandTable& t)
     t.Add({32867, QT_TRANSLATE_NOOP("Command", "Action Up/Down"), "",
            [](CommandHost& host) {
                if (AdvanceActionFunction(host.View()))
-                   host.SaveSettings();
+                   host.Port().SaveSettings();
            },
            [](const CommandHost& host) { return Text(ActionFunctionText(host.View())); }});
 }
@@ -379,7 +379,7 @@ void AddDisplayToggles(CommandTable& t)
     const auto tapMenu = [](TapMenu menu) {
         return [menu](CommandHost& host) {
             ChooseTapMenu(host.View(), menu);
-            host.SaveSettings();
+            host.Port().SaveSettings();
         };
     };
     t.Add({32821, QT_TRANSLATE_NOOP("Command", "tap-menu:view"), QT_TRANSLATE_NOOP("Command", "選択-表示メニュー"),
@@ -401,7 +401,7 @@ void AddDisplayToggles(CommandTable& t)
            [](CommandHost& host) {
                Invert(S(host), &ViewSettings::m_milkyWay);
                host.Settings().WriteProfileInt("SHOW", "MILKEY", S(host).m_milkyWay);
-               host.Refresh();
+               host.Port().Refresh();
            },
            CheckedWhile(&ViewSettings::m_milkyWay)});
 }
@@ -411,8 +411,8 @@ void AddColourCommands(CommandTable& t)
     t.Add({32857, QT_TRANSLATE_NOOP("Command", "red view"), QT_TRANSLATE_NOOP("Command", "赤"),
            [](CommandHost& host) {
                Note(host, ToggleAllRed(host.View()));
-               host.SaveSettings();
-               host.Refresh();
+               host.Port().SaveSettings();
+               host.Port().Refresh();
            },
            [](const CommandHost& host) {
                return Text(S(host).m_allRed ? QCoreApplication::translate("Command", "Red viewing")
@@ -434,8 +434,8 @@ void AddColourCommands(CommandTable& t)
     t.Add({32791, QT_TRANSLATE_NOOP("Command", "color"), "",
            [](CommandHost& host) {
                Note(host, ToggleNoColour(host.View()));
-               host.SaveSettings();
-               host.Refresh();
+               host.Port().SaveSettings();
+               host.Port().Refresh();
            },
            [](const CommandHost& host) {
                return Text(S(host).m_noColor ? QCoreApplication::translate("Command", "Color")
@@ -446,9 +446,9 @@ void AddColourCommands(CommandTable& t)
     const auto step = [](QString (*op)(ViewState&, int), int delta) {
         return [=](CommandHost& host) {
             const QString note = op(host.View(), delta);
-            host.SaveSettings();
-            host.ShowNote(note);
-            host.Refresh();
+            host.Port().SaveSettings();
+            host.Port().ShowStatus(note);
+            host.Port().Refresh();
         };
     };
     t.Add({32911, QT_TRANSLATE_NOOP("Command", "shift -1"), "", step(StepShift, -1), {}});
@@ -462,9 +462,9 @@ void AddColourCommands(CommandTable& t)
         return [=](CommandHost& host) {
             ViewSettings& s = S(host);
             s.m_fontSize = std::clamp(s.m_fontSize + delta, 30, 400);
-            host.SaveSettings();
-            host.ShowNote(QString::asprintf("font=%d", s.m_fontSize));
-            host.Refresh();
+            host.Port().SaveSettings();
+            host.Port().ShowStatus(QString::asprintf("font=%d", s.m_fontSize));
+            host.Port().Refresh();
         };
     };
     t.Add({32913, QT_TRANSLATE_NOOP("Command", "font +5"), "", font(+5), {}});
@@ -474,9 +474,9 @@ void AddColourCommands(CommandTable& t)
         return [=](CommandHost& host) {
             ViewSettings& s = S(host);
             s.m_reduce = std::clamp(s.m_reduce + delta, 0, 20);
-            host.Refresh();
-            host.SaveSettings();
-            host.ShowNote(QString::asprintf("Light %d", s.m_reduce));
+            host.Port().Refresh();
+            host.Port().SaveSettings();
+            host.Port().ShowStatus(QString::asprintf("Light %d", s.m_reduce));
         };
     };
     t.Add({32941, QT_TRANSLATE_NOOP("Command", "light pollution +1"), "", light(+1),
@@ -487,7 +487,7 @@ void AddColourCommands(CommandTable& t)
     t.Add({32936, QT_TRANSLATE_NOOP("Command", "flash ground scale"), "",
            [](CommandHost& host) {
                if (!S(host).m_groundScale)
-                   host.FlashGroundScale();
+                   host.Port().FlashGroundScale();
            },
            [](const CommandHost& host) {
                return Enable(!S(host).m_groundScale && Mode(host) != ScreenMode::PlanetScreen);
@@ -509,7 +509,7 @@ void AddPopupCommands(CommandTable& t)
            "",
            [](CommandHost& host) {
                S(host).m_selectedConstOnly = false;
-               host.Refresh();
+               host.Port().Refresh();
            },
            {}});
     t.Add({32819,
@@ -517,7 +517,7 @@ void AddPopupCommands(CommandTable& t)
            "",
            [](CommandHost& host) {
                S(host).m_magLimit = 7;
-               host.Refresh();
+               host.Port().Refresh();
            },
            {}});
     t.Add({32820,
@@ -525,8 +525,8 @@ void AddPopupCommands(CommandTable& t)
            "",
            [](CommandHost& host) {
                S(host).m_selectedConstOnly = true;
-               host.RebuildSelectionMask();
-               host.Refresh();
+               host.Port().RebuildSelectionMask();
+               host.Port().Refresh();
            },
            {}});
     t.Add({32824,
@@ -534,7 +534,7 @@ void AddPopupCommands(CommandTable& t)
            "",
            [](CommandHost& host) {
                S(host).m_magLimit = host.Settings().GetProfileInt("POPUPMENU", "MAG", 4);
-               host.Refresh();
+               host.Port().Refresh();
            },
            {}});
     t.Add({32825, QT_TRANSLATE_NOOP("Command", "close"), "", [](CommandHost&) {}, {}});
@@ -552,9 +552,9 @@ void AddSettingDialogs(CommandTable& t)
                if (!host.AskLocation(place))
                    return;
                ApplyPlaceFields(place, S(host));
-               host.SaveSettings();
+               host.Port().SaveSettings();
                CommandTable::Perform(host, CommandId::SetNow);
-               host.Refresh();
+               host.Port().Refresh();
            },
            {}});
     t.Add({32823,
@@ -564,11 +564,11 @@ void AddSettingDialogs(CommandTable& t)
                // The dialog edits the view's table in place; cancel takes the
                // stored colours back.
                switch (host.EditColours(S(host).m_userColors)) {
-               case 1: host.SaveSettings(); break;
+               case 1: host.Port().SaveSettings(); break;
                case 7: ResetColours(host.Settings(), S(host)); break;
                default: ReloadColours(host.Settings(), S(host)); break;
                }
-               host.Refresh();
+               host.Port().Refresh();
            },
            {}});
     t.Add({32838,
@@ -583,10 +583,10 @@ void AddSettingDialogs(CommandTable& t)
                v.settings.m_selectedConstOnly = selectOnly;
                v.m_selectedConsts = selected;
                if (selectOnly)
-                   host.RebuildSelectionMask();
-               host.SaveSettings();
-               host.ShowNote(QCoreApplication::translate("Command", "Sel. Conste."));
-               host.Refresh();
+                   host.Port().RebuildSelectionMask();
+               host.Port().SaveSettings();
+               host.Port().ShowStatus(QCoreApplication::translate("Command", "Sel. Conste."));
+               host.Port().Refresh();
            },
            {}});
 }

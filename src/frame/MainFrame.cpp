@@ -1,7 +1,6 @@
 #include "frame/MainFrame.h"
 
 #include "commands/CommandIds.h"
-#include "astro/TodayScan.h"
 #include "catalogue/SkyObject.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/ColourSelectDlg.h"
@@ -17,7 +16,6 @@
 #include "commands/KeyboardCommands.h"
 #include "commands/ViewPort.h"
 #include "platform/Clock.h"
-#include "platform/OemText.h"
 #include "platform/Profile.h"
 #include "platform/UiLanguage.h"
 #include "render/ViewState.h"
@@ -54,14 +52,6 @@ QIcon CommandIcon(int id)
         return QIcon(english);
     const QString path = QStringLiteral(":/icons/%1.svg").arg(id);
     return QFile::exists(path) ? QIcon(path) : QIcon();
-}
-
-// Without a view (a window being built or torn down) commands act on a
-// state of their own, so nothing ever dereferences a missing view.
-ViewState& DetachedState()
-{
-    static ViewState state;
-    return state;
 }
 
 // Where the window's place is kept among the settings.
@@ -324,54 +314,6 @@ void CMainFrame::PopupActionKeyMenu()
     OpenPopup(BuildMenu(QStringLiteral("action-key"), entries, false, this), anchor->mapToGlobal(QPoint(22, 22)));
 }
 
-void CMainFrame::ShowNavigator()
-{
-    if (view_)
-        view_->ShowNavigator();
-}
-
-void CMainFrame::StartSearch()
-{
-    if (view_)
-        view_->StartSearch();
-}
-
-void CMainFrame::FindByName()
-{
-    if (view_)
-        view_->FindByName();
-}
-
-CSkyObject& CMainFrame::Mark(int i)
-{
-    if (view_)
-        return view_->Mark(i);
-    static CSkyObject unattached; // no view: the marks go nowhere
-    return unattached;
-}
-
-void CMainFrame::SetAnimationTimer(bool run)
-{
-    if (view_)
-        view_->SetAnimationTimer(run);
-}
-
-void CMainFrame::SetAutoUpdateTimer(bool run)
-{
-    if (view_)
-        view_->SetAutoUpdateTimer(run);
-}
-
-TelescopeActions* CMainFrame::Telescope()
-{
-    return view_ ? &view_->Telescope() : nullptr;
-}
-
-UserDataActions* CMainFrame::UserData()
-{
-    return view_ ? &view_->UserData() : nullptr;
-}
-
 bool CMainFrame::AskDateTime(DateTimeFields& fields)
 {
     CDateTimeDlg dialog(fields, [this] { return Now(); }, this);
@@ -424,24 +366,10 @@ bool CMainFrame::AskConstellations(bool& selectOnly, std::array<std::array<char,
     return true;
 }
 
-void CMainFrame::ShowToday()
+bool CMainFrame::ShowTodayList(const QString& header, const QStringList& lines)
 {
-    // The scan works on its own copy of the date, so the chart keeps its
-    // instant; "Tommorow" lists the next day.
-    const astro::TodayPlace place = TodayPlaceOf(View().settings);
-    astro::DateTime day = View().m_dateTime;
-    for (;;) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const astro::TodayList list = astro::RunTodayScan(day.year, day.month, day.day, place);
-        QApplication::restoreOverrideCursor();
-        QStringList lines;
-        for (const std::string& line : list.lines)
-            lines << OemToWide(line.c_str());
-        CTodayDlg dialog(OemToWide(list.header.c_str()), lines, this);
-        if (dialog.exec() != CTodayDlg::kTomorrow)
-            return;
-        astro::AddTimeSpan(day, astro::MakeTimeSpan(1, 0, 0, 0));
-    }
+    CTodayDlg dialog(header, lines, this);
+    return dialog.exec() == CTodayDlg::kTomorrow;
 }
 
 void CMainFrame::ShowAbout()
@@ -469,53 +397,13 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-ViewState& CMainFrame::View() { return view_ ? view_->State() : DetachedState(); }
-
-void CMainFrame::Refresh()
-{
-    if (view_)
-        view_->Refresh();
-}
-
-void CMainFrame::SaveSettings()
-{
-    if (view_)
-        view_->SaveSettings();
-}
-
-void CMainFrame::RestartFrames()
-{
-    if (view_)
-        view_->RestartFrames();
-}
-
-void CMainFrame::RebuildSelectionMask()
-{
-    if (view_)
-        view_->RebuildSelectionMask();
-}
-
-void CMainFrame::ShowNote(const QString& text)
-{
-    if (view_)
-        view_->ShowStatus(text);
-}
-
 void CMainFrame::Inform(const QString& text) { prompts_.Inform(text); }
 void CMainFrame::Tell(const QString& text) { prompts_.Tell(text); }
 void CMainFrame::Error(const QString& text) { prompts_.Stop(text); }
 bool CMainFrame::FileExists(const QString& path) const { return !path.isEmpty() && QFile::exists(path); }
-QString CMainFrame::ConstellationLinePath() const { return view_ ? view_->ConstellationLinePath() : QString(); }
-QString CMainFrame::ConstellationFigurePath() const { return view_ ? view_->ConstellationFigurePath() : QString(); }
 ClockTime CMainFrame::Now() const
 {
-    return PlaceNow(clock_, view_ ? view_->State().settings : DetachedState().settings);
-}
-
-void CMainFrame::FlashGroundScale()
-{
-    if (view_)
-        view_->FlashGroundScale();
+    return PlaceNow(clock_, View().settings);
 }
 
 void CMainFrame::Exit() { close(); }

@@ -2,6 +2,7 @@
 
 #include "commands/CommandBarState.h"
 #include "commands/CommandHost.h"
+#include "frame/DetachedView.h"
 
 #include <QMainWindow>
 #include <QMenu>
@@ -68,43 +69,27 @@ public:
     std::vector<int> AddedBarButtons() const;
 
     // CommandHost.
-    ViewState& View() override;
-    void Refresh() override;
-    void SaveSettings() override;
-    void RestartFrames() override;
-    void RebuildSelectionMask() override;
-    void ShowNote(const QString& text) override;
+    ViewPort& Port() override { return view_ ? *view_ : detached_; }
     void Inform(const QString& text) override;
     void Tell(const QString& text) override;
     // The system clock's universal time.
     ClockTime UtcNow() const { return clock_.UtcNow(); }
     void Error(const QString& text) override;
     bool FileExists(const QString& path) const override;
-    QString ConstellationLinePath() const override;
-    QString ConstellationFigurePath() const override;
     ClockTime Now() const override;
     Profile& Settings() override { return profile_; }
-    void FlashGroundScale() override;
     void Exit() override;
     CommandBarState& Bars() override { return bars_; }
     void BarsChanged(bool bandRebuilt) override;
     void PopupBarMenu() override;
     void PopupActionKeyMenu() override;
-    void ShowNavigator() override;
-    void StartSearch() override;
-    void FindByName() override;
-    CSkyObject& Mark(int i) override;
-    void SetAnimationTimer(bool run) override;
-    void SetAutoUpdateTimer(bool run) override;
-    TelescopeActions* Telescope() override;
-    UserDataActions* UserData() override;
     bool AskDateTime(DateTimeFields& fields) override;
     bool AskInterval(AnimationStep& step) override;
     bool AskLocation(PlaceFields& place) override;
     bool AskOptionPage(int page, ViewSettings& settings) override;
     int EditColours(std::array<Colour, 48>& colours) override;
     bool AskConstellations(bool& selectOnly, std::array<std::array<char, 4>, 100>& selected) override;
-    void ShowToday() override;
+    bool ShowTodayList(const QString& header, const QStringList& lines) override;
     void ShowAbout() override;
 
 protected:
@@ -129,6 +114,7 @@ private:
     const CommandTable& table_;
     CommandBarState bars_;
     ViewPort* view_ = nullptr;
+    DetachedView detached_;
     QToolBar* commandBar_ = nullptr;
     QToolBar* addedBar_ = nullptr;
     std::map<int, QAction*> actions_;

@@ -175,7 +175,7 @@ QString CRemoteControl::ApplyLocalTime(CMainFrame& frame, const QString& local)
         return QStringLiteral("the time follows the clock while \"Auto update\" is on");
     astro::DateTime& shown = frame.View().m_dateTime;
     astro::SetDateTime(shown, time->year, time->month, time->day, time->hour, time->minute, time->second);
-    frame.Refresh();
+    frame.Port().Refresh();
     return {};
 }
 
@@ -197,10 +197,10 @@ QString CRemoteControl::ApplyPlace(CMainFrame& frame, const QString& lon, const 
     s.m_latMin = latitude->minutes;
     s.m_timeZone = tz;
     s.m_zone.clear(); // a place given by its time difference
-    frame.SaveSettings();
+    frame.Port().SaveSettings();
     // As the location dialog's OK: the sky of the new place now.
     frame.Dispatch(CommandId::SetNow);
-    frame.Refresh();
+    frame.Port().Refresh();
     return {};
 }
 
@@ -213,8 +213,8 @@ QString CRemoteControl::ApplyZone(CMainFrame& frame, const QString& zone)
     // The readers that know only whole hours get the zone's offset now.
     if (!zone.isEmpty())
         s.m_timeZone = WholeHoursOfZone(zone, frame.UtcNow());
-    frame.SaveSettings();
-    frame.Refresh();
+    frame.Port().SaveSettings();
+    frame.Port().Refresh();
     return {};
 }
 

@@ -171,7 +171,7 @@ TEST_F(NokraViewTest, WithoutACatalogueTheUserIsAskedForTheDataFileLater)
 {
     auto view = MakeView(200, 200);
     view->OnInitialUpdate();
-    EXPECT_TRUE(view->DataFileAskPending());
+    EXPECT_TRUE(view->Resources().DataFileAskPending());
     EXPECT_TRUE(prompts_.asked.isEmpty()); // nothing is said at start
     EXPECT_TRUE(view->ConstellationLinePath().endsWith("/nokraline.dat"));
 }
@@ -180,10 +180,10 @@ TEST_F(NokraViewTest, AnsweringNoToRetryLeavesAnEmptySky)
 {
     auto view = MakeView(200, 200);
     prompts_.answerYes = false;
-    view->AskForDataFile();
+    view->Resources().AskForDataFile();
     EXPECT_EQ(prompts_.asked,
               (QStringList{"inform Select the Data file", "open nokra.dat データ(*.dat)", "ask Retry ?"}));
-    EXPECT_FALSE(view->DataFileAskPending());
+    EXPECT_FALSE(view->Resources().DataFileAskPending());
     EXPECT_EQ(&document_.GetSpecialObject(3), &document_.GetSpecialObject(0)); // the dummy
 }
 
@@ -191,8 +191,8 @@ TEST_F(NokraViewTest, AnsweringYesAsksAgainLater)
 {
     auto view = MakeView(200, 200);
     prompts_.answerYes = true;
-    view->AskForDataFile();
-    EXPECT_TRUE(view->DataFileAskPending());
+    view->Resources().AskForDataFile();
+    EXPECT_TRUE(view->Resources().DataFileAskPending());
 }
 
 TEST_F(NokraViewTest, DestructionStoresTheZoomState)

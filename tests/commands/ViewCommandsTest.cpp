@@ -48,6 +48,38 @@ TEST_F(ViewCommandsTest, EveryCommandOnABarOrMenuHasARowExceptTheOneWithoutAHand
     EXPECT_FALSE(Run(12345));
 }
 
+TEST_F(ViewCommandsTest, EveryNumberHasOneRowAndAnUnknownNumberIsRefused)
+{
+    EXPECT_EQ(Table().Refused(), 0u);
+    CommandTable table;
+    int ran = 0;
+    EXPECT_TRUE(table.Add({40000, "first", "", [&](CommandHost&) { ran = 1; }, {}}));
+    EXPECT_FALSE(table.Add({40000, "second", "", [&](CommandHost&) { ran = 2; }, {}}));
+    EXPECT_EQ(table.Refused(), 1u);
+    EXPECT_EQ(table.Find(40000)->text, QStringLiteral("first"));
+    EXPECT_TRUE(table.Execute(40000, host_));
+    EXPECT_EQ(ran, 1);
+    // A handler calling a number that has no row does nothing.
+    EXPECT_FALSE(CommandTable::Perform(host_, 12345));
+    EXPECT_FALSE(CommandTable::Perform(host_, 32908));
+    EXPECT_EQ(host_.refreshes, 0);
+}
+
+TEST_F(ViewCommandsTest, TodayListsTheShownDayThenEachNextDayWhileTomorrowIsPressed)
+{
+    astro::SetDateTime(host_.view.m_dateTime, 2003, 3, 31, 21, 0, 0);
+    host_.todayDays = 3;
+    Run(32826);
+    EXPECT_EQ(host_.todays, 3);
+    ASSERT_EQ(host_.todayHeaders.size(), 3);
+    EXPECT_TRUE(host_.todayHeaders[0].startsWith(QStringLiteral("2003/3/31 "))) << host_.todayHeaders[0].toStdString();
+    EXPECT_TRUE(host_.todayHeaders[1].startsWith(QStringLiteral("2003/4/1 "))) << host_.todayHeaders[1].toStdString();
+    EXPECT_TRUE(host_.todayHeaders[2].startsWith(QStringLiteral("2003/4/2 "))) << host_.todayHeaders[2].toStdString();
+    EXPECT_FALSE(host_.todayLines.isEmpty());
+    // The chart keeps its instant.
+    EXPECT_EQ(host_.view.m_dateTime.day, 31);
+}
+
 // The plain toggles: which field, whether they save and redraw, the note
 // when switched on and the check rule.
 struct ToggleCase {

@@ -4,6 +4,7 @@
 #include "commands/CommandHost.h"
 #include "commands/TelescopeActions.h"
 #include "commands/UserDataActions.h"
+#include "commands/ViewPort.h"
 #include "catalogue/SkyObject.h"
 #include "settings/PlaceTable.h"
 #include "platform/Profile.h"
@@ -49,8 +50,9 @@ public:
 };
 
 // A command host over a plain view state and a profile in a temporary
-// folder; it remembers what the commands asked of the view and the window.
-class FakeCommandHost : public nokra::CommandHost {
+// folder; it is its own view port and remembers what the commands asked of
+// the view and the window.
+class FakeCommandHost : public nokra::CommandHost, public nokra::ViewPort {
 public:
     FakeCommandHost()
         : profile(dir.filePath("profile.ini")), bars(profile)
@@ -58,12 +60,16 @@ public:
         view.settings = nokra::DefaultViewSettings();
     }
 
-    nokra::ViewState& View() override { return view; }
+    nokra::ViewPort& Port() override { return *this; }
+
+    // The view port.
+    QWidget* Widget() override { return nullptr; }
+    nokra::ViewState& State() override { return view; }
     void Refresh() override { ++refreshes; }
     void SaveSettings() override { ++saves; }
     void RestartFrames() override { ++restarts; }
     void RebuildSelectionMask() override { ++maskRebuilds; }
-    void ShowNote(const QString& text) override { notes << text; }
+    void ShowStatus(const QString& text) override { notes << text; }
     void Inform(const QString& text) override { messages << "inform " + text; }
     void Tell(const QString& text) override { messages << "tell " + text; }
     void Error(const QString& text) override { messages << "stop " + text; }
@@ -81,10 +87,21 @@ public:
     void ShowNavigator() override { ++navigatorShows; }
     void SetAnimationTimer(bool run) override { animationTimer = run; }
     void SetAutoUpdateTimer(bool run) override { autoUpdateTimer = run; }
-    nokra::TelescopeActions* Telescope() override { return &telescope; }
+    nokra::TelescopeActions& Telescope() override { return telescope; }
     FakeTelescope telescope;
-    nokra::UserDataActions* UserData() override { return &userData; }
+    nokra::UserDataActions& UserData() override { return userData; }
     FakeUserData userData;
+    void LayoutChanged() override {}
+    QImage FrameImage() override { return {}; }
+    QString InformationText() const override { return {}; }
+    void Tap(QPoint) override {}
+    void Hold(QPoint) override {}
+    QJsonObject TappedObject() const override { return {}; }
+    bool NavigatorHidden() const override { return false; }
+    bool FindAndShow(const QString&) override { return false; }
+    void SetFrameLinks(FrameLinks) override {}
+
+    // The window.
     bool AskDateTime(nokra::DateTimeFields& fields) override
     {
         askedDateTime = fields;
@@ -128,7 +145,13 @@ public:
         constellationAnswer(selectOnly, selected);
         return true;
     }
-    void ShowToday() override { ++todays; }
+    bool ShowTodayList(const QString& header, const QStringList& lines) override
+    {
+        ++todays;
+        todayHeaders << header;
+        todayLines = lines;
+        return todays < todayDays;
+    }
     void ShowAbout() override { ++abouts; }
     void StartSearch() override { ++searches; }
     void FindByName() override { ++finds; }
@@ -154,6 +177,10 @@ public:
     int refreshes = 0, saves = 0, restarts = 0, maskRebuilds = 0, flashes = 0, exits = 0, barMenus = 0,
         actionMenus = 0;
     int navigatorShows = 0, searches = 0, todays = 0, abouts = 0, finds = 0;
+    // How many days of the Today list are looked at ("Tommorow" pressed on
+    // all but the last), the headers shown and the last day's lines.
+    int todayDays = 1;
+    QStringList todayHeaders, todayLines;
     bool animationTimer = false, autoUpdateTimer = false;
     std::optional<nokra::DateTimeFields> typedDateTime, askedDateTime;
     std::optional<nokra::AnimationStep> chosenStep, askedStep;
