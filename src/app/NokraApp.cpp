@@ -26,7 +26,7 @@
 namespace nokra {
 namespace {
 
-bool Tracing() { return qEnvironmentVariableIntValue("NOKRA_TRACE") != 0; }
+bool StartUpTraced() { return qEnvironmentVariableIntValue("NOKRA_TRACE") != 0; }
 
 } // namespace
 
@@ -87,7 +87,7 @@ int CNokraApp::Run(int argc, char** argv)
     remote->Publish();
 
     QObject::connect(&instance, &SingleInstance::RaiseRequested, &frame, [&frame] {
-        if (Tracing())
+        if (StartUpTraced())
             std::fprintf(stderr, "nokra: raise requested\n");
         frame.BringToFront();
     });
@@ -101,7 +101,7 @@ int CNokraApp::Run(int argc, char** argv)
         std::fprintf(stderr, "nokra: %s\n", qPrintable(text));
         QTimer::singleShot(0, &frame, [&prompts, text] { prompts.Inform(text); });
     }
-    if (Tracing()) {
+    if (StartUpTraced()) {
         std::fprintf(stderr, "nokra: window shown\n");
         // For the start-up benchmark: how long until the first frame is on
         // the window.

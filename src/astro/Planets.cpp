@@ -16,8 +16,6 @@ double Cos(double x) { return std::cos(x); }
 
 } // namespace
 
-double AberrationDegrees(int planet) { return kAberration[planet]; }
-
 HeliocentricPlace VenusHeliocentric(const DateTime& utc)
 {
     const double t = YearsSince1975(utc);

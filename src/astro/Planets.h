@@ -27,9 +27,6 @@ HeliocentricPlace JupiterHeliocentric(const DateTime& utc);
 HeliocentricPlace SaturnHeliocentric(const DateTime& utc);
 HeliocentricPlace PlanetHeliocentric(int planet, const DateTime& utc);
 
-// Aberration constant of a planet, degrees.
-double AberrationDegrees(int planet);
-
 struct GeocentricPlace {
     double lambda;
     double beta;

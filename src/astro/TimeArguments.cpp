@@ -66,7 +66,7 @@ SiderealState SiderealStateAt(const DateTime& utc, int longDeg, int longMin, int
                               int halfOffsetDegrees)
 {
     return {LocalSiderealTime(utc, longDeg, longMin), AngleFromDegMin(latDeg, latMin),
-            halfOffsetDegrees / 180.0 * kPi};
+            Rad(halfOffsetDegrees)};
 }
 
 } // namespace nokra::astro

@@ -11,9 +11,6 @@
 namespace nokra {
 namespace {
 
-// Without the navigator the keys do what the turn and tilt buttons do.
-
-
 // Keys while the zoom navigator exists: each ends with a redraw.
 bool HandleNavigatorKey(CommandHost& host, int key)
 {
@@ -33,9 +30,7 @@ bool HandleNavigatorKey(CommandHost& host, int key)
     case Qt::Key_Up:
     case Qt::Key_Down: {
         const bool up = key == Qt::Key_Up;
-        if (s.m_cursorKey)
-            up ? HeightUp(view) : HeightDown(view);
-        else if (s.m_actionFunc == 1)
+        if (s.m_cursorKey || s.m_actionFunc == 1)
             up ? HeightUp(view) : HeightDown(view);
         else if (s.m_actionFunc == 2)
             up ? NavigatorZoomIn(view) : NavigatorZoomOut(view);
@@ -51,6 +46,7 @@ bool HandleNavigatorKey(CommandHost& host, int key)
 
 } // namespace
 
+// Without the navigator the keys do what the turn and tilt buttons do.
 bool HandleViewKey(CommandHost& host, int key)
 {
     ViewState& view = host.View();

@@ -34,6 +34,7 @@ void RunOptionPages(CommandHost& host)
     // present: the time becomes now and the automatic update runs.
     if (host.View().settings.m_telescopeControl) {
         host.Port().Telescope().EditTelescopeSettings();
+        // "Set Now" while animating only stops the animation: a second one sets the time.
         if (host.View().m_animating)
             CommandTable::Perform(host, CommandId::SetNow);
         CommandTable::Perform(host, CommandId::SetNow);

@@ -36,6 +36,7 @@ void UseTelescope(CommandHost& host)
     }
     s.m_telescopeControl = 1;
     host.Port().Telescope().EditTelescopeSettings();
+    // "Set Now" while animating only stops the animation: a second one sets the time.
     if (host.View().m_animating)
         CommandTable::Perform(host, CommandId::SetNow);
     CommandTable::Perform(host, CommandId::SetNow);

@@ -47,6 +47,7 @@ void ToggleAutoUpdate(CommandHost& host)
         s.m_autoUpdate = false;
         host.Port().SetAutoUpdateTimer(false);
     } else {
+        // "Set Now" while animating only stops the animation: a second one sets the time.
         if (host.View().m_animating)
             SetNow(host);
         SetNow(host);

@@ -31,7 +31,6 @@ public:
 
     QComboBox* Slots() const { return slots_; }
     QScrollBar* Bar(int i) const { return bars_[i]; }
-    QPushButton* UpdateButton() const { return update_; }
     QPushButton* InitializeButton() const { return initialize_; }
     QWidget* SampleField() const { return sample_; }
 

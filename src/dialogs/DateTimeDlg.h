@@ -32,7 +32,6 @@ public:
     QLineEdit* DayField() const { return fields_[kDay]; }
     QLineEdit* HourField() const { return fields_[kHour]; }
     QLineEdit* MinuteField() const { return fields_[kMinute]; }
-    QLineEdit* SecondField() const { return fields_[kSecond]; }
 
     void accept() override;
     void SetNow();

@@ -12,11 +12,9 @@
 namespace nokra {
 namespace {
 
-using astro::kPi;
+using astro::Rad;
 
 constexpr int kGridMaxDx = 400;
-
-double Rad(double degrees) { return degrees / 180 * kPi; }
 
 // Joins consecutive points of a line of the grid: each segment is clipped,
 // and a point outside the view breaks the line. label() is called for every

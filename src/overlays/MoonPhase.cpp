@@ -98,7 +98,7 @@ double DrawMoonIcon(FrameContext& ctx)
     const ViewState& v = ctx.view;
     const double age = astro::MoonAge(v.m_dateTime.year, v.m_dateTime.month, v.m_dateTime.day) + 0.5;
     const QImage picture = v.settings.m_quickMoonColor == 0 ? MoonPicture() : QImage();
-    DrawMoonPhase(ctx.dc, 20, 20, 20, age, 90.0 / 180 * astro::kPi, v.settings.m_userColors[Slot::Moon],
+    DrawMoonPhase(ctx.dc, 20, 20, 20, age, astro::Rad(90.0), v.settings.m_userColors[Slot::Moon],
                   picture.isNull() ? nullptr : &picture);
     return age;
 }

@@ -19,7 +19,7 @@ double SideAzimuth(const ViewState& v) { return v.settings.m_direction * kPi / 2
 
 ScreenPoint At(const ViewState& v, double azimuth, double altitudeDeg)
 {
-    return ProjectHorizontal(v, azimuth, altitudeDeg / 180 * kPi, false);
+    return ProjectHorizontal(v, azimuth, astro::Rad(altitudeDeg), false);
 }
 
 // The common geometry of the band ellipses.
@@ -230,7 +230,7 @@ void DrawPolarChart(FrameContext& ctx, const ClientRect& chartRect)
             r1 += 3 * (e / 4);
             r2 += e / 4;
         }
-        const double t = kPi / 2 - g / 180.0 * kPi;
+        const double t = kPi / 2 - astro::Rad(g);
         const auto point = [&](int radius) {
             return Point{left + static_cast<int>(r + radius * std::sin(t)), static_cast<int>(r - radius * std::cos(t))};
         };

@@ -73,7 +73,7 @@ void DrawMoonDisc(FrameContext& ctx, CSkyObject& moon, ScreenPoint p)
     ctx.drawn.AddDrawnObject(&moon, p.x, p.y);
     // Size: the offset of a point half a degree north, between 11 and 32.
     CSkyObject north = moon;
-    north.m_dec += 0.5 / 180 * astro::kPi;
+    north.m_dec += astro::Rad(0.5);
     const ScreenPoint q = ProjectBody(ctx, north);
     int size = std::max(p.x - q.x, p.y - q.y);
     size = std::min(size, kMoonDiscMax);

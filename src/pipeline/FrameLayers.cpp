@@ -70,7 +70,7 @@ void NavigatorAngles(FrameContext& ctx)
     s.m_zoomSavedOffset = s.m_halfOffset;
     s.m_zoomHeight = ctx.view.navigator->height;
     s.m_zoomFactor = ctx.view.navigator->zoom;
-    ctx.view.m_halfOffsetRad = s.m_halfOffset / 180.0 * astro::kPi;
+    ctx.view.m_halfOffsetRad = astro::Rad(s.m_halfOffset);
 }
 
 void CharacterCell(FrameContext& ctx) { ctx.cell = ctx.dc.GetTextExtent(QStringLiteral("あ")); }
@@ -163,9 +163,9 @@ void DirectionLabels(FrameContext& ctx)
     const int mode = s.m_screenMode;
     if (mode == ScreenMode::AllSky || mode == ScreenMode::TopOfSky) {
         static const char* const kLetters[4] = {"E", "S", "W", "N"};
-        const double altitude = (mode == ScreenMode::AllSky ? 5.0 : 50.0) * astro::kPi / 180;
+        const double altitude = astro::Rad(mode == ScreenMode::AllSky ? 5.0 : 50.0);
         for (int i = 0; i < 4; ++i) {
-            const ScreenPoint p = ProjectHorizontal(v, (90.0 + 90.0 * i) * astro::kPi / 180, altitude, false);
+            const ScreenPoint p = ProjectHorizontal(v, astro::Rad(90.0 + 90.0 * i), altitude, false);
             if (p.visible)
                 TextCentredOn(dc, p.x, p.y, QString::fromLatin1(kLetters[i]));
         }
@@ -200,7 +200,7 @@ void DirectionLabels(FrameContext& ctx)
     const int step = v.m_clientRect.Width() >= 301 ? 2 : 1;
     for (int i = 0; i < 16; i += step) {
         const ScreenPoint p =
-            ProjectHorizontal(v, (180.0 + 22.5 * i) * astro::kPi / 180, labelAltitude * astro::kPi / 180, false);
+            ProjectHorizontal(v, astro::Rad(180.0 + 22.5 * i), astro::Rad(labelAltitude), false);
         if (!p.visible)
             continue;
         const QString name = QString::fromLatin1(kPoints[i]);
@@ -278,7 +278,7 @@ void PoleMark(FrameContext& ctx)
         return;
     CSkyObject pole;
     pole.m_type = 0;
-    pole.m_dec = (s.m_latDeg < 0 ? -90.0 : 90.0) * astro::kPi / 180;
+    pole.m_dec = astro::Rad(s.m_latDeg < 0 ? -90.0 : 90.0);
     pole.m_ra = 0;
     const ScreenPoint p = ProjectScratch(ctx, pole);
     if (!p.visible)

@@ -81,7 +81,7 @@ ScreenPoint ProjectHorizontal(const ViewState& view, double az, double alt, bool
     default: {
         const ViewParameters v = GetViewParameters(view);
         const double lambda0 = view.m_halfOffsetRad + s.m_direction * kPi / 2;
-        const astro::SpherePoint q = astro::RotateAboutX(az, alt, lambda0, v.tilt * kPi / 180);
+        const astro::SpherePoint q = astro::RotateAboutX(az, alt, lambda0, astro::Rad(v.tilt));
         const double radius = (kPi / 2 - q.b) / kPi * d * v.scale;
         const double theta = kPi / 2 - q.a;
         if (useWindow) {
@@ -173,16 +173,11 @@ HorizontalPlace InverseDirectionView(const ViewState& view, int x, double vertic
     const double rho = std::sqrt(verticalOffset * verticalOffset + f * f);
     const double b = kPi / 2 - rho * kPi / d / v.scale;
     const astro::SpherePoint q = astro::RotateAboutXInverse(
-        a, b, view.m_halfOffsetRad + view.settings.m_direction * kPi / 2, v.tilt * kPi / 180);
+        a, b, view.m_halfOffsetRad + view.settings.m_direction * kPi / 2, astro::Rad(v.tilt));
     return {q.a, q.b};
 }
 
 } // namespace
-
-HorizontalPlace ScreenToHorizontal(const ViewState& view, int x, int y)
-{
-    return InverseDirectionView(view, x, view.m_chartDiameter / 2 - y);
-}
 
 EquatorialPlace ScreenToEquatorial(const ViewState& view, int x, int y)
 {

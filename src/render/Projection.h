@@ -65,9 +65,6 @@ struct HorizontalPlace {
     double altitude;
 };
 
-// Inverse of the direction and zoom views.
-HorizontalPlace ScreenToHorizontal(const ViewState& view, int x, int y);
-
 struct EquatorialPlace {
     double ra;
     double dec;

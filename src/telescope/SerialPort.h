@@ -58,7 +58,6 @@ public:
 
     int BaudRate() const { return baudRate_; }
     int Parity() const { return parity_; }
-    int ByteSize() const { return byteSize_; }
     int StopBits() const { return stopBits_; }
 
     // "HOST:PORT" rather than a device path.

@@ -22,9 +22,6 @@ public:
     bool Show() const;
 
     QListWidget* List() const { return list_; }
-    QCheckBox* ShowBox() const { return show_; }
-    QPushButton* AddButton() const { return add_; }
-    QPushButton* DeleteButton() const { return delete_; }
 
     // The add-in list as stored; empty entries are skipped.
     static QStringList StoredList(const Profile& profile);

@@ -16,7 +16,6 @@ public:
     QString Text() const;
     bool Unicode() const;
     QPlainTextEdit* Editor() const { return edit_; }
-    QCheckBox* UnicodeBox() const { return unicode_; }
 
 private:
     QPlainTextEdit* edit_;

@@ -38,7 +38,6 @@ public:
 
     QComboBox* ActionBox() const { return action_; }
     QLineEdit* TextEdit() const { return text_; }
-    QComboBox* WordBox() const { return words_; }
     // A button by its object name: refer, insertDate, insertWord, register,
     // delete, cancel, import, export.
     QPushButton* Button(const QString& name) const;
