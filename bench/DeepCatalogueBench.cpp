@@ -61,7 +61,8 @@ BENCHMARK(LoadDeepCatalogue)->Unit(benchmark::kMillisecond);
 // a degree, and whether the catalogue is ten times larger.
 void ReadField(benchmark::State& state)
 {
-    const nokra::SkyField field = state.range(0) == 0 ? nokra::SkyField{270.5, -24.0, 0} : nokra::SkyField{305.0, 40.0, 0};
+    const nokra::SkyField field =
+        state.range(0) == 0 ? nokra::SkyField{270.5, -24.0, 0} : nokra::SkyField{305.0, 40.0, 0};
     nokra::SkyField asked = field;
     asked.radiusDeg = state.range(1) / 10.0;
     const nokra::DeepCatalogue& deep = Catalogue(state.range(2) != 0);
@@ -73,9 +74,7 @@ void ReadField(benchmark::State& state)
     }
     state.counters["stars"] = handed;
 }
-BENCHMARK(ReadField)
-    ->ArgsProduct({{0, 1}, {10, 50}, {0, 1}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadField)->ArgsProduct({{0, 1}, {10, 50}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

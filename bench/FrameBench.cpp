@@ -123,7 +123,8 @@ void StarsAndConstellations(benchmark::State& state)
     s.m_constellationNames = s.m_constLines = s.m_showFigures = true;
     s.m_seizeFiles = state.range(0) != 0;
     nokra::ConstellationFiles files;
-    files.SetPaths(Sky().document.GetDataFolder() + "nokraline.dat", Sky().document.GetDataFolder() + "nokraconste.dat");
+    files.SetPaths(Sky().document.GetDataFolder() + "nokraline.dat",
+                   Sky().document.GetDataFolder() + "nokraconste.dat");
     QImage image(1920, 1080, QImage::Format_RGB32);
     auto drawn = std::make_unique<nokra::DrawnObjectList>();
     nokra::ViewState frame = view;

@@ -5,8 +5,8 @@
 #include "document/NokraDoc.h"
 #include "frame/MainFrame.h"
 #include "frame/RemoteControl.h"
-#include "platform/Clock.h"
 #include "platform/BrokenPipes.h"
+#include "platform/Clock.h"
 #include "platform/Profile.h"
 #include "platform/SingleInstance.h"
 #include "platform/UiLanguage.h"
@@ -19,9 +19,9 @@
 #include <QTimeZone>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string_view>
-#include <memory>
 
 namespace nokra {
 namespace {
@@ -67,7 +67,8 @@ int CNokraApp::Run(int argc, char** argv)
     if (!instance.Warning().isEmpty())
         std::fprintf(stderr, "nokra: %s\n", qPrintable(instance.Warning()));
 
-    const QString profilePath = Profile::UserProfilePath(QString::fromLatin1(kCompany), QString::fromLatin1(kApplication));
+    const QString profilePath =
+        Profile::UserProfilePath(QString::fromLatin1(kCompany), QString::fromLatin1(kApplication));
     const bool firstStart = !QFileInfo::exists(profilePath);
     Profile profile(profilePath);
     // A first start observes from the system's time zone, not from Japan.
@@ -107,7 +108,8 @@ int CNokraApp::Run(int argc, char** argv)
         // the window.
         QObject::connect(view, &CNokraView::FrameShown, view, [&sinceStart, view] {
             if (view->Frames().FramesDrawn() == 1)
-                std::fprintf(stderr, "nokra: first frame after %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
+                std::fprintf(stderr, "nokra: first frame after %lld ms\n",
+                             static_cast<long long>(sinceStart.elapsed()));
         });
     }
 

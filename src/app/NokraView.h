@@ -166,7 +166,7 @@ private:
     PenInput pen_;
     ResourceWatch resources_;
 
-    QTimer repaintNote_;  // 179
+    QTimer repaintNote_; // 179
     QTimer firstRefresh_; // 10002
 };
 

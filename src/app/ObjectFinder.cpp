@@ -50,7 +50,8 @@ void ObjectFinder::FindByName()
 {
     NameIndex index;
     BuildNameIndex(index, document_);
-    CFindDlg dialog(index, [this](const NameMatch& match) { return ShowFound(match); }, view_.Widget());
+    CFindDlg dialog(
+        index, [this](const NameMatch& match) { return ShowFound(match); }, view_.Widget());
     RunDialog(runner_, dialog);
 }
 

@@ -126,7 +126,6 @@ void PenInput::OnTapMenu(bool hit, QPoint point)
         view_.Links().openTapMenu(*items, view_.Widget()->mapToGlobal(point));
 }
 
-
 void PenInput::MousePress(QMouseEvent* event)
 {
     if (touchActive_)

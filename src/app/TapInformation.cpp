@@ -36,8 +36,8 @@ int IndexIn(const SkyObjectList& list, const CSkyObject* record)
 TapInformation::TapInformation(ViewServices& view, CNokraDoc& document, DocumentPrompts& prompts,
                                ConstellationFiles& constellationFiles, UserDataSession& userData,
                                const ViewDelays& delays)
-    : view_(view), document_(document), prompts_(prompts), constellationFiles_(constellationFiles),
-      userData_(userData), delays_(delays)
+    : view_(view), document_(document), prompts_(prompts), constellationFiles_(constellationFiles), userData_(userData),
+      delays_(delays)
 {
     picture_.setSingleShot(true);
     QObject::connect(&picture_, &QTimer::timeout, [this] { ShowPendingPicture(); });

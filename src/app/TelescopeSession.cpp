@@ -77,8 +77,8 @@ QString TargetName(const CSkyObject& record)
 
 } // namespace
 
-TelescopeSession::TelescopeSession(ViewServices& view, CNokraDoc& document, Profile& profile,
-                                   DocumentPrompts& prompts, const Clock& clock, const ViewDelays& delays)
+TelescopeSession::TelescopeSession(ViewServices& view, CNokraDoc& document, Profile& profile, DocumentPrompts& prompts,
+                                   const Clock& clock, const ViewDelays& delays)
     : view_(view), document_(document), profile_(profile), prompts_(prompts), clock_(clock), delays_(delays)
 {
     question_.setSingleShot(true);
@@ -187,7 +187,8 @@ void TelescopeSession::OnOpenTelescope()
         ra = dec = -1.0;
     double scopeRa = ra, scopeDec = dec;
     if (ra >= 0) {
-        const astro::Equatorial scope = ToScopeEquinox({ra, dec}, UniversalTimeOf(view_.State().settings, view_.State().m_dateTime), link.m_epoch);
+        const astro::Equatorial scope =
+            ToScopeEquinox({ra, dec}, UniversalTimeOf(view_.State().settings, view_.State().m_dateTime), link.m_epoch);
         scopeRa = astro::IntoOneTurn(scope.ra);
         scopeDec = scope.dec;
     }
@@ -232,7 +233,8 @@ void TelescopeSession::GotoPopupPoint()
     }
     view_.ShowStatus(text);
 
-    const EquatorialPlace place = ScreenToEquatorial(view_.State(), view_.State().m_popupPointX, view_.State().m_popupPointY);
+    const EquatorialPlace place =
+        ScreenToEquatorial(view_.State(), view_.State().m_popupPointX, view_.State().m_popupPointY);
     const double ra = std::isfinite(place.ra) ? astro::IntoOneTurn(place.ra) : place.ra;
     if (!std::isfinite(ra) || !std::isfinite(place.dec) || place.dec < -astro::kPi / 2 || place.dec > astro::kPi / 2) {
         link.Disconnect();
@@ -241,7 +243,8 @@ void TelescopeSession::GotoPopupPoint()
         view_.ShowStatus(QCoreApplication::translate("NokraViewTelescope", "Calc. error"));
         return;
     }
-    const astro::Equatorial scope = ToScopeEquinox({ra, place.dec}, UniversalTimeOf(view_.State().settings, view_.State().m_dateTime), link.m_epoch);
+    const astro::Equatorial scope = ToScopeEquinox(
+        {ra, place.dec}, UniversalTimeOf(view_.State().settings, view_.State().m_dateTime), link.m_epoch);
     link.SetTargetRa(astro::IntoOneTurn(scope.ra));
     link.SetTargetDec(scope.dec);
     link.GotoTarget();
@@ -280,8 +283,9 @@ void TelescopeSession::ShowTelescopePointing()
         prompts_.Stop(QCoreApplication::translate("NokraViewTelescope", "No response"));
         return;
     }
-    const astro::Equatorial j2000 = FromScopeEquinox(
-        {astro::Rad(link.m_raDeg), astro::Rad(link.m_decDeg)}, UniversalTimeOf(view_.State().settings, view_.State().m_dateTime), link.m_epoch);
+    const astro::Equatorial j2000 =
+        FromScopeEquinox({astro::Rad(link.m_raDeg), astro::Rad(link.m_decDeg)},
+                         UniversalTimeOf(view_.State().settings, view_.State().m_dateTime), link.m_epoch);
     link.Disconnect();
     link.m_inOperation = false;
     DrawScopeMarker(j2000.ra, j2000.dec);
@@ -362,8 +366,8 @@ void TelescopeSession::OnTraceStep()
     // by the trace's last step (a minute after the go-to) is reported.
     TelescopeMount& mount = *m_pTelescope;
     bool stillSlewing = false;
-    if (mount.m_kind == MountKind::Indi && mount.m_traceRemaining > 0 &&
-        mount.m_traceRemaining <= mount.TraceInterval() && !mount.QuerySlewing(stillSlewing))
+    if (mount.m_kind == MountKind::Indi && mount.m_traceRemaining > 0 && mount.m_traceRemaining <= mount.TraceInterval()
+        && !mount.QuerySlewing(stillSlewing))
         stillSlewing = false;
     double ra = 0, dec = 0;
     const bool traced = mount.TraceStep(ra, dec);
@@ -377,7 +381,8 @@ void TelescopeSession::OnTraceStep()
         KeepNote();
         return;
     }
-    const astro::Equatorial j2000 = FromScopeEquinox({ra, dec}, UniversalTimeOf(view_.State().settings, view_.State().m_dateTime), m_pTelescope->m_epoch);
+    const astro::Equatorial j2000 = FromScopeEquinox(
+        {ra, dec}, UniversalTimeOf(view_.State().settings, view_.State().m_dateTime), m_pTelescope->m_epoch);
     view_.ShowStatus(QStringLiteral("tracing"));
     DrawTargetBox();
     DrawScopeMarker(j2000.ra, j2000.dec);

@@ -80,9 +80,9 @@ private:
     std::optional<QPoint> scopeMarker_;
     ControllerRunner controllerRunner_;
     SettingsDialogRunner settingsRunner_;
-    QTimer question_;      // 207
-    QTimer openDialog_;    // 903
-    QTimer trace_;         // 899
+    QTimer question_; // 207
+    QTimer openDialog_; // 903
+    QTimer trace_; // 899
 };
 
 } // namespace nokra

@@ -32,7 +32,7 @@ private:
     ViewServices& view_;
     const Clock& clock_;
     const ViewDelays& delays_;
-    QTimer animation_;  // 1003
+    QTimer animation_; // 1003
     QTimer autoUpdate_; // 165
 };
 

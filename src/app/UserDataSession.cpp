@@ -67,7 +67,8 @@ UserDataSession::UserDataSession(ViewServices& view, CNokraDoc& document, Profil
         QCoreApplication::postEvent(view_.Widget(), new QEvent(EventType(ViewMessage::UserTap)));
     });
     description_.setSingleShot(true);
-    QObject::connect(&description_, &QTimer::timeout, [this] { descriptionEdit_ ? EditDescription() : ShowDescription(); });
+    QObject::connect(&description_, &QTimer::timeout,
+                     [this] { descriptionEdit_ ? EditDescription() : ShowDescription(); });
 }
 
 void UserDataSession::SaveScreenAsJpeg()

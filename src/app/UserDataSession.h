@@ -73,7 +73,7 @@ private:
     bool userTapChange_ = false;
     bool descriptionEdit_ = false;
     bool m_descShown = false;
-    QTimer userTap_;     // 900, 901
+    QTimer userTap_; // 900, 901
     QTimer description_; // 904, 906
 };
 

@@ -60,17 +60,16 @@ SpherePoint RotateAboutX(double a, double b, double c, double d)
 {
     const double u = a - c;
     const double b2 = std::asin(std::sin(b) * std::cos(d) + std::cos(b) * std::sin(d) * std::sin(u));
-    const double a2 = std::atan2(-std::sin(b) * std::sin(d) + std::cos(b) * std::cos(d) * std::sin(u),
-                                 std::cos(b) * std::cos(u));
+    const double a2 =
+        std::atan2(-std::sin(b) * std::sin(d) + std::cos(b) * std::cos(d) * std::sin(u), std::cos(b) * std::cos(u));
     return {a2, b2};
 }
 
 SpherePoint RotateAboutXInverse(double a, double b, double c, double d)
 {
     const double b2 = std::asin(std::sin(b) * std::cos(d) - std::cos(b) * std::sin(a) * std::sin(d));
-    const double a2 = std::atan2(std::sin(b) * std::sin(d) + std::cos(b) * std::sin(a) * std::cos(d),
-                                 std::cos(b) * std::cos(a))
-                      + c;
+    const double a2 =
+        std::atan2(std::sin(b) * std::sin(d) + std::cos(b) * std::sin(a) * std::cos(d), std::cos(b) * std::cos(a)) + c;
     return {a2, b2};
 }
 

@@ -27,12 +27,12 @@ double AngleFromDegMin(int degrees, int minutes);
 double NegatedAngleFromDegMin(int degrees, int minutes);
 
 struct Horizontal {
-    double azimuth;  // from north through east, in the range of atan2
+    double azimuth; // from north through east, in the range of atan2
     double altitude;
 };
 
 struct Equatorial {
-    double ra;  // right ascension
+    double ra; // right ascension
     double dec; // declination
 };
 

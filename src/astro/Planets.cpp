@@ -48,8 +48,8 @@ HeliocentricPlace JupiterHeliocentric(const DateTime& utc)
     double m = Rad(341.5208) + Rad(30.34907) * t + (Rad(0.035) + Rad(0.00028) * t) * Sin(Rad(245.94) + Rad(30.349) * t)
                + Rad(0.0004) - (Rad(0.0019) + Rad(0.00002) * t) * Sin(Rad(192.78) + Rad(0.38) * t);
     AddSineSeries(t, m, kJupiterAnomaly);
-    const double v = m + Rad(5.528) * Sin(m) + Rad(0.1666) * Sin(2 * m) + Rad(0.007) * Sin(3 * m)
-                     + Rad(0.0003) * Sin(4 * m);
+    const double v =
+        m + Rad(5.528) * Sin(m) + Rad(0.1666) * Sin(2 * m) + Rad(0.007) * Sin(3 * m) + Rad(0.0003) * Sin(4 * m);
     const double l = v + Rad(0.0075) * Sin(2 * v + Rad(5.91)) + Rad(13.6526) + Rad(0.01396) * t;
     const double b = std::asin(0.022889 * Sin(v + Rad(272.975))) + (Rad(0.0128) + Rad(0.0001) * t) * Sin(v + Rad(35.52))
                      + Rad(0.001) * Sin(Rad(291.9) - Rad(29.94) * t) + Rad(0.0003) * Sin(Rad(196) - Rad(24) * t);
@@ -66,10 +66,11 @@ HeliocentricPlace SaturnHeliocentric(const DateTime& utc)
                + (Rad(0.0049) + Rad(0.00004) * t) * Sin(Rad(162.7) + Rad(0.38) * t)
                + (Rad(0.0019) + Rad(0.00002) * t) * Sin(Rad(262) + Rad(24.44) * t);
     AddSineSeries(t, m, kSaturnAnomaly);
-    const double v = m + Rad(6.4215) * Sin(m) + Rad(0.2248) * Sin(2 * m) + Rad(0.0109) * Sin(3 * m)
-                     + Rad(0.0006) * Sin(4 * m);
+    const double v =
+        m + Rad(6.4215) * Sin(m) + Rad(0.2248) * Sin(2 * m) + Rad(0.0109) * Sin(3 * m) + Rad(0.0006) * Sin(4 * m);
     const double l = v + Rad(0.0272) * Sin(2 * v + Rad(135.53)) + Rad(91.856) + 0.01396 * t / 360.0 * 2.0 * kPi;
-    const double b = std::asin(0.043519 * Sin(v + Rad(337.763))) + (Rad(0.0286) + Rad(0.00023) * t) * Sin(v + Rad(77.06))
+    const double b = std::asin(0.043519 * Sin(v + Rad(337.763)))
+                     + (Rad(0.0286) + Rad(0.00023) * t) * Sin(v + Rad(77.06))
                      + Rad(0.0024) * Sin(Rad(3.9) - Rad(11.81) * t) + Rad(0.0008) * Sin(Rad(269) - Rad(5.9) * t)
                      + Rad(0.0005) * Sin(Rad(135) - Rad(30.3) * t);
     double q = (0.000354 + 0.0000028 * t) * Cos(Rad(70.28) + Rad(12.22) * t) + 3.1939525311496234e-06

@@ -44,7 +44,7 @@ struct SunPlace;
 Equatorial PlanetEquatorial(int planet, const DateTime& utc, const SunPlace& sun, double eps);
 
 struct PlanetsEquatorialResult {
-    std::array<double, kPlanetCount> ra;  // in the range of atan2
+    std::array<double, kPlanetCount> ra; // in the range of atan2
     std::array<double, kPlanetCount> dec;
 };
 PlanetsEquatorialResult PlanetsEquatorial(const DateTime& utc);

@@ -24,7 +24,8 @@ Sample SampleAt(const PlaceOfDate& place, const Observer& observer, const DateTi
     const double latitude = AngleFromDegMin(observer.latDeg, observer.latMin);
     const double hourAngle =
         std::remainder(LocalSiderealTime(utc, observer.longDeg, observer.longMin) - eq.ra, 2 * kPi);
-    const double sinAlt = std::sin(latitude) * std::sin(eq.dec) + std::cos(latitude) * std::cos(eq.dec) * std::cos(hourAngle);
+    const double sinAlt =
+        std::sin(latitude) * std::sin(eq.dec) + std::cos(latitude) * std::cos(eq.dec) * std::cos(hourAngle);
     return {std::asin(std::clamp(sinAlt, -1.0, 1.0)), hourAngle};
 }
 

@@ -10,6 +10,7 @@
 namespace nokra::astro {
 
 // Sun, ecliptic longitude; sine series, amplitudes in degrees.
+// clang-format off
 inline constexpr auto kSunLongitude = AngularAmplitudes<18>({{
     {0.02, 353.06, 719.981},
     {-0.0048, 248.64, -19.341},
@@ -363,5 +364,6 @@ inline constexpr auto kMercuryDistance = PlainAmplitudes<4>({{
     {0.000042, 334, 747363},
     {0.000006, 149, 896835},
 }});
+// clang-format on
 
 } // namespace nokra::astro

@@ -70,8 +70,7 @@ Equatorial MoonTopocentric(const DateTime& utc, double theta, double phi)
 {
     constexpr double kEarthRadiusKm = 6378.14;
     const MoonPlace moon = MoonEcliptic(utc);
-    const Equatorial geo =
-        EclipticToEquatorial(Obliquity(utc.year, utc.month, utc.day), moon.lambda, moon.beta);
+    const Equatorial geo = EclipticToEquatorial(Obliquity(utc.year, utc.month, utc.day), moon.lambda, moon.beta);
     const double distance = kEarthRadiusKm / moon.parallax;
     const double x0 = kEarthRadiusKm * std::cos(phi) * std::cos(theta);
     const double y0 = kEarthRadiusKm * std::cos(phi) * std::sin(theta);

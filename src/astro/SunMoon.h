@@ -15,10 +15,10 @@ double Obliquity(int year, int month, int day);
 Equatorial EclipticToEquatorial(double eps, double lambda, double beta);
 
 struct SunPlace {
-    double lambda;     // geometric ecliptic longitude, radians, not reduced
+    double lambda; // geometric ecliptic longitude, radians, not reduced
     double lambdaStar; // lambda + 0.0057 deg, for reducing planets to geocentric places
-    double r;          // distance, astronomical units
-    double latitude;   // always 0
+    double r; // distance, astronomical units
+    double latitude; // always 0
 };
 
 // All positions take a record in universal time.
@@ -27,8 +27,8 @@ SunPlace SunEcliptic(const DateTime& utc);
 Equatorial SunEquatorial(const DateTime& utc);
 
 struct MoonPlace {
-    double lambda;   // geocentric ecliptic longitude, radians, not reduced
-    double beta;     // geocentric ecliptic latitude, radians
+    double lambda; // geocentric ecliptic longitude, radians, not reduced
+    double beta; // geocentric ecliptic latitude, radians
     double parallax; // horizontal parallax, radians
 };
 

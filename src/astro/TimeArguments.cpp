@@ -19,9 +19,9 @@ int DaysBetween(int y1, int m1, int d1, int y2, int m2, int d2)
 
 double YearsSince1975(const DateTime& utc)
 {
-    const double t0 = (DayNumber1975(utc.year, utc.month, utc.day) + (utc.hour / 24.0 + utc.minute / 1440.0)
-                       + utc.second / 86400.0)
-                      / 365.25;
+    const double t0 =
+        (DayNumber1975(utc.year, utc.month, utc.day) + (utc.hour / 24.0 + utc.minute / 1440.0) + utc.second / 86400.0)
+        / 365.25;
     return t0 + (0.0317 * t0 + 1.43) / 1000000.0;
 }
 
@@ -54,8 +54,8 @@ double LocalSiderealTime(const DateTime& utc, int longDeg, int longMin)
            + (utc.hour + utc.minute / 60.0) / 24.0 * 1.00273781 * 2.0 * kPi - NegatedAngleFromDegMin(longDeg, longMin);
 }
 
-SiderealState UpdateSiderealTime(const DateTime& local, int timeZone, int longDeg, int longMin, int latDeg,
-                                 int latMin, int halfOffsetDegrees)
+SiderealState UpdateSiderealTime(const DateTime& local, int timeZone, int longDeg, int longMin, int latDeg, int latMin,
+                                 int halfOffsetDegrees)
 {
     DateTime utc = local;
     ToUniversalTime(utc, timeZone);
@@ -65,8 +65,7 @@ SiderealState UpdateSiderealTime(const DateTime& local, int timeZone, int longDe
 SiderealState SiderealStateAt(const DateTime& utc, int longDeg, int longMin, int latDeg, int latMin,
                               int halfOffsetDegrees)
 {
-    return {LocalSiderealTime(utc, longDeg, longMin), AngleFromDegMin(latDeg, latMin),
-            Rad(halfOffsetDegrees)};
+    return {LocalSiderealTime(utc, longDeg, longMin), AngleFromDegMin(latDeg, latMin), Rad(halfOffsetDegrees)};
 }
 
 } // namespace nokra::astro

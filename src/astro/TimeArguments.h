@@ -29,13 +29,13 @@ double LocalSiderealTime(const DateTime& utc, int longDeg, int longMin);
 // What every frame and every step of the Today scan derives from the
 // displayed local instant and the place.
 struct SiderealState {
-    double siderealTime;  // local sidereal time, radians, not reduced
-    double latitude;      // radians
+    double siderealTime; // local sidereal time, radians, not reduced
+    double latitude; // radians
     double halfOffsetRad; // direction-view azimuth offset, radians
 };
 
-SiderealState UpdateSiderealTime(const DateTime& local, int timeZone, int longDeg, int longMin, int latDeg,
-                                 int latMin, int halfOffsetDegrees);
+SiderealState UpdateSiderealTime(const DateTime& local, int timeZone, int longDeg, int longMin, int latDeg, int latMin,
+                                 int halfOffsetDegrees);
 // The same from an instant already in universal time.
 SiderealState SiderealStateAt(const DateTime& utc, int longDeg, int longMin, int latDeg, int latMin,
                               int halfOffsetDegrees);

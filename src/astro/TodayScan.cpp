@@ -117,8 +117,8 @@ TodayList RunTodayScan(int year, int month, int day, const TodayPlace& place)
         end = place.toUniversal(nextDay);
     }
     const auto before = [](const DateTime& a, const DateTime& b) {
-        return std::tie(a.year, a.month, a.day, a.hour, a.minute, a.second) <
-               std::tie(b.year, b.month, b.day, b.hour, b.minute, b.second);
+        return std::tie(a.year, a.month, a.day, a.hour, a.minute, a.second)
+               < std::tie(b.year, b.month, b.day, b.hour, b.minute, b.second);
     };
 
     for (int i = 0; zoned ? before(utc, end) : i < kSteps; ++i) {
@@ -140,15 +140,15 @@ TodayList RunTodayScan(int year, int month, int day, const TodayPlace& place)
         }
         if (sunPending) {
             const Equatorial eq = EclipticToEquatorial(eps, sun.lambda, 0.0);
-            TestBody(EquatorialToHorizontal(eq.ra, eq.dec, sky.latitude, sky.siderealTime), 0, kSunFormats, local,
-                     list, found);
+            TestBody(EquatorialToHorizontal(eq.ra, eq.dec, sky.latitude, sky.siderealTime), 0, kSunFormats, local, list,
+                     found);
         }
         if (!AllFound(found, {4, 5, 6, 7})) {
             // The observer turns with the Earth: the Moon's parallax is taken
             // at the sidereal time of the step.
             const Equatorial moon = MoonTopocentric(utc, sky.siderealTime, sky.latitude);
-            TestBody(EquatorialToHorizontal(moon.ra, moon.dec, sky.latitude, sky.siderealTime), 4, kMoonFormats,
-                     local, list, found);
+            TestBody(EquatorialToHorizontal(moon.ra, moon.dec, sky.latitude, sky.siderealTime), 4, kMoonFormats, local,
+                     list, found);
         }
         if (planetsPending) {
             // Only the planets whose meridian passage is still to be found

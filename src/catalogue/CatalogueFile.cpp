@@ -68,8 +68,7 @@ RecordFileResult ReadRecordFile(QIODevice& device, const std::function<bool(cons
         // A record of another version carries nothing but its version, and
         // a place or magnitude that is not a finite number cannot be drawn:
         // both are dropped where they are read.
-        const bool finite =
-            std::isfinite(record->m_ra) && std::isfinite(record->m_dec) && std::isfinite(record->m_mag);
+        const bool finite = std::isfinite(record->m_ra) && std::isfinite(record->m_dec) && std::isfinite(record->m_mag);
         if (!knownVersion || !finite)
             ++result.unreadable;
         else if (keep(*record))

@@ -55,10 +55,10 @@ bool WriteRecordFile(QIODevice& device, std::int32_t header, const SkyObjectList
 // Counts of a loaded catalogue by kind.
 struct CatalogueCounts {
     int records = 0;
-    int stars = 0;   // type 1
+    int stars = 0; // type 1
     int messier = 0; // types 2..8
-    int ngcic = 0;   // negative types
-    int labels = 0;  // type 256
+    int ngcic = 0; // negative types
+    int labels = 0; // type 256
     int other = 0;
 };
 CatalogueCounts CountByKind(const SkyObjectList& records);

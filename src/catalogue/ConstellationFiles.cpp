@@ -89,8 +89,7 @@ std::optional<Polyline> ConstellationFiles::ReadFromFile(KindState& k, const cha
             return std::nullopt;
     }
     QByteArray header(kHeaderBytes, '\0');
-    if (!k.file.seek(0) || k.file.read(header.data(), kHeaderBytes) != kHeaderBytes
-        || !IsValidPolylineHeader(header)) {
+    if (!k.file.seek(0) || k.file.read(header.data(), kHeaderBytes) != kHeaderBytes || !IsValidPolylineHeader(header)) {
         k.file.close();
         k.open = false;
         return std::nullopt;

@@ -8,6 +8,7 @@ namespace nokra {
 
 const std::array<ConstellationRow, kConstellationCount>& ConstellationTable()
 {
+    // clang-format off
     static constexpr std::array<ConstellationRow, kConstellationCount> kRows = {{
     {"And", "Andromeda"},
     {"Ant", "Antlia"},
@@ -99,6 +100,7 @@ const std::array<ConstellationRow, kConstellationCount>& ConstellationTable()
     {"Vol", "Volans"},
     {"Vul", "Vulpecula"},
     }};
+    // clang-format on
     return kRows;
 }
 

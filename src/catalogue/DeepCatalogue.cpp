@@ -72,7 +72,10 @@ void PutText(QByteArray& out, const QString& text, int bytes)
     out.append(QByteArray(bytes - utf8.size(), '\0'));
 }
 
-std::int16_t Hundredths(double mag) { return static_cast<std::int16_t>(std::clamp(std::lround(mag * 100), -3000L, 3000L)); }
+std::int16_t Hundredths(double mag)
+{
+    return static_cast<std::int16_t>(std::clamp(std::lround(mag * 100), -3000L, 3000L));
+}
 
 std::uint32_t U32At(const char* at) { return qFromLittleEndian<std::uint32_t>(at); }
 std::int16_t I16At(const char* at) { return qFromLittleEndian<std::int16_t>(at); }
@@ -143,8 +146,8 @@ QByteArray BuildDeepCatalogueFile(const std::vector<DeepStar>& stars, const std:
         ++objectsIn[static_cast<std::size_t>(cell)];
 
     QByteArray file;
-    file.reserve(kHeaderBytes + cells * kCellBytes + static_cast<qsizetype>(stars.size() * kDeepStarBytes +
-                                                                            objects.size() * kDeepObjectBytes));
+    file.reserve(kHeaderBytes + cells * kCellBytes
+                 + static_cast<qsizetype>(stars.size() * kDeepStarBytes + objects.size() * kDeepObjectBytes));
     file.append(kMagic, 8);
     PutU32(file, kBandDegrees);
     PutU32(file, static_cast<std::uint32_t>(stars.size()));
@@ -163,8 +166,9 @@ QByteArray BuildDeepCatalogueFile(const std::vector<DeepStar>& stars, const std:
         PutF32(file, star->raDeg);
         PutF32(file, star->decDeg);
         PutI16(file, Hundredths(star->mag));
-        PutI16(file, star->hasColour ? static_cast<std::int16_t>(std::clamp(std::lround(star->bv * 1000), -32767L, 32767L))
-                                     : kNoColour);
+        PutI16(file, star->hasColour
+                         ? static_cast<std::int16_t>(std::clamp(std::lround(star->bv * 1000), -32767L, 32767L))
+                         : kNoColour);
         PutU32(file, static_cast<std::uint32_t>(star->hip));
     }
     for (const auto& [cell, object] : objectOrder) {
@@ -199,9 +203,9 @@ bool DeepCatalogue::Load(QByteArray file, QString& error)
     }
     const char* at = file.constData() + 8;
     const std::uint32_t bandDegrees = U32At(at), stars = U32At(at + 4), objects = U32At(at + 8), cells = U32At(at + 12);
-    const qint64 expected = kHeaderBytes + static_cast<qint64>(cells) * kCellBytes +
-                            static_cast<qint64>(stars) * static_cast<qint64>(kDeepStarBytes) +
-                            static_cast<qint64>(objects) * static_cast<qint64>(kDeepObjectBytes);
+    const qint64 expected = kHeaderBytes + static_cast<qint64>(cells) * kCellBytes
+                            + static_cast<qint64>(stars) * static_cast<qint64>(kDeepStarBytes)
+                            + static_cast<qint64>(objects) * static_cast<qint64>(kDeepObjectBytes);
     if (bandDegrees != kBandDegrees || cells != static_cast<std::uint32_t>(DeepCellCount())) {
         error = QStringLiteral("a deep catalogue of another sky index");
         return false;
@@ -241,7 +245,8 @@ DeepCatalogue::Cell DeepCatalogue::CellAt(int cell) const
 
 DeepStar DeepCatalogue::Star(int index) const
 {
-    const char* at = file_.constData() + starsAt_ + static_cast<qsizetype>(index) * static_cast<qsizetype>(kDeepStarBytes);
+    const char* at =
+        file_.constData() + starsAt_ + static_cast<qsizetype>(index) * static_cast<qsizetype>(kDeepStarBytes);
     DeepStar star;
     star.raDeg = F32At(at);
     star.decDeg = F32At(at + 4);

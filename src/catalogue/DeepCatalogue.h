@@ -46,7 +46,7 @@ struct DeepObject {
     double majorArcmin = 0;
     double minorArcmin = 0;
     QString designation; // "NGC 7000", "LDN 1622"
-    QString name;        // common name in the data's language, may be empty
+    QString name; // common name in the data's language, may be empty
 };
 
 // A circle on the sky: centre and radius, degrees.

@@ -20,10 +20,10 @@ struct GreekName {
     const char* name;
 };
 constexpr std::array<GreekName, 24> kGreek{{
-    {"alp", "alpha"}, {"bet", "beta"},    {"gam", "gamma"}, {"del", "delta"}, {"eps", "epsilon"}, {"zet", "zeta"},
-    {"eta", "eta"},   {"the", "theta"},   {"iot", "iota"},  {"kap", "kappa"}, {"lam", "lambda"},  {"mu", "mu"},
-    {"nu", "nu"},     {"xi", "xi"},       {"omi", "omicron"}, {"pi", "pi"},   {"rho", "rho"},     {"sig", "sigma"},
-    {"tau", "tau"},   {"ups", "upsilon"}, {"phi", "phi"},   {"chi", "chi"},   {"psi", "psi"},     {"ome", "omega"},
+    {"alp", "alpha"}, {"bet", "beta"},    {"gam", "gamma"},   {"del", "delta"}, {"eps", "epsilon"}, {"zet", "zeta"},
+    {"eta", "eta"},   {"the", "theta"},   {"iot", "iota"},    {"kap", "kappa"}, {"lam", "lambda"},  {"mu", "mu"},
+    {"nu", "nu"},     {"xi", "xi"},       {"omi", "omicron"}, {"pi", "pi"},     {"rho", "rho"},     {"sig", "sigma"},
+    {"tau", "tau"},   {"ups", "upsilon"}, {"phi", "phi"},     {"chi", "chi"},   {"psi", "psi"},     {"ome", "omega"},
 }};
 
 // The small Greek letter's abbreviation (final sigma too), or null.

@@ -29,8 +29,8 @@ struct NameTarget {
     // The catalogue record or user tap (a constellation: its label); null
     // for the Sun, the Moon and the planets.
     const CSkyObject* record = nullptr;
-    int body = -1;      // the solar-system body, -1 for a record
-    double mag = 99.0;  // what ranks equal matches; 99 when unknown
+    int body = -1; // the solar-system body, -1 for a record
+    double mag = 99.0; // what ranks equal matches; 99 when unknown
     QString constellation; // three-letter abbreviation, may be empty
     // A star or object of the deep catalogue: its index there and its J2000
     // place (degrees); -1 for everything else.

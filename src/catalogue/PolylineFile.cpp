@@ -36,8 +36,10 @@ bool Fits(qint64 size, std::int32_t offset, int count, int elementSize)
 
 PolylineEntryLayout ReadEntryLayout(const char* header, int entry)
 {
-    return {ReadAt<std::int16_t>(header, kCountsOffset + 2 * entry), ReadAt<std::int32_t>(header, kCodesOffsets + 4 * entry),
-            ReadAt<std::int32_t>(header, kRaOffsets + 4 * entry), ReadAt<std::int32_t>(header, kDecOffsets + 4 * entry)};
+    return {ReadAt<std::int16_t>(header, kCountsOffset + 2 * entry),
+            ReadAt<std::int32_t>(header, kCodesOffsets + 4 * entry),
+            ReadAt<std::int32_t>(header, kRaOffsets + 4 * entry),
+            ReadAt<std::int32_t>(header, kDecOffsets + 4 * entry)};
 }
 
 bool IsValidPolylineHeader(const QByteArray& file)

@@ -34,9 +34,9 @@ TargetPlace PlaceOfTarget(const NameTarget& target, const astro::DateTime& utc)
 {
     const double centuries = astro::CenturiesSinceJ2000(utc);
     if (target.record != nullptr || target.body < 0) {
-        const astro::Equatorial j2000 = target.record != nullptr
-                                            ? astro::Equatorial{target.record->m_ra, target.record->m_dec}
-                                            : astro::Equatorial{target.raDeg * astro::kDeg, target.decDeg * astro::kDeg};
+        const astro::Equatorial j2000 =
+            target.record != nullptr ? astro::Equatorial{target.record->m_ra, target.record->m_dec}
+                                     : astro::Equatorial{target.raDeg * astro::kDeg, target.decDeg * astro::kDeg};
         return {InOneTurn(j2000), astro::PrecessFromJ2000(j2000, centuries)};
     }
     const astro::Equatorial ofDate = InOneTurn(BodyOfDate(target.body, utc));

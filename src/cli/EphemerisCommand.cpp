@@ -72,9 +72,9 @@ int RunEphemerisCommand(const QStringList& arguments, QTextStream& out, QTextStr
 
     std::string json = "{" + Field("T", YearsSince1975(*utc)) + "," + Field("tau", CenturiesSinceJ2000(*utc)) + ","
                        + Field("obliquity", Deg(eps)) + ",";
-    json += "\"sun\":{" + Field("lambda", TurnDegrees(sun.lambda)) + "," + Field("lambdaStar", TurnDegrees(sun.lambdaStar))
-            + "," + Field("r", sun.r) + "," + Field("ra", TurnDegrees(sunEq.ra)) + "," + Field("dec", Deg(sunEq.dec))
-            + "},";
+    json += "\"sun\":{" + Field("lambda", TurnDegrees(sun.lambda)) + ","
+            + Field("lambdaStar", TurnDegrees(sun.lambdaStar)) + "," + Field("r", sun.r) + ","
+            + Field("ra", TurnDegrees(sunEq.ra)) + "," + Field("dec", Deg(sunEq.dec)) + "},";
     json += "\"moon\":{" + Field("lambda", TurnDegrees(moon.lambda)) + "," + Field("beta", Deg(moon.beta)) + ","
             + Field("parallax", Deg(moon.parallax)) + "," + Field("ra", TurnDegrees(moonEq.ra)) + ","
             + Field("dec", Deg(moonEq.dec)) + "," + Field("topoRa", TurnDegrees(topo.ra)) + ","

@@ -95,16 +95,16 @@ int RunFindCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
     const TargetPlace at = PlaceOfTarget(target, utc);
     QJsonObject json{{"name", found.name},
                      {"kind", NameKindWord(target.kind)},
-                     {"constellation", target.constellation.isEmpty() ? QJsonValue(QJsonValue::Null)
-                                                                      : QJsonValue(target.constellation)},
+                     {"constellation",
+                      target.constellation.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(target.constellation)},
                      {"mag", target.mag < 90 ? QJsonValue(Rounded(target.mag, 2)) : QJsonValue(QJsonValue::Null)},
                      {"ra", Rounded(Degrees(at.j2000.ra), 4)},
                      {"dec", Rounded(Degrees(at.j2000.dec), 4)},
                      {"raDate", Rounded(Degrees(at.ofDate.ra), 4)},
                      {"decDate", Rounded(Degrees(at.ofDate.dec), 4)}};
     if (local) {
-        const astro::SiderealState sky = astro::SiderealStateAt(utc, place.m_longDeg, place.m_longMin,
-                                                                 place.m_latDeg, place.m_latMin, 0);
+        const astro::SiderealState sky =
+            astro::SiderealStateAt(utc, place.m_longDeg, place.m_longMin, place.m_latDeg, place.m_latMin, 0);
         const astro::Horizontal horizontal =
             astro::EquatorialToHorizontal(at.ofDate.ra, at.ofDate.dec, sky.latitude, sky.siderealTime);
         json["alt"] = Rounded(Degrees(horizontal.altitude), 4);
@@ -118,8 +118,7 @@ int RunFindCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
         astro::AddTimeSpan(next, astro::MakeTimeSpan(1, 0, 0, 0));
         const int minutes = astro::MinutesBetween(start, UniversalTimeOf(place, next));
         const astro::Observer observer{place.m_longDeg, place.m_longMin, place.m_latDeg, place.m_latMin};
-        const astro::RiseTransitSet events =
-            astro::FindRiseTransitSet(PlaceOfDateOf(target), observer, start, minutes);
+        const astro::RiseTransitSet events = astro::FindRiseTransitSet(PlaceOfDateOf(target), observer, start, minutes);
         json["rise"] = LocalMinute(events.rise, place);
         json["transit"] = LocalMinute(events.transit, place);
         json["set"] = LocalMinute(events.set, place);

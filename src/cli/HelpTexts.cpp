@@ -24,11 +24,10 @@ const std::map<QString, Help>& Helps()
           "--zone takes an IANA time zone (Europe/Berlin): the times are its local times of\n"
           "that date, summer time included.\n"}},
         {"places",
-         {"places QUERY",
-          "Prints the world's cities whose names match QUERY (libgeonames: cities of 15,000\n"
-          "inhabitants or more) as one JSON array, best matches first, at most 50, each\n"
-          "{name, state, country, lat, lon, zone} in degrees with its IANA time zone.\n"
-          "Exit status 0 with at least one city, 1 with none.\n"}},
+         {"places QUERY", "Prints the world's cities whose names match QUERY (libgeonames: cities of 15,000\n"
+                          "inhabitants or more) as one JSON array, best matches first, at most 50, each\n"
+                          "{name, state, country, lat, lon, zone} in degrees with its IANA time zone.\n"
+                          "Exit status 0 with at least one city, 1 with none.\n"}},
         {"find",
          {"find NAME [--local YYYY-MM-DDTHH:MM:SS] [--tz H | --zone ID] [--lon D:M] [--lat D:M] [--data nokra.dat]",
           "Finds an object by name (a star's name, \"alpha Ori\", \"58 Ori\", \"HR 2061\", \"M31\",\n"
@@ -79,8 +78,8 @@ QString CliUsage()
     QString text = QStringLiteral("usage: nokra-cli COMMAND [ARGS]\n"
                                   "       nokra-cli --help | --version | help COMMAND\n"
                                   "commands:\n");
-    for (const char* name : {"catalogue", "ephemeris", "today", "places", "find", "render", "scope", "scope-sim",
-                             "help"})
+    for (const char* name :
+         {"catalogue", "ephemeris", "today", "places", "find", "render", "scope", "scope-sim", "help"})
         text += QStringLiteral("  ") + QString::fromUtf8(Helps().at(name).synopsis).replace('\n', "\n  ") + '\n';
     return text;
 }
@@ -90,8 +89,8 @@ QString CommandHelp(const QString& command)
     const auto it = Helps().find(command);
     if (it == Helps().end())
         return {};
-    return QStringLiteral("usage: nokra-cli ") + QString::fromUtf8(it->second.synopsis) + "\n\n" +
-           QString::fromUtf8(it->second.details);
+    return QStringLiteral("usage: nokra-cli ") + QString::fromUtf8(it->second.synopsis) + "\n\n"
+           + QString::fromUtf8(it->second.details);
 }
 
 } // namespace nokra

@@ -52,8 +52,8 @@ int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& er
         }
     }
     QString error;
-    const auto options =
-        ParseOptions(single, {"--out", "--size", "--local", "--tz", "--zone", "--lon", "--lat", "--mode", "--data"}, error);
+    const auto options = ParseOptions(
+        single, {"--out", "--size", "--local", "--tz", "--zone", "--lon", "--lat", "--mode", "--data"}, error);
     if (!options)
         return Fail(err, error);
     for (const char* required : {"--out", "--size", "--local"})

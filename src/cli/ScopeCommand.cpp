@@ -83,10 +83,7 @@ int LinkLost(const TelescopeMount& link, const char* command, QTextStream& err)
     return kNoAnswer;
 }
 
-QString Number(double value)
-{
-    return QString::number(value, 'f', 4);
-}
+QString Number(double value) { return QString::number(value, 'f', 4); }
 
 int Init(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream& err)
 {
@@ -169,8 +166,9 @@ int Goto(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream&
     const QString epoch = o.count("--epoch") ? o.at("--epoch") : QStringLiteral("date");
     if (!ra || !dec || !wait || (epoch != "date" && epoch != "j2000") || (byName && o.count("--epoch"))) {
         err << "nokra-cli scope goto: "
-            << (!error.isEmpty() ? error : byName ? QStringLiteral("--object takes no --epoch")
-                                                  : QStringLiteral("--epoch is date or j2000"))
+            << (!error.isEmpty() ? error
+                : byName         ? QStringLiteral("--object takes no --epoch")
+                                 : QStringLiteral("--epoch is date or j2000"))
             << "\n";
         return kBadArguments;
     }
@@ -183,8 +181,8 @@ int Goto(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream&
         j2000 = *place;
     }
     // A named object's J2000 place goes out in the equinox of date.
-    const astro::Equatorial target = ToScopeEquinox(j2000, UniversalNow(),
-                                                    !byName && epoch == "j2000" ? kEpochJ2000 : kEpochOfDate);
+    const astro::Equatorial target =
+        ToScopeEquinox(j2000, UniversalNow(), !byName && epoch == "j2000" ? kEpochJ2000 : kEpochOfDate);
     link.SetTargetRa(target.ra);
     link.SetTargetDec(target.dec);
     if (!link.GotoTarget())
@@ -294,8 +292,8 @@ int RunScopeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     static const QRegularExpression server(QStringLiteral("^(.+):(\\d{1,5})$"));
     const QRegularExpressionMatch indiAddress = server.match(indi);
     const bool useIndi = !indi.isEmpty();
-    if (rest.isEmpty() || (port.isEmpty() == !useIndi) || (useIndi && (!indiAddress.hasMatch() || device.isEmpty())) ||
-        (!useIndi && !device.isEmpty())) {
+    if (rest.isEmpty() || (port.isEmpty() == !useIndi) || (useIndi && (!indiAddress.hasMatch() || device.isEmpty()))
+        || (!useIndi && !device.isEmpty())) {
         err << "usage: nokra-cli scope --port PATH|HOST:PORT | --indi HOST:PORT --device NAME\n"
                "                        init|goto|position|move|speed|stop [OPTIONS]\n";
         return kBadArguments;
@@ -305,8 +303,12 @@ int RunScopeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     while (!rest.isEmpty() && !rest.first().startsWith("--"))
         words << rest.takeFirst();
     static const std::map<QString, QStringList> known{
-        {"init", {"--local", "--tz", "--zone", "--lon", "--lat"}}, {"goto", {"--ra", "--dec", "--epoch", "--wait", "--object", "--data"}},
-        {"position", {"--epoch"}}, {"move", {"--ms"}}, {"speed", {}}, {"stop", {}}};
+        {"init", {"--local", "--tz", "--zone", "--lon", "--lat"}},
+        {"goto", {"--ra", "--dec", "--epoch", "--wait", "--object", "--data"}},
+        {"position", {"--epoch"}},
+        {"move", {"--ms"}},
+        {"speed", {}},
+        {"stop", {}}};
     const auto commandOptions = known.find(command);
     if (commandOptions == known.end()) {
         err << "nokra-cli scope: unknown command: " << command << "\n";
@@ -374,9 +376,9 @@ int RunScopeSimCommand(const QStringList& arguments, QTextStream& out, QTextStre
     ScopeSimulator::Options simOptions;
     simOptions.slewDegPerSecond = *rate;
     ScopeSimulator simulator(simOptions);
-    const bool opened = tcp ? simulator.ListenTcp(*tcp, error)
-                            : simulator.OpenPseudoTerminal(options->count("--link") ? options->at("--link") : QString(),
-                                                           error);
+    const bool opened =
+        tcp ? simulator.ListenTcp(*tcp, error)
+            : simulator.OpenPseudoTerminal(options->count("--link") ? options->at("--link") : QString(), error);
     if (!opened) {
         err << "nokra-cli scope-sim: " << error << "\n";
         return kBadArguments;

@@ -6,6 +6,9 @@
 
 namespace nokra {
 
+// The tables are laid out as the bars and menus read.
+// clang-format off
+
 using namespace menu;
 
 
@@ -234,5 +237,7 @@ std::vector<int> CommandsOnBarsAndMenus()
             unique.push_back(id);
     return unique;
 }
+
+// clang-format on
 
 } // namespace nokra

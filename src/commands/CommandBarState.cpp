@@ -17,8 +17,7 @@ int AddedBarResourceOf(int index) { return InRange(index) ? BarCategories()[inde
 
 } // namespace
 
-CommandBarState::CommandBarState(Profile& profile)
-    : profile_(profile)
+CommandBarState::CommandBarState(Profile& profile) : profile_(profile)
 {
     type_ = profile_.GetProfileInt(kSection, "TYPE", 0);
     typeA_ = profile_.GetProfileInt(kSection, "TYPEA", 0);

@@ -5,18 +5,18 @@
 // control and the settings of the added tool bar all share.
 namespace nokra::CommandId {
 
-inline constexpr int DateTime = 32776;       // "Date,Time": the date and time dialog
-inline constexpr int SetNow = 32777;         // "Set Now"
-inline constexpr int AutoUpdate = 32778;     // "Auto update"
-inline constexpr int ZoomNavigator = 32862;  // "Zoom navigator": show it again
+inline constexpr int DateTime = 32776; // "Date,Time": the date and time dialog
+inline constexpr int SetNow = 32777; // "Set Now"
+inline constexpr int AutoUpdate = 32778; // "Auto update"
+inline constexpr int ZoomNavigator = 32862; // "Zoom navigator": show it again
 inline constexpr int TelescopeTrace = 32872; // "Trace": mark where the telescope points
 inline constexpr int TurnLeft = 32879;
 inline constexpr int TurnRight = 32880;
 inline constexpr int TiltUp = 32881;
 inline constexpr int TiltDown = 32882;
-inline constexpr int ZoomIn = 32943;  // "Zoom In" at the pressed point
-inline constexpr int Find = 32970;    // "Find..."
-inline constexpr int About = 57664;   // "About Nokra..."
-inline constexpr int Exit = 57665;    // "exit program"
+inline constexpr int ZoomIn = 32943; // "Zoom In" at the pressed point
+inline constexpr int Find = 32970; // "Find..."
+inline constexpr int About = 57664; // "About Nokra..."
+inline constexpr int Exit = 57665; // "exit program"
 
 } // namespace nokra::CommandId

@@ -1,9 +1,9 @@
 #include "commands/FrameCommands.h"
 
-#include "commands/CommandIds.h"
 #include "commands/BarTables.h"
 #include "commands/CommandBarState.h"
 #include "commands/CommandHost.h"
+#include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
 
 #include <QCoreApplication>
@@ -74,7 +74,11 @@ void AddFrameCommands(CommandTable& t)
                host.BarsChanged(false);
            },
            {}});
-    t.Add({CommandId::Exit, QT_TRANSLATE_NOOP("Command", "exit program"), "", [](CommandHost& host) { host.Exit(); }, {}});
+    t.Add({CommandId::Exit,
+           QT_TRANSLATE_NOOP("Command", "exit program"),
+           "",
+           [](CommandHost& host) { host.Exit(); },
+           {}});
 }
 
 } // namespace nokra

@@ -1,7 +1,7 @@
 #include "commands/KeyboardCommands.h"
 
-#include "commands/CommandIds.h"
 #include "commands/CommandHost.h"
+#include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
 #include "commands/ViewOperations.h"
 #include "pipeline/ViewGeometry.h"
@@ -58,8 +58,12 @@ bool HandleViewKey(CommandHost& host, int key)
     const bool reverse = s.m_cursorReverse != 0;
     if (s.m_cursorKey) {
         switch (key) {
-        case Qt::Key_Left: CommandTable::Perform(host, reverse ? CommandId::TurnLeft : CommandId::TurnRight); return true;
-        case Qt::Key_Right: CommandTable::Perform(host, reverse ? CommandId::TurnRight : CommandId::TurnLeft); return true;
+        case Qt::Key_Left:
+            CommandTable::Perform(host, reverse ? CommandId::TurnLeft : CommandId::TurnRight);
+            return true;
+        case Qt::Key_Right:
+            CommandTable::Perform(host, reverse ? CommandId::TurnRight : CommandId::TurnLeft);
+            return true;
         case Qt::Key_Up: CommandTable::Perform(host, CommandId::TiltUp); return true;
         case Qt::Key_Down: CommandTable::Perform(host, CommandId::TiltDown); return true;
         default: return false;

@@ -1,7 +1,7 @@
 #include "commands/OptionsCommand.h"
 
-#include "commands/CommandIds.h"
 #include "commands/CommandHost.h"
+#include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
 #include "commands/TelescopeActions.h"
 #include "platform/Profile.h"
@@ -13,7 +13,6 @@ namespace nokra {
 namespace {
 
 constexpr int kOptionPages = 4;
-
 
 void RunOptionPages(CommandHost& host)
 {

@@ -1,14 +1,14 @@
 #include "commands/TapMenuCommands.h"
 
-#include "commands/CommandIds.h"
 #include "astro/Angles.h"
 #include "catalogue/SkyObject.h"
 #include "commands/CommandHost.h"
+#include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
 #include "render/Projection.h"
 
-#include <cmath>
 #include <QCoreApplication>
+#include <cmath>
 
 namespace nokra {
 namespace {
@@ -85,8 +85,8 @@ void AddTapMenuCommands(CommandTable& t)
            QT_TRANSLATE_NOOP("Command", "名前で探す"),
            [](CommandHost& host) { host.Port().FindByName(); },
            {}});
-    t.Add({CommandId::ZoomNavigator, QT_TRANSLATE_NOOP("Command", "zoom navigator"), QT_TRANSLATE_NOOP("Command", "ナビ"),
-           [](CommandHost& host) { host.Port().ShowNavigator(); },
+    t.Add({CommandId::ZoomNavigator, QT_TRANSLATE_NOOP("Command", "zoom navigator"),
+           QT_TRANSLATE_NOOP("Command", "ナビ"), [](CommandHost& host) { host.Port().ShowNavigator(); },
            [](const CommandHost& host) {
                return CommandUi{host.View().navigator.has_value(), {}, {}};
            }});

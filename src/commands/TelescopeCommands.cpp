@@ -1,7 +1,7 @@
 #include "commands/TelescopeCommands.h"
 
-#include "commands/CommandIds.h"
 #include "commands/CommandHost.h"
+#include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
 #include "commands/TelescopeActions.h"
 #include "render/ViewState.h"
@@ -10,7 +10,6 @@
 
 namespace nokra {
 namespace {
-
 
 using Run = std::function<void(CommandHost&)>;
 
@@ -50,8 +49,8 @@ void UseTelescope(CommandHost& host)
 void GotoPressedPoint(CommandHost& host)
 {
     const int mode = S(host).m_screenMode;
-    if (mode == ScreenMode::AllSky || mode == ScreenMode::PolarAlignment || mode == ScreenMode::PlanetScreen ||
-        mode == ScreenMode::TopOfSky) {
+    if (mode == ScreenMode::AllSky || mode == ScreenMode::PolarAlignment || mode == ScreenMode::PlanetScreen
+        || mode == ScreenMode::TopOfSky) {
         host.Error(QCoreApplication::translate("Command", "Can't calculation in this screen"));
         return;
     }
@@ -95,10 +94,7 @@ void AddTelescopeCommands(CommandTable& t)
                return ui;
            }});
     t.Add({32868, QT_TRANSLATE_NOOP("Command", "open TSC"), QT_TRANSLATE_NOOP("Command", "望遠鏡制御"),
-           [](CommandHost& host) {
-               host.Port().Telescope().OpenTelescopeController();
-           },
-           EnabledWithTelescope()});
+           [](CommandHost& host) { host.Port().Telescope().OpenTelescopeController(); }, EnabledWithTelescope()});
     t.Add({32870, QT_TRANSLATE_NOOP("Command", "Srew"), "", GotoPressedPoint, {}});
     t.Add({CommandId::TelescopeTrace, QT_TRANSLATE_NOOP("Command", "Trace"), "",
            [](CommandHost& host) {

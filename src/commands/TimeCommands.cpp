@@ -1,9 +1,9 @@
 #include "commands/TimeCommands.h"
 
-#include "commands/CommandIds.h"
-#include "commands/CommandHost.h"
-#include "commands/CommandTable.h"
 #include "astro/TodayScan.h"
+#include "commands/CommandHost.h"
+#include "commands/CommandIds.h"
+#include "commands/CommandTable.h"
 #include "platform/OemText.h"
 #include "platform/Profile.h"
 #include "settings/PlaceTime.h"
@@ -183,14 +183,14 @@ void AddTimeStepCommands(CommandTable& t)
     t.Add({32874, QT_TRANSLATE_NOOP("Command", "over write"), "", ToggleOverWrite, [](const CommandHost& host) {
                return CommandUi{true, host.View().m_overWrite, {}};
            }});
-    t.Add({CommandId::DateTime, QT_TRANSLATE_NOOP("Command", "Date,Time"), QT_TRANSLATE_NOOP("Command", "日時を設定"), EnterDateTime,
-           EnabledUnlessAutoUpdate});
-    t.Add({32826,
-           QT_TRANSLATE_NOOP("Command", "Today"),
-           QT_TRANSLATE_NOOP("Command", "今日のデータ"),
-           ShowToday,
+    t.Add({CommandId::DateTime, QT_TRANSLATE_NOOP("Command", "Date,Time"), QT_TRANSLATE_NOOP("Command", "日時を設定"),
+           EnterDateTime, EnabledUnlessAutoUpdate});
+    t.Add({32826, QT_TRANSLATE_NOOP("Command", "Today"), QT_TRANSLATE_NOOP("Command", "今日のデータ"), ShowToday, {}});
+    t.Add({CommandId::About,
+           QT_TRANSLATE_NOOP("Command", "About Nokra..."),
+           "",
+           [](CommandHost& host) { host.ShowAbout(); },
            {}});
-    t.Add({CommandId::About, QT_TRANSLATE_NOOP("Command", "About Nokra..."), "", [](CommandHost& host) { host.ShowAbout(); }, {}});
 }
 
 } // namespace nokra

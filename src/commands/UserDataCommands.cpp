@@ -27,16 +27,12 @@ void StopForUserTapDialog(CommandHost& host, bool change)
 
 std::function<void(CommandHost&)> With(void (UserDataActions::*action)())
 {
-    return [action](CommandHost& host) {
-        (host.Port().UserData().*action)();
-    };
+    return [action](CommandHost& host) { (host.Port().UserData().*action)(); };
 }
 
 std::function<void(CommandHost&)> Description(bool edit)
 {
-    return [edit](CommandHost& host) {
-        host.Port().UserData().StartDescription(edit);
-    };
+    return [edit](CommandHost& host) { host.Port().UserData().StartDescription(edit); };
 }
 
 } // namespace

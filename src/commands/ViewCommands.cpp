@@ -1,8 +1,7 @@
 #include "commands/ViewCommands.h"
 
-#include "commands/CommandIds.h"
-#include "settings/PlaceTable.h"
 #include "commands/CommandHost.h"
+#include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
 #include "commands/OptionsCommand.h"
 #include "commands/TapMenuCommands.h"
@@ -12,10 +11,11 @@
 #include "commands/ViewOperations.h"
 #include "pipeline/ViewGeometry.h"
 #include "platform/Profile.h"
+#include "settings/PlaceTable.h"
 #include "settings/SettingsStore.h"
 
-#include <algorithm>
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace nokra {
 namespace {
@@ -158,7 +158,6 @@ Run MoveTime(int hours, int minutes)
     };
 }
 
-
 // Turns on a constellation file option only when its file is there.
 Run ConstellationFileOption(bool ViewSettings::*field, bool lines)
 {
@@ -171,7 +170,7 @@ Run ConstellationFileOption(bool ViewSettings::*field, bool lines)
             const QString path = lines ? host.Port().ConstellationLinePath() : host.Port().ConstellationFigurePath();
             if (host.FileExists(path)) {
                 host.Port().ShowStatus(lines ? QCoreApplication::translate("Command", "Conste.line")
-                                    : QCoreApplication::translate("Command", "Conste. pict"));
+                                             : QCoreApplication::translate("Command", "Conste. pict"));
             } else {
                 s.*field = false;
                 host.Error(

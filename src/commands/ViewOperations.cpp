@@ -172,7 +172,8 @@ QString ActionFunctionText(const ViewState& view)
     if (s.m_cursorKey)
         return QStringLiteral("Make Action key mode");
     switch (s.m_actionFunc) {
-    case 1: return view.navigator ? QStringLiteral("Action key => Zooming") : QStringLiteral("Action key => Right/Left");
+    case 1:
+        return view.navigator ? QStringLiteral("Action key => Zooming") : QStringLiteral("Action key => Right/Left");
     case 2: return QStringLiteral("Action Zoom => Right/Left");
     default: return QStringLiteral("Action key => Up/Down");
     }

@@ -82,8 +82,8 @@ void CDateTimeDlg::accept()
         int Values::*value;
     };
     static constexpr Check kChecks[] = {
-        {kDay, {1, 31}, &Values::day},       {kHour, {0, 23}, &Values::hour},   {kMinute, {0, 59}, &Values::minute},
-        {kMonth, {1, 12}, &Values::month},   {kSecond, {0, 59}, &Values::second}, {kYear, {1985, 2030}, &Values::year},
+        {kDay, {1, 31}, &Values::day},     {kHour, {0, 23}, &Values::hour},     {kMinute, {0, 59}, &Values::minute},
+        {kMonth, {1, 12}, &Values::month}, {kSecond, {0, 59}, &Values::second}, {kYear, {1985, 2030}, &Values::year},
     };
     Values read = values_;
     for (const Check& c : kChecks) {

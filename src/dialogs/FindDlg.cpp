@@ -37,7 +37,8 @@ CFindDlg::CFindDlg(const NameIndex& index, Choose choose, QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(name_, &QLineEdit::textChanged, this, &CFindDlg::ShowMatches);
-    connect(name_, &QLineEdit::returnPressed, this, [this] { Take(list_->currentRow() >= 0 ? list_->currentRow() : 0); });
+    connect(name_, &QLineEdit::returnPressed, this,
+            [this] { Take(list_->currentRow() >= 0 ? list_->currentRow() : 0); });
     connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Take(list_->row(item)); });
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Take(list_->row(item)); });
     auto* layout = new QVBoxLayout(this);

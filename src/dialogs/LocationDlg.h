@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/PlaceTable.h"
 #include "platform/WorldCities.h"
+#include "settings/PlaceTable.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -22,10 +22,10 @@ struct OptionControl {
     QString text; // the check box's text or the label in front of the edit field
     Kind kind;
     int low = 0, high = 1; // an edit field's range
-    bool disabled = false;  // shown, not changeable
+    bool disabled = false; // shown, not changeable
     std::function<int(const ViewSettings&)> get;
     std::function<void(ViewSettings&, int)> set;
-    QString after;        // an edit field's label after it
+    QString after; // an edit field's label after it
     bool heading = false; // the edit field stands in a row of its own under its label
 };
 

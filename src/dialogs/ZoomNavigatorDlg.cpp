@@ -3,8 +3,8 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -138,8 +138,8 @@ CZoomNavigatorDlg::CZoomNavigatorDlg(QWidget* view)
     });
     connect(turn_, &QAbstractSlider::actionTriggered, this, &CZoomNavigatorDlg::OnTurn);
     connect(tilt_, &QAbstractSlider::actionTriggered, this, &CZoomNavigatorDlg::OnTilt);
-    for (QSpinBox* field : {static_cast<QSpinBox*>(azimuth_), static_cast<QSpinBox*>(altitude_),
-                            static_cast<QSpinBox*>(zoom_)})
+    for (QSpinBox* field :
+         {static_cast<QSpinBox*>(azimuth_), static_cast<QSpinBox*>(altitude_), static_cast<QSpinBox*>(zoom_)})
         field->installEventFilter(this);
     installEventFilter(this);
     SetValues(values_);

@@ -11,10 +11,7 @@ namespace {
 const QString kCatalogue = QStringLiteral("nokra.dat");
 }
 
-QString UserDataFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/nokra/";
-}
+QString UserDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/nokra/"; }
 
 QString InstalledDataFolder()
 {

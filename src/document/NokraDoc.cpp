@@ -25,10 +25,7 @@ constexpr std::int32_t kTapFileHeader = 1000;
 
 } // namespace
 
-CNokraDoc::CNokraDoc(Profile& profile, DocumentPrompts& prompts)
-    : profile_(profile), prompts_(prompts)
-{
-}
+CNokraDoc::CNokraDoc(Profile& profile, DocumentPrompts& prompts) : profile_(profile), prompts_(prompts) {}
 
 CNokraDoc::~CNokraDoc() = default;
 
@@ -220,8 +217,8 @@ void CNokraDoc::AddUserTap(std::unique_ptr<CSkyObject> record)
 
 void CNokraDoc::RemoveUserTap(const CSkyObject* record)
 {
-    const auto found = std::find_if(m_userTaps.begin(), m_userTaps.end(),
-                                    [record](const auto& tap) { return tap.get() == record; });
+    const auto found =
+        std::find_if(m_userTaps.begin(), m_userTaps.end(), [record](const auto& tap) { return tap.get() == record; });
     if (found != m_userTaps.end())
         m_userTaps.erase(found);
 }

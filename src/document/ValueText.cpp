@@ -12,8 +12,7 @@ std::optional<astro::DateTime> ParseDateTime(const QString& text, bool withTime,
     const QRegularExpressionMatch match = (withTime ? dateTimePattern : datePattern).match(text);
     if (!match.hasMatch()) {
         error = QString("malformed %1: %2 (expected %3)")
-                    .arg(withTime ? "date and time" : "date", text,
-                         withTime ? "YYYY-MM-DDTHH:MM:SS" : "YYYY-MM-DD");
+                    .arg(withTime ? "date and time" : "date", text, withTime ? "YYYY-MM-DDTHH:MM:SS" : "YYYY-MM-DD");
         return std::nullopt;
     }
     const int year = match.captured(1).toInt();

@@ -1,7 +1,11 @@
 #include "frame/MainFrame.h"
 
-#include "commands/CommandIds.h"
 #include "catalogue/SkyObject.h"
+#include "commands/BarTables.h"
+#include "commands/CommandIds.h"
+#include "commands/CommandTable.h"
+#include "commands/KeyboardCommands.h"
+#include "commands/ViewPort.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/ColourSelectDlg.h"
 #include "dialogs/ConstSelectDlg.h"
@@ -11,10 +15,6 @@
 #include "dialogs/OptionPages.h"
 #include "dialogs/TodayDlg.h"
 #include "document/DocumentPrompts.h"
-#include "commands/BarTables.h"
-#include "commands/CommandTable.h"
-#include "commands/KeyboardCommands.h"
-#include "commands/ViewPort.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
 #include "platform/UiLanguage.h"
@@ -308,7 +308,8 @@ void CMainFrame::PopupActionKeyMenu()
     // "Zoom navigator" is offered only while the navigator exists and a tap
     // has hidden it.
     if (!view_ || !view_->NavigatorHidden())
-        entries.erase(std::remove_if(entries.begin(), entries.end(), [](const MenuEntry& e) { return e.id == CommandId::ZoomNavigator; }),
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [](const MenuEntry& e) { return e.id == CommandId::ZoomNavigator; }),
                       entries.end());
     QWidget* anchor = view_ ? view_->Widget() : static_cast<QWidget*>(this);
     OpenPopup(BuildMenu(QStringLiteral("action-key"), entries, false, this), anchor->mapToGlobal(QPoint(22, 22)));
@@ -316,7 +317,8 @@ void CMainFrame::PopupActionKeyMenu()
 
 bool CMainFrame::AskDateTime(DateTimeFields& fields)
 {
-    CDateTimeDlg dialog(fields, [this] { return Now(); }, this);
+    CDateTimeDlg dialog(
+        fields, [this] { return Now(); }, this);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     fields = dialog.Result();
@@ -401,10 +403,7 @@ void CMainFrame::Inform(const QString& text) { prompts_.Inform(text); }
 void CMainFrame::Tell(const QString& text) { prompts_.Tell(text); }
 void CMainFrame::Error(const QString& text) { prompts_.Stop(text); }
 bool CMainFrame::FileExists(const QString& path) const { return !path.isEmpty() && QFile::exists(path); }
-ClockTime CMainFrame::Now() const
-{
-    return PlaceNow(clock_, View().settings);
-}
+ClockTime CMainFrame::Now() const { return PlaceNow(clock_, View().settings); }
 
 void CMainFrame::Exit() { close(); }
 

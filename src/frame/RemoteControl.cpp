@@ -1,11 +1,11 @@
 #include "frame/RemoteControl.h"
 
-#include "commands/CommandIds.h"
-#include "document/ValueText.h"
 #include "commands/CommandBarState.h"
+#include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
-#include "frame/MainFrame.h"
 #include "commands/ViewPort.h"
+#include "document/ValueText.h"
+#include "frame/MainFrame.h"
 #include "platform/SafeWrite.h"
 #include "platform/UiLanguage.h"
 #include "render/ViewState.h"
@@ -36,10 +36,7 @@ QString LocalText(const astro::DateTime& t)
 
 } // namespace
 
-CRemoteControl::CRemoteControl(CMainFrame& frame)
-    : QObject(&frame), frame_(frame)
-{
-}
+CRemoteControl::CRemoteControl(CMainFrame& frame) : QObject(&frame), frame_(frame) {}
 
 bool CRemoteControl::Publish()
 {

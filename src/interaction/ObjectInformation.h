@@ -21,10 +21,10 @@ inline constexpr int ShowText = 3;
 // What the information display of a tapped object drew and what it leaves
 // for the view to do.
 struct ObjectInformation {
-    QStringList lines;           // the text shown next to the object
-    int userTapAction = -1;      // a user tap's action, -1 for other records
-    QString userTapText;         // a user tap's text (a path or free text)
-    QString pendingPicturePath;  // a deep-sky picture to show a moment later
+    QStringList lines; // the text shown next to the object
+    int userTapAction = -1; // a user tap's action, -1 for other records
+    QString userTapText; // a user tap's text (a path or free text)
+    QString pendingPicturePath; // a deep-sky picture to show a moment later
 };
 
 // Draws what is known of a tapped record next to its drawn point at: for a

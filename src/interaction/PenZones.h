@@ -7,7 +7,7 @@ namespace nokra {
 // What a pen-up on empty sky asks for.
 enum class PenZoneResult {
     Nothing,
-    Redraw,         // the view was turned or tilted
+    Redraw, // the view was turned or tilted
     DateTimeDialog, // the bottom-right corner was tapped
 };
 

@@ -34,7 +34,8 @@ Sky SkyAt(const ViewState& view)
 // Whole degrees above the horizon when listed (more than 5), else none.
 std::optional<int> ListedAltitude(const Sky& sky, const CSkyObject& record)
 {
-    const double s = sky.sinLat * std::sin(record.m_dec) + sky.cosLat * std::cos(record.m_dec) * std::cos(sky.theta - record.m_ra);
+    const double s =
+        sky.sinLat * std::sin(record.m_dec) + sky.cosLat * std::cos(record.m_dec) * std::cos(sky.theta - record.m_ra);
     if (!(s >= 0))
         return std::nullopt;
     const int altitude = static_cast<int>(std::asin(std::min(s, 1.0)) * 180 / astro::kPi);
@@ -148,8 +149,8 @@ void TurnZoomViewTo(ViewState& view, const CSkyObject& record)
     }
     const astro::SiderealState sky = astro::SiderealStateAt(UniversalTimeOf(s, view.m_dateTime), s.m_longDeg,
                                                             s.m_longMin, s.m_latDeg, s.m_latMin, s.m_halfOffset);
-    const astro::Horizontal place = astro::EquatorialToHorizontal(record.m_ra, record.m_dec, sky.latitude,
-                                                                  sky.siderealTime);
+    const astro::Horizontal place =
+        astro::EquatorialToHorizontal(record.m_ra, record.m_dec, sky.latitude, sky.siderealTime);
     const int azimuth = static_cast<int>(place.azimuth * 180 / astro::kPi);
     const int altitude = static_cast<int>(place.altitude * 180 / astro::kPi);
     int angle = azimuth + 90;

@@ -86,20 +86,22 @@ void DrawEquatorGrid(FrameContext& ctx)
     UseSlot(ctx, Slot::EquatorGrid);
     GridPen pen{ctx, v.m_clientRect, v.settings.m_screenMode != ScreenMode::AllSky};
     const auto project = [&](double raDeg, double decDeg) {
-        const astro::Horizontal h = astro::EquatorialToHorizontal(Rad(raDeg), Rad(decDeg), v.m_latitude, v.m_siderealTime);
+        const astro::Horizontal h =
+            astro::EquatorialToHorizontal(Rad(raDeg), Rad(decDeg), v.m_latitude, v.m_siderealTime);
         return ProjectHorizontal(v, h.azimuth, h.altitude, true);
     };
     for (int dec = -80; dec <= 80; dec += 10)
         pen.Line(37, [&](int i) { return project(10.0 * i, dec); });
     const bool chart = v.settings.m_screenMode == ScreenMode::AllSky;
     for (int ra = 0; ra <= 360; ra += 15)
-        pen.Line(17, [&](int i) { return project(ra, -80.0 + 10 * i); },
-                 [&](int i, const ScreenPoint& p, bool) {
-                     const int dec = -80 + 10 * i;
-                     if (ra == 360 || !pen.Inside(p) || (chart && (ra % 30 != 0 || dec % 30 != 0)))
-                         return;
-                     pen.Label(p, GridLabel(ra / 15, dec));
-                 });
+        pen.Line(
+            17, [&](int i) { return project(ra, -80.0 + 10 * i); },
+            [&](int i, const ScreenPoint& p, bool) {
+                const int dec = -80 + 10 * i;
+                if (ra == 360 || !pen.Inside(p) || (chart && (ra % 30 != 0 || dec % 30 != 0)))
+                    return;
+                pen.Label(p, GridLabel(ra / 15, dec));
+            });
 }
 
 void DrawEclipticGrid(FrameContext& ctx)
@@ -121,12 +123,13 @@ void DrawEclipticGrid(FrameContext& ctx)
         pen.Line(37, [&](int i) { return project(10.0 * i, beta); });
     const bool chart = v.settings.m_screenMode == ScreenMode::AllSky;
     for (int lambda = 0; lambda <= 360; lambda += 15)
-        pen.Line(7, [&](int i) { return project(lambda, -30.0 + 10 * i); },
-                 [&](int i, const ScreenPoint& p, bool) {
-                     if (lambda == 360 || !pen.Inside(p) || (chart && lambda % 30 != 0))
-                         return;
-                     pen.Label(p, GridLabel(lambda / 15, -30 + 10 * i));
-                 });
+        pen.Line(
+            7, [&](int i) { return project(lambda, -30.0 + 10 * i); },
+            [&](int i, const ScreenPoint& p, bool) {
+                if (lambda == 360 || !pen.Inside(p) || (chart && lambda % 30 != 0))
+                    return;
+                pen.Label(p, GridLabel(lambda / 15, -30 + 10 * i));
+            });
 }
 
 void DrawGroundScale(FrameContext& ctx)
@@ -143,11 +146,12 @@ void DrawGroundScale(FrameContext& ctx)
     for (int altitude = 0; altitude <= 80; altitude += 10)
         pen.Line(37, [&](int i) { return project(10.0 * i, altitude); });
     for (int scale = 0; scale <= 360; scale += 10)
-        pen.Line(5, [&](int i) { return project(scale, 20.0 * i); },
-                 [&](int i, const ScreenPoint& p, bool drawn) {
-                     if (drawn && scale % 30 == 0 && scale != 360)
-                         pen.Label(p, QCoreApplication::translate("Grids", "%1ﾟ %2ﾟ").arg(scale).arg(20 * i));
-                 });
+        pen.Line(
+            5, [&](int i) { return project(scale, 20.0 * i); },
+            [&](int i, const ScreenPoint& p, bool drawn) {
+                if (drawn && scale % 30 == 0 && scale != 360)
+                    pen.Label(p, QCoreApplication::translate("Grids", "%1ﾟ %2ﾟ").arg(scale).arg(20 * i));
+            });
 }
 
 } // namespace nokra

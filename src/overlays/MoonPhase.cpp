@@ -41,8 +41,7 @@ void AppendEllipseArc(std::vector<Point>& points, Point centre, int r, double fr
     append(to);
 }
 
-void DrawMoonPhase(Surface& dc, int x, int y, int size, double age, double angle, Colour colour,
-                   const QImage* picture)
+void DrawMoonPhase(Surface& dc, int x, int y, int size, double age, double angle, Colour colour, const QImage* picture)
 {
     const int r = size / 2;
     Colour lit = colour;

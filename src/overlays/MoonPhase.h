@@ -18,8 +18,7 @@ void AppendEllipseArc(std::vector<Point>& points, Point centre, int r, double fr
 // A lit disc of radius size / 2 at (x, y), or the picture copied to
 // (11, 11)-(31, 31), with its dark part for the Moon's age (days) covered in
 // black; angle (radians) turns the phase. A colour of 0 draws black on white.
-void DrawMoonPhase(Surface& dc, int x, int y, int size, double age, double angle, Colour colour,
-                   const QImage* picture);
+void DrawMoonPhase(Surface& dc, int x, int y, int size, double age, double angle, Colour colour, const QImage* picture);
 
 // The built-in 20 x 20 Moon picture.
 QImage MoonPicture();

@@ -20,8 +20,8 @@ struct Body {
     int entry;
     double mag;
     const char* designation; // as stored, and as the information shows it
-    char letter;             // spectral letter: the plotter's colour
-    const char* label;       // in name mode
+    char letter; // spectral letter: the plotter's colour
+    const char* label; // in name mode
 };
 
 constexpr Body kSun{8, -6.0, QT_TRANSLATE_NOOP("Planet", "Sun"), ' ', "Sun"};

@@ -199,8 +199,7 @@ void DirectionLabels(FrameContext& ctx)
                                             "N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE"};
     const int step = v.m_clientRect.Width() >= 301 ? 2 : 1;
     for (int i = 0; i < 16; i += step) {
-        const ScreenPoint p =
-            ProjectHorizontal(v, astro::Rad(180.0 + 22.5 * i), astro::Rad(labelAltitude), false);
+        const ScreenPoint p = ProjectHorizontal(v, astro::Rad(180.0 + 22.5 * i), astro::Rad(labelAltitude), false);
         if (!p.visible)
             continue;
         const QString name = QString::fromLatin1(kPoints[i]);

@@ -6,28 +6,28 @@
 // frame's context; layers of features still to come are empty.
 namespace nokra::layers {
 
-void SiderealTime(FrameContext& ctx);       // sidereal time, latitude and offset of the frame
-void ResetDrawnObjects(FrameContext& ctx);  // transparent text, empty drawn-object list
-void NavigatorAngles(FrameContext& ctx);    // direction, offset, height and zoom from the zoom navigator
-void CharacterCell(FrameContext& ctx);      // extent of "あ"
-void LatitudeTrig(FrameContext& ctx);       // sine and cosine of the latitude
-void SkyState(FrameContext& ctx);           // night, twilight or day from the Sun's altitude
-void SkyColour(FrameContext& ctx);          // sky brush and text pen
-void PlanetScreen(FrameContext& ctx);       // the heliocentric planet screen ends the frame
-void Background(FrameContext& ctx);         // sky disc or square, graded skies, polar chart
-void FixedOverlays(FrameContext& ctx);      // Milky Way, ground scale, equator, ecliptic
-void DirectionLabels(FrameContext& ctx);    // compass letters, height label, compass points
-void ObjectTextColours(FrameContext& ctx);  // text colours of the object layers
-void Constellations(FrameContext& ctx);     // names, lines and figures
-void Catalogue(FrameContext& ctx);          // stars and deep-sky objects
-void DeepSky(FrameContext& ctx);            // the deep catalogue in the zoom view
-void UserTaps(FrameContext& ctx);           // the user's registered positions
-void UserMarks(FrameContext& ctx);          // the marks 1, 2, 3
-void AddIns(FrameContext& ctx);             // add-in files
-void ObservationTexts(FrameContext& ctx);   // place, date and time
-void PoleMark(FrameContext& ctx);           // the celestial pole
-void SolarSystem(FrameContext& ctx);        // Sun, Moon and planets
-void ClearScratch(FrameContext& ctx);       // scratch slot of the object flags
+void SiderealTime(FrameContext& ctx); // sidereal time, latitude and offset of the frame
+void ResetDrawnObjects(FrameContext& ctx); // transparent text, empty drawn-object list
+void NavigatorAngles(FrameContext& ctx); // direction, offset, height and zoom from the zoom navigator
+void CharacterCell(FrameContext& ctx); // extent of "あ"
+void LatitudeTrig(FrameContext& ctx); // sine and cosine of the latitude
+void SkyState(FrameContext& ctx); // night, twilight or day from the Sun's altitude
+void SkyColour(FrameContext& ctx); // sky brush and text pen
+void PlanetScreen(FrameContext& ctx); // the heliocentric planet screen ends the frame
+void Background(FrameContext& ctx); // sky disc or square, graded skies, polar chart
+void FixedOverlays(FrameContext& ctx); // Milky Way, ground scale, equator, ecliptic
+void DirectionLabels(FrameContext& ctx); // compass letters, height label, compass points
+void ObjectTextColours(FrameContext& ctx); // text colours of the object layers
+void Constellations(FrameContext& ctx); // names, lines and figures
+void Catalogue(FrameContext& ctx); // stars and deep-sky objects
+void DeepSky(FrameContext& ctx); // the deep catalogue in the zoom view
+void UserTaps(FrameContext& ctx); // the user's registered positions
+void UserMarks(FrameContext& ctx); // the marks 1, 2, 3
+void AddIns(FrameContext& ctx); // add-in files
+void ObservationTexts(FrameContext& ctx); // place, date and time
+void PoleMark(FrameContext& ctx); // the celestial pole
+void SolarSystem(FrameContext& ctx); // Sun, Moon and planets
+void ClearScratch(FrameContext& ctx); // scratch slot of the object flags
 
 // Drawn by the frame before the pipeline in the chart, polar and planet
 // screens: the Moon-phase icon in the top-left corner.

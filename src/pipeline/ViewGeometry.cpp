@@ -45,8 +45,8 @@ void PrepareRefresh(ViewState& view)
     } else if (!zoomMode) {
         view.navigator.reset();
     }
-    view.m_horizontalProjection = s.m_screenMode != ScreenMode::AllSky && !view.navigator && s.m_viewHeight < 1
-                                  && s.m_horizontalMode != 0;
+    view.m_horizontalProjection =
+        s.m_screenMode != ScreenMode::AllSky && !view.navigator && s.m_viewHeight < 1 && s.m_horizontalMode != 0;
     const double centre = astro::Rad(s.m_halfOffset) + (s.m_direction - 1) * astro::kPi / 2;
     view.m_azimuthFrom = AzimuthWindowEdge(centre - kAzimuthWindowHalfWidth);
     view.m_azimuthTo = AzimuthWindowEdge(centre + kAzimuthWindowHalfWidth);

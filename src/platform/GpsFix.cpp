@@ -29,8 +29,8 @@ GpsFix ReadGpsFix(const QString& host, int port, int timeoutMs)
             return fix;
         }
         heard = true;
-        if ((data.set & LATLON_SET) != 0 && data.fix.mode >= MODE_2D && std::isfinite(data.fix.latitude) &&
-            std::isfinite(data.fix.longitude)) {
+        if ((data.set & LATLON_SET) != 0 && data.fix.mode >= MODE_2D && std::isfinite(data.fix.latitude)
+            && std::isfinite(data.fix.longitude)) {
             fix.ok = true;
             fix.latitude = data.fix.latitude;
             fix.longitude = data.fix.longitude;

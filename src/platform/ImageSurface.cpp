@@ -16,8 +16,7 @@ constexpr int kDefaultFontTenths = 75;
 
 } // namespace
 
-ImageSurface::ImageSurface(QImage& image)
-    : image_(image)
+ImageSurface::ImageSurface(QImage& image) : image_(image)
 {
     if (image_.format() != QImage::Format_RGB32 && image_.format() != QImage::Format_ARGB32)
         image_ = image_.convertToFormat(QImage::Format_RGB32);
@@ -344,10 +343,12 @@ QPolygonF ClipPolygon(const QPolygonF& polygon, const QRectF& box)
         }
     };
     const auto atX = [](double x) {
-        return [x](QPointF a, QPointF b) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
+        return
+            [x](QPointF a, QPointF b) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
     };
     const auto atY = [](double y) {
-        return [y](QPointF a, QPointF b) { return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y); };
+        return
+            [y](QPointF a, QPointF b) { return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y); };
     };
     clipSide([&](QPointF p) { return p.x() >= box.left(); }, atX(box.left()));
     clipSide([&](QPointF p) { return p.x() <= box.right(); }, atX(box.right()));

@@ -59,7 +59,7 @@ private:
     class EllipseRows {
     public:
         EllipseRows(int left, int top, int right, int bottom);
-        Span At(int y) const;                 // a row inside the box
+        Span At(int y) const; // a row inside the box
         std::optional<Span> Row(int y) const; // none outside the box
 
     private:
@@ -90,7 +90,7 @@ private:
     Colour textColour_ = 0;
     QFont font_;
     std::optional<QFontMetrics> metrics_; // of font_, set with it
-    double textScale_ = 1.0;              // see SetTextScale
+    double textScale_ = 1.0; // see SetTextScale
 };
 
 } // namespace nokra

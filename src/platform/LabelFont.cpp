@@ -25,9 +25,9 @@ QFont LabelFont(int tenthsOfPoint)
 {
     static std::once_flag substituted;
     std::call_once(substituted, [] {
-        QFont::insertSubstitutions(QString::fromUtf8(kLabelFaceName),
-                                   QStringList{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
-                                    QStringLiteral("IPAGothic")});
+        QFont::insertSubstitutions(
+            QString::fromUtf8(kLabelFaceName),
+            QStringList{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic")});
     });
     QFont font(QString::fromUtf8(kLabelFaceName));
     font.setPixelSize(qMax(1, LabelPixelSize(tenthsOfPoint)));

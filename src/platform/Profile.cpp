@@ -14,15 +14,14 @@ QString Profile::UserProfilePath(const QString& company, const QString& applicat
     return folder + '/' + company + '/' + application + ".ini";
 }
 
-Profile::Profile(const QString& iniPath)
-    : settings_(iniPath, QSettings::IniFormat)
+Profile::Profile(const QString& iniPath) : settings_(iniPath, QSettings::IniFormat)
 {
     for (const QString& address : settings_.allKeys()) {
         const QVariant value = settings_.value(address);
         // An INI value with unquoted commas comes back as a list; the profile
         // only knows single texts.
-        values_.insert(address, value.typeId() == QMetaType::QStringList ? value.toStringList().join(',')
-                                                                        : value.toString());
+        values_.insert(address,
+                       value.typeId() == QMetaType::QStringList ? value.toStringList().join(',') : value.toString());
     }
 }
 

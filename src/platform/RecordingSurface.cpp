@@ -50,10 +50,7 @@ void RecordingSurface::SetBrush(BrushStyle style, Colour colour)
     Log(std::string("SetBrush ") + (style == BrushStyle::Null ? "null" : "solid") + " " + ColourText(colour));
 }
 
-void RecordingSurface::SetPenWidth(int width)
-{
-    Log("SetPenWidth " + std::to_string(width));
-}
+void RecordingSurface::SetPenWidth(int width) { Log("SetPenWidth " + std::to_string(width)); }
 
 void RecordingSurface::SetRasterOp(RasterOp op)
 {

@@ -51,8 +51,8 @@ bool SingleInstance::Acquire()
         // The process number is for people reading the file; the lock itself
         // is what counts.
         const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
-        if (::ftruncate(fd, 0) == 0)
-            [[maybe_unused]] const auto written = ::write(fd, pid.constData(), static_cast<size_t>(pid.size()));
+        if (::ftruncate(fd, 0) == 0) [[maybe_unused]]
+            const auto written = ::write(fd, pid.constData(), static_cast<size_t>(pid.size()));
         server_ = std::make_unique<QLocalServer>();
         server_->setSocketOptions(QLocalServer::UserAccessOption);
         QLocalServer::removeServer(socketPath_);

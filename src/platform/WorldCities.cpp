@@ -60,8 +60,8 @@ std::optional<WorldCity> ZoneTablePlace(const QString& zone, const QString& tabl
         if (!m.hasMatch())
             return std::nullopt;
         const auto angle = [&](int sign, int degrees) {
-            const double value = m.captured(degrees).toDouble() + m.captured(degrees + 1).toDouble() / 60.0 +
-                                 m.captured(degrees + 2).toDouble() / 3600.0;
+            const double value = m.captured(degrees).toDouble() + m.captured(degrees + 1).toDouble() / 60.0
+                                 + m.captured(degrees + 2).toDouble() / 3600.0;
             return m.captured(sign) == "-" ? -value : value;
         };
         WorldCity city;

@@ -20,13 +20,13 @@ struct FrameContext {
     DrawnObjectList& drawn;
     ConstellationFiles* constellationFiles = nullptr; // none: no lines or figures
 
-    astro::DateTime utc{};  // the displayed instant in universal time
-    TextSize cell{};        // extent of "あ", the reference character cell
+    astro::DateTime utc{}; // the displayed instant in universal time
+    TextSize cell{}; // extent of "あ", the reference character cell
     double sinLat = 0;
     double cosLat = 1;
-    Colour skyColour = 0;   // the sky fill of this frame
+    Colour skyColour = 0; // the sky fill of this frame
     astro::Equatorial sun{}; // the Sun's place at the frame's instant
-    bool stop = false;      // a layer ended the frame (the planet screen)
+    bool stop = false; // a layer ended the frame (the planet screen)
 };
 
 } // namespace nokra

@@ -42,10 +42,7 @@ ViewParameters GetViewParameters(const ViewState& view)
     }
 }
 
-bool IsDeepZoom(const ViewState& view)
-{
-    return view.navigator && view.navigator->zoom >= view.settings.m_zoomUpTo;
-}
+bool IsDeepZoom(const ViewState& view) { return view.navigator && view.navigator->zoom >= view.settings.m_zoomUpTo; }
 
 ScreenPoint ProjectHorizontal(const ViewState& view, double az, double alt, bool useWindow)
 {
@@ -60,8 +57,8 @@ ScreenPoint ProjectHorizontal(const ViewState& view, double az, double alt, bool
         // (pi/2 - alt) / pi first: the horizon then lies exactly on the
         // chart's rim (radius D/2), where multiplying by D first falls a
         // hair short and truncates a pixel inward.
-        const double radius = s.m_screenMode == ScreenMode::AllSky ? (kPi / 2 - alt) / kPi * d
-                                                                   : (kPi / 2 - alt) / kPi * 2 * d;
+        const double radius =
+            s.m_screenMode == ScreenMode::AllSky ? (kPi / 2 - alt) / kPi * d : (kPi / 2 - alt) / kPi * 2 * d;
         const double theta = (s.m_direction + 1) * kPi / 2 - az + view.m_halfOffsetRad;
         p.x = Trunc(std::sin(theta) * radius) + w2;
         p.y = r - Trunc(std::cos(theta) * radius);
@@ -149,7 +146,8 @@ ScreenPoint ProjectObject(const ViewState& view, int index, const CSkyObject& re
     if (PassesFilters(view, index, record))
         return ProjectPlace(view, record.m_ra, record.m_dec, sinLat, cosLat, sinAlt);
     if (sinAlt)
-        *sinAlt = sinLat * std::sin(record.m_dec) + cosLat * std::cos(record.m_dec) * std::cos(view.m_siderealTime - record.m_ra);
+        *sinAlt = sinLat * std::sin(record.m_dec)
+                  + cosLat * std::cos(record.m_dec) * std::cos(view.m_siderealTime - record.m_ra);
     return {};
 }
 
@@ -305,8 +303,7 @@ ScreenPoint DrawSkyPolyline(Surface& dc, const ViewState& view, int count, const
     ScreenPoint previous;
     ScreenPoint last;
     for (int i = 0; i < count; ++i) {
-        const astro::Horizontal h =
-            astro::EquatorialToHorizontal(ra[i], dec[i], view.m_latitude, view.m_siderealTime);
+        const astro::Horizontal h = astro::EquatorialToHorizontal(ra[i], dec[i], view.m_latitude, view.m_siderealTime);
         const ScreenPoint point = ProjectHorizontal(view, h.azimuth, h.altitude, view.m_horizontalProjection);
         last = point;
         if (IsRejected(point)) {

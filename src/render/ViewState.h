@@ -3,8 +3,8 @@
 #include "astro/DateTime.h"
 #include "settings/ViewSettings.h"
 
-#include <algorithm>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -48,7 +48,7 @@ struct ZoomNavigatorState {
     static constexpr int kMaxAltitude = 84;
 
     int azimuthFromSouth = 0; // degrees, 0..359
-    int height = 45;          // altitude of the view centre, degrees
+    int height = 45; // altitude of the view centre, degrees
     int zoom = 50;
 
     // The step of turning and tilting for the current zoom.
@@ -91,7 +91,7 @@ struct ViewState {
     int m_skyState = 0; // 0 night, 1 twilight, 2 day
 
     astro::DateTime m_dateTime; // the displayed instant, local time
-    double m_siderealTime = 0;  // set at the start of each frame
+    double m_siderealTime = 0; // set at the start of each frame
     double m_latitude = 0;
     double m_halfOffsetRad = 0;
 
@@ -100,7 +100,7 @@ struct ViewState {
     // entries match nothing.
     std::array<std::array<char, 4>, 100> m_selectedConsts{};
     bool m_overWrite = false;
-    bool m_animating = false;       // the displayed instant steps every frame
+    bool m_animating = false; // the displayed instant steps every frame
     bool m_animStepPending = false;
     std::optional<ZoomNavigatorState> navigator;
 

@@ -9,6 +9,7 @@ struct ColourSlot {
 };
 
 // Slots 0..31; 32..47 are black and unnamed.
+// clang-format off
 constexpr ColourSlot kNamedSlots[32] = {
     {"Pict", Rgb(0, 64, 0)}, // 0: constellation figures
     {"Messier", Rgb(0, 255, 0)}, // 1: Messier objects and their labels
@@ -43,13 +44,11 @@ constexpr ColourSlot kNamedSlots[32] = {
     {"milkey way p92", Rgb(32, 32, 32)}, // 30: Milky Way
     {"NGC,IC", Rgb(0, 0, 0)}, // 31: NGC and IC objects
 };
+// clang-format on
 
 } // namespace
 
-Colour BuiltInColour(int slot)
-{
-    return slot >= 0 && slot < 32 ? kNamedSlots[slot].builtIn : Rgb(0, 0, 0);
-}
+Colour BuiltInColour(int slot) { return slot >= 0 && slot < 32 ? kNamedSlots[slot].builtIn : Rgb(0, 0, 0); }
 
 QString ColourItemText(int slot)
 {

@@ -20,8 +20,7 @@ std::pair<int, int> DegMin(double degrees)
 
 std::optional<QString> StoreFirstPlace(Profile& profile, const QString& systemZone)
 {
-    if (!IsKnownZone(systemZone) || systemZone == "UTC" || systemZone.startsWith("Etc/") ||
-        systemZone == "Asia/Tokyo")
+    if (!IsKnownZone(systemZone) || systemZone == "UTC" || systemZone.startsWith("Etc/") || systemZone == "Asia/Tokyo")
         return std::nullopt;
     std::optional<WorldCity> city = LargestCityOfZone(systemZone);
     if (!city)

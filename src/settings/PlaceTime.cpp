@@ -89,8 +89,8 @@ ClockTime PlaceNow(const Clock& clock, const ViewSettings& settings)
 
 astro::TodayPlace TodayPlaceOf(const ViewSettings& settings)
 {
-    astro::TodayPlace place{settings.m_timeZone, settings.m_longDeg, settings.m_longMin, settings.m_latDeg,
-                            settings.m_latMin, {}, {}};
+    astro::TodayPlace place{
+        settings.m_timeZone, settings.m_longDeg, settings.m_longMin, settings.m_latDeg, settings.m_latMin, {}, {}};
     if (IsKnownZone(settings.m_zone)) {
         place.toUniversal = [settings](const astro::DateTime& local) { return UniversalTimeOf(settings, local); };
         place.toLocal = [settings](const astro::DateTime& utc) { return LocalTimeOf(settings, utc); };

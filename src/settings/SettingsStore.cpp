@@ -78,6 +78,7 @@ bool IntSettingAllowed(const SettingEntry& e, int value)
 
 const std::vector<SettingEntry>& SettingsTable()
 {
+    // clang-format off
     static const std::vector<SettingEntry> kTable = {
     {"ZOOMINVIEW", "THISPOINT", SettingKind::Int, 500, nullptr, &ViewSettings::m_zoomThisPoint, true, false, 30, 900},
     {"ZOOMINVIEW", "MAG", SettingKind::Int, 6, nullptr, &ViewSettings::m_zoomMag, true, false, 1, 7},
@@ -170,6 +171,7 @@ const std::vector<SettingEntry>& SettingsTable()
     {"SETTING", "SHOW_POLER", SettingKind::Flag, 0, nullptr, &ViewSettings::m_showPolar, true, false},
     {"MACHINE", "CURSORKEY", SettingKind::Flag, 0, nullptr, &ViewSettings::m_cursorKey, true, false},
     };
+    // clang-format on
     return kTable;
 }
 
@@ -210,10 +212,7 @@ void SaveViewSettings(Profile& profile, const ViewSettings& settings)
     profile.WriteProfileInt("SETTING", "SELECT", settings.m_selectedConstOnly ? 1 : 0);
 }
 
-void ReloadColours(const Profile& profile, ViewSettings& settings)
-{
-    ReadEntry(profile, ColourTableEntry(), settings);
-}
+void ReloadColours(const Profile& profile, ViewSettings& settings) { ReadEntry(profile, ColourTableEntry(), settings); }
 
 void ResetColours(Profile& profile, ViewSettings& settings)
 {

@@ -105,7 +105,7 @@ struct ViewSettings {
 
     // Written by SaveSettings() but never read back: they start like this in
     // every run.
-    int m_fullScreen = 0;            // OPTION3/FULL_SCREEN
+    int m_fullScreen = 0; // OPTION3/FULL_SCREEN
     bool m_selectedConstOnly = false; // SETTING/SELECT
 };
 

@@ -83,8 +83,8 @@ private:
         if (name == "DRIVER_INFO")
             if (auto* texts = property.getText())
                 if (auto* kinds = texts->findWidgetByName("DRIVER_INTERFACE"))
-                    if ((QString::fromUtf8(kinds->getText()).toInt() & INDI::BaseDevice::TELESCOPE_INTERFACE) != 0 &&
-                        !live_.telescopes.contains(QString::fromStdString(device)))
+                    if ((QString::fromUtf8(kinds->getText()).toInt() & INDI::BaseDevice::TELESCOPE_INTERFACE) != 0
+                        && !live_.telescopes.contains(QString::fromStdString(device)))
                         live_.telescopes << QString::fromStdString(device);
         if (device == device_) {
             live_.states[name] = property.getState();
@@ -111,7 +111,8 @@ private:
     // Called with the lock held.
     void Post()
     {
-        QMetaObject::invokeMethod(receiver_, [adopt = adopt_, copy = live_] { adopt(copy); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            receiver_, [adopt = adopt_, copy = live_] { adopt(copy); }, Qt::QueuedConnection);
     }
 
     QObject* receiver_;
@@ -129,10 +130,7 @@ IndiMount::IndiMount(TelescopeHost& host, Limits limits)
     m_kind = MountKind::Indi;
 }
 
-IndiMount::~IndiMount()
-{
-    Disconnect();
-}
+IndiMount::~IndiMount() { Disconnect(); }
 
 bool IndiMount::WaitFor(const std::function<bool()>& condition, int milliseconds)
 {
@@ -223,10 +221,7 @@ void IndiMount::Disconnect()
     m_status = LinkStatus::NotConnected;
 }
 
-bool IndiMount::IsConnected() const
-{
-    return client_ && seen_.serverUp && seen_.connected;
-}
+bool IndiMount::IsConnected() const { return client_ && seen_.serverUp && seen_.connected; }
 
 bool IndiMount::Usable(bool showErrors)
 {
@@ -368,14 +363,14 @@ bool IndiMount::GotoTarget()
     const auto state = [this] { return seen_.states[kCoordinates]; };
     const auto warned = [&] {
         const QString message = QString::fromStdString(seen_.lastMessage);
-        return seen_.messages > messagesBefore &&
-               (message.contains(QLatin1String("[WARNING]")) || message.contains(QLatin1String("[ERROR]")));
+        return seen_.messages > messagesBefore
+               && (message.contains(QLatin1String("[WARNING]")) || message.contains(QLatin1String("[ERROR]")));
     };
     const bool answered = WaitFor(
         [&] {
-            return !IsConnected() ||
-                   (Updates(kCoordinates) > before &&
-                    (state() == IPS_BUSY || state() == IPS_ALERT || (state() == IPS_IDLE && warned())));
+            return !IsConnected()
+                   || (Updates(kCoordinates) > before
+                       && (state() == IPS_BUSY || state() == IPS_ALERT || (state() == IPS_IDLE && warned())));
         },
         limits_.answerMs);
     if (!IsConnected())
@@ -403,7 +398,7 @@ bool IndiMount::Move(char direction, int milliseconds)
         return false;
     const bool northSouth = direction == 'n' || direction == 's';
     const char* property = northSouth ? kMotionNs : kMotionWe;
-    const char* element = direction == 'n' ? "MOTION_NORTH"
+    const char* element = direction == 'n'   ? "MOTION_NORTH"
                           : direction == 's' ? "MOTION_SOUTH"
                           : direction == 'e' ? "MOTION_EAST"
                                              : "MOTION_WEST";

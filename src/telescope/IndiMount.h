@@ -16,10 +16,10 @@ namespace nokra {
 // queued event; the mount reads only the user-interface thread's copy.
 struct IndiView {
     bool serverUp = false;
-    bool deviceSeen = false;       // the server has the device
-    bool connected = false;        // its CONNECTION is on
-    bool haveCoordinates = false;  // it offers the standard telescope properties
-    double raHours = 0.0;    // EQUATORIAL_EOD_COORD
+    bool deviceSeen = false; // the server has the device
+    bool connected = false; // its CONNECTION is on
+    bool haveCoordinates = false; // it offers the standard telescope properties
+    double raHours = 0.0; // EQUATORIAL_EOD_COORD
     double decDeg = 0.0;
     // The state (IPState: 0 idle, 1 ok, 2 busy, 3 alert) and the number of
     // updates of each property of the device.
@@ -36,9 +36,9 @@ struct IndiView {
 class IndiMount final : public TelescopeMount {
 public:
     struct Limits {
-        int serverSeconds = 3;   // connecting to the server
-        int deviceMs = 10000;    // the device appearing and connecting
-        int answerMs = 5000;     // a property's answer to a new value
+        int serverSeconds = 3; // connecting to the server
+        int deviceMs = 10000; // the device appearing and connecting
+        int answerMs = 5000; // a property's answer to a new value
     };
 
     explicit IndiMount(TelescopeHost& host);

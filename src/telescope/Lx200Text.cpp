@@ -70,8 +70,8 @@ bool IsDigitAt(const QByteArray& text, int at) { return at < text.size() && text
 bool IsRightAscensionReply(const QByteArray& reply)
 {
     const bool low = reply.size() == 7 && reply[5] == '.' && IsDigitAt(reply, 6);
-    const bool high = reply.size() == 8 && reply[5] == ':' && IsDigitAt(reply, 6) && IsDigitAt(reply, 7)
-                      && TwoDigits(reply, 6) < 60;
+    const bool high =
+        reply.size() == 8 && reply[5] == ':' && IsDigitAt(reply, 6) && IsDigitAt(reply, 7) && TwoDigits(reply, 6) < 60;
     return (low || high) && IsDigitAt(reply, 0) && IsDigitAt(reply, 1) && reply[2] == ':' && IsDigitAt(reply, 3)
            && IsDigitAt(reply, 4) && TwoDigits(reply, 0) < 24 && TwoDigits(reply, 3) < 60;
 }

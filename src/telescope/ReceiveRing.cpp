@@ -41,14 +41,8 @@ std::size_t ReceiveRing::Take(char* buffer, std::size_t capacity)
     return count;
 }
 
-std::size_t ReceiveRing::Unread() const
-{
-    return (writePos_.load() + kSlots - readPos_.load()) % kSlots;
-}
+std::size_t ReceiveRing::Unread() const { return (writePos_.load() + kSlots - readPos_.load()) % kSlots; }
 
-void ReceiveRing::Clear()
-{
-    readPos_.store(writePos_.load());
-}
+void ReceiveRing::Clear() { readPos_.store(writePos_.load()); }
 
 } // namespace nokra

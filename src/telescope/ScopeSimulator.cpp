@@ -83,8 +83,8 @@ ScopeSimulator::~ScopeSimulator()
             ::close(fd);
     // Only the link made here goes, and only while it still leads to this
     // pseudo-terminal.
-    if (!linkPath_.isEmpty() && QFileInfo(linkPath_).isSymLink() &&
-        QFileInfo(linkPath_).symLinkTarget() == terminalName_)
+    if (!linkPath_.isEmpty() && QFileInfo(linkPath_).isSymLink()
+        && QFileInfo(linkPath_).symLinkTarget() == terminalName_)
         QFile::remove(linkPath_);
 }
 
@@ -115,8 +115,8 @@ bool ScopeSimulator::OpenPseudoTerminal(const QString& linkPath, QString& error)
         if (existing.isSymLink() && existing.symLinkTarget().startsWith(QStringLiteral("/dev/pts/"))) {
             QFile::remove(linkPath);
         } else if (existing.exists() || existing.isSymLink()) {
-            error = QStringLiteral("%1 exists and is not a practice telescope's link; choose another path")
-                        .arg(linkPath);
+            error =
+                QStringLiteral("%1 exists and is not a practice telescope's link; choose another path").arg(linkPath);
             return false;
         }
         if (!QFile::link(portName_, linkPath)) {
@@ -139,9 +139,11 @@ bool ScopeSimulator::ListenTcp(int port, QString& error)
     address.sin_addr.s_addr = htonl(INADDR_ANY);
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     socklen_t size = sizeof address;
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listener_, 4) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-        error = QStringLiteral("cannot listen on TCP port %1: %2").arg(port).arg(QString::fromLocal8Bit(std::strerror(errno)));
+    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || ::listen(listener_, 4) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        error = QStringLiteral("cannot listen on TCP port %1: %2")
+                    .arg(port)
+                    .arg(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     portName_ = QStringLiteral("127.0.0.1:%1").arg(ntohs(address.sin_port));
@@ -279,8 +281,8 @@ bool ScopeSimulator::BelowHorizon(double raDeg, double decDeg) const
     const int eastMin = static_cast<int>(std::lround((east - eastDeg) * 60.0));
     const double lst = astro::LocalSiderealTime(utc, eastDeg, eastMin);
     const double hourAngle = lst - raDeg * kDeg;
-    const double sinAlt = std::sin(latitudeDeg_ * kDeg) * std::sin(decDeg * kDeg) +
-                          std::cos(latitudeDeg_ * kDeg) * std::cos(decDeg * kDeg) * std::cos(hourAngle);
+    const double sinAlt = std::sin(latitudeDeg_ * kDeg) * std::sin(decDeg * kDeg)
+                          + std::cos(latitudeDeg_ * kDeg) * std::cos(decDeg * kDeg) * std::cos(hourAngle);
     return sinAlt < 0.0;
 }
 
@@ -307,8 +309,7 @@ void ScopeSimulator::Handle(int fd, const QByteArray& command)
         const char sign = dec_ < 0 ? '-' : '+';
         const int arcseconds = static_cast<int>(std::lround(std::abs(dec_) * 3600.0));
         if (highPrecision_)
-            reply(Lx200Text("%c%02d\xDF%02d'%02d#", sign, arcseconds / 3600, arcseconds / 60 % 60,
-                                       arcseconds % 60));
+            reply(Lx200Text("%c%02d\xDF%02d'%02d#", sign, arcseconds / 3600, arcseconds / 60 % 60, arcseconds % 60));
         else {
             const int arcminutes = static_cast<int>(std::lround(std::abs(dec_) * 60.0));
             reply(Lx200Text("%c%02d\xDF%02d#", sign, arcminutes / 60, arcminutes % 60));

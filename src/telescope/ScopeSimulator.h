@@ -18,8 +18,8 @@ namespace nokra {
 class ScopeSimulator {
 public:
     struct Options {
-        double slewDegPerSecond = 3.0;  // at the highest slew rate
-        int dateLinesDelayMs = 1500;    // "Updating Planetary Data#" after ":SC"
+        double slewDegPerSecond = 3.0; // at the highest slew rate
+        int dateLinesDelayMs = 1500; // "Updating Planetary Data#" after ":SC"
         double startRaDeg = 0.0;
         double startDecDeg = 90.0;
     };

@@ -45,10 +45,7 @@ QString SystemError(const char* what)
 
 CSerialPort::CSerialPort() = default;
 
-CSerialPort::~CSerialPort()
-{
-    Close();
-}
+CSerialPort::~CSerialPort() { Close(); }
 
 void CSerialPort::SetParams(int baud, int parity, int byteSize, double stopBits)
 {
@@ -152,8 +149,8 @@ bool CSerialPort::OpenNetwork()
             pollfd p{fd_, POLLOUT, 0};
             int error = 0;
             socklen_t size = sizeof error;
-            connected = ::poll(&p, 1, kConnectLimitMs) == 1 &&
-                        ::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+            connected = ::poll(&p, 1, kConnectLimitMs) == 1
+                        && ::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
             if (!connected)
                 errno = error != 0 ? error : ETIMEDOUT;
         }

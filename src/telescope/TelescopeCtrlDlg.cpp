@@ -80,10 +80,7 @@ QPushButton* CTelescopeCtrlDlg::Button(const QString& name) const
     return nullptr;
 }
 
-void CTelescopeCtrlDlg::SetStatus(const QString& text)
-{
-    status_->setText(text);
-}
+void CTelescopeCtrlDlg::SetStatus(const QString& text) { status_->setText(text); }
 
 bool CTelescopeCtrlDlg::EnsureConnection()
 {
@@ -200,8 +197,8 @@ void CTelescopeCtrlDlg::OnSlew()
     const ClockTime t = now_();
     // The history file is the user's log: its lines keep the system's own
     // words in every language.
-    m_history = QStringLiteral("Slew %1/%2/%3 %4:%5 ").arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute) +
-                m_name + QLatin1Char(' ') + m_coords;
+    m_history = QStringLiteral("Slew %1/%2/%3 %4:%5 ").arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute)
+                + m_name + QLatin1Char(' ') + m_coords;
     m_slewed = true;
 }
 
@@ -217,8 +214,8 @@ void CTelescopeCtrlDlg::OnClose()
 void CTelescopeCtrlDlg::reject() { OnClose(); }
 
 bool RunTelescopeController(TelescopeMount& link, TelescopeHost& host, const QString& name, double ra, double dec,
-                            QString& history, std::function<SiteAndTime()> siteAndTime,
-                            std::function<ClockTime()> now, QWidget* parent, const ControllerRunner& run)
+                            QString& history, std::function<SiteAndTime()> siteAndTime, std::function<ClockTime()> now,
+                            QWidget* parent, const ControllerRunner& run)
 {
     link.WaitWhileBusy();
     link.SetTargetRa(ra);

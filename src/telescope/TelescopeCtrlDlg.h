@@ -22,7 +22,7 @@ public:
 
     // Set before the dialog runs.
     QString m_name;
-    QString m_coords;      // as the go-to history stores them
+    QString m_coords; // as the go-to history stores them
     QString m_shownCoords; // as the dialog shows them
     bool m_noTarget = false;
     // The go-to history line, and whether a go-to succeeded.
@@ -69,7 +69,7 @@ private:
 // when tracing is to start (a go-to succeeded and the link is still fine).
 using ControllerRunner = std::function<void(CTelescopeCtrlDlg&)>;
 bool RunTelescopeController(TelescopeMount& link, TelescopeHost& host, const QString& name, double ra, double dec,
-                            QString& history, std::function<SiteAndTime()> siteAndTime,
-                            std::function<ClockTime()> now, QWidget* parent, const ControllerRunner& run = {});
+                            QString& history, std::function<SiteAndTime()> siteAndTime, std::function<ClockTime()> now,
+                            QWidget* parent, const ControllerRunner& run = {});
 
 } // namespace nokra

@@ -19,13 +19,13 @@ namespace nokra {
 // the device path (or HOST:PORT) of each slot, tracing after a go-to and its
 // interval, and the equinox the controller works in.
 struct TelescopeSettings {
-    int type = 0;          // 0 "Meade ETX70", 1 "Meade AutoStar"
-    int comPort = 1;       // 1..4
+    int type = 0; // 0 "Meade ETX70", 1 "Meade AutoStar"
+    int comPort = 1; // 1..4
     std::array<QString, 4> paths;
     int traceEnabled = 0;
-    int traceTime = 2;     // 0 .5 s, 1 1 s, 2 3 s
-    int epoch = 0;         // 0 equinox of date, 1 J2000
-    int kind = 0;          // 0 LX200 on a port, 1 INDI server
+    int traceTime = 2; // 0 .5 s, 1 1 s, 2 3 s
+    int epoch = 0; // 0 equinox of date, 1 J2000
+    int kind = 0; // 0 LX200 on a port, 1 INDI server
     QString indiHost = QStringLiteral("localhost");
     int indiPort = 7624;
     QString indiDevice;

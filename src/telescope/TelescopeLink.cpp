@@ -31,10 +31,7 @@ CTelescopeLink::CTelescopeLink(TelescopeHost& host, ReplyLimits limits)
     m_portPath = DefaultPortPath(m_comPort);
 }
 
-CTelescopeLink::~CTelescopeLink()
-{
-    Disconnect();
-}
+CTelescopeLink::~CTelescopeLink() { Disconnect(); }
 
 bool CTelescopeLink::Connect()
 {
@@ -202,8 +199,7 @@ bool CTelescopeLink::SendSiteAndTime(const SiteAndTime& site)
         return false;
     host_.PumpMessages();
     const ClockTime& t = site.local;
-    if (!SendAndAck(QByteArray(":SL ") + Lx200Text("%02d:%02d:%02d#", t.hour, t.minute, t.second),
-                    "SL Error", "SL"))
+    if (!SendAndAck(QByteArray(":SL ") + Lx200Text("%02d:%02d:%02d#", t.hour, t.minute, t.second), "SL Error", "SL"))
         return false;
 
     // The controller counts longitude westward from 0 to 360.

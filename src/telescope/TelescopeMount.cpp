@@ -35,10 +35,7 @@ Sexagesimal Split(double value)
 
 } // namespace
 
-void TelescopeHost::Sleep(int milliseconds)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
+void TelescopeHost::Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 void TelescopeMount::LoadSettings(const Profile& profile)
 {
@@ -52,7 +49,8 @@ void TelescopeMount::LoadSettings(const Profile& profile)
     m_traceTime = read("TRACE_TIME", 2, 0, 2);
     m_epoch = read("EPOCH", 0, 0, 1);
     m_kind = read("KIND", MountKind::Lx200, MountKind::Lx200, MountKind::Indi);
-    m_indiHost = profile.GetProfileString(QStringLiteral("TS"), QStringLiteral("INDI_HOST"), QStringLiteral("localhost"));
+    m_indiHost =
+        profile.GetProfileString(QStringLiteral("TS"), QStringLiteral("INDI_HOST"), QStringLiteral("localhost"));
     m_indiPort = read("INDI_PORT", 7624, 1, 65535);
     m_indiDevice = profile.GetProfileString(QStringLiteral("TS"), QStringLiteral("INDI_DEVICE"), QString());
     m_portPath = PortPath(profile, m_comPort);
@@ -86,10 +84,7 @@ void TelescopeMount::WaitMs(int milliseconds)
     host_.PumpMessages();
 }
 
-int TelescopeMount::TraceInterval() const
-{
-    return m_traceTime == 0 ? 500 : m_traceTime == 1 ? 1000 : 3000;
-}
+int TelescopeMount::TraceInterval() const { return m_traceTime == 0 ? 500 : m_traceTime == 1 ? 1000 : 3000; }
 
 void TelescopeMount::SetTargetRa(double radians)
 {

@@ -134,7 +134,7 @@ public:
     double m_raDeg = 0.0;
     QString m_decText;
     QString m_raText;
-    double m_targetRa = 0.0;  // radians
+    double m_targetRa = 0.0; // radians
     double m_targetDec = 0.0; // radians
     int m_status = LinkStatus::NotConnected;
     int m_comPort = 1;

@@ -102,12 +102,8 @@ void DrawAddIn(FrameContext& ctx, const QString& path, bool allowMilkyWay)
         if (const auto line = ReadLongPolylineFile(file); line && line->AllFinite())
             DrawMilkyWayStrokes(ctx, *line);
         return;
-    case AddInKind::Objects:
-        DrawObjects(ctx, file);
-        return;
-    case AddInKind::Text:
-        DrawTextBlock(ctx, 5, 10, ReadAddInText(file).text);
-        return;
+    case AddInKind::Objects: DrawObjects(ctx, file); return;
+    case AddInKind::Text: DrawTextBlock(ctx, 5, 10, ReadAddInText(file).text); return;
     case AddInKind::LongPolyline:
         if (const auto line = ReadLongPolylineFile(file); line && line->AllFinite()) {
             ctx.dc.SetPen(PenStyle::Solid, ForegroundColour(s, Slot::AddInLine));
@@ -122,8 +118,7 @@ void DrawAddIn(FrameContext& ctx, const QString& path, bool allowMilkyWay)
                 DrawTextBlock(ctx, last.x, last.y, line->caption);
         }
         return;
-    case AddInKind::Nothing:
-        return;
+    case AddInKind::Nothing: return;
     }
 }
 

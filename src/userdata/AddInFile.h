@@ -45,7 +45,7 @@ QByteArray BuildAddInText(const QString& text, bool unicode);
 // encoding and its line ends, so that saving it unchanged writes the same
 // bytes. Files larger than kLargestDescriptionFileBytes are not edited.
 struct DescriptionFile {
-    QString text;      // lines end in '\n' as in the editor
+    QString text; // lines end in '\n' as in the editor
     bool unicode = false;
     bool crlf = false; // the file ends its lines with CR LF
 };

@@ -28,8 +28,7 @@ inline constexpr std::chrono::milliseconds kPictureDecodeBudget{1000};
 // refused from its header before any pixel buffer is made, for a
 // progressive picture of more than 100 scans, or for one that takes longer
 // than the budget: decoding stops there.
-QImage DecodeJpeg(const QByteArray& data, QString& error,
-                  std::chrono::milliseconds budget = kPictureDecodeBudget);
+QImage DecodeJpeg(const QByteArray& data, QString& error, std::chrono::milliseconds budget = kPictureDecodeBudget);
 
 // The picture in a file: null, with an empty error, when the file is
 // missing or cannot be read.

@@ -9,8 +9,8 @@ namespace nokra {
 namespace {
 
 constexpr double kUserTapMagnitude = -100.0;
-constexpr int kNameBytes = 10;  // byte 9 always zero
-constexpr int kTextBytes = 60;  // byte 59 always zero
+constexpr int kNameBytes = 10; // byte 9 always zero
+constexpr int kTextBytes = 60; // byte 59 always zero
 
 } // namespace
 

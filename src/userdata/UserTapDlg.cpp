@@ -92,10 +92,7 @@ CUserTapDlg::CUserTapDlg(const UserTapFields& fields, bool changeMode, Prompts p
     connect(this, &QDialog::rejected, this, [this] { setResult(UserTapResult::Cancel); });
 }
 
-UserTapFields CUserTapDlg::Fields() const
-{
-    return {name_->text(), text_->text(), action_->currentIndex()};
-}
+UserTapFields CUserTapDlg::Fields() const { return {name_->text(), text_->text(), action_->currentIndex()}; }
 
 QPushButton* CUserTapDlg::Button(const QString& name) const
 {

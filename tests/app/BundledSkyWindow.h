@@ -4,14 +4,14 @@
 // per test program from the run's bundled sky, a profile in a folder of the test's own, the document
 // loaded from them, and the main window with its view made on demand.
 
-#include "support/BundledData.h"
 #include "WindowTestSupport.h"
 #include "app/NokraView.h"
-#include "support/FakePrompts.h"
 #include "document/NokraDoc.h"
 #include "frame/MainFrame.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
+#include "support/BundledData.h"
+#include "support/FakePrompts.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -3,16 +3,16 @@
 // since the translation stays installed for the rest of the process.
 #include "BundledSkyWindow.h"
 #include "RecordingHost.h"
-#include "dialogs/LocationDlg.h"
-#include "settings/PlaceTable.h"
-#include "dialogs/SearchDlg.h"
 #include "commands/BarTables.h"
 #include "commands/CommandTable.h"
+#include "dialogs/LocationDlg.h"
+#include "dialogs/SearchDlg.h"
 #include "frame/RemoteControl.h"
 #include "interaction/TapMenuTables.h"
 #include "pipeline/SkyPipeline.h"
 #include "platform/RecordingSurface.h"
 #include "platform/UiLanguage.h"
+#include "settings/PlaceTable.h"
 #include "telescope/TelescopeCtrlDlg.h"
 #include "telescope/TelescopeDlg.h"
 #include "telescope/TelescopeLink.h"
@@ -245,10 +245,10 @@ TEST_F(EnglishWindowTest, TappedObjectsOfEachKindAreToldInEnglish)
         const char* find;
         const char* says;
     } cases[] = {
-        {"Sirius", "Sirius"},   // a star, by its English name
+        {"Sirius", "Sirius"}, // a star, by its English name
         {"Jupiter", "Jupiter"}, // a planet
-        {"M42", "M42"},         // a deep-sky object
-        {"Orion", "Orion"},     // a constellation
+        {"M42", "M42"}, // a deep-sky object
+        {"Orion", "Orion"}, // a constellation
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(view.FindAndShow(QString::fromLatin1(c.find))) << c.find;

@@ -70,7 +70,8 @@ TEST_F(NokraViewDeepSkyTest, ADeepStarIsIdentifiedByATapLikeACatalogueStar)
             // A star with nothing brighter drawn near it.
             bool alone = true;
             for (int j = 0; j < drawn.Count(); ++j)
-                alone = alone && (j == i || std::abs(drawn[j].x - drawn[i].x) > 8 || std::abs(drawn[j].y - drawn[i].y) > 8);
+                alone =
+                    alone && (j == i || std::abs(drawn[j].x - drawn[i].x) > 8 || std::abs(drawn[j].y - drawn[i].y) > 8);
             if (alone) {
                 at = QPoint(drawn[i].x, drawn[i].y);
                 hip = QString::fromLatin1(record->Text());

@@ -1,7 +1,7 @@
 #include "BundledSkyWindow.h"
 #include "catalogue/SkyObject.h"
-#include "dialogs/FindDlg.h"
 #include "commands/CommandTable.h"
+#include "dialogs/FindDlg.h"
 #include "settings/ViewSettings.h"
 
 #include <QLabel>

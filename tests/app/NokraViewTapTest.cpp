@@ -33,7 +33,6 @@
 namespace nokra {
 namespace {
 
-
 QString Name(const CSkyObject& r) { return r.Text() ? OemToWide(r.Text()) : QString(); }
 
 class NokraViewTapTest : public BundledSkyWindowTest {

@@ -7,8 +7,8 @@
 #include "app/NokraView.h"
 #include "astro/Angles.h"
 #include "catalogue/SkyObject.h"
-#include "document/NokraDoc.h"
 #include "commands/CommandTable.h"
+#include "document/NokraDoc.h"
 #include "frame/MainFrame.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
@@ -16,8 +16,8 @@
 #include "telescope/ScopeSimulator.h"
 
 #include <QPushButton>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "app/NokraView.h"
-#include "support/FakePrompts.h"
 #include "document/NokraDoc.h"
 #include "frame/MainFrame.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
 #include "settings/ColourTable.h"
+#include "support/FakePrompts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

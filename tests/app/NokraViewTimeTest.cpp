@@ -23,14 +23,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace nokra {
 namespace {
-
 
 // Answers each modal dialog that opens, in turn, with the next handler.
 class ModalScript {
@@ -61,7 +60,10 @@ private:
 
 class NokraViewTimeTest : public BundledSkyWindowTest {
 protected:
-    NokraViewTimeTest() : BundledSkyWindowTest(ClockTime{2003, 3, 3, 12, 12, 0, 0, 0}) /* UTC: 21:00 at +9 h */ { MakeView(); }
+    NokraViewTimeTest() : BundledSkyWindowTest(ClockTime{2003, 3, 3, 12, 12, 0, 0, 0}) /* UTC: 21:00 at +9 h */
+    {
+        MakeView();
+    }
 
     QString Local() const
     {

@@ -6,8 +6,8 @@
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/MilkyWayFile.h"
 #include "catalogue/SkyObject.h"
-#include "document/NokraDoc.h"
 #include "commands/CommandTable.h"
+#include "document/NokraDoc.h"
 #include "frame/MainFrame.h"
 #include "platform/Clock.h"
 #include "platform/OemText.h"
@@ -193,7 +193,8 @@ TEST_F(NokraViewUserDataTest, AnImportThatIsCancelledOrUnreadableKeepsTheTaps)
     prompts_.chosenPath.clear(); // the file dialog cancelled
     AnswerUserTap(QString(), 0, "import");
     view.UserFiles().OnUserTapMessage(false);
-    EXPECT_TRUE(prompts_.asked.contains("ask (No) Delete the current data ?")) << prompts_.asked.join('|').toStdString();
+    EXPECT_TRUE(prompts_.asked.contains("ask (No) Delete the current data ?"))
+        << prompts_.asked.join('|').toStdString();
     EXPECT_EQ(document_.UserTaps().size(), 1u);
 
     prompts_.chosenPath = dir_.filePath("missing.ptx");

@@ -18,7 +18,7 @@ namespace {
 struct ReferencePlace {
     DateTime utc;
     std::string body;
-    double ra;  // degrees
+    double ra; // degrees
     double dec; // degrees
 };
 
@@ -76,8 +76,8 @@ Equatorial EnginePlace(const std::string& body, const DateTime& utc)
 TEST(AccuracyTest, EveryBodyStaysWithinItsErrorBudgetFrom1980To2040)
 {
     const std::map<std::string, double> budget = {
-        {"Sun", 0.005},     {"Mercury", 0.01}, {"Venus", 0.01}, {"Mars", 0.02},
-        {"Jupiter", 0.03},  {"Saturn", 0.015}, {"Moon", 0.05},  {"MoonTopo", 0.05},
+        {"Sun", 0.005},    {"Mercury", 0.01}, {"Venus", 0.01}, {"Mars", 0.02},
+        {"Jupiter", 0.03}, {"Saturn", 0.015}, {"Moon", 0.05},  {"MoonTopo", 0.05},
     };
     const std::vector<ReferencePlace> reference = ReadReference();
     ASSERT_GT(reference.size(), 3000u);

@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UniversalCase{At(2000, 3, 1, 3), 9, At(2000, 2, 29, 18)},
                       UniversalCase{At(2001, 11, 1, 2), 9, At(2001, 10, 31, 17)},
                       UniversalCase{At(2003, 3, 1, 2), 9, At(2003, 2, 28, 17)},
-                      UniversalCase{At(2003, 6, 10, 22), -5, At(2003, 6, 11, 3)},  // negative: forward
-                      UniversalCase{At(2003, 3, 1, 22), -5, At(2003, 3, 2, 3)},    // borrows, then carries
+                      UniversalCase{At(2003, 6, 10, 22), -5, At(2003, 6, 11, 3)}, // negative: forward
+                      UniversalCase{At(2003, 3, 1, 22), -5, At(2003, 3, 2, 3)}, // borrows, then carries
                       UniversalCase{At(2003, 12, 31, 22), -5, At(2004, 1, 1, 3)},
                       UniversalCase{At(2003, 6, 10, 12, 30), 0, At(2003, 6, 10, 12, 30)}));
 
@@ -96,13 +96,12 @@ TEST(NormalizeDateTimeTest, FoldsTypedOutOfRangeFields)
         DateTime typed;
         DateTime expected;
     } cases[] = {
-        {At(2003, 3, 0), At(2003, 2, 1)},     // day 0: first of the previous month
-        {At(2003, 1, 0), At(2002, 12, 1)},    // and across the year
-        {At(2003, 13, 5), At(2004, 1, 5)},    // month 13
-        {At(2003, 4, 31), At(2003, 5, 1)},    // 30-day month
-        {At(2004, 2, 30), At(2004, 3, 1)},    // leap February
-        {At(2003, 2, 29), At(2003, 3, 1)},
-        {At(2003, 5, 2, 48, 120, 125), At(2003, 5, 4, 2, 2, 5)},
+        {At(2003, 3, 0), At(2003, 2, 1)}, // day 0: first of the previous month
+        {At(2003, 1, 0), At(2002, 12, 1)}, // and across the year
+        {At(2003, 13, 5), At(2004, 1, 5)}, // month 13
+        {At(2003, 4, 31), At(2003, 5, 1)}, // 30-day month
+        {At(2004, 2, 30), At(2004, 3, 1)}, // leap February
+        {At(2003, 2, 29), At(2003, 3, 1)}, {At(2003, 5, 2, 48, 120, 125), At(2003, 5, 4, 2, 2, 5)},
     };
     for (const Case& c : cases) {
         DateTime r = c.typed;

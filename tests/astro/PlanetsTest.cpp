@@ -16,8 +16,8 @@ using testing::Turn;
 struct PlanetCase {
     const char* name;
     int planet;
-    double l, b, r;   // heliocentric
-    double ra, dec;   // geocentric equatorial
+    double l, b, r; // heliocentric
+    double ra, dec; // geocentric equatorial
 };
 
 // 2000-01-01 12:00:00 UT. The heliocentric places of Mercury, Venus, Mars

@@ -28,9 +28,8 @@ TEST(RiseSet, AStarRisesCulminatesAndSetsSymmetricallyAboutItsTransit)
     const RiseTransitSet events = FindRiseTransitSet(Fixed(101.287, -16.716), sagamihara, start, 24 * 60);
     ASSERT_TRUE(events.rise && events.transit && events.set);
     // At the transit the local sidereal time is the right ascension.
-    const double hourAngle =
-        std::remainder(LocalSiderealTime(*events.transit, sagamihara.longDeg, sagamihara.longMin) - Rad(101.287),
-                       2 * kPi);
+    const double hourAngle = std::remainder(
+        LocalSiderealTime(*events.transit, sagamihara.longDeg, sagamihara.longMin) - Rad(101.287), 2 * kPi);
     EXPECT_NEAR(Deg(hourAngle), 0.0, 0.3); // within a minute of time
     // Sirius culminates after midnight and rises again in the evening: the
     // rise leads the next transit (a sidereal day, 1436 minutes, later) by

@@ -1,5 +1,5 @@
-#include "astro/Angles.h"
 #include "astro/TimeArguments.h"
+#include "astro/Angles.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -11,13 +11,12 @@ namespace {
 
 using testing::At;
 
-
 TEST(TimeArgumentsTest, DayNumbersCountFrom1974December31)
 {
     struct Case {
         int y, m, d, expected;
     } cases[] = {
-        {1974, 12, 31, 0}, {1975, 1, 1, 1},     {2000, 1, 1, 9132}, {2000, 2, 29, 9191},
+        {1974, 12, 31, 0},  {1975, 1, 1, 1},    {2000, 1, 1, 9132}, {2000, 2, 29, 9191},
         {2000, 3, 1, 9192}, {2001, 1, 1, 9498}, {1976, 3, 1, 426},  {1976, 2, 29, 425},
     };
     for (const Case& c : cases)

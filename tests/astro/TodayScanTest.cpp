@@ -1,5 +1,5 @@
-#include "astro/Angles.h"
 #include "astro/TodayScan.h"
+#include "astro/Angles.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
@@ -26,19 +26,18 @@ TEST_P(TodayEventTestTable, CoarseWindowsWithStrictBounds)
         << c.azimuthDeg << " " << c.altitudeDeg << " kind " << c.kind;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, TodayEventTestTable,
-    ::testing::Values(EventCase{90, -1.0, Rise, true}, EventCase{90, -2.0, Rise, false},
-                      EventCase{90, 0.5, Rise, false}, EventCase{270, -1.0, Rise, false},
-                      EventCase{-90, -1.0, Set, true},  // azimuth from atan2, brought into one turn
-                      EventCase{270, -1.0, Set, true}, EventCase{90, -1.0, Set, false},
-                      EventCase{179, 30, Top, true}, EventCase{-181, 30, Top, true},
-                      EventCase{177.9, 30, Top, false}, EventCase{180.5, 30, Top, false},
-                      EventCase{179, -5, Top, false}, EventCase{359, -40, Bottom, true},
-                      EventCase{-1, -40, Bottom, true}, EventCase{1, -40, Bottom, false},
-                      EventCase{359, 10, Bottom, false},
-                      // Altitudes beyond the poles are folded back by half a turn.
-                      EventCase{90, 179.0, Rise, true}));
+INSTANTIATE_TEST_SUITE_P(Windows, TodayEventTestTable,
+                         ::testing::Values(EventCase{90, -1.0, Rise, true}, EventCase{90, -2.0, Rise, false},
+                                           EventCase{90, 0.5, Rise, false}, EventCase{270, -1.0, Rise, false},
+                                           EventCase{-90, -1.0, Set, true}, // azimuth from atan2, brought into one turn
+                                           EventCase{270, -1.0, Set, true}, EventCase{90, -1.0, Set, false},
+                                           EventCase{179, 30, Top, true}, EventCase{-181, 30, Top, true},
+                                           EventCase{177.9, 30, Top, false}, EventCase{180.5, 30, Top, false},
+                                           EventCase{179, -5, Top, false}, EventCase{359, -40, Bottom, true},
+                                           EventCase{-1, -40, Bottom, true}, EventCase{1, -40, Bottom, false},
+                                           EventCase{359, 10, Bottom, false},
+                                           // Altitudes beyond the poles are folded back by half a turn.
+                                           EventCase{90, 179.0, Rise, true}));
 
 TEST(TodayEventTest, ValuesExactlyOnABoundDoNotPass)
 {

@@ -1,5 +1,5 @@
-#include "support/ByteBuilder.h"
 #include "catalogue/CatalogueFile.h"
+#include "support/ByteBuilder.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -38,18 +38,17 @@ TEST_P(LoadFilterTest, KeepsOrDropsTheRecord)
     EXPECT_EQ(PassesLoadFilter(record), c.kept) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, LoadFilterTest,
-    ::testing::Values(FilterCase{"star of magnitude 5.5", 1.0, 5.5, 1, true},
-                      FilterCase{"star of magnitude 5.51", 1.0, 5.51, 1, false},
-                      FilterCase{"deep-sky object without magnitude", 1.0, 0.0, -2, true},
-                      FilterCase{"faint Messier object", 1.0, 9.0, 8, true},
-                      FilterCase{"label of a faint-free constellation", 2.0, 6.0, 256, true},
-                      FilterCase{"right ascension and magnitude both zero", 0.0, 0.0, 256, false},
-                      FilterCase{"star at right ascension zero", 0.0, 2.0, 1, true},
-                      FilterCase{"type 10000", 1.0, 1.0, 10000, false},
-                      FilterCase{"type 9999", 1.0, 1.0, 9999, true},
-                      FilterCase{"negative type with any magnitude", 1.0, 14.0, -11, true}));
+INSTANTIATE_TEST_SUITE_P(Records, LoadFilterTest,
+                         ::testing::Values(FilterCase{"star of magnitude 5.5", 1.0, 5.5, 1, true},
+                                           FilterCase{"star of magnitude 5.51", 1.0, 5.51, 1, false},
+                                           FilterCase{"deep-sky object without magnitude", 1.0, 0.0, -2, true},
+                                           FilterCase{"faint Messier object", 1.0, 9.0, 8, true},
+                                           FilterCase{"label of a faint-free constellation", 2.0, 6.0, 256, true},
+                                           FilterCase{"right ascension and magnitude both zero", 0.0, 0.0, 256, false},
+                                           FilterCase{"star at right ascension zero", 0.0, 2.0, 1, true},
+                                           FilterCase{"type 10000", 1.0, 1.0, 10000, false},
+                                           FilterCase{"type 9999", 1.0, 1.0, 9999, true},
+                                           FilterCase{"negative type with any magnitude", 1.0, 14.0, -11, true}));
 
 QByteArray FourRecordFile(std::int32_t count)
 {
@@ -157,13 +156,8 @@ TEST(CatalogueFileTest, EmptyOrHeaderOnlyFilesGiveNoRecords)
 
 TEST(CatalogueFileTest, RecordsOfUnknownVersionAreSkippedByTheFilter)
 {
-    const QByteArray bytes = ByteBuilder()
-                                 .Int32(0)
-                                 .Int32(3)
-                                 .Int32(7)
-                                 .Int32(-1)
-                                 .Record1001(0.1, 1.0, 1.0, 5, "Lyr", "", "", 1, "")
-                                 .Data();
+    const QByteArray bytes =
+        ByteBuilder().Int32(0).Int32(3).Int32(7).Int32(-1).Record1001(0.1, 1.0, 1.0, 5, "Lyr", "", "", 1, "").Data();
     const RecordFileResult result = ReadCatalogueBytes(bytes);
     EXPECT_TRUE(result.complete);
     EXPECT_EQ(result.unreadable, 2);

@@ -25,7 +25,7 @@ class DeepCatalogueTest : public ::testing::Test {
 protected:
     DeepCatalogueTest()
     {
-        stars_ = {Star(359.5, 10.2, 9.0, 1), Star(0.4, 10.1, 7.0, 2), Star(0.2, 9.8, 11.5, 3),
+        stars_ = {Star(359.5, 10.2, 9.0, 1),  Star(0.4, 10.1, 7.0, 2),  Star(0.2, 9.8, 11.5, 3),
                   Star(180.0, -40.0, 8.0, 4), Star(10.0, 89.6, 8.5, 5), Star(200.0, 89.7, 9.5, 6)};
         stars_[1].hasColour = true;
         stars_[1].bv = 1.25;
@@ -109,7 +109,7 @@ TEST_F(DeepCatalogueTest, DamagedFilesAreRefusedFromTheirCounts)
         return !loaded && !error.isEmpty() && !deep.IsLoaded();
     };
     EXPECT_TRUE(refused({}));
-    EXPECT_TRUE(refused(file_.left(file_.size() - 1)));  // cut short
+    EXPECT_TRUE(refused(file_.left(file_.size() - 1))); // cut short
     EXPECT_TRUE(refused(file_ + QByteArray(16, '\0'))); // longer than its counts
     QByteArray claims = file_;
     claims[12] = '\xFF'; // two thousand million stars in a small file
@@ -131,8 +131,8 @@ TEST_F(DeepCatalogueTest, DamagedFilesAreRefusedFromTheirCounts)
 TEST(DeepCatalogueIndex, CellsCoverTheSkyOnceBandByBand)
 {
     EXPECT_EQ(DeepBandCount(), 90);
-    EXPECT_LE(DeepCellsInBand(0), 4);       // at the pole a few cells make the band
-    EXPECT_EQ(DeepCellsInBand(45), 180);    // at the equator 2° cells
+    EXPECT_LE(DeepCellsInBand(0), 4); // at the pole a few cells make the band
+    EXPECT_EQ(DeepCellsInBand(45), 180); // at the equator 2° cells
     EXPECT_EQ(DeepFirstCellOfBand(90), DeepCellCount());
     EXPECT_EQ(DeepCellOf(0.0, -90.0), 0);
     EXPECT_EQ(DeepCellOf(360.0, 0.5), DeepCellOf(0.0, 0.5));

@@ -11,7 +11,7 @@ TEST(GreekLettersTest, BayerAbbreviationsGiveTheirLetters)
         const char* key;
         const char16_t* letter;
     } cases[] = {
-        {"Alp", u"α"}, {"Bet", u"β"}, {"Mu ", u"μ"}, {"Xi ", u"ξ"}, {"Pi ", u"π"},
+        {"Alp", u"α"}, {"Bet", u"β"}, {"Mu ", u"μ"}, {"Xi ", u"ξ"},  {"Pi ", u"π"},
         {"Sig", u"σ"}, {"Psi", u"ψ"}, {"Ome", u"ω"}, {"Alp2", u"α"}, // only three characters count
     };
     for (const Case& c : cases)

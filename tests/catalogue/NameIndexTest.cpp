@@ -1,5 +1,5 @@
-#include "catalogue/DeepCatalogue.h"
 #include "catalogue/NameIndex.h"
+#include "catalogue/DeepCatalogue.h"
 #include "catalogue/SkyObject.h"
 #include "platform/OemText.h"
 

@@ -1,7 +1,7 @@
-#include "support/ByteBuilder.h"
+#include "catalogue/SkyObject.h"
 #include "catalogue/ArchiveReader.h"
 #include "catalogue/ArchiveWriter.h"
-#include "catalogue/SkyObject.h"
+#include "support/ByteBuilder.h"
 
 #include <QBuffer>
 #include <cmath>

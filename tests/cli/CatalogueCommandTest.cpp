@@ -1,7 +1,7 @@
 #include "support/ByteBuilder.h"
 
-#include <QFile>
 #include "support/ProcessRun.h"
+#include <QFile>
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -82,9 +82,8 @@ TEST(CatalogueCommandTest, EndlessOrBlockingSourcesAreNotCatalogues)
     ASSERT_EQ(QProcess::execute("mkfifo", {fifo}), 0);
     for (const QString& source : {QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom"), fifo}) {
         for (const QStringList& arguments :
-             {QStringList{"catalogue", source},
-              QStringList{"render", "--out", dir.filePath("f.png"), "--size", "64x64", "--local",
-                          "2003-03-21T21:00:00", "--data", source}}) {
+             {QStringList{"catalogue", source}, QStringList{"render", "--out", dir.filePath("f.png"), "--size", "64x64",
+                                                            "--local", "2003-03-21T21:00:00", "--data", source}}) {
             const ProcessRun run = RunProgram(NOKRA_CLI_BINARY, arguments, 30000);
             EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
             EXPECT_TRUE(run.err.contains(source)) << run.err.toStdString();

@@ -1,6 +1,6 @@
+#include "support/ProcessRun.h"
 #include <QJsonDocument>
 #include <QJsonObject>
-#include "support/ProcessRun.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -35,9 +35,12 @@ TEST(EphemerisCommandTest, PrintsOneJsonObjectWithEveryPlace)
 
 TEST(EphemerisCommandTest, PlaceChangesOnlyTheTopocentricMoon)
 {
-    const QJsonObject tokyo = QJsonDocument::fromJson(RunCli({"ephemeris", "--utc", "2010-05-01T03:00:00"}).out).object();
-    const QJsonObject west = QJsonDocument::fromJson(
-        RunCli({"ephemeris", "--utc", "2010-05-01T03:00:00", "--lon", "-75:-30", "--lat", "-33:-52"}).out).object();
+    const QJsonObject tokyo =
+        QJsonDocument::fromJson(RunCli({"ephemeris", "--utc", "2010-05-01T03:00:00"}).out).object();
+    const QJsonObject west =
+        QJsonDocument::fromJson(
+            RunCli({"ephemeris", "--utc", "2010-05-01T03:00:00", "--lon", "-75:-30", "--lat", "-33:-52"}).out)
+            .object();
     EXPECT_EQ(tokyo["moon"].toObject()["ra"], west["moon"].toObject()["ra"]);
     EXPECT_NE(tokyo["moon"].toObject()["topoRa"], west["moon"].toObject()["topoRa"]);
     EXPECT_EQ(tokyo["planets"], west["planets"]);

@@ -11,7 +11,8 @@ namespace {
 
 ProcessRun Find(const QStringList& arguments)
 {
-    return RunProgram(NOKRA_CLI_BINARY, QStringList{"find"} + arguments + QStringList{"--data", BundledSkyFile("nokra.dat")});
+    return RunProgram(NOKRA_CLI_BINARY,
+                      QStringList{"find"} + arguments + QStringList{"--data", BundledSkyFile("nokra.dat")});
 }
 
 struct FoundCase {
@@ -63,10 +64,12 @@ TEST(FindCommand, PrintsTheBestMatchWithItsPlaceAndItsDay)
     EXPECT_EQ(betelgeuse["set"].toString(), QStringLiteral("2026-12-14T06:31"));
 
     // The same instant in New York's zone: the local day is another one.
-    const QJsonObject inNewYork = QJsonDocument::fromJson(
-        Find({"58", "Ori", "--local", "2026-12-14T21:00:00", "--zone", "America/New_York", "--lon", "-74:0",
-              "--lat", "40:43"}).out).object();
-    EXPECT_TRUE(inNewYork["transit"].toString().startsWith("2026-12-14T00:")) << inNewYork["transit"].toString().toStdString();
+    const QJsonObject inNewYork = QJsonDocument::fromJson(Find({"58", "Ori", "--local", "2026-12-14T21:00:00", "--zone",
+                                                                "America/New_York", "--lon", "-74:0", "--lat", "40:43"})
+                                                              .out)
+                                      .object();
+    EXPECT_TRUE(inNewYork["transit"].toString().startsWith("2026-12-14T00:"))
+        << inNewYork["transit"].toString().toStdString();
 }
 
 TEST(FindCommand, WithoutATimeItGivesThePlaceOfNowAndNoDay)

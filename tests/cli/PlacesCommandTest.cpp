@@ -7,7 +7,10 @@
 
 namespace {
 
-ProcessRun Places(const QStringList& arguments) { return RunProgram(NOKRA_CLI_BINARY, QStringList{"places"} + arguments); }
+ProcessRun Places(const QStringList& arguments)
+{
+    return RunProgram(NOKRA_CLI_BINARY, QStringList{"places"} + arguments);
+}
 
 TEST(PlacesCommandTest, ACitysBeginningFindsItWithItsZoneFirst)
 {

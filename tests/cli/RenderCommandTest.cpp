@@ -1,7 +1,7 @@
 #include "support/ByteBuilder.h"
 
-#include <QImage>
 #include "support/ProcessRun.h"
+#include <QImage>
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -29,26 +29,26 @@ protected:
 TEST_F(RenderCommandTest, DrawsTheChartIntoAPng)
 {
     const ProcessRun run = RunCli({"render", "--out", Out("chart.png"), "--size", "320x240", "--local",
-                               "2003-03-21T21:00:00", "--data", Out("none.dat.missing-ok")});
+                                   "2003-03-21T21:00:00", "--data", Out("none.dat.missing-ok")});
     // A named catalogue that cannot be read is an error.
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.contains("cannot read the catalogue"));
 
     const ProcessRun plain = RunCli({"render", "--out", Out("chart.png"), "--size", "320x240", "--local",
-                                 "2003-03-21T21:00:00", "--data", EmptyCatalogue()});
+                                     "2003-03-21T21:00:00", "--data", EmptyCatalogue()});
     ASSERT_EQ(plain.status, 0) << plain.err.toStdString();
     const QImage image(Out("chart.png"));
     ASSERT_EQ(image.size(), QSize(320, 240));
     EXPECT_EQ(image.pixel(160, 60) & 0xFFFFFF, 0x00001Eu); // the sky disc
-    EXPECT_EQ(image.pixel(3, 3) & 0xFFFFFF, 0x000040u);    // the wall
+    EXPECT_EQ(image.pixel(3, 3) & 0xFFFFFF, 0x000040u); // the wall
 }
 
 // A summer evening in Berlin drawn with the zone is the frame of its summer
 // offset, two hours.
 TEST_F(RenderCommandTest, AZoneDrawsTheSkyOfItsOffsetAtTheInstant)
 {
-    const QStringList berlin{"render", "--size", "320x240", "--local", "2003-07-01T22:00:00", "--lon", "13:24",
-                             "--lat", "52:31", "--data", EmptyCatalogue(), "--out"};
+    const QStringList berlin{"render", "--size", "320x240", "--local", "2003-07-01T22:00:00", "--lon",
+                             "13:24",  "--lat",  "52:31",   "--data",  EmptyCatalogue(),      "--out"};
     const ProcessRun zoned = RunCli(berlin + QStringList{Out("zone.png"), "--zone", "Europe/Berlin"});
     const ProcessRun summer = RunCli(berlin + QStringList{Out("summer.png"), "--tz", "2"});
     ASSERT_EQ(zoned.status, 0) << zoned.err.toStdString();
@@ -59,8 +59,8 @@ TEST_F(RenderCommandTest, AZoneDrawsTheSkyOfItsOffsetAtTheInstant)
 // A picture that cannot be written whole is a failure, and the old file stays.
 TEST_F(RenderCommandTest, AFailedWriteIsStatusOneAndKeepsTheOldPicture)
 {
-    const QStringList render{"render", "--size", "64x64", "--local", "2003-03-21T21:00:00", "--data",
-                             EmptyCatalogue(), "--out"};
+    const QStringList render{"render", "--size",         "64x64", "--local", "2003-03-21T21:00:00",
+                             "--data", EmptyCatalogue(), "--out"};
     const ProcessRun full = RunCli(render + QStringList{"/dev/full"});
     EXPECT_EQ(full.status, 1);
     EXPECT_TRUE(full.err.contains("cannot write /dev/full")) << full.err.toStdString();
@@ -83,11 +83,8 @@ TEST_F(RenderCommandTest, AFailedWriteIsStatusOneAndKeepsTheOldPicture)
 // written: an empty file, a text, a catalogue cut short.
 TEST_F(RenderCommandTest, AnythingButAWholeCatalogueIsStatusTwoWithoutAPicture)
 {
-    QByteArray cut = ByteBuilder()
-                         .Int32(0)
-                         .Int32(2)
-                         .Record1001(0.1, 1.0, 0.2, 1, "Ori", " 58Alp", "Betelgeuse", 1, "M")
-                         .Data();
+    QByteArray cut =
+        ByteBuilder().Int32(0).Int32(2).Record1001(0.1, 1.0, 0.2, 1, "Ori", " 58Alp", "Betelgeuse", 1, "M").Data();
     const std::pair<const char*, QByteArray> files[] = {
         {"empty.dat", QByteArray()}, {"text.dat", "this is not a catalogue\n"}, {"cut.dat", cut}};
     for (const auto& [name, bytes] : files) {
@@ -105,20 +102,20 @@ TEST_F(RenderCommandTest, AnythingButAWholeCatalogueIsStatusTwoWithoutAPicture)
 
 TEST_F(RenderCommandTest, SettingsCanBeSetForOneFrame)
 {
-    const ProcessRun run = RunCli({"render", "--out", Out("bw.png"), "--size", "200x300", "--local",
-                               "2003-03-21T21:00:00", "--set", "SETTING/BW=1", "--set",
-                               "USR_CLR/CLR17=0x00FF00", "--data", EmptyCatalogue()});
+    const ProcessRun run =
+        RunCli({"render", "--out", Out("bw.png"), "--size", "200x300", "--local", "2003-03-21T21:00:00", "--set",
+                "SETTING/BW=1", "--set", "USR_CLR/CLR17=0x00FF00", "--data", EmptyCatalogue()});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QImage image(Out("bw.png"));
     EXPECT_EQ(image.pixel(100, 60) & 0xFFFFFF, 0x000000u); // black sky disc
-    EXPECT_EQ(image.pixel(1, 290) & 0xFFFFFF, 0x00FF00u);  // the wall colour below it
+    EXPECT_EQ(image.pixel(1, 290) & 0xFFFFFF, 0x00FF00u); // the wall colour below it
 }
 
 TEST_F(RenderCommandTest, NoCatalogueInTheDataFolderIsAnErrorNamingThePath)
 {
     // The tests' data folder holds no catalogue.
-    const ProcessRun run = RunCli({"render", "--out", Out("none.png"), "--size", "100x100", "--local",
-                               "2003-03-21T21:00:00"});
+    const ProcessRun run =
+        RunCli({"render", "--out", Out("none.png"), "--size", "100x100", "--local", "2003-03-21T21:00:00"});
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.contains("no catalogue found")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(qEnvironmentVariable("XDG_DATA_HOME") + "/nokra/nokra.dat")) << run.err.toStdString();
@@ -151,7 +148,8 @@ TEST_F(RenderCommandTest, BadOptionsEndWithStatusTwo)
         EXPECT_EQ(run.status, 2) << c.extra.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
     }
-    const ProcessRun noTime = RunCli({"render", "--out", Out("x.png"), "--size", "100x100", "--local", "2003-02-30T00:00:00"});
+    const ProcessRun noTime =
+        RunCli({"render", "--out", Out("x.png"), "--size", "100x100", "--local", "2003-02-30T00:00:00"});
     EXPECT_EQ(noTime.status, 2);
     EXPECT_FALSE(QFile::exists(Out("x.png")));
 }

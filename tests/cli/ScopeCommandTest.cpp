@@ -11,10 +11,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTcpSocket>
-#include <QTcpServer>
 
 #include <atomic>
 #include <memory>
@@ -42,8 +42,8 @@ void InitGotoPosition(bool network)
     simulator.Start();
     const QString port = simulator.PortName();
 
-    ProcessRun run = Scope(port, {"init", "--local", "2026-12-13T23:00:00", "--tz", "9", "--lon", "139:22", "--lat",
-                                  "35:34"});
+    ProcessRun run =
+        Scope(port, {"init", "--local", "2026-12-13T23:00:00", "--tz", "9", "--lon", "139:22", "--lat", "35:34"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     run = Scope(port, {"goto", "--ra", "101.287", "--dec", "-16.716"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
@@ -118,11 +118,12 @@ TEST(ScopeCommand, InitWithAZoneSendsItsOffsetAtThatInstant)
     PracticeScope scope;
     const QString& port = scope.port;
     ScopeSimulator& simulator = scope.simulator;
-    const ProcessRun india = Scope(port, {"init", "--local", "2026-12-13T23:00:00", "--zone", "Asia/Kolkata",
-                                          "--lon", "77:13", "--lat", "28:37"});
+    const ProcessRun india = Scope(
+        port, {"init", "--local", "2026-12-13T23:00:00", "--zone", "Asia/Kolkata", "--lon", "77:13", "--lat", "28:37"});
     ASSERT_EQ(india.status, 0) << india.err.toStdString();
     EXPECT_TRUE(simulator.Log().contains(":SG -05.5#")) << simulator.Log().toStdString();
-    const ProcessRun both = Scope(port, {"init", "--local", "2026-12-13T23:00:00", "--zone", "Asia/Kolkata", "--tz", "5"});
+    const ProcessRun both =
+        Scope(port, {"init", "--local", "2026-12-13T23:00:00", "--zone", "Asia/Kolkata", "--tz", "5"});
     EXPECT_EQ(both.status, 2);
     EXPECT_TRUE(both.err.contains("not both")) << both.err.toStdString();
 }
@@ -254,8 +255,10 @@ TEST(ScopeCommand, ACommandTheControllerNeverTookGivesStatusThree)
         {"stop to a controller that closed", gone, {"stop"}, "no longer answers"},
         {"guide speed to a controller that closed", gone, {"speed", "0"}, "no longer answers"},
         {"slow speed to a controller that closed", gone, {"speed", "1"}, "no longer answers"},
-        {"goto whose controller goes away while slewing", DiesDuringTheSlew,
-         {"goto", "--ra", "10", "--dec", "20", "--epoch", "j2000"}, "no longer answers"},
+        {"goto whose controller goes away while slewing",
+         DiesDuringTheSlew,
+         {"goto", "--ra", "10", "--dec", "20", "--epoch", "j2000"},
+         "no longer answers"},
         {"position from a controller that echoes", echo, {"position"}, "bad reply to :GR#: \":GR\""},
     };
     for (const LostLinkCase& c : cases) {
@@ -275,8 +278,8 @@ TEST(ScopeCommand, AnIndiServerThatEndsDuringTheSlewGivesStatusThree)
         return test::ScriptedIndiPeer::SetNumbers("EQUATORIAL_EOD_COORD", "Busy", 1.0, 2.0);
     }});
     const ProcessRun run =
-        RunProgram(NOKRA_CLI_BINARY, {"scope", "--indi", QStringLiteral("127.0.0.1:%1").arg(server.Port()),
-                                      "--device", test::kScriptedMount, "goto", "--ra", "10", "--dec", "20"});
+        RunProgram(NOKRA_CLI_BINARY, {"scope", "--indi", QStringLiteral("127.0.0.1:%1").arg(server.Port()), "--device",
+                                      test::kScriptedMount, "goto", "--ra", "10", "--dec", "20"});
     EXPECT_EQ(run.status, 3) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("goto: the telescope no longer answers: the INDI server went away"))
         << run.err.toStdString();

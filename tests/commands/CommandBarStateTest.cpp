@@ -1,5 +1,5 @@
-#include "commands/BarTables.h"
 #include "commands/CommandBarState.h"
+#include "commands/BarTables.h"
 #include "platform/Profile.h"
 
 #include <QTemporaryDir>

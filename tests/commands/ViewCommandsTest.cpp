@@ -1,10 +1,10 @@
-#include "support/FakeCommandHost.h"
+#include "astro/Angles.h"
 #include "commands/BarTables.h"
 #include "commands/CommandTable.h"
-#include "astro/Angles.h"
-#include "settings/PlaceTable.h"
 #include "commands/KeyboardCommands.h"
 #include "settings/ColourTable.h"
+#include "settings/PlaceTable.h"
+#include "support/FakeCommandHost.h"
 #include "timestep/TimeSteps.h"
 
 #include <cstring>
@@ -228,8 +228,8 @@ TEST_F(ViewCommandsTest, ScreenDependentRulesInEveryMode)
     struct Expected {
         int mode;
         int topOfSky, directionMode; // 32797, 32934: checked
-        bool middleEnabled;          // 32847 at height 2 (checked when enabled)
-        bool tiltDownEnabled;        // 32882
+        bool middleEnabled; // 32847 at height 2 (checked when enabled)
+        bool tiltDownEnabled; // 32882
     };
     const Expected table[] = {
         {ScreenMode::AllSky, 0, 0, false, true},        {ScreenMode::PolarAlignment, 0, 0, false, false},
@@ -520,15 +520,14 @@ TEST_F(ViewCommandsTest, CursorKeysFollowTheKeyOptions)
         bool reverse;
         int actionFunc;
         int key;
-        int direction;  // after, from south (3) with offset 0
-        int height;     // after, from 1 in a direction view
+        int direction; // after, from south (3) with offset 0
+        int height; // after, from 1 in a direction view
     } cases[] = {
-        {false, false, 0, Qt::Key_Up, 3, 1},      // turn right: offset 10
-        {false, false, 0, Qt::Key_Down, 2, 1},    // turn left: into the east quarter
-        {false, false, 1, Qt::Key_Up, 3, 101},    // tilt up: to the top of the sky
-        {false, false, 1, Qt::Key_Down, 3, 2},
-        {true, false, 0, Qt::Key_Left, 3, 1},     // left turns right
-        {true, true, 0, Qt::Key_Left, 2, 1},      // reversed
+        {false, false, 0, Qt::Key_Up, 3, 1}, // turn right: offset 10
+        {false, false, 0, Qt::Key_Down, 2, 1}, // turn left: into the east quarter
+        {false, false, 1, Qt::Key_Up, 3, 101}, // tilt up: to the top of the sky
+        {false, false, 1, Qt::Key_Down, 3, 2}, {true, false, 0, Qt::Key_Left, 3, 1}, // left turns right
+        {true, true, 0, Qt::Key_Left, 2, 1}, // reversed
         {true, false, 0, Qt::Key_Down, 3, 2},
     };
     for (const Case& c : cases) {
@@ -833,8 +832,8 @@ TEST_F(ViewCommandsTest, UserTapCommandsStopTheClockAndHoldTheDirectionUntilTheD
     EXPECT_FALSE(host_.view.m_savedTapNoDir);
     for (int id : {32854, 32850, 32877, 32933, 32960})
         Run(id);
-    EXPECT_EQ(host_.userData.calls, QStringList({"register tap", "change tap", "add-ins", "capture",
-                                                 "show description", "edit description"}));
+    EXPECT_EQ(host_.userData.calls, QStringList({"register tap", "change tap", "add-ins", "capture", "show description",
+                                                 "edit description"}));
 }
 
 TEST_F(ViewCommandsTest, TelescopeButtonsMoveOrSetTheRateWithTheirNotes)

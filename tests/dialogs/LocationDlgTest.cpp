@@ -1,5 +1,5 @@
-#include "FakeGpsd.h"
 #include "dialogs/LocationDlg.h"
+#include "FakeGpsd.h"
 #include "platform/Profile.h"
 #include "settings/SettingsStore.h"
 
@@ -73,10 +73,7 @@ protected:
         dialog->SetMessageHandler([this](const QString& text) { messages_ << text; });
         return dialog;
     }
-    void Type(CLocationDlg& d, const QString& name)
-    {
-        d.Places()->setEditText(name);
-    }
+    void Type(CLocationDlg& d, const QString& name) { d.Places()->setEditText(name); }
 
     QTemporaryDir dir_;
     Profile profile_;
@@ -189,7 +186,7 @@ TEST_F(LocationDlgTest, GpsTakesTheReceiversPlaceAndSaysWhenThereIsNone)
     EXPECT_EQ(d->LatMinutes()->text(), "27");
     EXPECT_EQ(d->LongDegrees()->text(), "70");
     EXPECT_EQ(d->LongMinutes()->text(), "40");
-    EXPECT_EQ(d->LatSide()->checkedId(), 1);  // south
+    EXPECT_EQ(d->LatSide()->checkedId(), 1); // south
     EXPECT_EQ(d->LongSide()->checkedId(), 1); // west
     // No zone was chosen: the system's is taken.
     EXPECT_EQ(d->Result().zone, QString::fromUtf8(QTimeZone::systemTimeZoneId()));

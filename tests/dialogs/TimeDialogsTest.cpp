@@ -53,8 +53,8 @@ TEST_F(DateTimeDlgTest, YearsOutsideTheRangeAreRefusedWithTheRangeNamed)
         const char* year;
         bool accepted;
     };
-    for (const Case c : {Case{"1984", false}, Case{"2031", false}, Case{"19x5", false}, Case{"1985", true},
-                         Case{"2030", true}}) {
+    for (const Case c :
+         {Case{"1984", false}, Case{"2031", false}, Case{"19x5", false}, Case{"1985", true}, Case{"2030", true}}) {
         complaints_.clear();
         dialog_.setResult(0);
         dialog_.YearField()->setText(c.year);
@@ -145,8 +145,8 @@ TEST(TodayDlgTest, ShowsTheFilledLinesSortedAndTomorrowEndsWithSix)
     QStringList shown;
     for (int i = 0; i < dialog.List()->count(); ++i)
         shown << dialog.List()->item(i)->text();
-    EXPECT_EQ(shown, QStringList({"Jupiter top 20:32", "mars top 06:30", "Moon top 01:46", "Sun rise 05:42",
-                                  "Sun top 11:46"}));
+    EXPECT_EQ(shown, QStringList(
+                         {"Jupiter top 20:32", "mars top 06:30", "Moon top 01:46", "Sun rise 05:42", "Sun top 11:46"}));
     EXPECT_EQ(dialog.TomorrowButton()->text(), "Tommorow");
     ExpectFitsSmallScreen(dialog);
     dialog.TomorrowButton()->click();
@@ -171,8 +171,8 @@ TEST(AboutDlgTest, ShowsThePathsAndClearPathForgetsThem)
     EXPECT_TRUE(QRegularExpression("^Nokra \\d+\\.\\d+ \\(20\\d\\d-\\d\\d-\\d\\d\\)\n").match(names[0]).hasMatch())
         << names[0].toStdString();
     const QStringList thanks = CAboutDlg::AcknowledgementLines();
-    for (const char* credit : {"Bright Star Catalogue", "d3-celestial", "Olaf Frohn", "Astronomy Engine",
-                               "libjpeg-turbo", "IPA", "Qt"})
+    for (const char* credit :
+         {"Bright Star Catalogue", "d3-celestial", "Olaf Frohn", "Astronomy Engine", "libjpeg-turbo", "IPA", "Qt"})
         EXPECT_TRUE(thanks.join('\n').contains(credit)) << credit;
     EXPECT_EQ(dialog.Acknowledgements()->count(), thanks.size());
     ExpectFitsSmallScreen(dialog);

@@ -30,8 +30,9 @@ TEST(ZoomNavigatorStateTest, ZoomStepsAndTheTurningStep)
     struct Case {
         int from, in, out, step;
     };
-    for (const Case c : {Case{50, 55, 46, 10}, Case{850, 900, 773, 1}, Case{900, 900, 819, 1}, Case{32, 35, 30, 10},
-                         Case{30, 33, 30, 10}, Case{149, 163, 136, 5}, Case{249, 273, 227, 3}, Case{349, 383, 318, 2}}) {
+    for (const Case c :
+         {Case{50, 55, 46, 10}, Case{850, 900, 773, 1}, Case{900, 900, 819, 1}, Case{32, 35, 30, 10},
+          Case{30, 33, 30, 10}, Case{149, 163, 136, 5}, Case{249, 273, 227, 3}, Case{349, 383, 318, 2}}) {
         ZoomNavigatorState in{0, 45, c.from}, out{0, 45, c.from};
         in.ZoomIn();
         out.ZoomOut();
@@ -43,8 +44,9 @@ TEST(ZoomNavigatorStateTest, ZoomStepsAndTheTurningStep)
 
 class ZoomNavigatorDlgTest : public ::testing::Test {
 protected:
-    ZoomNavigatorDlgTest() : panel_(&parent_), edited_(&panel_, &CZoomNavigatorDlg::ValuesEdited),
-                             drawn_(&panel_, &CZoomNavigatorDlg::DrawRequested)
+    ZoomNavigatorDlgTest()
+        : panel_(&parent_), edited_(&panel_, &CZoomNavigatorDlg::ValuesEdited),
+          drawn_(&panel_, &CZoomNavigatorDlg::DrawRequested)
     {
         parent_.resize(320, 240);
         parent_.show();
@@ -186,7 +188,8 @@ TEST_F(ZoomNavigatorDlgTest, EnterWalksTheFieldsAndReachesDraw)
     drawn_.clear();
     panel_.AzimuthField()->setFocus();
     Key(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_TRUE(panel_.AltitudeField()->hasFocus() || panel_.AltitudeField()->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(panel_.AltitudeField()->hasFocus()
+                || panel_.AltitudeField()->isAncestorOf(QApplication::focusWidget()));
     Key(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(panel_.ZoomField()->isAncestorOf(QApplication::focusWidget()) || panel_.ZoomField()->hasFocus());
     Key(QApplication::focusWidget(), Qt::Key_Return);

@@ -1,7 +1,7 @@
 #include "document/DataFolder.h"
-#include "support/FakePrompts.h"
 #include "document/NokraDoc.h"
 #include "platform/Profile.h"
+#include "support/FakePrompts.h"
 
 #include <QDir>
 #include <QFile>

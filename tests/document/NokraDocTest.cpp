@@ -1,13 +1,13 @@
-#include "support/ByteBuilder.h"
-#include "document/DataFolder.h"
-#include "support/FakePrompts.h"
 #include "document/NokraDoc.h"
+#include "document/DataFolder.h"
 #include "platform/Profile.h"
+#include "support/ByteBuilder.h"
+#include "support/FakePrompts.h"
 
 #include <QDir>
-#include <functional>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -277,8 +277,8 @@ TEST_F(NokraDocTest, HistoryIsAppendedInShiftJisAndCutToSeventyBytes)
     document_.AddHistoryLine(QString(75, 'x'));
     document_.AddHistoryLine(QString(69, 'y') + QStringLiteral("星"));
     ASSERT_TRUE(document_.WriteHistory());
-    const QByteArray expected = QByteArray("old\r\n") + "\x83\x78\x83\x4b 18h36m\r\n" + QByteArray(70, 'x')
-                                + "\r\n" + QByteArray(69, 'y') + "\r\n";
+    const QByteArray expected = QByteArray("old\r\n") + "\x83\x78\x83\x4b 18h36m\r\n" + QByteArray(70, 'x') + "\r\n"
+                                + QByteArray(69, 'y') + "\r\n";
     EXPECT_EQ(ReadAll(document_.HistoryPath()), expected);
 }
 
@@ -320,8 +320,8 @@ TEST_F(NokraDocTest, AFailedTapSaveKeepsTheOldFileAndSaysSo)
     const QString exchange = folder + "/taps.ptx";
     WriteAll(exchange, "old taps");
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
-    QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
-                                           QFile::ExeOther);
+    QFile::setPermissions(dir_.path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     document_.AddUserTap(std::make_unique<CSkyObject>());
     // Exit status 1: the save reported its failure.
     EXPECT_EQ(AsUnprivilegedUser([&] { return document_.SaveUserTaps(exchange); }), 1);

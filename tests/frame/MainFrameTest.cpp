@@ -1,14 +1,14 @@
-#include "support/FakeCommandHost.h"
-#include "catalogue/SkyObject.h"
-#include "support/FakePrompts.h"
-#include "commands/BarTables.h"
 #include "frame/MainFrame.h"
-#include "frame/RemoteControl.h"
+#include "catalogue/SkyObject.h"
+#include "commands/BarTables.h"
 #include "commands/ViewPort.h"
+#include "frame/RemoteControl.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
 #include "render/ViewState.h"
 #include "settings/ViewSettings.h"
+#include "support/FakeCommandHost.h"
+#include "support/FakePrompts.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -32,7 +32,11 @@ namespace {
 // A view that only keeps the state and counts what it was asked to do.
 class FakeView : public QWidget, public ViewPort {
 public:
-    FakeView() { state.settings = DefaultViewSettings(); setFocusPolicy(Qt::StrongFocus); }
+    FakeView()
+    {
+        state.settings = DefaultViewSettings();
+        setFocusPolicy(Qt::StrongFocus);
+    }
     QWidget* Widget() override { return this; }
     ViewState& State() override { return state; }
     void Refresh() override { ++refreshes; }
@@ -86,7 +90,11 @@ public:
 
 class MainFrameTest : public ::testing::Test {
 protected:
-    MainFrameTest() : profile_(dir_.filePath("profile.ini")), clock_(ClockTime{2003, 3, 5, 21, 12, 30, 0, 0}) /* UTC: 21:30 at +9 h */ {}
+    MainFrameTest()
+        : profile_(dir_.filePath("profile.ini")),
+          clock_(ClockTime{2003, 3, 5, 21, 12, 30, 0, 0}) /* UTC: 21:30 at +9 h */
+    {
+    }
 
     std::unique_ptr<CMainFrame> MakeFrame()
     {
@@ -181,9 +189,9 @@ TEST_F(MainFrameTest, SwitchButtonOpensTheBarMenuWithItsCheckMarks)
     QStringList texts;
     for (QAction* a : menu->actions())
         texts << a->text();
-    EXPECT_EQ(texts, (QStringList{"normal", "Adjust size", "tool", "Screen", "Direction", "setting", "tap", "show",
-                                  "color", "operation", "telescope(see)", "telescope(ope)", "enable this menu",
-                                  "add tool bar"}));
+    EXPECT_EQ(texts,
+              (QStringList{"normal", "Adjust size", "tool", "Screen", "Direction", "setting", "tap", "show", "color",
+                           "operation", "telescope(see)", "telescope(ope)", "enable this menu", "add tool bar"}));
     EXPECT_TRUE(menu->actions()[0]->isChecked());
     EXPECT_TRUE(menu->actions()[12]->isChecked()); // MENU is 1
     EXPECT_FALSE(menu->actions()[13]->isChecked());
@@ -222,8 +230,8 @@ TEST_F(MainFrameTest, ActionKeyMenuOpensOnEnterWhenTheOptionIsOn)
         if (!a->isSeparator())
             texts << (a->menu() ? a->menu()->title() : a->text());
     // "Zoom navigator" is left out while there is no navigator window.
-    EXPECT_EQ(texts, (QStringList{"Close", "Action key => Up/Down", "Search", "Full Screen", "Set Now", "ZOOM",
-                                  "Tool", "Screen", "Direction", "Setting", "View", "Color", "Find..."}));
+    EXPECT_EQ(texts, (QStringList{"Close", "Action key => Up/Down", "Search", "Full Screen", "Set Now", "ZOOM", "Tool",
+                                  "Screen", "Direction", "Setting", "View", "Color", "Find..."}));
     EXPECT_FALSE(menu->actions()[3]->isEnabled()); // "Full Screen"
 }
 
@@ -275,7 +283,8 @@ TEST_F(MainFrameTest, RemoteStateAndPlaceAndTime)
     struct Bad {
         QString local;
         const char* message;
-    } badTimes[] = {{"2003-02-30T00:00:00", "no such date"}, {"2003-03-21 21:00", "malformed"},
+    } badTimes[] = {{"2003-02-30T00:00:00", "no such date"},
+                    {"2003-03-21 21:00", "malformed"},
                     {"1980-01-01T00:00:00", "1985..2030"}};
     const astro::DateTime shown = view_->state.m_dateTime;
     for (const Bad& b : badTimes) {

@@ -6,13 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
-#include <QTimeZone>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimeZone>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <string_view>
@@ -37,7 +37,8 @@ for i in $(seq 100); do call State >/dev/null 2>&1 && break; sleep 0.1; done
     for (const auto& [name, value] : extra)
         env.insert(name, value);
     process.setProcessEnvironment(env);
-    process.start("dbus-run-session", {"--", "bash", "-c", prologue + script + "\nkill $pid; wait $pid 2>/dev/null; exit 0\n"});
+    process.start("dbus-run-session",
+                  {"--", "bash", "-c", prologue + script + "\nkill $pid; wait $pid 2>/dev/null; exit 0\n"});
     ProcessRun run;
     if (process.waitForFinished(60000)) {
         run.status = process.exitCode();
@@ -209,8 +210,7 @@ call State
     EXPECT_EQ(summer["local"].toString(), "2026-07-01T12:00:00"); // the shown time stays
     EXPECT_EQ(summer["utcOffsetMinutes"].toInt(), 120);
     // The whole hours of the zone's offset now, for the readers of JISA.
-    EXPECT_EQ(summer["tz"].toInt(),
-              QTimeZone("Europe/Berlin").offsetFromUtc(QDateTime::currentDateTimeUtc()) / 3600);
+    EXPECT_EQ(summer["tz"].toInt(), QTimeZone("Europe/Berlin").offsetFromUtc(QDateTime::currentDateTimeUtc()) / 3600);
     EXPECT_TRUE(lines[3].contains("InvalidArgs: unknown time zone: Mars/Olympus_Mons")) << lines[3].toStdString();
     EXPECT_EQ(lines[4], "refused");
     const QJsonObject winter = StateFrom(lines[6]);
@@ -241,7 +241,8 @@ HOME='%1' XDG_CONFIG_HOME='%1/config' XDG_DATA_HOME='%1/data' XDG_RUNTIME_DIR='%
 for i in $(seq 300); do grep -q 'first frame' '%1/err.txt' && break; sleep 0.1; done
 kill $second; wait $second 2>/dev/null
 cat '%1/err.txt'
-)").arg(other.path()));
+)")
+                                               .arg(other.path()));
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     QStringList lines = Replies(run);
     ASSERT_GE(lines.size(), 14) << run.out.toStdString() << run.err.toStdString();
@@ -283,7 +284,8 @@ call Command 57665 >/dev/null
 for i in $(seq 50); do grep -q 'could not be saved' '%1/err.txt' && break; sleep 0.1; done
 kill $pid
 ls "$XDG_DATA_HOME/nokra"
-)").arg(home.path());
+)")
+                               .arg(home.path());
     const ProcessRun run = RunOnPrivateBus(script);
     QFile err(home.filePath("err.txt"));
     ASSERT_TRUE(err.open(QIODevice::ReadOnly));

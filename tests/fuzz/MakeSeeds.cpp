@@ -3,16 +3,16 @@
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/DeepCatalogue.h"
 #include "catalogue/MilkyWayFile.h"
-#include "userdata/AddInFile.h"
 #include "catalogue/PolylineFile.h"
 #include "catalogue/SkyNames.h"
+#include "userdata/AddInFile.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
-#include <QDir>
-#include <QFile>
 #include <cstdio>
 
 namespace {
@@ -112,7 +112,9 @@ int main(int argc, char** argv)
     Write(out + "/addin", "text-oem", nokra::BuildAddInText(QStringLiteral("オリオン座"), false));
     Write(out + "/lx200", "ra-low", "05:55.2");
     Write(out + "/lx200", "ra-high", "05:55:10");
-    Write(out + "/lx200", "dec", "-05\xDF" "30'12");
+    Write(out + "/lx200", "dec",
+          "-05\xDF"
+          "30'12");
     Write(out + "/lx200", "target", "-16*42*58");
     for (const int size : {8, 40}) {
         QImage picture(size, size / 2, QImage::Format_RGB32);

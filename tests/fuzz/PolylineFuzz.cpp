@@ -1,9 +1,9 @@
 // The constellation line and figure files, entry by entry, and the Milky
 // Way file.
 #include "FuzzTarget.h"
+#include "catalogue/ConstellationTable.h"
 #include "catalogue/MilkyWayFile.h"
 #include "catalogue/PolylineFile.h"
-#include "catalogue/ConstellationTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

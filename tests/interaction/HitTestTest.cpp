@@ -1,5 +1,5 @@
-#include "catalogue/SkyObject.h"
 #include "interaction/HitTest.h"
+#include "catalogue/SkyObject.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -57,8 +57,8 @@ TEST_F(HitTestTest, TheBoxIsClosedLeftAndTopAndOpenRightAndBottom)
 
 TEST_F(HitTestTest, OnlyTappableRecordsAreHit)
 {
-    auto plain = StarWithBayer(0.5, "58    ");    // no Bayer code
-    auto nameless = StarWithBayer(0.5, "12");     // designation ends before character 3
+    auto plain = StarWithBayer(0.5, "58    "); // no Bayer code
+    auto nameless = StarWithBayer(0.5, "12"); // designation ends before character 3
     auto planet = std::make_unique<CSkyObject>(); // solar-system entry: '#'
     planet->m_constellation[0] = '#';
     planet->m_mag = 1.0;

@@ -1,8 +1,8 @@
-#include "support/FakeSkyDocument.h"
 #include "interaction/ObjectInformation.h"
 #include "platform/RecordingSurface.h"
 #include "settings/ColourTable.h"
 #include "settings/ViewSettings.h"
+#include "support/FakeSkyDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +51,8 @@ TEST_F(ObjectInformationTest, AStarShowsConstellationGreekLetterMagnitudeAndName
     const ObjectInformation info = Show(betelgeuse, 10, 20);
     const QString first = QStringLiteral("Orionα 0.5Mg");
     EXPECT_EQ(info.lines, QStringList({first, "Betelgeuse"}));
-    EXPECT_EQ(TextCalls(), (std::vector<std::string>{"TextOut 10 20 " + first.toStdString(),
-                                                     "TextOut 10 32 Betelgeuse"}));
+    EXPECT_EQ(TextCalls(),
+              (std::vector<std::string>{"TextOut 10 20 " + first.toStdString(), "TextOut 10 32 Betelgeuse"}));
 }
 
 TEST_F(ObjectInformationTest, ALineThatWouldCrossTheRightEdgeEndsAtIt)
@@ -136,8 +136,8 @@ TEST_F(ObjectInformationTest, UserTapsShowTheirTextOrLeaveTheirActionToTheView)
     tap.SetText("Comet C/2026 passes here tonight");
     const ObjectInformation text = Show(tap, 50, 50);
     EXPECT_EQ(text.userTapAction, UserTapAction::ShowText);
-    EXPECT_EQ(TextCalls(), (std::vector<std::string>{"TextOut 10 22 Comet C/2026 passes ",
-                                                     "TextOut 10 35 here tonight"}));
+    EXPECT_EQ(TextCalls(),
+              (std::vector<std::string>{"TextOut 10 22 Comet C/2026 passes ", "TextOut 10 35 here tonight"}));
 
     dc_.Clear();
     tap.m_type = UserTapAction::ExecuteProgram;

@@ -100,9 +100,9 @@ TEST(PenZonesTest, TopAndBottomStripsTiltTheDirectionView)
         int expectedMode;
     };
     const Case cases[] = {
-        {-1, true, 0, 2, ScreenMode::Direction}, {0, true, 0, 1, ScreenMode::Direction},
-        {2, true, 0, 1, ScreenMode::Direction},  {1, true, 0, 0, ScreenMode::TopOfSky},
-        {1, true, 1, 1, ScreenMode::TopOfSky},   {1, false, 0, 2, ScreenMode::Direction},
+        {-1, true, 0, 2, ScreenMode::Direction},  {0, true, 0, 1, ScreenMode::Direction},
+        {2, true, 0, 1, ScreenMode::Direction},   {1, true, 0, 0, ScreenMode::TopOfSky},
+        {1, true, 1, 1, ScreenMode::TopOfSky},    {1, false, 0, 2, ScreenMode::Direction},
         {2, false, 0, -1, ScreenMode::Direction}, {0, false, 0, -1, ScreenMode::Direction},
         {-1, false, 0, 0, ScreenMode::Direction}, {-1, false, 1, -1, ScreenMode::Direction},
     };

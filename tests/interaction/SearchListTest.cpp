@@ -1,11 +1,11 @@
+#include "interaction/SearchList.h"
 #include "astro/Angles.h"
 #include "astro/TimeArguments.h"
 #include "catalogue/CatalogueFile.h"
-#include "support/FakePrompts.h"
 #include "document/NokraDoc.h"
-#include "interaction/SearchList.h"
 #include "platform/Profile.h"
 #include "settings/ViewSettings.h"
+#include "support/FakePrompts.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -17,8 +17,8 @@ namespace {
 
 constexpr double kDeg = astro::kPi / 180;
 
-std::unique_ptr<CSkyObject> Record(int type, double decDeg, double mag, const char* text,
-                                   const char* designation = "", const char* constellation = "")
+std::unique_ptr<CSkyObject> Record(int type, double decDeg, double mag, const char* text, const char* designation = "",
+                                   const char* constellation = "")
 {
     auto r = std::make_unique<CSkyObject>();
     r->m_type = static_cast<std::int16_t>(type);
@@ -76,9 +76,9 @@ TEST_F(SearchListTest, ListsNamedObjectsAboveFiveDegreesWithTheirMarks)
     SkyObjectList records;
     records.push_back(Record(SkyType::Label, 30.5, 0, "Orion"));
     records.push_back(Record(SkyType::Star, 10.5, 1.9, "Rigel", " 19Bet", "Ori"));
-    records.push_back(Record(SkyType::Star, 40.5, 2.0, "Mintaka", " 34Del", "Ori"));   // not bright enough
-    records.push_back(Record(SkyType::Star, 40.5, 0.5, nullptr, "   Gam", "Ori"));     // no name
-    records.push_back(Record(SkyType::Star, 5.5, 1.0, "Low", "   Eps", "Ori"));        // at 5 degrees
+    records.push_back(Record(SkyType::Star, 40.5, 2.0, "Mintaka", " 34Del", "Ori")); // not bright enough
+    records.push_back(Record(SkyType::Star, 40.5, 0.5, nullptr, "   Gam", "Ori")); // no name
+    records.push_back(Record(SkyType::Star, 5.5, 1.0, "Low", "   Eps", "Ori")); // at 5 degrees
     records.push_back(Record(SkyType::OpenCluster, 50.5, 6.4, "Pleiades", "   M45"));
     records.push_back(Record(SkyType::OpenCluster, 40.5, 6.4, "Beehive", "   M44"));
     records.push_back(Record(SkyType::Galaxy, 10.5, 6.4, "Low galaxy", "   M99"));
@@ -148,8 +148,8 @@ TEST(TurnZoomViewToTest, TheViewLooksAtTheRecordsAzimuthAndAltitude)
     };
     for (const Case c : {Case{179.6, 2, 89}, Case{-100.4, 3, 80}, Case{-179.5, 3, 1}, Case{10.2, 1, 10}}) {
         // The chart's horizontal convention counts from south towards east.
-        const astro::Equatorial place =
-            astro::HorizontalToEquatorial((180 - c.azimuthFromNorth) * kDeg, 33.7 * kDeg, sky.latitude, sky.siderealTime);
+        const astro::Equatorial place = astro::HorizontalToEquatorial((180 - c.azimuthFromNorth) * kDeg, 33.7 * kDeg,
+                                                                      sky.latitude, sky.siderealTime);
         CSkyObject record;
         record.m_ra = place.ra;
         record.m_dec = place.dec;
@@ -162,7 +162,8 @@ TEST(TurnZoomViewToTest, TheViewLooksAtTheRecordsAzimuthAndAltitude)
     }
     view.navigator = ZoomNavigatorState{0, 45, 100};
     CSkyObject south;
-    const astro::Equatorial place = astro::HorizontalToEquatorial(0.3 * kDeg, 20.5 * kDeg, sky.latitude, sky.siderealTime);
+    const astro::Equatorial place =
+        astro::HorizontalToEquatorial(0.3 * kDeg, 20.5 * kDeg, sky.latitude, sky.siderealTime);
     south.m_ra = place.ra;
     south.m_dec = place.dec;
     TurnZoomViewTo(view, south);

@@ -1,5 +1,5 @@
-#include "catalogue/SkyObject.h"
 #include "interaction/TapMenu.h"
+#include "catalogue/SkyObject.h"
 #include "settings/ViewSettings.h"
 
 #include <algorithm>
@@ -44,8 +44,8 @@ TEST_F(TapMenuTest, TheViewMenuOnEmptySkyHasNoConstellationItems)
     view_.settings.m_popup = true;
     const auto items = PrepareTapMenu(view_, false, 40, 60, false, 4);
     ASSERT_TRUE(items);
-    EXPECT_EQ(Ids(*items), (std::vector<int>{32825, 0, 32824, 32819, 32818, 32943, 32860, 32822, 32840, 32842, 32865,
-                                             32944}));
+    EXPECT_EQ(Ids(*items),
+              (std::vector<int>{32825, 0, 32824, 32819, 32818, 32943, 32860, 32822, 32840, 32842, 32865, 32944}));
     EXPECT_EQ(TextOf(*items, 32824), "4 Mag.");
     EXPECT_EQ(TextOf(*items, 32819), "show all star");
     EXPECT_EQ(view_.m_popupPointX, 40);

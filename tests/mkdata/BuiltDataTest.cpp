@@ -1,7 +1,5 @@
 // The builder run on the real public sources that the set-up installs, its
 // output read back through the program's own readers.
-#include "support/BundledData.h"
-#include "support/ProcessRun.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/ConstellationTable.h"
 #include "catalogue/DeepCatalogue.h"
@@ -12,6 +10,8 @@
 #include "mkdata/ConstellationRegions.h"
 #include "mkdata/JsonSources.h"
 #include "platform/OemText.h"
+#include "support/BundledData.h"
+#include "support/ProcessRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,14 +41,8 @@ protected:
         if (file.open(QIODevice::ReadOnly))
             catalogue_ = new RecordFileResult(ReadCatalogue(file));
     }
-    static void TearDownTestSuite()
-    {
-        delete catalogue_;
-    }
-    void SetUp() override
-    {
-        ASSERT_NE(catalogue_, nullptr);
-    }
+    static void TearDownTestSuite() { delete catalogue_; }
+    void SetUp() override { ASSERT_NE(catalogue_, nullptr); }
 
     static const CSkyObject* Star(int hr)
     {
@@ -138,7 +132,8 @@ TEST_F(BuiltDataTest, ConstellationFilesHoldOrionAndSerpens)
     // Betelgeuse is one of the points of Orion's figure.
     bool betelgeuse = false;
     for (std::size_t i = 0; i < orion->ra.size(); ++i)
-        betelgeuse = betelgeuse || (std::abs(Deg(orion->ra[i]) - 88.79) < 0.05 && std::abs(Deg(orion->dec[i]) - 7.41) < 0.05);
+        betelgeuse =
+            betelgeuse || (std::abs(Deg(orion->ra[i]) - 88.79) < 0.05 && std::abs(Deg(orion->dec[i]) - 7.41) < 0.05);
     EXPECT_TRUE(betelgeuse);
 
     QString name;
@@ -242,7 +237,8 @@ TEST_F(BuiltDataTest, TheDeepCatalogueHoldsWhatTheMainOneDoesNot)
         ++loaded;
         const SkyField field{Deg(record->m_ra), Deg(record->m_dec), 1.0 / 60};
         deep.ForEachStar(field, record->m_mag + 0.3, [&](int, const DeepStar& star) {
-            const double apart = std::hypot((star.raDeg - field.raDeg) * std::cos(record->m_dec), star.decDeg - field.decDeg);
+            const double apart =
+                std::hypot((star.raDeg - field.raDeg) * std::cos(record->m_dec), star.decDeg - field.decDeg);
             EXPECT_FALSE(apart < 1.0 / 60 && std::abs(star.mag - record->m_mag) <= 0.3)
                 << "HIP " << star.hip << " is HR " << record->m_number;
         });
@@ -254,7 +250,7 @@ TEST_F(BuiltDataTest, TheDeepCatalogueHoldsWhatTheMainOneDoesNot)
     for (int i = 0; i < deep.ObjectCount(); ++i)
         designations.insert(deep.Object(i).designation);
     EXPECT_EQ(designations.count("M 31"), 0u);
-    EXPECT_EQ(designations.count("NGC 224"), 0u);  // M31 under its NGC number
+    EXPECT_EQ(designations.count("NGC 224"), 0u); // M31 under its NGC number
     EXPECT_EQ(designations.count("NGC 7000"), 0u); // magnitude 4: in the main catalogue
     EXPECT_EQ(designations.count("NGC 7814"), 1u); // magnitude 10.6
 }
@@ -299,8 +295,8 @@ protected:
 
     ProcessRun Build()
     {
-        return RunProgram(NOKRA_MKDATA_BINARY,
-                     {"--out", output_.path(), "--bsc", sources_.filePath("BSC"), "--d3", sources_.filePath("d3")});
+        return RunProgram(NOKRA_MKDATA_BINARY, {"--out", output_.path(), "--bsc", sources_.filePath("BSC"), "--d3",
+                                                sources_.filePath("d3")});
     }
 
     void ExpectNothingWritten(const ProcessRun& run, const char* message)

@@ -1,12 +1,12 @@
 // Whole frames of the bundled data drawn by nokra-cli render: known stars
 // land on the pixels the projection computes for them.
-#include "support/BundledData.h"
 #include "astro/Angles.h"
 #include "astro/TimeArguments.h"
 #include "catalogue/CatalogueFile.h"
 #include "pipeline/ViewGeometry.h"
 #include "render/Projection.h"
 #include "settings/SettingsStore.h"
+#include "support/BundledData.h"
 
 #include <QFile>
 #include <QImage>
@@ -25,11 +25,11 @@ protected:
     {
         QTemporaryDir out;
         QProcess render;
-        render.start(NOKRA_CLI_BINARY, {"render", "--out", out.filePath("f.png"), "--size",
-                                        QString("%1x%2").arg(width).arg(height), "--local", "2003-03-21T21:00:00",
-                                        "--mode", QString::number(mode), "--data", BundledSkyFile("nokra.dat"), "--set",
-                                        QString("SETTING/DIRECT=%1").arg(direction), "--set",
-                                        QString("SCREEN/HALF=%1").arg(offset)});
+        render.start(NOKRA_CLI_BINARY,
+                     {"render", "--out", out.filePath("f.png"), "--size", QString("%1x%2").arg(width).arg(height),
+                      "--local", "2003-03-21T21:00:00", "--mode", QString::number(mode), "--data",
+                      BundledSkyFile("nokra.dat"), "--set", QString("SETTING/DIRECT=%1").arg(direction), "--set",
+                      QString("SCREEN/HALF=%1").arg(offset)});
         render.waitForFinished(60000);
         EXPECT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
 
@@ -55,7 +55,6 @@ protected:
         return nullptr;
     }
 };
-
 
 TEST_F(BundledSkyRenderTest, BrightStarsLandOnTheirComputedPixels)
 {

@@ -11,8 +11,8 @@ TEST(StarColoursTest, ClassLetterFromColourIndex)
     struct Case {
         double bv;
         char letter;
-    } cases[] = {{-0.33, 'O'}, {-0.2, 'B'}, {0.0, 'A'}, {0.29, 'A'}, {0.45, 'F'},
-                 {0.65, 'G'}, {1.0, 'K'},   {1.39, 'K'}, {1.85, 'M'}};
+    } cases[] = {{-0.33, 'O'}, {-0.2, 'B'}, {0.0, 'A'},  {0.29, 'A'}, {0.45, 'F'},
+                 {0.65, 'G'},  {1.0, 'K'},  {1.39, 'K'}, {1.85, 'M'}};
     for (const Case& c : cases)
         EXPECT_EQ(SpectralClassFromColour(c.bv), c.letter) << c.bv;
 }

@@ -1,8 +1,8 @@
-#include "support/FakeSkyDocument.h"
 #include "pipeline/SkyPipeline.h"
 #include "pipeline/ViewGeometry.h"
 #include "platform/RecordingSurface.h"
 #include "settings/SettingsStore.h"
+#include "support/FakeSkyDocument.h"
 
 #include <QRegularExpression>
 #include <gmock/gmock.h>
@@ -81,10 +81,7 @@ TEST_F(GridsTest, EclipticLabelsEveryThirtyDegreesOfLongitudeInTheChart)
     }
 }
 
-TEST_F(GridsTest, GridsAreOffByDefault)
-{
-    EXPECT_TRUE(Labels().empty());
-}
+TEST_F(GridsTest, GridsAreOffByDefault) { EXPECT_TRUE(Labels().empty()); }
 
 } // namespace
 } // namespace nokra

@@ -1,5 +1,5 @@
-#include "astro/Angles.h"
 #include "overlays/MoonPhase.h"
+#include "astro/Angles.h"
 #include "platform/ImageSurface.h"
 
 #include <QImage>
@@ -74,8 +74,8 @@ TEST(MoonPhaseTest, EllipseArcPoints)
     std::vector<Point> points;
     AppendEllipseArc(points, {50, 50}, 10, 0, 360, 0, 1.0);
     ASSERT_EQ(points.size(), 37u);
-    EXPECT_EQ(points[0], (Point{50, 60}));  // t = 0 straight below
-    EXPECT_EQ(points[9], (Point{60, 50}));  // t = 90 to the right
+    EXPECT_EQ(points[0], (Point{50, 60})); // t = 0 straight below
+    EXPECT_EQ(points[9], (Point{60, 50})); // t = 90 to the right
     EXPECT_EQ(points[36], (Point{50, 60})); // ends on `to`
     points.clear();
     AppendEllipseArc(points, {0, 0}, 10, 270, 90, 0, 0.0); // squeezed flat

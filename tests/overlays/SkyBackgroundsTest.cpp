@@ -1,8 +1,8 @@
-#include "support/FakeSkyDocument.h"
 #include "overlays/SkyBackgrounds.h"
 #include "platform/RecordingSurface.h"
 #include "settings/ColourTable.h"
 #include "settings/SettingsStore.h"
+#include "support/FakeSkyDocument.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,19 +1,19 @@
-#include "support/FakeSkyDocument.h"
+#include "overlays/SolarSystemLayer.h"
 #include "astro/Angles.h"
 #include "astro/Planets.h"
 #include "astro/TimeArguments.h"
 #include "catalogue/SkyObject.h"
 #include "overlays/PlanetScreen.h"
-#include "overlays/SolarSystemLayer.h"
 #include "pipeline/SkyPipeline.h"
 #include "pipeline/ViewGeometry.h"
 #include "platform/RecordingSurface.h"
 #include "settings/SettingsStore.h"
+#include "support/FakeSkyDocument.h"
 
 #include <cmath>
+#include <cstring>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <cstring>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -162,10 +162,10 @@ TEST_F(SolarSystemLayerTest, PlanetScreenPlacesBodiesByHeliocentricLongitude)
     const int x = r + static_cast<int>(std::sin(a) * f);
     const int y = static_cast<int>(r - std::cos(a) * f);
     // The recording surface's cell is 8 x 12: centred text starts 4 left, 6 up.
-    EXPECT_THAT(calls, Contains("TextOut " + std::to_string(view_.m_chartLeft + x - 4) + " " + std::to_string(y - 6) +
-                                " 木"));
-    EXPECT_THAT(calls, Contains("TextOut " + std::to_string(view_.m_chartLeft + r - 4) + " " + std::to_string(r - 6) +
-                                " 日"));
+    EXPECT_THAT(calls,
+                Contains("TextOut " + std::to_string(view_.m_chartLeft + x - 4) + " " + std::to_string(y - 6) + " 木"));
+    EXPECT_THAT(calls,
+                Contains("TextOut " + std::to_string(view_.m_chartLeft + r - 4) + " " + std::to_string(r - 6) + " 日"));
     EXPECT_THAT(calls, Contains("TextOut 160 294 2003年3月21日"));
     EXPECT_THAT(calls, Contains("TextOut 200 308 23時0分"));
     // Nothing of the sky is drawn in the planet screen.
@@ -194,8 +194,7 @@ TEST_F(SolarSystemLayerTest, PlanetScreenShowsTheEarthOppositeTheSunsLongitude)
     // Longitude 180 is drawn above the Sun, 270 to its right (90 to its left).
     view_.settings.m_screenMode = 2;
     const int ringRadius = 3 * view_.m_chartRadius / 13;
-    for (const auto& [month, day, dx, dy] :
-         {std::tuple{3, 21, 0, -ringRadius}, std::tuple{6, 21, ringRadius, 0}}) {
+    for (const auto& [month, day, dx, dy] : {std::tuple{3, 21, 0, -ringRadius}, std::tuple{6, 21, ringRadius, 0}}) {
         astro::SetDateTime(view_.m_dateTime, 2003, month, day, 21, 0, 0);
         const std::vector<std::string> calls = Frame();
         const auto sun = TextPlace(calls, " 日");

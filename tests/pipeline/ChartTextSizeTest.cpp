@@ -1,7 +1,6 @@
 // Labels and corner texts grow with the chart: sized for the handheld's
 // 240-pixel chart, they keep their share of a larger one, and the date and
 // time in the corner stay whole at every size.
-#include "support/FakeSkyDocument.h"
 #include "astro/DateTime.h"
 #include "pipeline/SkyPipeline.h"
 #include "pipeline/ViewGeometry.h"
@@ -9,6 +8,7 @@
 #include "platform/LabelFont.h"
 #include "settings/ColourTable.h"
 #include "settings/SettingsStore.h"
+#include "support/FakeSkyDocument.h"
 
 #include <QImage>
 #include <algorithm>

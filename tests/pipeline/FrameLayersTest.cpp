@@ -1,11 +1,11 @@
-#include "support/FakeSkyDocument.h"
+#include "pipeline/FrameLayers.h"
 #include "astro/Angles.h"
 #include "catalogue/SkyObject.h"
-#include "pipeline/FrameLayers.h"
 #include "pipeline/SkyPipeline.h"
 #include "platform/RecordingSurface.h"
 #include "settings/ColourTable.h"
 #include "settings/SettingsStore.h"
+#include "support/FakeSkyDocument.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -48,11 +48,12 @@ TEST_F(FrameLayersTest, LayersRunInTheFrameOrder)
     std::vector<std::string> names;
     for (const SkyLayer& layer : SkyLayers())
         names.push_back(layer.name);
-    EXPECT_THAT(names, ElementsAreArray({"sidereal time", "drawn objects", "zoom navigator", "character cell",
-                                         "latitude", "sky state", "sky colour", "planet screen", "background",
-                                         "fixed overlays", "direction labels", "object text colours",
-                                         "constellations", "catalogue", "deep sky", "user taps", "user marks", "add-ins",
-                                         "observation texts", "pole mark", "solar system", "scratch slot"}));
+    EXPECT_THAT(names, ElementsAreArray({"sidereal time",  "drawn objects",  "zoom navigator",    "character cell",
+                                         "latitude",       "sky state",      "sky colour",        "planet screen",
+                                         "background",     "fixed overlays", "direction labels",  "object text colours",
+                                         "constellations", "catalogue",      "deep sky",          "user taps",
+                                         "user marks",     "add-ins",        "observation texts", "pole mark",
+                                         "solar system",   "scratch slot"}));
 }
 
 TEST_F(FrameLayersTest, AllSkyFrameDrawsWallDiscLettersAndTexts)
@@ -145,7 +146,7 @@ TEST_F(FrameLayersTest, DirectionViewLabelsBelowTheSkySquare)
     view_.m_chartRadius = 120;
     view_.m_chartLeft = 0;
     const std::vector<std::string> calls = Draw();
-    EXPECT_THAT(calls, Contains("FillRect 0 0 240 240 #00001E"));   // the sky square
+    EXPECT_THAT(calls, Contains("FillRect 0 0 240 240 #00001E")); // the sky square
     EXPECT_THAT(calls, Contains("FillRect 0 240 240 300 #000040")); // the panel below it
     // "Hi" centred, its top one text height below y0 = min(D, 300 - 24).
     EXPECT_THAT(calls, Contains("TextOut 112 252 Hi"));

@@ -1,5 +1,5 @@
-#include "astro/Angles.h"
 #include "pipeline/ViewGeometry.h"
+#include "astro/Angles.h"
 #include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -109,10 +109,10 @@ TEST(ViewGeometryTest, HeightSteps)
         int mode2, height2;
         bool refresh;
     } cases[] = {
-        {0, 0, false, false, 21, 0, true},   {11, 0, true, false, 21, 1, true},  {21, 0, false, false, 21, -1, true},
+        {0, 0, false, false, 21, 0, true},   {11, 0, true, false, 21, 1, true},   {21, 0, false, false, 21, -1, true},
         {21, 1, false, false, 21, 2, true},  {21, 2, false, false, 21, -1, true}, {21, -1, false, false, 21, 0, true},
-        {21, -1, true, false, 21, -1, true}, {0, 0, false, true, 0, 0, false},   {21, -1, false, true, 21, 2, true},
-        {21, 0, false, true, 21, 1, true},   {21, 2, false, true, 21, 1, true},  {21, 1, false, true, 11, 0, true},
+        {21, -1, true, false, 21, -1, true}, {0, 0, false, true, 0, 0, false},    {21, -1, false, true, 21, 2, true},
+        {21, 0, false, true, 21, 1, true},   {21, 2, false, true, 21, 1, true},   {21, 1, false, true, 11, 0, true},
         {21, 1, true, true, 11, 1, true},
     };
     for (const Case& c : cases) {

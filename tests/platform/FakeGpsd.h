@@ -43,7 +43,8 @@ private:
                 const ssize_t n = ::recv(client, bytes, sizeof bytes, 0);
                 if (n <= 0)
                     break;
-                watching = watching || std::string(bytes, static_cast<std::size_t>(n)).find("?WATCH") != std::string::npos;
+                watching =
+                    watching || std::string(bytes, static_cast<std::size_t>(n)).find("?WATCH") != std::string::npos;
             }
             if (watching)
                 Send(client, tpv_ + "\n");

@@ -10,7 +10,7 @@ namespace {
 TEST(GpsFixTest, AThreeDimensionalFixGivesThePlace)
 {
     test::FakeGpsd gpsd(R"({"class":"TPV","device":"/dev/fake","mode":3,"time":"2026-12-14T07:00:00.000Z",)"
-                  R"("lat":52.520000,"lon":13.405000,"alt":34.0})");
+                        R"("lat":52.520000,"lon":13.405000,"alt":34.0})");
     const GpsFix fix = ReadGpsFix("127.0.0.1", gpsd.Port(), 5000);
     ASSERT_TRUE(fix.ok) << fix.error.toStdString();
     EXPECT_NEAR(fix.latitude, 52.52, 1e-6);

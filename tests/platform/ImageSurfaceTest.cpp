@@ -259,8 +259,8 @@ TEST(ImageSurfaceTest, ClippedLinesLayTheSamePixelsAsUnclippedOnes)
             surface.LineTo(x1 + shift, y1 + shift);
             surface.LineTo(x2 + shift, y2 + shift);
         }
-        ASSERT_EQ(small, whole.copy(180, 180, 40, 30)) << x0 << "," << y0 << " " << x1 << "," << y1 << " " << x2
-                                                       << "," << y2;
+        ASSERT_EQ(small, whole.copy(180, 180, 40, 30))
+            << x0 << "," << y0 << " " << x1 << "," << y1 << " " << x2 << "," << y2;
     }
 }
 

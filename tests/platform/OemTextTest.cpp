@@ -19,13 +19,12 @@ TEST_P(OemConversionTest, ConvertsBothWays)
     EXPECT_EQ(WideToOem(QString::fromUtf16(c.wide)), QByteArray(c.oem));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, OemConversionTest,
-    ::testing::Values(ConversionCase{"Orion", u"Orion"}, ConversionCase{"\x83\xbf", u"α"},
-                      ConversionCase{"\x93\x8c\x8b\x9e", u"東京"},
-                      ConversionCase{"\x8b\x85\x8f\xf3\x90\xaf\x92\x63 ", u"球状星団 "},
-                      ConversionCase{"\x87\x40", u"①"}, ConversionCase{"M31 \xb1\xdd", u"M31 ｱﾝ"},
-                      ConversionCase{"", u""}));
+INSTANTIATE_TEST_SUITE_P(Texts, OemConversionTest,
+                         ::testing::Values(ConversionCase{"Orion", u"Orion"}, ConversionCase{"\x83\xbf", u"α"},
+                                           ConversionCase{"\x93\x8c\x8b\x9e", u"東京"},
+                                           ConversionCase{"\x8b\x85\x8f\xf3\x90\xaf\x92\x63 ", u"球状星団 "},
+                                           ConversionCase{"\x87\x40", u"①"}, ConversionCase{"M31 \xb1\xdd", u"M31 ｱﾝ"},
+                                           ConversionCase{"", u""}));
 
 TEST(OemTextTest, NullGivesAnEmptyText)
 {

@@ -37,9 +37,14 @@ TEST_F(ProfileTest, StoredIntsAreReadVerbatim)
         const char* key;
         int expected;
     } cases[] = {
-        {"ONE", 1}, {"TWO", 2}, {"MINUS", -1}, {"BIG", 16777215},
+        {"ONE", 1},
+        {"TWO", 2},
+        {"MINUS", -1},
+        {"BIG", 16777215},
         // Not a whole number: the default, never a silent 0.
-        {"TEXT", 42}, {"EMPTY", 42}, {"PADDED", 7},
+        {"TEXT", 42},
+        {"EMPTY", 42},
+        {"PADDED", 7},
     };
     for (const Case& c : cases)
         EXPECT_EQ(profile.GetProfileInt("A", c.key, 42), c.expected) << c.key;

@@ -29,8 +29,8 @@ TEST(RecordingSurfaceTest, LogsEveryCallWithItsArguments)
     EXPECT_THAT(surface.Calls(),
                 ElementsAre("SetPen dash #FF0010", "SetBrush null #000000", "SetRasterOp xor", "MoveTo 1 2",
                             "LineTo 3 4", "Ellipse 8 8 13 13", "Rectangle 0 0 5 6", "FillRect 1 1 2 2 #010203",
-                            "Polygon 1 1 5 1 3 4", "SetPixel 9 9 #8E8E8E", "SetFontSize 75",
-                            "SetTextColour #008080", "TextOut 4 5 Orion", "DrawImage 2 3 20 20"));
+                            "Polygon 1 1 5 1 3 4", "SetPixel 9 9 #8E8E8E", "SetFontSize 75", "SetTextColour #008080",
+                            "TextOut 4 5 Orion", "DrawImage 2 3 20 20"));
 }
 
 TEST(RecordingSurfaceTest, MeasuresTextWithAFixedCell)

@@ -9,9 +9,9 @@ namespace {
 
 struct LanguageCase {
     const char* language; // LANGUAGE
-    const char* all;      // LC_ALL
+    const char* all; // LC_ALL
     const char* messages; // LC_MESSAGES
-    const char* lang;     // LANG
+    const char* lang; // LANG
     UiLanguage expected;
 };
 

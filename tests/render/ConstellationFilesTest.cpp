@@ -31,10 +31,7 @@ void Write(const QString& path, const QByteArray& bytes)
 
 class ConstellationFilesTest : public ::testing::TestWithParam<bool> {
 protected:
-    ConstellationFilesTest()
-    {
-        files_.SetPaths(dir_.filePath("nokraline.dat"), dir_.filePath("nokraconste.dat"));
-    }
+    ConstellationFilesTest() { files_.SetPaths(dir_.filePath("nokraline.dat"), dir_.filePath("nokraconste.dat")); }
     bool Memory() const { return GetParam(); }
 
     QTemporaryDir dir_;

@@ -1,5 +1,5 @@
-#include "catalogue/SkyObject.h"
 #include "render/DrawnObjectList.h"
+#include "catalogue/SkyObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
+#include "render/Projection.h"
 #include "astro/Angles.h"
 #include "catalogue/SkyObject.h"
 #include "platform/RecordingSurface.h"
-#include "render/Projection.h"
 #include "settings/SettingsStore.h"
 
 #include <cmath>
@@ -36,12 +36,11 @@ TEST(ProjectionTest, AllSkyChartLandmarks)
         double az, alt;
         int x, y;
     } cases[] = {
-        {0, 90, 160, 120},   // zenith at the centre
-        {180, 0, 160, 240},  // south point at the bottom
-        {90, 0, 40, 120},    // east to the left when facing south
-        {270, 0, 280, 120},
-        {0, 0, 160, 0},      // north at the top
-        {0, -45, 160, -60},  // below the horizon: outside the disc, still "visible"
+        {0, 90, 160, 120}, // zenith at the centre
+        {180, 0, 160, 240}, // south point at the bottom
+        {90, 0, 40, 120}, // east to the left when facing south
+        {270, 0, 280, 120}, {0, 0, 160, 0}, // north at the top
+        {0, -45, 160, -60}, // below the horizon: outside the disc, still "visible"
     };
     for (const Case& c : cases) {
         const ScreenPoint p = ProjectHorizontal(v, Rad(c.az), Rad(c.alt), false);
@@ -82,8 +81,8 @@ TEST(ProjectionTest, ViewParametersByHeightStep)
         int suihei;
         double tilt, scale, stretch;
     } cases[] = {
-        {0, 1, -90, 2, 1},   {0, 0, -45, 2, 1.3}, {-1, 1, -90, 3, 1}, {-1, 0, -60, 3, 1.3},
-        {1, 1, -60, 3, 1},   {1, 0, -30, 3, 1.3}, {2, 1, -75, 3, 1},  {2, 0, -45, 3, 1.3},
+        {0, 1, -90, 2, 1}, {0, 0, -45, 2, 1.3}, {-1, 1, -90, 3, 1}, {-1, 0, -60, 3, 1.3},
+        {1, 1, -60, 3, 1}, {1, 0, -30, 3, 1.3}, {2, 1, -75, 3, 1},  {2, 0, -45, 3, 1.3},
     };
     for (const Case& c : cases) {
         v.settings.m_viewHeight = c.height;
@@ -202,15 +201,15 @@ TEST(ProjectionTest, ClipSegmentCases)
         bool drawn;
         ScreenPoint ca, cb;
     } cases[] = {
-        {{10, 10}, {50, 60}, true, 400, true, {10, 10}, {50, 60}},         // inside
-        {{100, -50}, {100, 300}, true, 400, true, {100, 0}, {100, 239}},   // vertical, cut both ends
-        {{-50, 100}, {50, 100}, true, 400, true, {0, 100}, {50, 100}},     // horizontal, one end out
-        {{400, 100}, {500, 100}, true, 400, false, {}, {}},                // horizontal, all outside
+        {{10, 10}, {50, 60}, true, 400, true, {10, 10}, {50, 60}}, // inside
+        {{100, -50}, {100, 300}, true, 400, true, {100, 0}, {100, 239}}, // vertical, cut both ends
+        {{-50, 100}, {50, 100}, true, 400, true, {0, 100}, {50, 100}}, // horizontal, one end out
+        {{400, 100}, {500, 100}, true, 400, false, {}, {}}, // horizontal, all outside
         {{160, 120}, {400, 240}, true, 400, true, {160, 120}, {319, 200}}, // one end out: one crossing
-        {{-100, 120}, {400, 120}, true, 400, true, {0, 120}, {319, 120}},  // horizontal: no span limit
-        {{-100, 100}, {420, 140}, true, 400, false, {}, {}},               // spans 520 > 400
+        {{-100, 120}, {400, 120}, true, 400, true, {0, 120}, {319, 120}}, // horizontal: no span limit
+        {{-100, 100}, {420, 140}, true, 400, false, {}, {}}, // spans 520 > 400
         {{-100, 100}, {420, 140}, true, 800, true, {0, 108}, {319, 132}},
-        {{5, 5}, {5, 5}, true, 400, true, {5, 5}, {5, 5}},                 // inside and equal: drawn as is
+        {{5, 5}, {5, 5}, true, 400, true, {5, 5}, {5, 5}}, // inside and equal: drawn as is
         {{-5, -5}, {-5, -5}, true, 400, false, {}, {}},
     };
     for (const Case& c : cases) {

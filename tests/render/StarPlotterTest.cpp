@@ -1,9 +1,9 @@
-#include "support/FakeSkyDocument.h"
+#include "render/StarPlotter.h"
 #include "catalogue/SkyObject.h"
 #include "platform/RecordingSurface.h"
-#include "render/StarPlotter.h"
 #include "settings/ColourTable.h"
 #include "settings/SettingsStore.h"
+#include "support/FakeSkyDocument.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -58,9 +58,9 @@ TEST_F(StarPlotterTest, MagnitudeTwoIsGrey142InFourPixels)
 
 TEST_F(StarPlotterTest, PixelPatternsByMagnitude)
 {
-    EXPECT_EQ(Draw(Star(3.5)).size(), 1u);       // only the centre
-    EXPECT_EQ(Draw(Star(1.0)).size(), 1u + 4u);  // the four axis neighbours
-    EXPECT_EQ(Draw(Star(0.3)).size(), 1u + 9u);  // the 3 x 3 block
+    EXPECT_EQ(Draw(Star(3.5)).size(), 1u); // only the centre
+    EXPECT_EQ(Draw(Star(1.0)).size(), 1u + 4u); // the four axis neighbours
+    EXPECT_EQ(Draw(Star(0.3)).size(), 1u + 9u); // the 3 x 3 block
     EXPECT_EQ(Draw(Star(-0.5)).size(), 1u + 13u); // and four at distance 2
 }
 

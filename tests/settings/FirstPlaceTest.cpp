@@ -1,5 +1,5 @@
-#include "platform/WorldCities.h"
 #include "settings/FirstPlace.h"
+#include "platform/WorldCities.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "astro/TodayScan.h"
 #include "settings/PlaceTime.h"
+#include "astro/TodayScan.h"
 #include "settings/SettingsStore.h"
 
 #include <cstdio>
@@ -18,8 +18,8 @@ TEST(PlaceTimeTest, ThePlacesPresentTimeIsTheClocksUtcPlusItsTimeDifference)
     // year, month, day of week, day, hour, minute, second, milliseconds
     const Case cases[] = {
         {{2026, 12, 1, 14, 4, 18, 5, 250}, 9, {2026, 12, 1, 14, 13, 18, 5, 250}},
-        {{2026, 12, 4, 31, 20, 0, 0, 0}, 9, {2027, 1, 5, 1, 5, 0, 0, 0}},    // into the next year
-        {{2024, 3, 5, 1, 2, 30, 0, 0}, -5, {2024, 2, 4, 29, 21, 30, 0, 0}},  // back into a leap day
+        {{2026, 12, 4, 31, 20, 0, 0, 0}, 9, {2027, 1, 5, 1, 5, 0, 0, 0}}, // into the next year
+        {{2024, 3, 5, 1, 2, 30, 0, 0}, -5, {2024, 2, 4, 29, 21, 30, 0, 0}}, // back into a leap day
         {{2026, 6, 0, 21, 12, 0, 0, 0}, 0, {2026, 6, 0, 21, 12, 0, 0, 0}},
         {{2026, 6, 0, 21, 12, 0, 0, 0}, -12, {2026, 6, 0, 21, 0, 0, 0, 0}},
     };
@@ -63,10 +63,14 @@ TEST(PlaceTimeTest, AZoneGivesItsOffsetInForceAtTheInstant)
         int minutes;
     };
     const Case cases[] = {
-        {"Europe/Berlin", At(2026, 12, 1, 12, 0), 60},  {"Europe/Berlin", At(2026, 7, 1, 12, 0), 120},
-        {"Asia/Kolkata", At(2026, 7, 1, 12, 0), 330},   {"Asia/Kathmandu", At(2026, 1, 1, 0, 0), 345},
-        {"America/New_York", At(2026, 1, 15, 0, 0), -300}, {"Pacific/Auckland", At(2026, 1, 15, 0, 0), 780},
-        {"Pacific/Kiritimati", At(2026, 1, 15, 0, 0), 840}, {"No/Such_Zone", At(2026, 7, 1, 12, 0), 540},
+        {"Europe/Berlin", At(2026, 12, 1, 12, 0), 60},
+        {"Europe/Berlin", At(2026, 7, 1, 12, 0), 120},
+        {"Asia/Kolkata", At(2026, 7, 1, 12, 0), 330},
+        {"Asia/Kathmandu", At(2026, 1, 1, 0, 0), 345},
+        {"America/New_York", At(2026, 1, 15, 0, 0), -300},
+        {"Pacific/Auckland", At(2026, 1, 15, 0, 0), 780},
+        {"Pacific/Kiritimati", At(2026, 1, 15, 0, 0), 840},
+        {"No/Such_Zone", At(2026, 7, 1, 12, 0), 540},
         {"", At(2026, 7, 1, 12, 0), 540},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
+#include "settings/SettingsStore.h"
 #include "platform/Profile.h"
 #include "settings/ColourTable.h"
-#include "settings/SettingsStore.h"
 
 #include <QFile>
 #include <QSettings>
@@ -42,9 +42,15 @@ TEST_F(SettingsStoreTest, FirstStartOnAnEmptyStore)
     QSettings stored(dir_.filePath("Nokra.ini"), QSettings::IniFormat);
     // Every key of the table is written but those that other operations
     // write: the Milky Way's toggle, the interval choice and the zoom view.
-    const QStringList notSaved{"SHOW/MILKEY",           "ANIME/DAY",             "ANIME/HOUR",
-                               "ANIME/MIN",             "ANIME/SEC",             "SUPERZOOMSAVE/DIRECT",
-                               "SUPERZOOMSAVE/DIRECTS", "SUPERZOOMSAVE/ZOOMING", "SUPERZOOMSAVE/HEIGHT"};
+    const QStringList notSaved{"SHOW/MILKEY",
+                               "ANIME/DAY",
+                               "ANIME/HOUR",
+                               "ANIME/MIN",
+                               "ANIME/SEC",
+                               "SUPERZOOMSAVE/DIRECT",
+                               "SUPERZOOMSAVE/DIRECTS",
+                               "SUPERZOOMSAVE/ZOOMING",
+                               "SUPERZOOMSAVE/HEIGHT"};
     int saved = 0;
     for (const SettingEntry& e : SettingsTable()) {
         if (e.IsColourTable())
@@ -67,11 +73,11 @@ TEST_F(SettingsStoreTest, FirstStartOnAnEmptyStore)
 
 TEST_F(SettingsStoreTest, ReadRulesOfFlagsAndInts)
 {
-    profile_.WriteProfileInt("SETTING", "BRIGHT", 2);      // flag: only 1 is set
+    profile_.WriteProfileInt("SETTING", "BRIGHT", 2); // flag: only 1 is set
     profile_.WriteProfileInt("SETTING", "MESIE", -1);
     profile_.WriteProfileInt("SETTING", "SEIZA", 1);
-    profile_.WriteProfileInt("MEMORY", "SEIZE_FILES", 2);  // flag*: any non-zero
-    profile_.WriteProfileInt("OPTION2", "NO_SUN", 1);      // int: verbatim
+    profile_.WriteProfileInt("MEMORY", "SEIZE_FILES", 2); // flag*: any non-zero
+    profile_.WriteProfileInt("OPTION2", "NO_SUN", 1); // int: verbatim
     profile_.WriteProfileInt("SETTING", "MAGNIT", 7);
     const ViewSettings s = LoadViewSettings(profile_);
     EXPECT_FALSE(s.m_bright);
@@ -158,9 +164,9 @@ TEST_F(SettingsStoreTest, EveryRangedNumberIsHeldToItsRangeOnBothSides)
         if (e.kind != SettingKind::Int || field == nullptr || std::string_view(e.key) == "STATUS")
             continue; // the screen mode has its own set of values
         ++ranged;
-        for (const auto& [stored, expected] : {std::pair{e.minInt, e.minInt}, std::pair{e.maxInt, e.maxInt},
-                                               std::pair{e.minInt - 1, e.defaultInt},
-                                               std::pair{e.maxInt + 1, e.defaultInt}}) {
+        for (const auto& [stored, expected] :
+             {std::pair{e.minInt, e.minInt}, std::pair{e.maxInt, e.maxInt}, std::pair{e.minInt - 1, e.defaultInt},
+              std::pair{e.maxInt + 1, e.defaultInt}}) {
             Profile profile(dir_.filePath(QString("ranged-%1-%2.ini").arg(e.key).arg(stored)));
             profile.WriteProfileInt("SCREEN", "END", 1); // the screen keys are read too
             profile.WriteProfileInt(e.section, e.key, stored);
@@ -246,9 +252,9 @@ TEST(SettingOverrideTest, SingleKeysByTheirReadRule)
         const char* assignment;
         bool ok;
     } cases[] = {
-        {"SETTING/SEIZA=1", true},        {"SETTING/BRIGHT=2", true}, {"MEMORY/SEIZE_FILES=2", true},
-        {"SETTING/MAGNIT=6", true},        {"LOCATION/NAME=東京", true}, {"USR_CLR/CLR17=0x102030", true},
-        {"SETTING/NOPE=1", false},         {"SETTING/MAGNIT=six", false}, {"SETTINGMAGNIT=1", false},
+        {"SETTING/SEIZA=1", true},  {"SETTING/BRIGHT=2", true},    {"MEMORY/SEIZE_FILES=2", true},
+        {"SETTING/MAGNIT=6", true}, {"LOCATION/NAME=東京", true},  {"USR_CLR/CLR17=0x102030", true},
+        {"SETTING/NOPE=1", false},  {"SETTING/MAGNIT=six", false}, {"SETTINGMAGNIT=1", false},
         {"USR_CLR/CLR48=1", false},
     };
     for (const Case& c : cases)

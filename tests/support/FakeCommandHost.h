@@ -1,14 +1,14 @@
 #pragma once
 
+#include "catalogue/SkyObject.h"
 #include "commands/CommandBarState.h"
 #include "commands/CommandHost.h"
 #include "commands/TelescopeActions.h"
 #include "commands/UserDataActions.h"
 #include "commands/ViewPort.h"
-#include "catalogue/SkyObject.h"
-#include "settings/PlaceTable.h"
 #include "platform/Profile.h"
 #include "render/ViewState.h"
+#include "settings/PlaceTable.h"
 #include "settings/ViewSettings.h"
 #include "timestep/TimeSteps.h"
 
@@ -18,8 +18,8 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <vector>
 #include <set>
+#include <vector>
 
 // Telescope operations that only record what was asked.
 class FakeTelescope : public nokra::TelescopeActions {
@@ -54,8 +54,7 @@ public:
 // the view and the window.
 class FakeCommandHost : public nokra::CommandHost, public nokra::ViewPort {
 public:
-    FakeCommandHost()
-        : profile(dir.filePath("profile.ini")), bars(profile)
+    FakeCommandHost() : profile(dir.filePath("profile.ini")), bars(profile)
     {
         view.settings = nokra::DefaultViewSettings();
     }
@@ -174,8 +173,7 @@ public:
     nokra::ViewState view;
     nokra::ClockTime now{2003, 3, 5, 21, 21, 30, 0, 0};
     std::set<QString> existing;
-    int refreshes = 0, saves = 0, restarts = 0, maskRebuilds = 0, flashes = 0, exits = 0, barMenus = 0,
-        actionMenus = 0;
+    int refreshes = 0, saves = 0, restarts = 0, maskRebuilds = 0, flashes = 0, exits = 0, barMenus = 0, actionMenus = 0;
     int navigatorShows = 0, searches = 0, todays = 0, abouts = 0, finds = 0;
     // How many days of the Today list are looked at ("Tommorow" pressed on
     // all but the last), the headers shown and the last day's lines.

@@ -39,8 +39,8 @@ struct Scripted {
 
 struct GotoCase {
     const char* what;
-    std::string reply;  // the peer's answer to the new coordinates
-    double raHours;     // the target; the mount stands at 6 h, +30 degrees
+    std::string reply; // the peer's answer to the new coordinates
+    double raHours; // the target; the mount stands at 6 h, +30 degrees
     double decDeg;
     bool accepted;
     int status;
@@ -64,26 +64,27 @@ TEST_P(IndiGotoRule, IsTakenAsThePeerMeansIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, IndiGotoRule,
-    ::testing::Values(
-        GotoCase{"Busy: slewing", ScriptedIndiPeer::SetNumbers("EQUATORIAL_EOD_COORD", "Busy", 6.0, 30.0), 8.0,
-                 10.0, true, LinkStatus::Idle, ""},
-        GotoCase{"Alert", ScriptedIndiPeer::SetNumbers("EQUATORIAL_EOD_COORD", "Alert", 6.0, 30.0), 8.0, 10.0,
-                 false, LinkStatus::WrongReply, "The INDI telescope refused the go-to"},
-        GotoCase{"Idle after a warning: parked",
-                 ScriptedIndiPeer::Message("[WARNING] Mount is parked") +
-                     ScriptedIndiPeer::SetNumbers("EQUATORIAL_EOD_COORD", "Idle", 6.0, 30.0),
-                 8.0, 10.0, false, LinkStatus::WrongReply, "The INDI telescope refused the go-to: "},
-        GotoCase{"a stray Idle, then Busy",
-                 ScriptedIndiPeer::SetNumbers("EQUATORIAL_EOD_COORD", "Idle", 6.0, 30.0) +
-                     ScriptedIndiPeer::Message("Slewing to RA 8h") +
-                     ScriptedIndiPeer::SetNumbers("EQUATORIAL_EOD_COORD", "Busy", 6.1, 29.0),
-                 8.0, 10.0, true, LinkStatus::Idle, ""},
-        GotoCase{"Ok when already there", ScriptedIndiPeer::SetNumbers("EQUATORIAL_EOD_COORD", "Ok", 6.0, 30.0), 6.0,
-                 30.0, true, LinkStatus::Idle, ""},
-        GotoCase{"Idle alone, elsewhere", ScriptedIndiPeer::SetNumbers("EQUATORIAL_EOD_COORD", "Idle", 6.0, 30.0), 8.0,
-                 10.0, false, LinkStatus::NoReply, "No answer from the INDI telescope (EQUATORIAL_EOD_COORD)"},
-        GotoCase{"silence", "", 8.0, 10.0, false, LinkStatus::NoReply,
-                 "No answer from the INDI telescope (EQUATORIAL_EOD_COORD)"}),
+    ::testing::Values(GotoCase{"Busy: slewing", ScriptedIndiPeer::SetNumbers("EQUATORIAL_EOD_COORD", "Busy", 6.0, 30.0),
+                               8.0, 10.0, true, LinkStatus::Idle, ""},
+                      GotoCase{"Alert", ScriptedIndiPeer::SetNumbers("EQUATORIAL_EOD_COORD", "Alert", 6.0, 30.0), 8.0,
+                               10.0, false, LinkStatus::WrongReply, "The INDI telescope refused the go-to"},
+                      GotoCase{"Idle after a warning: parked",
+                               ScriptedIndiPeer::Message("[WARNING] Mount is parked")
+                                   + ScriptedIndiPeer::SetNumbers("EQUATORIAL_EOD_COORD", "Idle", 6.0, 30.0),
+                               8.0, 10.0, false, LinkStatus::WrongReply, "The INDI telescope refused the go-to: "},
+                      GotoCase{"a stray Idle, then Busy",
+                               ScriptedIndiPeer::SetNumbers("EQUATORIAL_EOD_COORD", "Idle", 6.0, 30.0)
+                                   + ScriptedIndiPeer::Message("Slewing to RA 8h")
+                                   + ScriptedIndiPeer::SetNumbers("EQUATORIAL_EOD_COORD", "Busy", 6.1, 29.0),
+                               8.0, 10.0, true, LinkStatus::Idle, ""},
+                      GotoCase{"Ok when already there",
+                               ScriptedIndiPeer::SetNumbers("EQUATORIAL_EOD_COORD", "Ok", 6.0, 30.0), 6.0, 30.0, true,
+                               LinkStatus::Idle, ""},
+                      GotoCase{"Idle alone, elsewhere",
+                               ScriptedIndiPeer::SetNumbers("EQUATORIAL_EOD_COORD", "Idle", 6.0, 30.0), 8.0, 10.0,
+                               false, LinkStatus::NoReply, "No answer from the INDI telescope (EQUATORIAL_EOD_COORD)"},
+                      GotoCase{"silence", "", 8.0, 10.0, false, LinkStatus::NoReply,
+                               "No answer from the INDI telescope (EQUATORIAL_EOD_COORD)"}),
     [](const ::testing::TestParamInfo<GotoCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(IndiMountRules, TheProgramWaitsThreeSecondsForTheServerTenForTheDeviceFiveForAnAnswer)
@@ -97,8 +98,8 @@ TEST(IndiMountRules, TheProgramWaitsThreeSecondsForTheServerTenForTheDeviceFiveF
 TEST(IndiMountRules, TheParkedMountsWarningIsShownWithTheRefusal)
 {
     Scripted t({.gotoReply = [](ScriptedIndiPeer&, const std::string&) {
-        return ScriptedIndiPeer::Message("[WARNING] Mount is parked") +
-               ScriptedIndiPeer::SetNumbers("EQUATORIAL_EOD_COORD", "Idle", 6.0, 30.0);
+        return ScriptedIndiPeer::Message("[WARNING] Mount is parked")
+               + ScriptedIndiPeer::SetNumbers("EQUATORIAL_EOD_COORD", "Idle", 6.0, 30.0);
     }});
     ASSERT_TRUE(t.mount.Connect());
     EXPECT_FALSE(t.GotoAt(8.0, 10.0));

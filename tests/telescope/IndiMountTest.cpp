@@ -1,6 +1,6 @@
+#include "telescope/IndiMount.h"
 #include "IndiServer.h"
 #include "RecordingHost.h"
-#include "telescope/IndiMount.h"
 
 #include <gtest/gtest.h>
 

@@ -24,9 +24,9 @@ public:
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // Its own local socket too, so that servers of parallel tests (or the
         // user's own) do not collide.
-        process_.start("indiserver", {"-p", QString::number(port_), "-u",
-                                      QStringLiteral("/tmp/nokra-test-indiserver-%1").arg(port_),
-                                      "indi_simulator_telescope"});
+        process_.start("indiserver",
+                       {"-p", QString::number(port_), "-u", QStringLiteral("/tmp/nokra-test-indiserver-%1").arg(port_),
+                        "indi_simulator_telescope"});
         process_.waitForStarted(10000);
         for (int i = 0; i < 100 && !Answers(); ++i)
             QThread::msleep(100);

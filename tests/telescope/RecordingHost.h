@@ -25,9 +25,6 @@ public:
 };
 
 // Short limits keep the time-out cases quick; the logic is the same.
-inline ReplyLimits QuickLimits()
-{
-    return ReplyLimits{600, 700, 3000, 10};
-}
+inline ReplyLimits QuickLimits() { return ReplyLimits{600, 700, 3000, 10}; }
 
 } // namespace nokra::test

@@ -1,6 +1,6 @@
+#include "telescope/ScopeSimulator.h"
 #include "RecordingHost.h"
 #include "telescope/ScopeEquinox.h"
-#include "telescope/ScopeSimulator.h"
 #include "telescope/TelescopeLink.h"
 
 #include <QHostAddress>
@@ -51,8 +51,7 @@ void GotoAndReadBack(bool network)
 
     QString text;
     ASSERT_TRUE(link.ReadPosition(text, true));
-    const astro::Equatorial back =
-        FromScopeEquinox({link.m_raDeg * kDeg, link.m_decDeg * kDeg}, utc, kEpochOfDate);
+    const astro::Equatorial back = FromScopeEquinox({link.m_raDeg * kDeg, link.m_decDeg * kDeg}, utc, kEpochOfDate);
     EXPECT_NEAR(back.ra / kDeg, 101.287, 0.05);
     EXPECT_NEAR(back.dec / kDeg, -16.716, 0.05);
     EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('|').toStdString();

@@ -132,8 +132,8 @@ private:
                 pending = pending.mid(end + 1);
             }
             std::lock_guard lock(mutex_);
-            if (!answers.isEmpty() && master_ >= 0)
-                [[maybe_unused]] auto w = ::write(master_, answers.constData(), answers.size());
+            if (!answers.isEmpty() && master_ >= 0) [[maybe_unused]]
+                auto w = ::write(master_, answers.constData(), answers.size());
         }
     }
 

@@ -29,8 +29,8 @@ public:
     using Script = std::function<std::string(ScriptedIndiPeer& peer, const std::string& element)>;
 
     struct Options {
-        bool connects = true;        // CONNECT is answered with Ok, or with Alert
-        bool isTelescope = true;     // the coordinates are defined once connected
+        bool connects = true; // CONNECT is answered with Ok, or with Alert
+        bool isTelescope = true; // the coordinates are defined once connected
         Script gotoReply; // EQUATORIAL_EOD_COORD; by default Busy, and Ok at the target 300 ms later
     };
 
@@ -76,8 +76,8 @@ public:
     // The standard replies, for scripts to build on.
     static std::string SetNumbers(const char* name, const char* state, double ra, double dec)
     {
-        return Tag("setNumberVector", name, state) + "<oneNumber name=\"RA\">" + std::to_string(ra) +
-               "</oneNumber><oneNumber name=\"DEC\">" + std::to_string(dec) + "</oneNumber></setNumberVector>\n";
+        return Tag("setNumberVector", name, state) + "<oneNumber name=\"RA\">" + std::to_string(ra)
+               + "</oneNumber><oneNumber name=\"DEC\">" + std::to_string(dec) + "</oneNumber></setNumberVector>\n";
     }
     static std::string Message(const std::string& text)
     {
@@ -91,62 +91,62 @@ public:
 private:
     static std::string Tag(const char* kind, const char* name, const char* state)
     {
-        return std::string("<") + kind + " device=\"" + kScriptedMount + "\" name=\"" + name + "\" state=\"" + state +
-               "\">";
+        return std::string("<") + kind + " device=\"" + kScriptedMount + "\" name=\"" + name + "\" state=\"" + state
+               + "\">";
     }
 
     std::string Definitions() const
     {
         const std::string device = std::string(" device=\"") + kScriptedMount + "\"";
-        return "<defTextVector" + device +
-               " name=\"DRIVER_INFO\" label=\"Driver\" group=\"General\" state=\"Idle\" perm=\"ro\" timeout=\"0\">"
-               "<defText name=\"DRIVER_INTERFACE\" label=\"Interface\">5</defText></defTextVector>\n"
-               "<defSwitchVector" +
-               device +
-               " name=\"CONNECTION\" label=\"Connection\" group=\"Main\" state=\"Idle\" perm=\"rw\" "
-               "rule=\"OneOfMany\" timeout=\"60\"><defSwitch name=\"CONNECT\" label=\"Connect\">Off</defSwitch>"
-               "<defSwitch name=\"DISCONNECT\" label=\"Disconnect\">On</defSwitch></defSwitchVector>\n";
+        return "<defTextVector" + device
+               + " name=\"DRIVER_INFO\" label=\"Driver\" group=\"General\" state=\"Idle\" perm=\"ro\" timeout=\"0\">"
+                 "<defText name=\"DRIVER_INTERFACE\" label=\"Interface\">5</defText></defTextVector>\n"
+                 "<defSwitchVector"
+               + device
+               + " name=\"CONNECTION\" label=\"Connection\" group=\"Main\" state=\"Idle\" perm=\"rw\" "
+                 "rule=\"OneOfMany\" timeout=\"60\"><defSwitch name=\"CONNECT\" label=\"Connect\">Off</defSwitch>"
+                 "<defSwitch name=\"DISCONNECT\" label=\"Disconnect\">On</defSwitch></defSwitchVector>\n";
     }
 
     std::string TelescopeDefinitions() const
     {
         const std::string device = std::string(" device=\"") + kScriptedMount + "\"";
         const auto number = [](const char* name, double min, double max, double value) {
-            return std::string("<defNumber name=\"") + name + "\" label=\"" + name + "\" format=\"%g\" min=\"" +
-                   std::to_string(min) + "\" max=\"" + std::to_string(max) + "\" step=\"0\">" +
-                   std::to_string(value) + "</defNumber>";
+            return std::string("<defNumber name=\"") + name + "\" label=\"" + name + "\" format=\"%g\" min=\""
+                   + std::to_string(min) + "\" max=\"" + std::to_string(max) + "\" step=\"0\">" + std::to_string(value)
+                   + "</defNumber>";
         };
-        return "<defNumberVector" + device +
-               " name=\"EQUATORIAL_EOD_COORD\" label=\"Eq\" group=\"Main\" state=\"Idle\" perm=\"rw\" timeout=\"60\">" +
-               number("RA", 0, 24, ra_) + number("DEC", -90, 90, dec_) +
-               "</defNumberVector>\n"
-               "<defSwitchVector" +
-               device +
-               " name=\"ON_COORD_SET\" label=\"On set\" group=\"Main\" state=\"Idle\" perm=\"rw\" rule=\"OneOfMany\" "
-               "timeout=\"60\"><defSwitch name=\"TRACK\" label=\"Track\">On</defSwitch>"
-               "<defSwitch name=\"SLEW\" label=\"Slew\">Off</defSwitch></defSwitchVector>\n"
-               "<defNumberVector" +
-               device +
-               " name=\"GEOGRAPHIC_COORD\" label=\"Site\" group=\"Site\" state=\"Idle\" perm=\"rw\" timeout=\"60\">" +
-               number("LAT", -90, 90, 0) + number("LONG", 0, 360, 0) + number("ELEV", -200, 10000, 0) +
-               "</defNumberVector>\n"
-               "<defTextVector" +
-               device +
-               " name=\"TIME_UTC\" label=\"Time\" group=\"Site\" state=\"Idle\" perm=\"rw\" timeout=\"60\">"
-               "<defText name=\"UTC\" label=\"UTC\">2000-01-01T00:00:00</defText>"
-               "<defText name=\"OFFSET\" label=\"Offset\">0</defText></defTextVector>\n"
-               "<defSwitchVector" +
-               device +
-               " name=\"TELESCOPE_ABORT_MOTION\" label=\"Abort\" group=\"Main\" state=\"Idle\" perm=\"rw\" "
-               "rule=\"AtMostOne\" timeout=\"60\"><defSwitch name=\"ABORT\" label=\"Abort\">Off</defSwitch>"
-               "</defSwitchVector>\n";
+        return "<defNumberVector" + device
+               + " name=\"EQUATORIAL_EOD_COORD\" label=\"Eq\" group=\"Main\" state=\"Idle\" perm=\"rw\" timeout=\"60\">"
+               + number("RA", 0, 24, ra_) + number("DEC", -90, 90, dec_)
+               + "</defNumberVector>\n"
+                 "<defSwitchVector"
+               + device
+               + " name=\"ON_COORD_SET\" label=\"On set\" group=\"Main\" state=\"Idle\" perm=\"rw\" rule=\"OneOfMany\" "
+                 "timeout=\"60\"><defSwitch name=\"TRACK\" label=\"Track\">On</defSwitch>"
+                 "<defSwitch name=\"SLEW\" label=\"Slew\">Off</defSwitch></defSwitchVector>\n"
+                 "<defNumberVector"
+               + device
+               + " name=\"GEOGRAPHIC_COORD\" label=\"Site\" group=\"Site\" state=\"Idle\" perm=\"rw\" timeout=\"60\">"
+               + number("LAT", -90, 90, 0) + number("LONG", 0, 360, 0) + number("ELEV", -200, 10000, 0)
+               + "</defNumberVector>\n"
+                 "<defTextVector"
+               + device
+               + " name=\"TIME_UTC\" label=\"Time\" group=\"Site\" state=\"Idle\" perm=\"rw\" timeout=\"60\">"
+                 "<defText name=\"UTC\" label=\"UTC\">2000-01-01T00:00:00</defText>"
+                 "<defText name=\"OFFSET\" label=\"Offset\">0</defText></defTextVector>\n"
+                 "<defSwitchVector"
+               + device
+               + " name=\"TELESCOPE_ABORT_MOTION\" label=\"Abort\" group=\"Main\" state=\"Idle\" perm=\"rw\" "
+                 "rule=\"AtMostOne\" timeout=\"60\"><defSwitch name=\"ABORT\" label=\"Abort\">Off</defSwitch>"
+                 "</defSwitchVector>\n";
     }
 
     static bool Names(const std::string& element, const char* kind, const char* name)
     {
-        return element.rfind(std::string("<") + kind, 0) == 0 &&
-               (element.find(std::string("name=\"") + name + "\"") != std::string::npos ||
-                element.find(std::string("name='") + name + "'") != std::string::npos);
+        return element.rfind(std::string("<") + kind, 0) == 0
+               && (element.find(std::string("name=\"") + name + "\"") != std::string::npos
+                   || element.find(std::string("name='") + name + "'") != std::string::npos);
     }
 
     std::string Answer(const std::string& element)
@@ -155,15 +155,16 @@ private:
             return Definitions() + (connected_ && options_.isTelescope ? TelescopeDefinitions() : std::string());
         if (Names(element, "newSwitchVector", "CONNECTION")) {
             if (!options_.connects)
-                return Message("[ERROR] The mount does not answer on its port") +
-                       "<setSwitchVector device=\"Scripted Mount\" name=\"CONNECTION\" state=\"Alert\">"
-                       "<oneSwitch name=\"CONNECT\">Off</oneSwitch><oneSwitch name=\"DISCONNECT\">On</oneSwitch>"
-                       "</setSwitchVector>\n";
+                return Message("[ERROR] The mount does not answer on its port")
+                       + "<setSwitchVector device=\"Scripted Mount\" name=\"CONNECTION\" state=\"Alert\">"
+                         "<oneSwitch name=\"CONNECT\">Off</oneSwitch><oneSwitch name=\"DISCONNECT\">On</oneSwitch>"
+                         "</setSwitchVector>\n";
             connected_ = true;
-            return std::string("<setSwitchVector device=\"Scripted Mount\" name=\"CONNECTION\" state=\"Ok\">"
-                               "<oneSwitch name=\"CONNECT\">On</oneSwitch><oneSwitch name=\"DISCONNECT\">Off</oneSwitch>"
-                               "</setSwitchVector>\n") +
-                   (options_.isTelescope ? TelescopeDefinitions() : std::string());
+            return std::string(
+                       "<setSwitchVector device=\"Scripted Mount\" name=\"CONNECTION\" state=\"Ok\">"
+                       "<oneSwitch name=\"CONNECT\">On</oneSwitch><oneSwitch name=\"DISCONNECT\">Off</oneSwitch>"
+                       "</setSwitchVector>\n")
+                   + (options_.isTelescope ? TelescopeDefinitions() : std::string());
         }
         if (Names(element, "newNumberVector", "EQUATORIAL_EOD_COORD")) {
             if (options_.gotoReply)
@@ -272,8 +273,8 @@ private:
         std::string elements;
         bool close = false;
     };
-    bool connected_ = false;   // the serving thread's own, as the next three
-    double ra_ = 6.0;          // where the mount points: hours, degrees of date
+    bool connected_ = false; // the serving thread's own, as the next three
+    double ra_ = 6.0; // where the mount points: hours, degrees of date
     double dec_ = 30.0;
     std::vector<Timed> later_; // the serving thread's own
     std::mutex mutex_;

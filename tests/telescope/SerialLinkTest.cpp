@@ -55,8 +55,10 @@ TEST(SerialPort, StoresTheLineSettingsByItsRules)
         int wantBaud, wantParity, wantStop;
     };
     const Case cases[] = {
-        {12345, 0, 1.0, 9600, 0, 0},   {19200, 1, 1.5, 19200, 1, 1}, {115200, 2, 2.0, 115200, 2, 2},
-        {56000, 7, 1.0, 56000, 2, 0},  // an unknown parity keeps the stored one
+        {12345, 0, 1.0, 9600, 0, 0},
+        {19200, 1, 1.5, 19200, 1, 1},
+        {115200, 2, 2.0, 115200, 2, 2},
+        {56000, 7, 1.0, 56000, 2, 0}, // an unknown parity keeps the stored one
     };
     CSerialPort port;
     for (const Case& c : cases) {

@@ -12,8 +12,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 namespace nokra {
@@ -22,7 +22,8 @@ namespace {
 using test::RecordingHost;
 using test::ScriptedController;
 
-const test::Agreeable Agreeable{"06:43.9#", "-16\xDF" "41#"};
+const test::Agreeable Agreeable{"06:43.9#", "-16\xDF"
+                                            "41#"};
 
 SiteAndTime Site()
 {
@@ -34,7 +35,8 @@ SiteAndTime Site()
 ClockTime Now() { return ClockTime{2002, 3, 2, 5, 21, 7, 0, 0}; }
 
 struct ControllerRun {
-    explicit ControllerRun(ScriptedController::Script script) : controller(std::move(script)), link(host, test::QuickLimits())
+    explicit ControllerRun(ScriptedController::Script script)
+        : controller(std::move(script)), link(host, test::QuickLimits())
     {
         link.m_portPath = controller.Path();
     }
@@ -110,7 +112,8 @@ TEST(TelescopeController, SetNowAsksForTheAlignmentOnlyOnTheEtx70)
     };
     const Case cases[] = {
         {0, {false}, {"ask Please confirm your AutoStar showing 'alignment'"}, false},
-        {0, {true, true},
+        {0,
+         {true, true},
          {"ask Please confirm your AutoStar showing 'alignment'", "ask Will send region and Date/Time to AutoStar.",
           "Please do alignment, continue."},
          true},

@@ -1,7 +1,7 @@
+#include "telescope/TelescopeLink.h"
 #include "RecordingHost.h"
 #include "ScriptedController.h"
 #include "telescope/Lx200Text.h"
-#include "telescope/TelescopeLink.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@ using test::ScriptedController;
 
 // A controller that accepts every setting and answers the position in low
 // precision.
-const test::Agreeable Agreeable{"05:55.2#", "-05\xDF" "30#"};
+const test::Agreeable Agreeable{"05:55.2#", "-05\xDF"
+                                            "30#"};
 
 struct Connected {
     explicit Connected(ScriptedController::Script script) : controller(std::move(script)), link(host, QuickLimits())
@@ -58,8 +59,8 @@ TEST(TelescopeLink, SiteAndTimeSendsThePlaceInTheControllersForm)
         Connected t(Agreeable);
         SiteAndTime site = Site(c.longDeg, c.longMin, c.latDeg, c.latMin);
         ASSERT_TRUE(t.link.SendSiteAndTime(site)) << c.longitude;
-        const QByteArray expected = QByteArray(":SL 21:07:09#") + c.longitude + c.latitude + ":SG -09.0#" +
-                                    ":SC 03/05/02#";
+        const QByteArray expected =
+            QByteArray(":SL 21:07:09#") + c.longitude + c.latitude + ":SG -09.0#" + ":SC 03/05/02#";
         EXPECT_EQ(t.controller.Log(), expected);
         EXPECT_EQ(t.link.m_status, LinkStatus::Idle);
     }
@@ -129,9 +130,8 @@ TEST(TelescopeLink, FailedSetupCommandsGiveTheirFailureTexts)
         {"SC", "", "受信なし SC", "No resp. 4sec.", LinkStatus::NoReply},
     };
     for (const Case& c : cases) {
-        Connected t([&](const QByteArray& command) {
-            return command.startsWith(c.failing) ? c.answer : Agreeable(command);
-        });
+        Connected t(
+            [&](const QByteArray& command) { return command.startsWith(c.failing) ? c.answer : Agreeable(command); });
         EXPECT_FALSE(t.link.SendSiteAndTime(Site(139, 22, 35, 34)));
         EXPECT_EQ(t.link.m_lastError, QString::fromUtf8(c.lastError));
         ASSERT_FALSE(t.host.messages.isEmpty());
@@ -161,7 +161,8 @@ TEST(TelescopeLink, GotoSendsTheTargetInHighPrecisionAndStartsTheSlew)
     Connected t(Agreeable);
     t.link.m_raText = "06:45:09";
     t.link.m_decText = "-16*42*58";
-    ASSERT_TRUE(t.link.GotoTarget()) << t.host.messages.join("|").toStdString() << " log " << t.controller.Log().toStdString();
+    ASSERT_TRUE(t.link.GotoTarget()) << t.host.messages.join("|").toStdString() << " log "
+                                     << t.controller.Log().toStdString();
     EXPECT_EQ(t.controller.Log(), QByteArray(":U#:Sr 06:45:09#:U#:U#:Sd -16*42*58#:U#:MS#"));
     EXPECT_EQ(t.link.m_status, LinkStatus::Idle);
 }
@@ -183,9 +184,8 @@ TEST(TelescopeLink, GotoRefusalsNameTheirCause)
         {"Sd", "0", "コマンド不良 Sd"},
     };
     for (const Case& c : cases) {
-        Connected t([&](const QByteArray& command) {
-            return command.startsWith(c.command) ? c.answer : Agreeable(command);
-        });
+        Connected t(
+            [&](const QByteArray& command) { return command.startsWith(c.command) ? c.answer : Agreeable(command); });
         t.link.m_raText = "06:45:09";
         t.link.m_decText = "-16*42*58";
         EXPECT_FALSE(t.link.GotoTarget());
@@ -238,13 +238,26 @@ struct ReplyFormCase {
 // What a position reply may look like, without its '#'.
 TEST(TelescopeLink, PositionRepliesMustHaveTheControllersForm)
 {
-    for (const ReplyFormCase& c : std::vector<ReplyFormCase>{
-             {"05:55.2", true, false},     {"05:55:10", true, false},  {"23:59:59", true, false},
-             {"24:00.0", false, false},    {"05:60.0", false, false},  {"05:55:60", false, false},
-             {":GR", false, false},        {"", false, false},         {"5:55.2", false, false},
-             {"-05*30", false, true},      {"+05\xDF" "30'12", false, true}, {"+89:59:59", false, true},
-             {"+90*00", false, true},      {"+90*01", false, false},   {"-05*30'60", false, false},
-             {"05*30", false, false},      {":GD", false, false},      {"+05*3a", false, false}}) {
+    for (const ReplyFormCase& c : std::vector<ReplyFormCase>{{"05:55.2", true, false},
+                                                             {"05:55:10", true, false},
+                                                             {"23:59:59", true, false},
+                                                             {"24:00.0", false, false},
+                                                             {"05:60.0", false, false},
+                                                             {"05:55:60", false, false},
+                                                             {":GR", false, false},
+                                                             {"", false, false},
+                                                             {"5:55.2", false, false},
+                                                             {"-05*30", false, true},
+                                                             {"+05\xDF"
+                                                              "30'12",
+                                                              false, true},
+                                                             {"+89:59:59", false, true},
+                                                             {"+90*00", false, true},
+                                                             {"+90*01", false, false},
+                                                             {"-05*30'60", false, false},
+                                                             {"05*30", false, false},
+                                                             {":GD", false, false},
+                                                             {"+05*3a", false, false}}) {
         EXPECT_EQ(IsRightAscensionReply(c.reply), c.rightAscension) << c.reply;
         EXPECT_EQ(IsDeclinationReply(c.reply), c.declination) << c.reply;
     }

@@ -1,8 +1,8 @@
+#include "timestep/TimeSteps.h"
 #include "astro/DateTime.h"
 #include "settings/PlaceTime.h"
 #include "settings/SettingsStore.h"
 #include "settings/ViewSettings.h"
-#include "timestep/TimeSteps.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -49,13 +49,12 @@ TEST(TimeStepsTest, EveryIntervalStepsAcrossDayMonthAndYearEnds)
     };
     for (const Case& c : cases) {
         ViewState v = At(c.from[0], c.from[1], c.from[2], c.from[3], c.from[4], c.from[5]);
-        const IntervalRow& row = IntervalTable()[static_cast<std::size_t>(
-            [&] {
-                for (int i = 0; i < kIntervalCount; ++i)
-                    if (std::string(IntervalTable()[static_cast<std::size_t>(i)].text) == c.interval)
-                        return i;
-                return -1;
-            }())];
+        const IntervalRow& row = IntervalTable()[static_cast<std::size_t>([&] {
+            for (int i = 0; i < kIntervalCount; ++i)
+                if (std::string(IntervalTable()[static_cast<std::size_t>(i)].text) == c.interval)
+                    return i;
+            return -1;
+        }())];
         v.settings.m_animDay = row.day;
         v.settings.m_animHour = row.hour;
         v.settings.m_animMin = row.minute;
@@ -107,12 +106,11 @@ TEST(TimeStepsTest, TheAutomaticUpdateFollowsTheClockAndTurnsRightInFront)
         bool redraw;
     };
     const Case cases[] = {
-        {21, 2, 80, true, 3, 0, true},  // east, 80 -> south, 0
-        {21, 2, 85, true, 3, 5, true},  // east, 85 -> south, 5
+        {21, 2, 80, true, 3, 0, true}, // east, 80 -> south, 0
+        {21, 2, 85, true, 3, 5, true}, // east, 85 -> south, 5
         {22, 0, 10, true, 0, 20, true}, // the zoom view turns as well
-        {0, 2, 80, true, 2, 80, true},  // the chart does not turn
-        {11, 2, 80, true, 2, 80, true},
-        {1, 2, 80, true, 2, 80, true},
+        {0, 2, 80, true, 2, 80, true}, // the chart does not turn
+        {11, 2, 80, true, 2, 80, true},   {1, 2, 80, true, 2, 80, true},
         {21, 2, 80, false, 2, 80, false}, // behind another window: no redraw
     };
     for (const Case& c : cases) {

@@ -1,5 +1,3 @@
-#include "support/ByteBuilder.h"
-#include "support/FakeSkyDocument.h"
 #include "catalogue/MilkyWayFile.h"
 #include "pipeline/FrameLayers.h"
 #include "pipeline/SkyPipeline.h"
@@ -9,6 +7,8 @@
 #include "render/FrameContext.h"
 #include "render/Projection.h"
 #include "settings/SettingsStore.h"
+#include "support/ByteBuilder.h"
+#include "support/FakeSkyDocument.h"
 #include "userdata/AddInDrawing.h"
 #include "userdata/AddInFile.h"
 
@@ -50,9 +50,9 @@ TEST(AddInFile, TheKindComesFromTheLowerCasedPath)
         AddInKind kind;
     };
     const Case cases[] = {
-        {"/a/line.P90", AddInKind::ShortPolyline}, {"/a/Ori.p91", AddInKind::Text},
-        {"/a/Milkey.P92", AddInKind::MilkyWay},    {"/a/list.p93", AddInKind::Objects},
-        {"/a/x.p95", AddInKind::Nothing},          {"/a/long.p99", AddInKind::LongPolyline},
+        {"/a/line.P90", AddInKind::ShortPolyline},  {"/a/Ori.p91", AddInKind::Text},
+        {"/a/Milkey.P92", AddInKind::MilkyWay},     {"/a/list.p93", AddInKind::Objects},
+        {"/a/x.p95", AddInKind::Nothing},           {"/a/long.p99", AddInKind::LongPolyline},
         {"/a/plain.txt", AddInKind::ShortPolyline}, {"/a/b.p90.p99", AddInKind::LongPolyline},
     };
     for (const Case& c : cases)
@@ -98,7 +98,10 @@ TEST(AddInFile, AHandBuiltShortPolylineReadsAsLaidOut)
     for (int i = 2; i < 50; ++i)
         file.Double(0);
     ASSERT_EQ(file.Data().size(), 1004);
-    file.Int16(3).Bytes(std::string("M\0" "3\0" "\x78\x30", 6)); // "M3" and HIRAGANA LETTER HE
+    file.Int16(3).Bytes(std::string("M\0"
+                                    "3\0"
+                                    "\x78\x30",
+                                    6)); // "M3" and HIRAGANA LETTER HE
     const auto read = ReadShortPolyline(file.Data());
     ASSERT_TRUE(read);
     EXPECT_EQ(read->line.codes, (std::vector<std::int32_t>{0, 2}));

@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 #include <jpeglib.h>
+#include <vector>
 
 namespace nokra {
 namespace {
@@ -39,7 +39,8 @@ Header ReadHeader(const QByteArray& file)
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(file.constData()), static_cast<unsigned long>(file.size()));
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(file.constData()),
+                 static_cast<unsigned long>(file.size()));
     jpeg_read_header(&info, TRUE);
     Header header{static_cast<int>(info.image_width), static_cast<int>(info.image_height), info.num_components,
                   info.progressive_mode != 0, info.jpeg_color_space};

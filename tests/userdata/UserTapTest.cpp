@@ -36,7 +36,7 @@ TEST(UserTap, TextsAndNamesThatDoNotFitTheirBytes)
         {"T00001", QString(60, 'a'), "T00001", QStringLiteral("変換エラー")},
         {"T00001", kanji30, "T00001", QStringLiteral("変換エラー")},
         {"T00001", kanji30.left(29), "T00001", kanji30.left(29)},
-        {"ABCDEFGHIJK", "x", "", "x"},       // 11 bytes: stored empty
+        {"ABCDEFGHIJK", "x", "", "x"}, // 11 bytes: stored empty
         {"ABCDEFGHIJ", "x", "ABCDEFGHI", "x"}, // 10 bytes: byte 9 is the terminator
     };
     for (const Case& c : cases) {

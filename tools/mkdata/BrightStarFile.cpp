@@ -25,8 +25,8 @@ bool ReadBrightStarFile(const QString& path, std::vector<BrightStar>& stars, QSt
         int sao = 0;
         if (close - open != 11
             || std::sscanf(line.left(open).constData(), "%lf %lf %lf", &star.decDeg, &star.raDeg, &star.mag) != 3
-            || std::sscanf(line.mid(close + 1).constData(), "%d %d %d", &star.hr, &star.hd, &sao) < 2
-            || star.raDeg < 0 || star.raDeg >= 24 || star.decDeg < -90 || star.decDeg > 90 || star.hr <= 0) {
+            || std::sscanf(line.mid(close + 1).constData(), "%d %d %d", &star.hr, &star.hd, &sao) < 2 || star.raDeg < 0
+            || star.raDeg >= 24 || star.decDeg < -90 || star.decDeg > 90 || star.hr <= 0) {
             error = QString("%1:%2: not a Bright Star Catalogue line").arg(path).arg(lineNumber);
             return false;
         }

@@ -8,11 +8,11 @@
 
 #include <QDir>
 #include <algorithm>
-#include <cstring>
-#include <optional>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <set>
 
 namespace nokra::mkdata {
@@ -28,7 +28,6 @@ std::optional<std::string> ToOem(const std::string& utf8)
     QByteArray oem = WideToOem(QString::fromStdString(utf8), static_cast<int>(kMaxTextBytes));
     return oem.toStdString();
 }
-
 
 std::int16_t MessierType(const std::string& kind, const std::string& id)
 {
@@ -49,13 +48,11 @@ std::int16_t MessierType(const std::string& kind, const std::string& id)
     return SkyType::Galaxy;
 }
 
-
 void SetPlace(CSkyObject& record, const SkyPoint& place)
 {
     record.m_ra = place.ra * kDegToRad;
     record.m_dec = place.dec * kDegToRad;
 }
-
 
 ColourIndex MakeColourIndex(const nlohmann::json& features)
 {
@@ -90,15 +87,15 @@ std::string LocalName(const nlohmann::json& names, Language language)
 std::int16_t DeepSkyType(const std::string& kind)
 {
     static const std::map<std::string, std::int16_t> kCodes = {
-        {"g", -1},  {"s", -1},   {"s0", -1}, {"sd", -1}, {"i", -1},  {"e", -1}, // galaxies: flat ellipse
-        {"oc", -2},                                                        // open cluster: nine pixels
-        {"gc", -3},                                                        // globular: ellipse and centre
-        {"bn", -4}, {"en", -4},  {"rn", -4},                               // nebula: cross
-        {"pn", -5},                                                        // planetary nebula
-        {"sfr", -6},                                                       // nebula with cluster
-        {"snr", -11},                                                      // supernova remnant: cross
-        {"gg", -8},                                                        // galaxy cluster
-        {"dn", -10},                                                       // dark nebula: a dot
+        {"g", -1},    {"s", -1},  {"s0", -1}, {"sd", -1}, {"i", -1}, {"e", -1}, // galaxies: flat ellipse
+        {"oc", -2}, // open cluster: nine pixels
+        {"gc", -3}, // globular: ellipse and centre
+        {"bn", -4},   {"en", -4}, {"rn", -4}, // nebula: cross
+        {"pn", -5}, // planetary nebula
+        {"sfr", -6}, // nebula with cluster
+        {"snr", -11}, // supernova remnant: cross
+        {"gg", -8}, // galaxy cluster
+        {"dn", -10}, // dark nebula: a dot
     };
     const auto it = kCodes.find(kind);
     return it == kCodes.end() ? std::int16_t{-9} : it->second;
@@ -123,21 +120,30 @@ bool LoadSources(const QString& brightStarPath, const QString& d3DataFolder, Sou
         return false;
     const QDir folder(d3DataFolder);
     const std::pair<const char*, nlohmann::json*> files[] = {
-        {"starnames.json", &sources.starNames},        {"stars.8.json", &sources.starColours},
-        {"messier.json", &sources.messier},            {"dsos.14.json", &sources.deepSky},
-        {"dsonames.json", &sources.deepSkyNames},      {"constellations.json", &sources.constellations},
-        {"constellations.lines.json", &sources.lines}, {"constellations.bounds.json", &sources.bounds},
-        {"mw.json", &sources.milkyWay},                {"stars.14.json", &sources.hipparcos},
+        {"starnames.json", &sources.starNames},
+        {"stars.8.json", &sources.starColours},
+        {"messier.json", &sources.messier},
+        {"dsos.14.json", &sources.deepSky},
+        {"dsonames.json", &sources.deepSkyNames},
+        {"constellations.json", &sources.constellations},
+        {"constellations.lines.json", &sources.lines},
+        {"constellations.bounds.json", &sources.bounds},
+        {"mw.json", &sources.milkyWay},
+        {"stars.14.json", &sources.hipparcos},
     };
     for (const auto& [name, value] : files)
         if (!LoadJson(folder.filePath(name), *value, error))
             return false;
     const nlohmann::json* features = nullptr;
     const std::pair<const char*, const nlohmann::json*> collections[] = {
-        {"stars.8.json", &sources.starColours},    {"messier.json", &sources.messier},
-        {"dsos.14.json", &sources.deepSky},        {"constellations.json", &sources.constellations},
-        {"constellations.lines.json", &sources.lines}, {"constellations.bounds.json", &sources.bounds},
-        {"mw.json", &sources.milkyWay},            {"stars.14.json", &sources.hipparcos},
+        {"stars.8.json", &sources.starColours},
+        {"messier.json", &sources.messier},
+        {"dsos.14.json", &sources.deepSky},
+        {"constellations.json", &sources.constellations},
+        {"constellations.lines.json", &sources.lines},
+        {"constellations.bounds.json", &sources.bounds},
+        {"mw.json", &sources.milkyWay},
+        {"stars.14.json", &sources.hipparcos},
     };
     for (const auto& [name, value] : collections)
         if (!Features(*value, name, features, error))

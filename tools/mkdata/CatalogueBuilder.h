@@ -13,16 +13,16 @@ namespace nokra::mkdata {
 // that a bad source stops the builder before anything is written.
 struct Sources {
     std::vector<BrightStar> brightStars; // Bright Star Catalogue, 5th Revised Edition
-    nlohmann::json starNames;            // d3-celestial starnames.json (by Hipparcos number)
-    nlohmann::json starColours;          // stars.8.json: places, magnitudes and B-V
-    nlohmann::json messier;              // messier.json
-    nlohmann::json deepSky;              // dsos.14.json: NGC, IC and more
-    nlohmann::json hipparcos;            // stars.14.json: the Hipparcos stars, magnitude and B-V
-    nlohmann::json deepSkyNames;         // dsonames.json
-    nlohmann::json constellations;       // constellations.json: label places and names
-    nlohmann::json lines;                // constellations.lines.json
-    nlohmann::json bounds;               // constellations.bounds.json (IAU boundaries)
-    nlohmann::json milkyWay;             // mw.json
+    nlohmann::json starNames; // d3-celestial starnames.json (by Hipparcos number)
+    nlohmann::json starColours; // stars.8.json: places, magnitudes and B-V
+    nlohmann::json messier; // messier.json
+    nlohmann::json deepSky; // dsos.14.json: NGC, IC and more
+    nlohmann::json hipparcos; // stars.14.json: the Hipparcos stars, magnitude and B-V
+    nlohmann::json deepSkyNames; // dsonames.json
+    nlohmann::json constellations; // constellations.json: label places and names
+    nlohmann::json lines; // constellations.lines.json
+    nlohmann::json bounds; // constellations.bounds.json (IAU boundaries)
+    nlohmann::json milkyWay; // mw.json
 };
 
 bool LoadSources(const QString& brightStarPath, const QString& d3DataFolder, Sources& sources, QString& error);
@@ -55,6 +55,5 @@ struct CatalogueCounts {
 // label per constellation. Texts are Shift-JIS, at most 255 bytes.
 bool BuildCatalogue(const Sources& sources, Language language, SkyObjectList& records, CatalogueCounts& counts,
                     QString& error);
-
 
 } // namespace nokra::mkdata

@@ -11,10 +11,10 @@ namespace nokra::mkdata {
 // The data files in their layouts, with what went into them.
 struct DataFiles {
     QByteArray catalogue; // nokra.dat
-    QByteArray lines;     // nokraline.dat
-    QByteArray figures;   // nokraconste.dat
-    QByteArray milkyWay;  // Milkey.p92
-    QByteArray deep;      // nokradeep.dat
+    QByteArray lines; // nokraline.dat
+    QByteArray figures; // nokraconste.dat
+    QByteArray milkyWay; // Milkey.p92
+    QByteArray deep; // nokradeep.dat
     QByteArray englishNames; // nokranames_en.txt, when asked for
     CatalogueCounts counts;
     DeepCounts deepCounts;

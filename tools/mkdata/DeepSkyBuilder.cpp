@@ -37,7 +37,8 @@ public:
                 if (cell == cells_.end())
                     continue;
                 for (const CSkyObject* star : cell->second)
-                    if (std::abs(star->m_mag - mag) <= kSameStarMagnitude && Apart(*star, raDeg, decDeg) <= kSameStarDegrees)
+                    if (std::abs(star->m_mag - mag) <= kSameStarMagnitude
+                        && Apart(*star, raDeg, decDeg) <= kSameStarDegrees)
                         return true;
             }
         }
@@ -83,7 +84,8 @@ std::set<std::string> ObjectsInMain(const Sources& sources)
     for (const auto& feature : sources.deepSky["features"]) {
         const std::string id = StringMember(feature, "id");
         const bool ngcic = id.rfind("NGC ", 0) == 0 || id.rfind("IC ", 0) == 0;
-        if (id.rfind("M ", 0) == 0 || (ngcic && NumberMember(feature["properties"], "mag", 999) <= kNgcIcMagnitudeLimit))
+        if (id.rfind("M ", 0) == 0
+            || (ngcic && NumberMember(feature["properties"], "mag", 999) <= kNgcIcMagnitudeLimit))
             held.insert(id);
     }
     return held;

@@ -32,9 +32,7 @@ double DistanceToArc(const Vec& p, const Vec& a, const Vec& b)
 {
     const Vec normal = Cross(a, b);
     const double length = Norm(normal);
-    const auto angle = [](const Vec& x, const Vec& y) {
-        return std::atan2(Norm(Cross(x, y)), Dot(x, y)) / kRad;
-    };
+    const auto angle = [](const Vec& x, const Vec& y) { return std::atan2(Norm(Cross(x, y)), Dot(x, y)) / kRad; };
     if (length < 1e-15)
         return angle(p, a);
     // The foot of p on the great circle lies on the arc when it is between a and b.

@@ -90,11 +90,11 @@ int main(int argc, char** argv)
         return 1;
     }
     const auto& c = files.counts;
-    out << "nokra-mkdata: wrote " << folder << ": " << c.stars << " stars (" << c.namedStars << " named, "
-        << c.coloured << " with a colour class), " << c.messier << " Messier, " << c.ngcic
-        << " NGC/IC to magnitude " << nokra::mkdata::kNgcIcMagnitudeLimit << ", " << c.labels << " labels; "
-        << files.milkyWayPoints << " Milky Way points; the deep catalogue: " << files.deepCounts.stars
-        << " Hipparcos stars (" << files.deepCounts.starsInMain << " left to the main catalogue), "
-        << files.deepCounts.objects << " deep-sky objects\n";
+    out << "nokra-mkdata: wrote " << folder << ": " << c.stars << " stars (" << c.namedStars << " named, " << c.coloured
+        << " with a colour class), " << c.messier << " Messier, " << c.ngcic << " NGC/IC to magnitude "
+        << nokra::mkdata::kNgcIcMagnitudeLimit << ", " << c.labels << " labels; " << files.milkyWayPoints
+        << " Milky Way points; the deep catalogue: " << files.deepCounts.stars << " Hipparcos stars ("
+        << files.deepCounts.starsInMain << " left to the main catalogue), " << files.deepCounts.objects
+        << " deep-sky objects\n";
     return 0;
 }
