@@ -15,6 +15,7 @@ packages=(
   libindi-dev indi-bin
   libgeonames-dev libgps-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  clang-format clang-tidy
 )
 
 missing=()

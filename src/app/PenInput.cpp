@@ -101,10 +101,9 @@ void PenInput::Up(QPoint point)
     if (s.m_screenMode == ScreenMode::PolarAlignment) {
         s.m_polar2 = !s.m_polar2;
         view_.Refresh();
-    } else if (information_.ShowObjectInfoAt(point, false) != nullptr) {
-        // The pen-down already shows its information.
-    } else if (view_.NoteShown()) {
-        // A note shown meanwhile (the ground scale, the telescope's) stays.
+    } else if (information_.ShowObjectInfoAt(point, false) != nullptr || view_.NoteShown()) {
+        // The pen-down already shows its information, or a note shown
+        // meanwhile (the ground scale, the telescope's) stays.
     } else {
         switch (ApplyPenZones(state, point.x(), point.y())) {
         case PenZoneResult::Redraw: view_.Refresh(); break;

@@ -48,6 +48,7 @@ void AppendWord(QString& key, QStringView word)
     };
     static const std::vector<Spelled> spelled = [] {
         std::vector<Spelled> list;
+        list.reserve(std::size(kGreek));
         for (const GreekName& greek : kGreek)
             list.push_back({QString::fromLatin1(greek.name), QString::fromLatin1(greek.abbreviation)});
         return list;

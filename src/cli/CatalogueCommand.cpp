@@ -13,7 +13,7 @@ int RunCatalogueCommand(const QStringList& arguments, QTextStream& out, QTextStr
         err << "usage: nokra-cli catalogue PATH\n";
         return 2;
     }
-    const QString path = arguments.front();
+    const QString& path = arguments.front();
     if (!QFileInfo::exists(path)) {
         err << "nokra-cli: no such catalogue file: " << path << "\n";
         return 2;

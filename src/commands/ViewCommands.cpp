@@ -112,7 +112,7 @@ Update EnabledWithNavigator()
     return [](const CommandHost& host) { return Enable(host.View().navigator.has_value()); };
 }
 
-Run SaveRefresh(std::function<QString(ViewState&)> change, bool save = true)
+Run SaveRefresh(const std::function<QString(ViewState&)>& change, bool save = true)
 {
     return [=](CommandHost& host) {
         Note(host, change(host.View()));

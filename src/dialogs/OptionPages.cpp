@@ -20,7 +20,7 @@ constexpr int kControlHeight = 32; // large enough for a finger
 template <typename Field>
 OptionControl Control(int id, const char* text, Kind kind, Field ViewSettings::*field, int low = 0, int high = 1)
 {
-    OptionControl c{id, QCoreApplication::translate("OptionPages", text), kind, low, high, false, {}, {}};
+    OptionControl c{id, QCoreApplication::translate("OptionPages", text), kind, low, high, false, {}, {}, {}, false};
     c.get = [field](const ViewSettings& s) { return static_cast<int>(s.*field); };
     c.set = [field](ViewSettings& s, int v) {
         if constexpr (std::is_same_v<Field, bool>)

@@ -29,7 +29,7 @@ QString InstalledDataFolder()
 
 QString DefaultCataloguePath()
 {
-    const QString user = UserDataFolder() + kCatalogue;
+    QString user = UserDataFolder() + kCatalogue;
     if (QFileInfo::exists(user))
         return user;
     const QString installed = InstalledDataFolder();

@@ -31,10 +31,10 @@ CNokraDoc::~CNokraDoc() = default;
 
 QString CNokraDoc::StoredCataloguePath() const
 {
-    const QString stored = profile_.GetProfileString(kSectionNokra, kKeyDataPath, DefaultCataloguePath());
+    QString stored = profile_.GetProfileString(kSectionNokra, kKeyDataPath, DefaultCataloguePath());
     // The installed data stand in only until the user has a catalogue of
     // their own.
-    const QString user = UserDataFolder() + QStringLiteral("nokra.dat");
+    QString user = UserDataFolder() + QStringLiteral("nokra.dat");
     const QString installed = InstalledDataFolder();
     if (!installed.isEmpty() && FolderOfPath(stored) == installed && QFileInfo::exists(user))
         return user;

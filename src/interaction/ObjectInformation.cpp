@@ -58,7 +58,7 @@ void DrawLines(Surface& dc, const QStringList& lines, Point at)
     int y = at.y;
     if (y + total > dc.Height())
         y = std::max(0, dc.Height() - total);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(lines.size()); ++i) {
         int x = at.x;
         if (x + sizes[i].width > dc.Width())
             x = dc.Width() - sizes[i].width;

@@ -106,7 +106,7 @@ void RaiseViewHeight(ViewSettings& s)
 {
     switch (s.m_viewHeight) {
     case -1: s.m_viewHeight = 2; break;
-    case 0: s.m_viewHeight = 1; break;
+    case 0:
     case 2: s.m_viewHeight = 1; break;
     case 1:
         s.m_screenMode = ScreenMode::TopOfSky;

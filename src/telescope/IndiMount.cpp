@@ -73,7 +73,7 @@ protected:
     }
 
 private:
-    void Record(INDI::Property property)
+    void Record(const INDI::Property& property)
     {
         std::lock_guard lock(mutex_);
         const std::string device = property.getDeviceName();

@@ -244,8 +244,9 @@ TEST_F(ViewCommandsTest, ScreenDependentRulesInEveryMode)
         EXPECT_TRUE(Ui(host_, 32934).enabled) << e.mode;
         EXPECT_EQ(Ui(host_, 32934).checked, std::optional<bool>(e.directionMode == 1)) << e.mode;
         EXPECT_EQ(Ui(host_, 32847).enabled, e.middleEnabled) << e.mode;
-        if (e.middleEnabled)
+        if (e.middleEnabled) {
             EXPECT_EQ(Ui(host_, 32847).checked, std::optional<bool>(true)) << e.mode;
+        }
         EXPECT_EQ(Ui(host_, 32882).enabled, e.tiltDownEnabled) << e.mode;
 
         // Zooming needs the navigator, whatever the screen.
@@ -541,10 +542,11 @@ TEST_F(ViewCommandsTest, CursorKeysFollowTheKeyOptions)
         S().m_actionFunc = c.actionFunc;
         EXPECT_TRUE(HandleViewKey(host_, c.key)) << c.key;
         EXPECT_EQ(S().m_direction, c.direction) << c.key << " " << c.cursorKey << c.reverse << c.actionFunc;
-        if (c.height == 101)
+        if (c.height == 101) {
             EXPECT_EQ(S().m_screenMode, ScreenMode::TopOfSky);
-        else
+        } else {
             EXPECT_EQ(S().m_viewHeight, c.height);
+        }
         EXPECT_EQ(host_.refreshes, 1);
     }
     S().m_screenMode = ScreenMode::PlanetScreen;

@@ -60,8 +60,9 @@ TEST_F(DateTimeDlgTest, YearsOutsideTheRangeAreRefusedWithTheRangeNamed)
         dialog_.YearField()->setText(c.year);
         dialog_.accept();
         EXPECT_EQ(dialog_.result() == QDialog::Accepted, c.accepted) << c.year;
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ(complaints_, QStringList({"Please enter an integer between 1985 and 2030."})) << c.year;
+        }
     }
     EXPECT_EQ(dialog_.Result().year, 2030);
 }

@@ -42,7 +42,7 @@ astro::DateTime At(int year, int month, int day, int hour, int minute)
 // Calendar and clock fields only: the day of week is the clock's own.
 std::string Text(const astro::DateTime& t)
 {
-    char text[32];
+    char text[64];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
                   t.second);
     return text;

@@ -58,8 +58,9 @@ TEST_P(IndiGotoRule, IsTakenAsThePeerMeansIt)
     ASSERT_TRUE(t.mount.Connect()) << t.mount.OpenError().toStdString();
     EXPECT_EQ(t.GotoAt(c.raHours, c.decDeg), c.accepted) << t.mount.m_lastError.toStdString();
     EXPECT_EQ(t.mount.m_status, c.status);
-    if (!c.accepted)
+    if (!c.accepted) {
         EXPECT_TRUE(t.mount.m_lastError.startsWith(c.error)) << t.mount.m_lastError.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,7 +111,7 @@ TEST(IndiMountRules, TheParkedMountsWarningIsShownWithTheRefusal)
 
 TEST(IndiMountRules, ADeviceThatDoesNotConnectSaysWhy)
 {
-    Scripted t({.connects = false});
+    Scripted t({.connects = false, .isTelescope = true, .gotoReply = {}});
     EXPECT_FALSE(t.mount.Connect());
     EXPECT_TRUE(t.mount.OpenError().startsWith("The INDI telescope \"Scripted Mount\" does not connect: "))
         << t.mount.OpenError().toStdString();
@@ -121,7 +122,7 @@ TEST(IndiMountRules, ADeviceThatDoesNotConnectSaysWhy)
 
 TEST(IndiMountRules, ADeviceWithoutTelescopePropertiesIsNotATelescope)
 {
-    Scripted t({.isTelescope = false});
+    Scripted t({.connects = true, .isTelescope = false, .gotoReply = {}});
     EXPECT_FALSE(t.mount.Connect());
     EXPECT_EQ(t.mount.OpenError(), "\"Scripted Mount\" of the INDI server is not a telescope");
 }

@@ -21,7 +21,7 @@ ViewState At(int y, int mo, int d, int h, int mi, int s)
 std::string Shown(const ViewState& v)
 {
     const astro::DateTime& d = v.m_dateTime;
-    char text[32];
+    char text[64];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute,
                   d.second);
     return text;

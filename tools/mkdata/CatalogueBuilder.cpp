@@ -77,7 +77,7 @@ ColourIndex MakeColourIndex(const nlohmann::json& features)
 std::string LocalName(const nlohmann::json& names, Language language)
 {
     if (language == Language::Japanese) {
-        const std::string ja = StringMember(names, "ja");
+        std::string ja = StringMember(names, "ja");
         if (!ja.empty())
             return ja;
     }
