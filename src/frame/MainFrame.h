@@ -2,7 +2,7 @@
 
 #include "commands/CommandBarState.h"
 #include "commands/CommandHost.h"
-#include "frame/DetachedView.h"
+#include "commands/DetachedView.h"
 
 #include <QMainWindow>
 #include <QMenu>

@@ -3,9 +3,9 @@
 #include "catalogue/SkyObject.h"
 #include "commands/CommandBarState.h"
 #include "commands/CommandHost.h"
+#include "commands/DetachedView.h"
 #include "commands/TelescopeActions.h"
 #include "commands/UserDataActions.h"
-#include "commands/ViewPort.h"
 #include "platform/Profile.h"
 #include "render/ViewState.h"
 #include "settings/PlaceTable.h"
@@ -52,7 +52,7 @@ public:
 // A command host over a plain view state and a profile in a temporary
 // folder; it is its own view port and remembers what the commands asked of
 // the view and the window.
-class FakeCommandHost : public nokra::CommandHost, public nokra::ViewPort {
+class FakeCommandHost : public nokra::CommandHost, public nokra::DetachedView {
 public:
     FakeCommandHost() : profile(dir.filePath("profile.ini")), bars(profile)
     {
@@ -61,8 +61,7 @@ public:
 
     nokra::ViewPort& Port() override { return *this; }
 
-    // The view port.
-    QWidget* Widget() override { return nullptr; }
+    // The view port: what the commands ask of it is recorded.
     nokra::ViewState& State() override { return view; }
     void Refresh() override { ++refreshes; }
     void SaveSettings() override { ++saves; }
@@ -90,15 +89,6 @@ public:
     FakeTelescope telescope;
     nokra::UserDataActions& UserData() override { return userData; }
     FakeUserData userData;
-    void LayoutChanged() override {}
-    QImage FrameImage() override { return {}; }
-    QString InformationText() const override { return {}; }
-    void Tap(QPoint) override {}
-    void Hold(QPoint) override {}
-    QJsonObject TappedObject() const override { return {}; }
-    bool NavigatorHidden() const override { return false; }
-    bool FindAndShow(const QString&) override { return false; }
-    void SetFrameLinks(FrameLinks) override {}
 
     // The window.
     bool AskDateTime(nokra::DateTimeFields& fields) override

@@ -10,8 +10,8 @@ namespace nokra {
 
 // The view port of a window without a view (one being built or torn down):
 // commands act on a state of its own and everything else does nothing, so
-// nothing ever reaches a missing view.
-class DetachedView final : public ViewPort, private TelescopeActions, private UserDataActions {
+// nothing ever reaches a missing view. Tests build their recording port on it.
+class DetachedView : public ViewPort, private TelescopeActions, private UserDataActions {
 public:
     QWidget* Widget() override { return nullptr; }
     ViewState& State() override { return state_; }
