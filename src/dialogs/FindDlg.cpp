@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace nokra {
@@ -36,6 +37,12 @@ CFindDlg::CFindDlg(const NameIndex& index, Choose choose, QWidget* parent)
     list_->setStyleSheet(QStringLiteral("QListWidget::item { min-height: 32px; }"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Enter chooses the match, as a click does; it never presses "Cancel",
+    // which would close the dialog over the note of an object below the
+    // horizon.
+    for (QAbstractButton* button : buttons->buttons())
+        if (auto* push = qobject_cast<QPushButton*>(button))
+            push->setAutoDefault(false);
     connect(name_, &QLineEdit::textChanged, this, &CFindDlg::ShowMatches);
     connect(name_, &QLineEdit::returnPressed, this,
             [this] { Take(list_->currentRow() >= 0 ? list_->currentRow() : 0); });

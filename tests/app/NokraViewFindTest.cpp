@@ -83,6 +83,39 @@ TEST_F(NokraViewFindTest, AnObjectBelowTheHorizonIsNotJumpedToAndItsRiseIsSaid)
     EXPECT_EQ(note_, QStringLiteral("α¹ Cru はここでは昇りません。"));
 }
 
+// Enter in the shown dialog chooses as a click does: the dialog stays open
+// on an object below the horizon and says when it rises.
+TEST_F(NokraViewFindTest, EnterOnAnObjectBelowTheHorizonShowsTheSameNoteAsAClick)
+{
+    MakeView();
+    QString afterEnter, afterClick;
+    bool openAfterEnter = false, openAfterClick = false;
+    view_->Finder().SetDialogRunner([&](QDialog& dialog) {
+        auto& find = static_cast<CFindDlg&>(dialog);
+        dialog.show();
+        dialog.activateWindow();
+        find.NameField()->setFocus();
+        QTest::keyClicks(find.NameField(), QStringLiteral("alpha Sco"));
+        QTest::keyClick(find.NameField(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        afterEnter = find.Note()->text();
+        openAfterEnter = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+        find.Note()->clear();
+        QListWidget* list = find.Matches();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QCoreApplication::processEvents();
+        afterClick = find.Note()->text();
+        openAfterClick = dialog.isVisible();
+        dialog.hide();
+        return dialog.result();
+    });
+    EXPECT_TRUE(CommandTable::Standard().Execute(32970, *frame_));
+    EXPECT_EQ(afterClick, QStringLiteral("α Sco は地平線の下です。次に昇るのは 3/21 23:41 です。"));
+    EXPECT_EQ(afterEnter, afterClick);
+    EXPECT_TRUE(openAfterEnter);
+    EXPECT_TRUE(openAfterClick);
+}
+
 TEST_F(NokraViewFindTest, TheRemoteFindTurnsToPlanetsAndAnswersFalseForNothing)
 {
     CNokraView& view = MakeView();
