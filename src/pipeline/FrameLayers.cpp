@@ -31,17 +31,36 @@ ScreenPoint ProjectScratch(FrameContext& ctx, const CSkyObject& record, double* 
     return ProjectScratchObject(ctx.view, record, ctx.sinLat, ctx.cosLat, sinAlt);
 }
 
-QString PlaceText(QChar positive, QChar negative, int degrees, int minutes)
+QString PlaceText(QChar positive, QChar negative, int degrees, int minutes, UiLanguage language)
 {
-    if (degrees < 0 || minutes < 0)
-        return QString("%1%2.%3\"").arg(negative).arg(-degrees).arg(-minutes);
-    return QString("%1%2.%3\"").arg(positive).arg(degrees).arg(minutes);
+    const bool south = degrees < 0 || minutes < 0;
+    const QChar side = south ? negative : positive;
+    if (south) {
+        degrees = -degrees;
+        minutes = -minutes;
+    }
+    if (language == UiLanguage::English)
+        return QStringLiteral("%1 %2°%3′").arg(side).arg(degrees).arg(minutes, 2, 10, QLatin1Char('0'));
+    return QString("%1%2.%3\"").arg(side).arg(degrees).arg(minutes);
 }
 
 } // namespace
 
-QString LongitudeText(int degrees, int minutes) { return PlaceText('E', 'W', degrees, minutes); }
-QString LatitudeText(int degrees, int minutes) { return PlaceText('N', 'S', degrees, minutes); }
+QString LongitudeText(int degrees, int minutes, UiLanguage language)
+{
+    return PlaceText('E', 'W', degrees, minutes, language);
+}
+
+QString LatitudeText(int degrees, int minutes, UiLanguage language)
+{
+    return PlaceText('N', 'S', degrees, minutes, language);
+}
+
+QString CornerTimeText(int hour, int minute, UiLanguage language)
+{
+    return language == UiLanguage::English ? QString::asprintf("%02d:%02d", hour, minute)
+                                           : QString::asprintf("%d:%d", hour, minute);
+}
 
 void SiderealTime(FrameContext& ctx)
 {
@@ -255,15 +274,16 @@ void ObservationTexts(FrameContext& ctx)
     dc.SetTextColour(ForegroundColour(s, Slot::Text));
     const int h = ctx.cell.height;
     const int d = v.m_chartDiameter;
+    const UiLanguage language = CurrentUiLanguage();
     if (s.m_noKansoku == 0) {
-        dc.TextOut(0, d - 3 * h - 2, LongitudeText(s.m_longDeg, s.m_longMin));
-        dc.TextOut(0, d - 2 * h - 1, LatitudeText(s.m_latDeg, s.m_latMin));
+        dc.TextOut(0, d - 3 * h - 2, LongitudeText(s.m_longDeg, s.m_longMin, language));
+        dc.TextOut(0, d - 2 * h - 1, LatitudeText(s.m_latDeg, s.m_latMin, language));
         dc.TextOut(
             0, d - h,
             QCoreApplication::translate("FrameLayers", "Area：%1").arg(TranslatedText("Place", s.m_locationName)));
     }
     const QString date = QString::asprintf("%d/%d/%d", v.m_dateTime.year, v.m_dateTime.month, v.m_dateTime.day);
-    const QString time = QString::asprintf("%d:%d", v.m_dateTime.hour, v.m_dateTime.minute);
+    const QString time = CornerTimeText(v.m_dateTime.hour, v.m_dateTime.minute, language);
     const TextSize dateSize = dc.GetTextExtent(date);
     const TextSize timeSize = dc.GetTextExtent(time);
     dc.TextOut(v.m_clientRect.right - dateSize.width, d - 2 * dateSize.height - 2, date);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/UiLanguage.h"
+
 #include "render/FrameContext.h"
 
 // The layers of a frame, in the order the pipeline draws them. Each takes the
@@ -34,8 +36,12 @@ void ClearScratch(FrameContext& ctx); // scratch slot of the object flags
 void MoonIcon(FrameContext& ctx);
 
 // The text of the observing place lines: "E139.22"" / "N35.34"" (W or S with
-// both values negated when either is negative).
-QString LongitudeText(int degrees, int minutes);
-QString LatitudeText(int degrees, int minutes);
+// both values negated when either is negative) in Japanese and C, the
+// device's own form; "E 139°22′" / "N 35°34′" under the English translation.
+QString LongitudeText(int degrees, int minutes, UiLanguage language = UiLanguage::Japanese);
+QString LatitudeText(int degrees, int minutes, UiLanguage language = UiLanguage::Japanese);
+// The shown time in the chart's corner: "21:0" in Japanese and C, "21:00"
+// under the English translation.
+QString CornerTimeText(int hour, int minute, UiLanguage language);
 
 } // namespace nokra::layers

@@ -281,13 +281,23 @@ TEST_F(EnglishWindowTest, TheChartsOwnTextsAreEnglishInEveryScreen)
         DrawnObjectList drawn;
         DrawFrame(dc, state, document_, drawn);
         int texts = 0;
+        QStringList shown;
         for (const std::string& call : dc.Calls()) {
             if (call.rfind("TextOut ", 0) != 0)
                 continue;
             ++texts;
+            shown << QString::fromStdString(call);
             EXPECT_ENGLISH(QString::fromStdString(call), "screen mode " + std::to_string(mode));
         }
         EXPECT_GT(texts, 0) << "screen mode " << mode;
+        if (mode == ScreenMode::AllSky) {
+            // The corner's place and time in their English forms.
+            const QString all = shown.join('\n');
+            EXPECT_TRUE(all.contains(QStringLiteral(" E 139°22′")) && all.contains(QStringLiteral(" N 35°34′")))
+                << all.toStdString();
+            EXPECT_TRUE(all.contains(QString::asprintf(" %02d:%02d", state.m_dateTime.hour, state.m_dateTime.minute)))
+                << all.toStdString();
+        }
     }
 }
 

@@ -90,6 +90,30 @@ TEST_F(FrameLayersTest, ObservationPlaceCanBeHidden)
     EXPECT_EQ(layers::LatitudeText(0, -5), QStringLiteral("S0.5\""));
 }
 
+// The corner's place and time: the device's forms in Japanese and C, the
+// usual English ones under the English translation.
+TEST(CornerTextsTest, FollowTheInterfaceLanguage)
+{
+    struct Case {
+        UiLanguage language;
+        const char* longitude;
+        const char* latitude;
+        const char* south;
+        const char* time;
+    };
+    for (const Case& c : {Case{UiLanguage::Japanese, "E139.22\"", "N35.34\"", "S33.52\"", "21:0"},
+                          Case{UiLanguage::C, "E139.22\"", "N35.34\"", "S33.52\"", "21:0"},
+                          Case{UiLanguage::English, "E 139°22′", "N 35°34′", "S 33°52′", "21:00"}}) {
+        const QString code = UiLanguageCode(c.language);
+        EXPECT_EQ(layers::LongitudeText(139, 22, c.language), QString::fromUtf8(c.longitude)) << code.toStdString();
+        EXPECT_EQ(layers::LatitudeText(35, 34, c.language), QString::fromUtf8(c.latitude)) << code.toStdString();
+        EXPECT_EQ(layers::LatitudeText(-33, -52, c.language), QString::fromUtf8(c.south)) << code.toStdString();
+        EXPECT_EQ(layers::CornerTimeText(21, 0, c.language), QString::fromUtf8(c.time)) << code.toStdString();
+    }
+    EXPECT_EQ(layers::LongitudeText(-75, -5, UiLanguage::English), QStringLiteral("W 75°05′"));
+    EXPECT_EQ(layers::CornerTimeText(9, 5, UiLanguage::English), QStringLiteral("09:05"));
+}
+
 TEST_F(FrameLayersTest, MarksAreDrawnOnlyWhileSet)
 {
     // Mark 2 at the zenith of the displayed instant.
