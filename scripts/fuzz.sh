@@ -8,7 +8,9 @@
 #   scripts/fuzz.sh [TARGET] [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-targets=(catalogue polyline settings arguments picture lx200 addin)
+# Every target the build defines (tests/fuzz/CMakeLists.txt), so a new
+# reader's target is fuzzed without a second list to keep.
+mapfile -t targets < <(sed -n 's/^nokra_fuzz_target(\([a-z0-9_]*\) .*/\1/p' tests/fuzz/CMakeLists.txt)
 only="${1:-}"
 seconds="${2:-60}"
 

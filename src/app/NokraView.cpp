@@ -1,7 +1,6 @@
 #include "app/NokraView.h"
 
 #include "commands/ViewOperations.h"
-#include "document/DocumentPrompts.h"
 #include "document/NokraDoc.h"
 #include "pipeline/SkyPipeline.h"
 #include "pipeline/ViewGeometry.h"
@@ -56,7 +55,7 @@ std::vector<QString> AddInFiles(Profile& profile)
 
 CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& prompts, const Clock& clock,
                        QWidget* parent)
-    : QWidget(parent), document_(document), profile_(profile), prompts_(prompts), clock_(clock),
+    : QWidget(parent), document_(document), profile_(profile),
       frames_(*this,
               [this](QImage& image, ViewState& state, DrawnObjectList& drawn) {
                   ImageSurface surface(image);

@@ -138,8 +138,6 @@ private:
 
     CNokraDoc& document_;
     Profile& profile_;
-    DocumentPrompts& prompts_;
-    const Clock& clock_;
     ViewDelays delays_;
 
     ViewState m_state;
