@@ -221,6 +221,7 @@ void CNokraView::paintEvent(QPaintEvent*)
     if (frames_.MakeImage(size())) {
         // First paint: black now, the frame follows.
         painter.fillRect(rect(), Qt::black);
+        m_state.m_logicalDpi = logicalDpiY();
         UpdateGeometry(m_state, width(), height());
         firstRefresh_.start(ViewTimer::FirstRefreshMs);
         return;
@@ -231,7 +232,8 @@ void CNokraView::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, overlay_.isNull() ? shown : overlay_);
     const ViewSettings& s = m_state.settings;
     if (sandClockMarker_) {
-        painter.setFont(LabelFont(ScaledFontTenths(s.m_fontSize, ChartTextScale(m_state.m_chartDiameter))));
+        painter.setFont(
+            LabelFont(ScaledFontTenths(s.m_fontSize, ChartTextScale(m_state.m_chartDiameter, m_state.m_logicalDpi))));
         painter.setPen(ToQColor(ForegroundColour(s, Slot::Marker)));
         painter.drawText(QPoint(0, QFontMetrics(painter.font()).ascent()),
                          QCoreApplication::translate("NokraView", "＊"));
@@ -259,7 +261,8 @@ void CNokraView::paintEvent(QPaintEvent*)
         }
     }
     if (m_noteShown && !note_.isEmpty()) {
-        const QFont font = LabelFont(ScaledFontTenths(s.m_fontSize, ChartTextScale(m_state.m_chartDiameter)));
+        const QFont font =
+            LabelFont(ScaledFontTenths(s.m_fontSize, ChartTextScale(m_state.m_chartDiameter, m_state.m_logicalDpi)));
         const QFontMetrics metrics(font);
         Colour background = ~s.m_userColors[Slot::Text] & 0xFFFFFFu;
         if (s.m_allRed)
@@ -278,6 +281,7 @@ void CNokraView::paintEvent(QPaintEvent*)
 
 void CNokraView::resizeEvent(QResizeEvent*)
 {
+    m_state.m_logicalDpi = logicalDpiY();
     UpdateGeometry(m_state, width(), height());
     navigator_.Place();
     m_restartPending = true;

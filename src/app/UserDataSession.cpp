@@ -236,7 +236,7 @@ void UserDataSession::DrawAddInOver(QImage& picture, const QString& path)
     layers::SiderealTime(ctx);
     layers::LatitudeTrig(ctx);
     const ViewSettings& s = state.settings;
-    surface.SetTextScale(ChartTextScale(state.m_chartDiameter));
+    surface.SetTextScale(ChartTextScale(state.m_chartDiameter, state.m_logicalDpi));
     surface.SetFontSize(s.m_tapFontEnlarge ? s.m_fontSize * 13 / 10 : s.m_fontSize);
     DrawAddIn(ctx, path, false);
 }

@@ -5,6 +5,8 @@
 #include "astro/SunMoon.h"
 #include "catalogue/SkyObject.h"
 #include "overlays/MoonPhase.h"
+#include "render/ChartScale.h"
+#include "render/LabelLayout.h"
 #include "render/Projection.h"
 #include "render/StarPlotter.h"
 #include "settings/ColourTable.h"
@@ -56,7 +58,14 @@ ScreenPoint PlaceBody(FrameContext& ctx, const Body& body, double ra, double dec
         return p;
     record.SetDesignation("     ");
     if (ctx.view.settings.m_planetNames) {
-        ctx.dc.SetTextColour(ForegroundColour(ctx.view.settings, labelSlot));
+        const Colour colour = ForegroundColour(ctx.view.settings, labelSlot);
+        if (ctx.labels != nullptr) {
+            // The first to be placed: its name is the body's symbol.
+            ctx.labels->Add(
+                {QString::fromLatin1(body.label), Point{p.x, p.y}, 0, LabelRank::Planet, body.mag, colour, true});
+            return p;
+        }
+        ctx.dc.SetTextColour(colour);
         TextCentredOn(ctx.dc, p.x, p.y, QString::fromLatin1(body.label));
         return p;
     }
@@ -75,9 +84,11 @@ void DrawMoonDisc(FrameContext& ctx, CSkyObject& moon, ScreenPoint p)
     CSkyObject north = moon;
     north.m_dec += astro::Rad(0.5);
     const ScreenPoint q = ProjectBody(ctx, north);
+    // On a large chart the limits grow as the brightest stars do.
+    const double grow = std::sqrt(SymbolScale(v));
     int size = std::max(p.x - q.x, p.y - q.y);
-    size = std::min(size, kMoonDiscMax);
-    size = std::max(size, kMoonDiscMin);
+    size = std::min(size, static_cast<int>(std::lround(kMoonDiscMax * grow)));
+    size = std::max(size, static_cast<int>(std::lround(kMoonDiscMin * grow)));
 
     const astro::DateTime& local = v.m_dateTime;
     const double age = astro::MoonAge(local.year, local.month, local.day + (local.hour >= 13 ? 1 : 0));

@@ -10,8 +10,10 @@
 #include "overlays/SkyBackgrounds.h"
 #include "overlays/SolarSystemLayer.h"
 #include "platform/UiLanguage.h"
+#include "render/ChartScale.h"
 #include "render/ConstellationLayer.h"
 #include "render/DeepSkyPlotter.h"
+#include "render/LabelLayout.h"
 #include "render/Projection.h"
 #include "render/StarPlotter.h"
 #include "settings/ColourTable.h"
@@ -42,6 +44,16 @@ QString PlaceText(QChar positive, QChar negative, int degrees, int minutes, UiLa
     if (language == UiLanguage::English)
         return QStringLiteral("%1 %2°%3′").arg(side).arg(degrees).arg(minutes, 2, 10, QLatin1Char('0'));
     return QString("%1%2.%3\"").arg(side).arg(degrees).arg(minutes);
+}
+
+// Writes a text that stays where it is: on a large chart, labels keep off it.
+void FixedText(FrameContext& ctx, int x, int y, const QString& text)
+{
+    ctx.dc.TextOut(x, y, text);
+    if (ctx.labels != nullptr) {
+        const TextSize size = ctx.dc.GetTextExtent(text);
+        ctx.labels->AddObstacle(QRect(x, y, size.width, size.height));
+    }
 }
 
 } // namespace
@@ -185,8 +197,11 @@ void DirectionLabels(FrameContext& ctx)
         const double altitude = astro::Rad(mode == ScreenMode::AllSky ? 5.0 : 50.0);
         for (int i = 0; i < 4; ++i) {
             const ScreenPoint p = ProjectHorizontal(v, astro::Rad(90.0 + 90.0 * i), altitude, false);
-            if (p.visible)
-                TextCentredOn(dc, p.x, p.y, QString::fromLatin1(kLetters[i]));
+            if (p.visible) {
+                const QString letter = QString::fromLatin1(kLetters[i]);
+                const TextSize size = dc.GetTextExtent(letter);
+                FixedText(ctx, p.x - size.width / 2, p.y - size.height / 2, letter);
+            }
         }
         return;
     }
@@ -212,7 +227,7 @@ void DirectionLabels(FrameContext& ctx)
     const auto y0 = [&](int h) { return std::min(v.m_chartDiameter, v.m_clientRect.Height() - 2 * h); };
     if (!label.isEmpty()) {
         const TextSize size = dc.GetTextExtent(label);
-        dc.TextOut((v.m_clientRect.Width() - size.width) / 2, y0(size.height) + size.height, label);
+        FixedText(ctx, (v.m_clientRect.Width() - size.width) / 2, y0(size.height) + size.height, label);
     }
     static const char* const kPoints[16] = {"S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW",
                                             "N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE"};
@@ -223,7 +238,7 @@ void DirectionLabels(FrameContext& ctx)
             continue;
         const QString name = QString::fromLatin1(kPoints[i]);
         const TextSize size = dc.GetTextExtent(name);
-        dc.TextOut(p.x - size.width / 2, y0(size.height), name);
+        FixedText(ctx, p.x - size.width / 2, y0(size.height), name);
     }
 }
 
@@ -272,22 +287,28 @@ void ObservationTexts(FrameContext& ctx)
     const ViewSettings& s = v.settings;
     Surface& dc = ctx.dc;
     dc.SetTextColour(ForegroundColour(s, Slot::Text));
-    const int h = ctx.cell.height;
+    // On a large chart the corner's texts are a little larger than labels.
+    const bool larger = IsDetailedChart(v);
+    if (larger)
+        dc.SetFontSize(s.m_fontSize * 115 / 100);
+    const int h = larger ? dc.GetTextExtent(QStringLiteral("あ")).height : ctx.cell.height;
     const int d = v.m_chartDiameter;
     const UiLanguage language = CurrentUiLanguage();
     if (s.m_noKansoku == 0) {
-        dc.TextOut(0, d - 3 * h - 2, LongitudeText(s.m_longDeg, s.m_longMin, language));
-        dc.TextOut(0, d - 2 * h - 1, LatitudeText(s.m_latDeg, s.m_latMin, language));
-        dc.TextOut(
-            0, d - h,
+        FixedText(ctx, 0, d - 3 * h - 2, LongitudeText(s.m_longDeg, s.m_longMin, language));
+        FixedText(ctx, 0, d - 2 * h - 1, LatitudeText(s.m_latDeg, s.m_latMin, language));
+        FixedText(
+            ctx, 0, d - h,
             QCoreApplication::translate("FrameLayers", "Area：%1").arg(TranslatedText("Place", s.m_locationName)));
     }
     const QString date = QString::asprintf("%d/%d/%d", v.m_dateTime.year, v.m_dateTime.month, v.m_dateTime.day);
     const QString time = CornerTimeText(v.m_dateTime.hour, v.m_dateTime.minute, language);
     const TextSize dateSize = dc.GetTextExtent(date);
     const TextSize timeSize = dc.GetTextExtent(time);
-    dc.TextOut(v.m_clientRect.right - dateSize.width, d - 2 * dateSize.height - 2, date);
-    dc.TextOut(v.m_clientRect.right - timeSize.width, d - timeSize.height, time);
+    FixedText(ctx, v.m_clientRect.right - dateSize.width, d - 2 * dateSize.height - 2, date);
+    FixedText(ctx, v.m_clientRect.right - timeSize.width, d - timeSize.height, time);
+    if (larger)
+        dc.SetFontSize(s.m_fontSize);
 }
 
 void PoleMark(FrameContext& ctx)

@@ -2,6 +2,8 @@
 
 #include "pipeline/FrameLayers.h"
 #include "platform/LabelFont.h"
+#include "render/ChartScale.h"
+#include "render/LabelLayout.h"
 #include "settings/ColourTable.h"
 
 namespace nokra {
@@ -51,7 +53,7 @@ void DrawFrame(Surface& dc, ViewState& view, SkyDocument& document, DrawnObjectL
     if (!view.m_overWrite)
         dc.FillRect(view.m_clientRect.left, view.m_clientRect.top, view.m_clientRect.right, view.m_clientRect.bottom,
                     s.m_userColors[Slot::BasicWall]);
-    dc.SetTextScale(ChartTextScale(view.m_chartDiameter));
+    dc.SetTextScale(ChartTextScale(view.m_chartDiameter, view.m_logicalDpi));
     dc.SetFontSize(s.m_fontSize);
     // White text, black on the white background, pure red in the red view.
     Colour text = Rgb(255, 255, 255);
@@ -62,9 +64,21 @@ void DrawFrame(Surface& dc, ViewState& view, SkyDocument& document, DrawnObjectL
     dc.SetTextColour(text);
 
     FrameContext ctx{dc, view, document, drawn, constellationFiles};
+    LabelLayout labels;
+    const bool detailed = IsDetailedChart(view);
+    if (detailed) {
+        ctx.labels = &labels;
+        dc.SetPenWidth(LineWidth(view));
+    }
     if (s.m_screenMode < 10)
         layers::MoonIcon(ctx);
     DrawSky(ctx);
+    if (detailed) {
+        dc.SetPenWidth(1);
+        dc.SetFontSize(s.m_fontSize);
+        const QRect chart(0, 0, view.m_clientRect.Width(), std::min(view.m_chartDiameter, view.m_clientRect.Height()));
+        labels.Place(dc, chart, ctx.skyColour, s.m_allRed && !s.m_blackBack && !s.m_whiteBack);
+    }
 }
 
 } // namespace nokra

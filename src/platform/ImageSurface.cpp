@@ -2,6 +2,8 @@
 
 #include "platform/LabelFont.h"
 
+#include <QPainterPath>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -388,6 +390,65 @@ void ImageSurface::SetPixel(int x, int y, Colour colour)
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
     reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_)[x] = ToQRgb(colour);
+}
+
+void ImageSurface::SoftDisc(double x, double y, double diameter, Colour colour)
+{
+    // Each pixel takes the share of it the disc covers, estimated from the
+    // distance of its centre to the disc's edge: cheap enough for thousands
+    // of stars, and no pixel outside the disc's box is visited.
+    const double r = std::max(0.5, diameter / 2);
+    const double cx = x + 0.5;
+    const double cy = y + 0.5;
+    const int x0 = std::max(0, static_cast<int>(std::floor(cx - r)));
+    const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(cx + r)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(cy - r)));
+    const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(cy + r)));
+    const int red = RedOf(colour), green = GreenOf(colour), blue = BlueOf(colour);
+    // A disc smaller than a pixel lights its pixel by its area.
+    const double small = diameter < 1 ? diameter * diameter : 1.0;
+    for (int py = y0; py <= y1; ++py) {
+        auto* row = reinterpret_cast<QRgb*>(bits_ + py * bytesPerLine_);
+        const double dy = py + 0.5 - cy;
+        for (int px = x0; px <= x1; ++px) {
+            const double dx = px + 0.5 - cx;
+            const double cover = std::clamp(r + 0.5 - std::sqrt(dx * dx + dy * dy), 0.0, 1.0) * small;
+            if (cover <= 0)
+                continue;
+            const QRgb old = row[px];
+            const auto mix = [cover](int from, int to) {
+                return static_cast<int>(std::lround(from + (to - from) * cover));
+            };
+            row[px] = qRgb(mix(qRed(old), red), mix(qGreen(old), green), mix(qBlue(old), blue));
+        }
+    }
+}
+
+void ImageSurface::TranslucentRings(const std::vector<std::vector<Point>>& rings, Colour colour, double opacity)
+{
+    const QRectF box(-kPolygonMargin, -kPolygonMargin, width_ + 2 * kPolygonMargin, height_ + 2 * kPolygonMargin);
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (const std::vector<Point>& ring : rings) {
+        QPolygonF polygon;
+        polygon.reserve(static_cast<qsizetype>(ring.size()));
+        for (const Point& p : ring)
+            polygon << QPointF(p.x, p.y);
+        // Cut to the picture first, so that a ring's cost is the picture's.
+        const QPolygonF clipped = ClipPolygon(polygon, box);
+        if (clipped.size() >= 3)
+            path.addPolygon(clipped);
+    }
+    if (path.isEmpty())
+        return;
+    QColor fill = ToQColor(colour);
+    fill.setAlphaF(static_cast<float>(std::clamp(opacity, 0.0, 1.0)));
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(fill);
+    painter_.drawPath(path);
+    painter_.restore();
 }
 
 void ImageSurface::SetTextColour(Colour colour) { textColour_ = colour; }

@@ -14,7 +14,14 @@ int LabelPixelSize(int tenthsOfPoint)
     return (tenthsOfPoint * 96 + 360) / 720;
 }
 
-double ChartTextScale(int chartDiameter) { return std::max(1.0, chartDiameter / 240.0); }
+double ChartTextScale(int chartDiameter, int logicalDpi)
+{
+    constexpr int kHandheldChart = 240;
+    constexpr double kReadingOverHandheld = 95.0 / 75.0;
+    if (chartDiameter <= kHandheldChart)
+        return 1.0;
+    return kReadingOverHandheld * std::clamp(logicalDpi, 48, 480) / 96.0;
+}
 
 int ScaledFontTenths(int tenthsOfPoint, double scale)
 {

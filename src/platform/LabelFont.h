@@ -17,10 +17,11 @@ QFont LabelFont(int tenthsOfPoint);
 // Pixel height of the character cell for a size in tenths of a point.
 int LabelPixelSize(int tenthsOfPoint);
 
-// The labels' sizes are the handheld's, for its 240-pixel chart; a larger
-// chart multiplies them so that they take the same share of it (never
-// less than the handheld's).
-double ChartTextScale(int chartDiameter);
+// The labels' sizes are the handheld's, for its 240-pixel chart. Above it
+// they are set for reading on the screen, whatever the chart's width: the
+// handheld's 7.5-point label becomes 9.5 points at the screen's logical
+// dots per inch (13 pixels at 96), and the "font" setting still multiplies.
+double ChartTextScale(int chartDiameter, int logicalDpi);
 // A label size in tenths of a point times a text scale.
 int ScaledFontTenths(int tenthsOfPoint, double scale);
 

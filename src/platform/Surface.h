@@ -63,6 +63,12 @@ public:
     virtual void FillRect(int left, int top, int right, int bottom, Colour colour) = 0;
     virtual void Polygon(const std::vector<Point>& points) = 0;
     virtual void SetPixel(int x, int y, Colour colour) = 0;
+    // An anti-aliased filled disc centred on the middle of pixel (x, y), its
+    // edge pixels blended with what is there: the stars of a large chart.
+    virtual void SoftDisc(double x, double y, double diameter, Colour colour) = 0;
+    // Closed rings filled by the even-odd rule (a ring inside another is a
+    // hole), blended over what is there at an opacity of 0..1.
+    virtual void TranslucentRings(const std::vector<std::vector<Point>>& rings, Colour colour, double opacity) = 0;
 
     virtual void SetTextColour(Colour colour) = 0;
     // Label face "MS Pゴシック" at a size in tenths of a point.

@@ -2,7 +2,10 @@
 
 #include "astro/Angles.h"
 #include "catalogue/DeepSkyRecords.h"
+#include "render/ChartScale.h"
 #include "render/FrameContext.h"
+#include "render/KindSymbols.h"
+#include "render/LabelLayout.h"
 #include "render/Projection.h"
 #include "render/SkyDocument.h"
 #include "render/StarPlotter.h"
@@ -43,6 +46,53 @@ void GalaxyOutline(FrameContext& ctx, const DeepObject& object, int x, int y, do
     ctx.dc.SetPen(PenStyle::Solid, ForegroundColour(ctx.view.settings, Slot::NgcIc));
     ctx.dc.SetBrush(BrushStyle::Null, 0);
     ctx.dc.Ellipse(x - a, y - std::max(b, 1), x + a + 1, y + std::max(b, 1) + 1);
+}
+
+// Dark and faint nebulae: the Lynds catalogues (whose figures are classes of
+// opacity or brightness, not magnitudes) and the reflection and emission
+// catalogues without a magnitude. On a large chart they show only once they
+// fill a tenth of it, and are labelled last.
+bool IsFaintNebula(const DeepObject& object)
+{
+    for (const char* prefix : {"LDN", "LBN"})
+        if (object.designation.startsWith(QLatin1String(prefix)))
+            return true;
+    if (object.hasMag)
+        return false;
+    for (const char* prefix : {"VdB", "Sh2", "Ced", "B "})
+        if (object.designation.startsWith(QLatin1String(prefix)))
+            return true;
+    return false;
+}
+
+// An object on a large chart: the symbol of its kind at its catalogue size,
+// and its label for the placement pass.
+void DetailedObject(FrameContext& ctx, const DeepObject& object, const CSkyObject& record, ScreenPoint p,
+                    double pixelsPerDegree)
+{
+    const ViewState& v = ctx.view;
+    const double limit = 2.0 * v.m_chartDiameter;
+    const int a = static_cast<int>(std::min(limit, object.majorArcmin / 60 * pixelsPerDegree) / 2);
+    const int b = static_cast<int>(std::min(limit, std::max(object.minorArcmin, 0.0) / 60 * pixelsPerDegree) / 2);
+    const bool faint = IsFaintNebula(object);
+    if (faint && 2 * a < v.m_chartDiameter / 10)
+        return;
+    int y = p.y;
+    if (v.m_clientRect.Height() < v.m_chartDiameter) // as DrawObject places symbols
+        y -= v.m_chartDiameter - v.m_clientRect.Height();
+    if (y < -limit)
+        return;
+    const Colour colour = ForegroundColour(v.settings, Slot::NgcIc);
+    const int radius = DrawKindSymbol(ctx, DeepSkyKindOf(object.type), p.x, y, a, b > 0 ? b : a, colour);
+    if (!LabelsAllowed(v) || ctx.labels == nullptr)
+        return;
+    const QString label = DeepSkyLabel(record);
+    const bool ngc = label.startsWith(QLatin1String("NGC")) || label.startsWith(QLatin1String("IC"));
+    // Large objects are labelled at their edge only when small enough to
+    // read as one; a label keeps clear of the symbol up to a fifth of the chart.
+    const int clearance = std::min(radius, v.m_chartDiameter / 5);
+    ctx.labels->Add({label, Point{p.x, y}, clearance, ngc ? LabelRank::NgcIc : LabelRank::Other,
+                     (faint ? 100.0 : 0.0) + (object.hasMag ? object.mag : 30.0), colour, false});
 }
 
 } // namespace
@@ -87,6 +137,10 @@ void DrawDeepSky(FrameContext& ctx)
                                             ProjectPlace(view, record.m_ra, record.m_dec, ctx.sinLat, ctx.cosLat);
                                         if (!p.visible)
                                             return;
+                                        if (IsDetailedChart(view)) {
+                                            DetailedObject(ctx, object, record, p, pixelsPerDegree);
+                                            return;
+                                        }
                                         DrawObject(ctx, record, p.x, p.y, false, 1.0);
                                         if (object.type == -1)
                                             GalaxyOutline(ctx, object, p.x, p.y, pixelsPerDegree);

@@ -10,6 +10,7 @@
 namespace nokra {
 
 class ConstellationFiles;
+class LabelLayout;
 
 // Everything a layer of the frame works with: the surface, the frame's own
 // copy of the view state, the document, and what earlier layers computed.
@@ -27,6 +28,9 @@ struct FrameContext {
     Colour skyColour = 0; // the sky fill of this frame
     astro::Equatorial sun{}; // the Sun's place at the frame's instant
     bool stop = false; // a layer ended the frame (the planet screen)
+    // The labels of a large chart, placed together at the end of the frame;
+    // none on the handheld's chart, where each label is written at once.
+    LabelLayout* labels = nullptr;
 };
 
 } // namespace nokra

@@ -2,6 +2,9 @@
 
 #include "catalogue/SkyObject.h"
 #include "platform/OemText.h"
+#include "render/ChartScale.h"
+#include "render/KindSymbols.h"
+#include "render/LabelLayout.h"
 #include "render/Projection.h"
 #include "settings/ColourTable.h"
 
@@ -24,9 +27,29 @@ void LabelAt(FrameContext& ctx, int x, int y, const QString& text)
     ctx.dc.TextOut(x, y - size.height / 2, text);
 }
 
-// The leader line and label of taps and deep-sky objects.
-void LeaderLabel(FrameContext& ctx, int x, int y, const QString& text, Colour colour, std::optional<Colour> pen = {})
+// A label for the frame's placement pass, on a large chart.
+void QueueLabel(FrameContext& ctx, LabelRank rank, double order, int x, int y, int clearance, const QString& text,
+                Colour colour, bool centred = false)
 {
+    ctx.labels->Add({text, Point{x, y}, clearance, rank, order, colour, centred});
+}
+
+// The rank of a deep-sky label by its catalogue's prefix.
+LabelRank DeepSkyRank(const QString& label)
+{
+    if (label.startsWith(QLatin1String("NGC")) || label.startsWith(QLatin1String("IC")))
+        return LabelRank::NgcIc;
+    return LabelRank::Other;
+}
+
+// The leader line and label of taps and deep-sky objects.
+void LeaderLabel(FrameContext& ctx, int x, int y, const QString& text, Colour colour, std::optional<Colour> pen = {},
+                 LabelRank rank = LabelRank::Other, int clearance = 3, double order = 0)
+{
+    if (ctx.labels != nullptr) {
+        QueueLabel(ctx, rank, order, x, y, clearance, text, colour);
+        return;
+    }
     ctx.dc.SetPen(PenStyle::Solid, pen.value_or(colour));
     ctx.dc.MoveTo(x + 2, y - 2);
     ctx.dc.LineTo(x + 7, y - 12);
@@ -63,22 +86,23 @@ void TapSymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
 {
     const ViewSettings& s = ctx.view.settings;
     Surface& dc = ctx.dc;
+    const int r = SymbolRadius(ctx.view, 3); // 3 on the handheld
     dc.SetPen(PenStyle::Solid, ForegroundColour(s, Slot::UserTap));
     dc.SetBrush(BrushStyle::Null, 0);
     switch (record.m_type) {
-    case 0: dc.Rectangle(x - 3, y - 3, x + 3, y + 3); break;
+    case 0: dc.Rectangle(x - r, y - r, x + r, y + r); break;
     case 1:
-        dc.MoveTo(x - 3, y + 3);
-        dc.LineTo(x, y - 3);
-        dc.LineTo(x + 3, y + 3);
-        dc.LineTo(x - 3, y + 3);
+        dc.MoveTo(x - r, y + r);
+        dc.LineTo(x, y - r);
+        dc.LineTo(x + r, y + r);
+        dc.LineTo(x - r, y + r);
         break;
-    case 2: dc.Ellipse(x - 3, y - 3, x + 3, y + 3); break;
+    case 2: dc.Ellipse(x - r, y - r, x + r, y + r); break;
     case 3:
-        dc.MoveTo(x - 3, y - 3);
-        dc.LineTo(x, y + 3);
-        dc.LineTo(x + 3, y - 3);
-        dc.LineTo(x - 3, y - 3);
+        dc.MoveTo(x - r, y - r);
+        dc.LineTo(x, y + r);
+        dc.LineTo(x + r, y - r);
+        dc.LineTo(x - r, y - r);
         break;
     default: break;
     }
@@ -94,7 +118,8 @@ void TapSymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
             text = text.mid(cut + 1);
     }
     // The leader is drawn in the symbol's pen, the text in its own colour.
-    LeaderLabel(ctx, x, y, text, ForegroundColour(s, Slot::UserTapText), ForegroundColour(s, Slot::UserTap));
+    LeaderLabel(ctx, x, y, text, ForegroundColour(s, Slot::UserTapText), ForegroundColour(s, Slot::UserTap),
+                LabelRank::UserTap, r);
 }
 
 void DeepSkySymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
@@ -102,6 +127,14 @@ void DeepSkySymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
     const ViewSettings& s = ctx.view.settings;
     Surface& dc = ctx.dc;
     const Colour colour = ForegroundColour(s, Slot::NgcIc);
+    if (IsDetailedChart(ctx.view)) {
+        const int radius = DrawKindSymbol(ctx, DeepSkyKindOf(record.m_type), x, y, 0, 0, colour);
+        if (LabelsAllowed(ctx.view)) {
+            const QString label = DeepSkyLabel(record);
+            QueueLabel(ctx, DeepSkyRank(label), record.m_mag, x, y, radius, label, colour);
+        }
+        return;
+    }
     dc.SetPen(PenStyle::Solid, colour);
     dc.SetBrush(BrushStyle::Null, 0);
     switch (record.m_type) {
@@ -136,11 +169,8 @@ void DeepSkySymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
     case -10: dc.SetPixel(x, y, colour); break;
     default: break;
     }
-    if (LabelsAllowed(ctx.view)) {
-        const std::string designation = record.Designation();
-        const QString prefix = designation.size() > 3 ? OemToWide(designation.c_str() + 3) : QString();
-        LeaderLabel(ctx, x, y, prefix + (record.m_number > 0 ? QString::number(record.m_number) : QString()), colour);
-    }
+    if (LabelsAllowed(ctx.view))
+        LeaderLabel(ctx, x, y, DeepSkyLabel(record), colour);
 }
 
 void MessierSymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
@@ -150,6 +180,16 @@ void MessierSymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
         return;
     Surface& dc = ctx.dc;
     const Colour colour = ForegroundColour(s, Slot::Messier);
+    if (IsDetailedChart(ctx.view)) {
+        const int radius = DrawKindSymbol(ctx, record.m_type & 0xF, x, y, 0, 0, colour);
+        ctx.drawn.AddDrawnObject(&record, x, y);
+        if (s.m_messierNumbers != 0 && LabelsAllowed(ctx.view)) {
+            const std::string designation = record.Designation();
+            QueueLabel(ctx, LabelRank::Messier, record.m_mag, x, y, radius,
+                       designation.size() > 3 ? OemToWide(designation.c_str() + 3) : QString(), colour);
+        }
+        return;
+    }
     dc.SetPen(PenStyle::Solid, colour);
     dc.SetBrush(BrushStyle::Null, 0);
     switch (record.m_type & 0xF) {
@@ -191,7 +231,41 @@ void ConstellationLabel(FrameContext& ctx, const CSkyObject& record, int x, int 
     qsizetype end = text.size();
     while (end > 0 && text[end - 1] == ' ')
         --end;
+    if (ctx.labels != nullptr) {
+        QueueLabel(ctx, LabelRank::Constellation, 0, x, y, 0, text.left(end),
+                   ForegroundColour(ctx.view.settings, Slot::ConstellationName), true);
+        return;
+    }
     TextCentredOn(ctx.dc, x, y, text.left(end));
+}
+
+// A star of effective magnitude m on a large chart: a soft disc in its
+// spectral tint, pale as stars look, its size and brightness by magnitude.
+void DetailedStar(FrameContext& ctx, const CSkyObject& record, int x, int y, double m, bool solarSystem)
+{
+    const ViewState& v = ctx.view;
+    const ViewSettings& s = v.settings;
+    const StarDisc disc = StarDiscFor(v, m);
+    double r = 255, g = 255, b = 255;
+    if (s.m_allRed) {
+        g = b = 0;
+    } else if (v.m_skyState == 0 && !s.m_noColor) {
+        const std::string spectral = record.Spectral();
+        if (spectral.find("III") == std::string::npos) {
+            bool greyCentre = false;
+            SpectralTint(v, spectral.empty() ? '\0' : spectral[0], record.m_mag, r, g, b, greyCentre);
+            // Three parts tint to two of white.
+            r = (3 * r + 2 * 255) / 5, g = (3 * g + 2 * 255) / 5, b = (3 * b + 2 * 255) / 5;
+        }
+    }
+    const double k = disc.intensity;
+    // The planets stand out a little from stars of their brightness.
+    const double diameter = disc.diameter * (solarSystem ? 1.25 : 1.0);
+    ctx.dc.SoftDisc(x, y, diameter, Rgb(Trunc(r * k), Trunc(g * k), Trunc(b * k)));
+    ctx.drawn.AddDrawnObject(&record, x, y);
+    if (s.m_brightStarNames != 0 && LabelsAllowed(v) && record.Text() && ctx.labels != nullptr)
+        QueueLabel(ctx, LabelRank::BrightStar, m, x, y, static_cast<int>(std::ceil(diameter / 2)),
+                   OemToWide(record.Text()), ForegroundColour(s, Slot::StarName));
 }
 
 void Star(FrameContext& ctx, const CSkyObject& record, int x, int y, double sinAlt)
@@ -205,6 +279,11 @@ void Star(FrameContext& ctx, const CSkyObject& record, int x, int y, double sinA
     const bool solarSystem = record.m_constellation[0] == '#';
 
     if (s.m_blackBack || s.m_whiteBack) {
+        if (IsDetailedChart(v)) {
+            dc.SoftDisc(x, y, StarDiscFor(v, m0).diameter, s.m_blackBack ? Rgb(255, 255, 255) : Rgb(0, 0, 0));
+            ctx.drawn.AddDrawnObject(&record, x, y);
+            return;
+        }
         const int n = s.m_bright && s.m_bright1 ? 7 : (s.m_bright1 ? 5 : (s.m_bright ? 4 : 3));
         const int size = std::max(1, n - Trunc(m0));
         const Colour colour = s.m_blackBack ? Rgb(255, 255, 255) : Rgb(0, 0, 0);
@@ -243,6 +322,10 @@ void Star(FrameContext& ctx, const CSkyObject& record, int x, int y, double sinA
     }
     if (s.m_screenMode == 1)
         m -= 5;
+    if (IsDetailedChart(v)) {
+        DetailedStar(ctx, record, x, y, m, solarSystem);
+        return;
+    }
 
     double grey = 225 / m + 30;
     if (m < 1)

@@ -84,6 +84,7 @@ struct ViewState {
     int m_chartDiameter = 240;
     int m_chartRadius = 120;
     int m_chartLeft = 0;
+    int m_logicalDpi = 96; // the screen's, for the size of the chart's texts
     int m_prevScreenMode = 0;
     double m_azimuthFrom = 0;
     double m_azimuthTo = 0;

@@ -1,6 +1,6 @@
-// Labels and corner texts grow with the chart: sized for the handheld's
-// 240-pixel chart, they keep their share of a larger one, and the date and
-// time in the corner stay whole at every size.
+// Labels and corner texts: the handheld's sizes on its 240-pixel chart, a
+// reading size set by the screen's resolution on any larger one, and the
+// date and time in the corner whole at every size.
 #include "astro/DateTime.h"
 #include "pipeline/SkyPipeline.h"
 #include "pipeline/ViewGeometry.h"
@@ -17,16 +17,19 @@
 namespace nokra {
 namespace {
 
-TEST(ChartTextSizeTest, TheScaleIsTheChartsShareOfTheHandhelds)
+TEST(ChartTextSizeTest, AboveTheHandheldTheScaleFollowsTheScreenNotTheChart)
 {
     const struct {
         int diameter;
-        double scale;
-    } cases[] = {{120, 1.0}, {240, 1.0}, {480, 2.0}, {1080, 4.5}, {2160, 9.0}};
+        int dpi;
+        int labelPixels; // of the default 7.5-point label
+    } cases[] = {{120, 96, 10},  {240, 96, 10},  {240, 192, 10},  {480, 96, 13},
+                 {1080, 96, 13}, {2160, 96, 13}, {1080, 144, 19}, {2160, 192, 25}};
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(ChartTextScale(c.diameter), c.scale) << c.diameter;
-    // The "font" setting still multiplies: 75 tenths (10 pixels) doubled.
-    EXPECT_EQ(LabelPixelSize(ScaledFontTenths(75, 2.0)), 20);
+        EXPECT_EQ(LabelPixelSize(ScaledFontTenths(75, ChartTextScale(c.diameter, c.dpi))), c.labelPixels)
+            << c.diameter << " at " << c.dpi;
+    // The "font" setting still multiplies: 150 tenths on a large chart.
+    EXPECT_EQ(LabelPixelSize(ScaledFontTenths(150, ChartTextScale(1080, 96))), 25);
     EXPECT_EQ(ScaledFontTenths(75, 0.5), 75); // never below the handheld's
 }
 
@@ -52,12 +55,13 @@ Drawn DrawAt(int width, int height, int hour, int minute)
     return result;
 }
 
-TEST(ChartTextSizeTest, LabelsAreAtLeastFourteenPixelsHighOnAFullHdChart)
+TEST(ChartTextSizeTest, LabelsAreAtAReadingSizeOnAFullHdChart)
 {
     const int handheld = DrawAt(240, 320, 21, 58).cellHeight;
     const int fullHd = DrawAt(1920, 1080, 21, 58).cellHeight;
-    EXPECT_GE(fullHd, 14);
-    EXPECT_GE(fullHd, 4 * handheld);
+    EXPECT_GE(fullHd, 12);
+    EXPECT_LE(fullHd, 20);
+    EXPECT_GT(fullHd, handheld);
 }
 
 // The corner's time, right-aligned, is whole: its glyphs are in the

@@ -41,9 +41,9 @@ std::int16_t MessierType(const std::string& kind, const std::string& id)
         return SkyType::PlanetaryNebula;
     if (kind == "snr")
         return SkyType::SupernovaRemnant;
-    if (kind == "sfr")
-        return SkyType::NebulaWithGlobular; // a nebula around its young cluster
-    if (kind == "bn" || kind == "en" || kind == "rn" || kind == "dn")
+    // A star-forming region (M42, M8) is a nebula lit by its young cluster,
+    // not a globular cluster.
+    if (kind == "sfr" || kind == "bn" || kind == "en" || kind == "rn" || kind == "dn")
         return SkyType::DiffuseNebula;
     return SkyType::Galaxy;
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "render/ViewState.h"
+
+namespace nokra {
+
+// The handheld's chart is 240 pixels across, and every frame of that size
+// keeps the handheld's pixel patterns. A larger chart is drawn as a picture:
+// stars as soft discs, symbols and lines grown with the chart, texts at a
+// reading size and labels placed so that none collides.
+inline constexpr int kHandheldChart = 240;
+
+// True above the handheld's chart size.
+bool IsDetailedChart(const ViewState& view);
+
+// The chart's growth over the handheld's: 1 on the handheld.
+double SymbolScale(const ViewState& view);
+
+// A handheld symbol's radius on this chart: symbols grow as the brightest
+// stars do, with the square root of the chart's growth.
+int SymbolRadius(const ViewState& view, int handheldPixels);
+
+// The width of lines that are one pixel on the handheld.
+int LineWidth(const ViewState& view);
+
+// The faintest magnitude the frame draws: the star layer's limit, or the
+// deep catalogue's in a zoom view that reaches it.
+double FaintestDrawnMagnitude(const ViewState& view);
+
+// A star's disc on a detailed chart: its diameter in pixels and the share of
+// its colour it is drawn with (0..1), both growing with brightness over the
+// range [faintest drawn, magnitude -1]. The "size" option (larger symbols)
+// widens the discs and the "brightness" option lifts the dim ones.
+struct StarDisc {
+    double diameter;
+    double intensity;
+};
+StarDisc StarDiscFor(const ViewState& view, double magnitude);
+
+} // namespace nokra
