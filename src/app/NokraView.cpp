@@ -8,6 +8,7 @@
 #include "platform/ImageSurface.h"
 #include "platform/LabelFont.h"
 #include "platform/Profile.h"
+#include "render/ChartScale.h"
 #include "settings/ColourTable.h"
 #include "settings/PlaceTime.h"
 #include "settings/SettingsStore.h"
@@ -228,7 +229,7 @@ void CNokraView::paintEvent(QPaintEvent*)
     }
     const QImage shown = frames_.ShownImage();
     if (m_state.m_chartLeft != 0 || shown.size() != size())
-        painter.fillRect(rect(), ToQColor(m_state.settings.m_userColors[Slot::BasicWall]));
+        painter.fillRect(rect(), ToQColor(SurroundColour(m_state)));
     painter.drawImage(0, 0, overlay_.isNull() ? shown : overlay_);
     const ViewSettings& s = m_state.settings;
     if (sandClockMarker_) {

@@ -200,6 +200,7 @@ void CMainFrame::UpdateCommandUi()
 {
     for (auto& [id, action] : actions_)
         ApplyUi(action, id);
+    night_.Follow(*this, view_ != nullptr && view_->State().settings.m_allRed);
 }
 
 void CMainFrame::FillToolBar(QToolBar* bar, const std::vector<int>& buttons)

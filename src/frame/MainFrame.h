@@ -3,6 +3,7 @@
 #include "commands/CommandBarState.h"
 #include "commands/CommandHost.h"
 #include "commands/DetachedView.h"
+#include "frame/NightStyle.h"
 
 #include <QMainWindow>
 #include <QMenu>
@@ -114,6 +115,7 @@ private:
     const CommandTable& table_;
     CommandBarState bars_;
     ViewPort* view_ = nullptr;
+    NightStyle night_; // the all-red view of the window's widgets
     DetachedView detached_;
     QToolBar* commandBar_ = nullptr;
     QToolBar* addedBar_ = nullptr;

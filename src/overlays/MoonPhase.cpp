@@ -1,6 +1,7 @@
 #include "overlays/MoonPhase.h"
 
 #include "astro/SunMoon.h"
+#include "platform/RedPicture.h"
 #include "settings/ColourTable.h"
 
 #include <cmath>
@@ -96,9 +97,15 @@ double DrawMoonIcon(FrameContext& ctx)
 {
     const ViewState& v = ctx.view;
     const double age = astro::MoonAge(v.m_dateTime.year, v.m_dateTime.month, v.m_dateTime.day) + 0.5;
-    const QImage picture = v.settings.m_quickMoonColor == 0 ? MoonPicture() : QImage();
-    DrawMoonPhase(ctx.dc, 20, 20, 20, age, astro::Rad(90.0), v.settings.m_userColors[Slot::Moon],
-                  picture.isNull() ? nullptr : &picture);
+    QImage picture = v.settings.m_quickMoonColor == 0 ? MoonPicture() : QImage();
+    Colour colour = v.settings.m_userColors[Slot::Moon];
+    if (v.settings.m_allRed) {
+        // The all-red view leaves no other colour, the Moon's icon included.
+        colour = AllRed(colour);
+        if (!picture.isNull())
+            picture = RedOnly(picture);
+    }
+    DrawMoonPhase(ctx.dc, 20, 20, 20, age, astro::Rad(90.0), colour, picture.isNull() ? nullptr : &picture);
     return age;
 }
 

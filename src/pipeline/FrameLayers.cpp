@@ -206,8 +206,7 @@ void DirectionLabels(FrameContext& ctx)
         return;
     }
 
-    dc.FillRect(v.m_clientRect.left, v.m_chartDiameter, v.m_clientRect.right, v.m_clientRect.bottom,
-                s.m_userColors[Slot::BasicWall]);
+    dc.FillRect(v.m_clientRect.left, v.m_chartDiameter, v.m_clientRect.right, v.m_clientRect.bottom, SurroundColour(v));
     QString label;
     double labelAltitude = 0;
     switch (s.m_viewHeight) {

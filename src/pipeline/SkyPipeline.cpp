@@ -52,7 +52,7 @@ void DrawFrame(Surface& dc, ViewState& view, SkyDocument& document, DrawnObjectL
     const ViewSettings& s = view.settings;
     if (!view.m_overWrite)
         dc.FillRect(view.m_clientRect.left, view.m_clientRect.top, view.m_clientRect.right, view.m_clientRect.bottom,
-                    s.m_userColors[Slot::BasicWall]);
+                    SurroundColour(view));
     dc.SetTextScale(ChartTextScale(view.m_chartDiameter, view.m_logicalDpi));
     dc.SetFontSize(s.m_fontSize);
     // White text, black on the white background, pure red in the red view.
@@ -70,9 +70,15 @@ void DrawFrame(Surface& dc, ViewState& view, SkyDocument& document, DrawnObjectL
         ctx.labels = &labels;
         dc.SetPenWidth(LineWidth(view));
     }
+    // The all-red view of a large chart reddens its skies too, so that the
+    // window is red on black; the handheld keeps its option.
+    const int keptNoRedBack = view.settings.m_noRedBack;
+    if (detailed && s.m_allRed)
+        view.settings.m_noRedBack = 0;
     if (s.m_screenMode < 10)
         layers::MoonIcon(ctx);
     DrawSky(ctx);
+    view.settings.m_noRedBack = keptNoRedBack;
     if (detailed) {
         dc.SetPenWidth(1);
         dc.SetFontSize(s.m_fontSize);

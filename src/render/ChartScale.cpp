@@ -2,6 +2,7 @@
 
 #include "render/DeepSkyPlotter.h"
 #include "render/Projection.h"
+#include "settings/ColourTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,15 @@ int SymbolRadius(const ViewState& view, int handheldPixels)
 }
 
 int LineWidth(const ViewState& view) { return std::max(1, static_cast<int>(std::lround(SymbolScale(view) / 2))); }
+
+Colour SurroundColour(const ViewState& view)
+{
+    const ViewSettings& s = view.settings;
+    const Colour wall = s.m_userColors[Slot::BasicWall];
+    if (!s.m_allRed || !IsDetailedChart(view) || s.m_blackBack || s.m_whiteBack)
+        return wall;
+    return Rgb(RedOf(AllRed(wall)) / 4, 0, 0);
+}
 
 double FaintestDrawnMagnitude(const ViewState& view)
 {

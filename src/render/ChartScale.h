@@ -23,6 +23,10 @@ int SymbolRadius(const ViewState& view, int handheldPixels);
 // The width of lines that are one pixel on the handheld.
 int LineWidth(const ViewState& view);
 
+// The colour round the chart: the wall colour, which the all-red view on a
+// large chart turns to a red so dark that the window is red on black.
+Colour SurroundColour(const ViewState& view);
+
 // The faintest magnitude the frame draws: the star layer's limit, or the
 // deep catalogue's in a zoom view that reaches it.
 double FaintestDrawnMagnitude(const ViewState& view);
