@@ -130,6 +130,9 @@ ObjectInformation DrawObjectInformation(FrameContext& ctx, const CSkyObject& rec
     if (record.m_text || !line.isEmpty()) {
         if (record.m_type != SkyType::Star && !solar)
             line += DesignationLabel(record);
+        // The designation and the name stay two words ("M42 Orion Nebula").
+        if (!line.isEmpty() && !text.isEmpty() && !line.endsWith(' '))
+            line += ' ';
         line += text;
         info.lines << line;
     }

@@ -87,7 +87,7 @@ TEST_F(NokraViewTapTest, TappingAMessierObjectShowsItsKindLabelAndName)
     // The Pleiades outshine their own stars.
     const CSkyObject* m45 = Find([](const CSkyObject& r) { return r.Designation().substr(3) == "M45"; });
     ASSERT_NE(m45, nullptr);
-    EXPECT_EQ(TapOn(m45), QStringLiteral("Taurus 1.3Mg\n散開星団 M45Pleiades"));
+    EXPECT_EQ(TapOn(m45), QStringLiteral("Taurus 1.3Mg\n散開星団 M45 Pleiades"));
 }
 
 TEST_F(NokraViewTapTest, TappingAPlanetAndTheMoonShowsTheirNames)

@@ -82,7 +82,7 @@ TEST_F(ObjectInformationTest, ADeepSkyObjectShowsItsKindLabelAndName)
     const ObjectInformation info = Show(m42, 0, 0);
     ASSERT_EQ(info.lines.size(), 2);
     EXPECT_EQ(info.lines[0], "Orion 4.0Mg");
-    EXPECT_EQ(info.lines[1], QStringLiteral("散光星雲 M42Orion Nebula"));
+    EXPECT_EQ(info.lines[1], QStringLiteral("散光星雲 M42 Orion Nebula"));
     EXPECT_TRUE(info.pendingPicturePath.endsWith("M42.jpg"));
 }
 
