@@ -22,9 +22,8 @@ QIcon RedIcon(const QIcon& icon)
     return QIcon(QPixmap::fromImage(RedOnly(icon.pixmap(kIconSize, kIconSize).toImage())));
 }
 
-} // namespace
-
-QPalette NightStyle::RedPalette()
+// The red-on-black palette of the all-red view.
+QPalette RedPalette()
 {
     const QColor black(0, 0, 0);
     const QColor red(255, 0, 0);
@@ -49,6 +48,8 @@ QPalette NightStyle::RedPalette()
     }
     return palette;
 }
+
+} // namespace
 
 void NightStyle::Follow(QWidget& window, bool red)
 {

@@ -3,7 +3,6 @@
 #include <QPalette>
 #include <QString>
 
-class QAction;
 class QWidget;
 
 namespace nokra {
@@ -17,10 +16,6 @@ public:
     // Puts the window's widgets in the red style or takes them out of it,
     // when that changes.
     void Follow(QWidget& window, bool red);
-    bool Red() const { return red_; }
-
-    // The red-on-black palette of the all-red view.
-    static QPalette RedPalette();
 
 private:
     void Redden(QWidget& window);

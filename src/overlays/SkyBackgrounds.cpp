@@ -1,6 +1,7 @@
 #include "overlays/SkyBackgrounds.h"
 
 #include "astro/Angles.h"
+#include "render/ChartScale.h"
 #include "render/Projection.h"
 #include "settings/ColourTable.h"
 
@@ -74,10 +75,11 @@ bool CoversSurface(const std::array<int, 4>& box, const Surface& dc)
 
 } // namespace
 
-Colour GradationColour(const ViewSettings& s, int slot)
+Colour GradationColour(const ViewState& view, int slot)
 {
+    const ViewSettings& s = view.settings;
     const Colour stored = s.m_userColors[static_cast<std::size_t>(slot)];
-    if (s.m_allRed && s.m_noRedBack != 0)
+    if (s.m_allRed && s.m_noRedBack != 0 && !IsDetailedChart(view))
         return stored;
     if (s.m_blackBack)
         return stored;
@@ -131,10 +133,10 @@ void DrawBandedSky(FrameContext& ctx)
     const ViewSettings& s = ctx.view.settings;
     const int a = BandHeight(s);
     const BandGeometry g = Geometry(ctx.view);
-    Band(ctx, g, 0, GradationColour(s, Slot::Gradation4));
-    Band(ctx, g, a, GradationColour(s, Slot::Gradation3));
-    Band(ctx, g, 2 * a, GradationColour(s, Slot::Gradation2));
-    Band(ctx, g, 3 * a, GradationColour(s, Slot::Gradation1));
+    Band(ctx, g, 0, GradationColour(ctx.view, Slot::Gradation4));
+    Band(ctx, g, a, GradationColour(ctx.view, Slot::Gradation3));
+    Band(ctx, g, 2 * a, GradationColour(ctx.view, Slot::Gradation2));
+    Band(ctx, g, 3 * a, GradationColour(ctx.view, Slot::Gradation1));
 }
 
 void DrawGradedSky(FrameContext& ctx)
@@ -142,8 +144,8 @@ void DrawGradedSky(FrameContext& ctx)
     const ViewSettings& s = ctx.view.settings;
     const int a = BandHeight(s);
     const BandGeometry g = Geometry(ctx.view);
-    const Colour stops[4] = {GradationColour(s, Slot::Gradation4), GradationColour(s, Slot::Gradation3),
-                             GradationColour(s, Slot::Gradation2), GradationColour(s, Slot::Gradation1)};
+    const Colour stops[4] = {GradationColour(ctx.view, Slot::Gradation4), GradationColour(ctx.view, Slot::Gradation3),
+                             GradationColour(ctx.view, Slot::Gradation2), GradationColour(ctx.view, Slot::Gradation1)};
     // The bands are drawn from the horizon up, each over the last: a band
     // that a later one covers completely on the surface is never seen, so
     // drawing starts at the last band that covers the whole surface.
@@ -177,7 +179,7 @@ void DrawStripedSky(FrameContext& ctx, const ClientRect& skyRect)
     default: break;
     }
     const int bottomEdge = v.m_chartDiameter;
-    ctx.dc.FillRect(skyRect.left, skyRect.top, skyRect.right, bottomEdge, GradationColour(s, Slot::Gradation1));
+    ctx.dc.FillRect(skyRect.left, skyRect.top, skyRect.right, bottomEdge, GradationColour(ctx.view, Slot::Gradation1));
 
     const double c = CentreAzimuth(v);
     const auto stripe = [&](int top, int bottom, Colour from, Colour to) {
@@ -187,22 +189,22 @@ void DrawStripedSky(FrameContext& ctx, const ClientRect& skyRect)
             ctx.dc.FillRect(skyRect.left, y, skyRect.right, y + 1, column[i]);
         }
     };
-    Colour previous = GradationColour(s, Slot::Gradation1);
+    Colour previous = GradationColour(ctx.view, Slot::Gradation1);
     int previousBottom = At(v, c, a).y;
     if (lo < 3 * a && 3 * a < hi) {
         const int top = At(v, c, 3 * a).y, bottom = At(v, c, 2 * a).y;
-        stripe(top, bottom, previous, GradationColour(s, Slot::Gradation2));
-        previous = GradationColour(s, Slot::Gradation2);
+        stripe(top, bottom, previous, GradationColour(ctx.view, Slot::Gradation2));
+        previous = GradationColour(ctx.view, Slot::Gradation2);
         previousBottom = bottom;
     }
     if (lo < 2 * a && 2 * a < hi) {
         const int top = At(v, c, 2 * a).y, bottom = At(v, c, a).y;
-        stripe(top, bottom, previous, GradationColour(s, Slot::Gradation3));
-        previous = GradationColour(s, Slot::Gradation3);
+        stripe(top, bottom, previous, GradationColour(ctx.view, Slot::Gradation3));
+        previous = GradationColour(ctx.view, Slot::Gradation3);
         previousBottom = bottom;
     }
     if (lo < a && a < hi)
-        stripe(previousBottom, bottomEdge, previous, GradationColour(s, Slot::Gradation4));
+        stripe(previousBottom, bottomEdge, previous, GradationColour(ctx.view, Slot::Gradation4));
 }
 
 void DrawPolarChart(FrameContext& ctx, const ClientRect& chartRect)

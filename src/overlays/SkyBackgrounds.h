@@ -7,9 +7,11 @@
 namespace nokra {
 
 // The colour of a sky band slot: stored under the red view with
-// REDSCR/NO_REDBACK, and with SETTING/BW; white with SETTING/WB; the red form
-// under the red view; else as stored.
-Colour GradationColour(const ViewSettings& settings, int slot);
+// REDSCR/NO_REDBACK on the handheld's chart, and with SETTING/BW; white with
+// SETTING/WB; the red form under the red view (on a larger chart whatever
+// REDSCR/NO_REDBACK says, so that the window is red on black); else as
+// stored.
+Colour GradationColour(const ViewState& view, int slot);
 
 // Height of a sky band in degrees of altitude: 15, or more with strong
 // light-pollution dimming (KOUGAI/REDUCE above 10).

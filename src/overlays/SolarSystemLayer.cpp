@@ -84,11 +84,10 @@ void DrawMoonDisc(FrameContext& ctx, CSkyObject& moon, ScreenPoint p)
     CSkyObject north = moon;
     north.m_dec += astro::Rad(0.5);
     const ScreenPoint q = ProjectBody(ctx, north);
-    // On a large chart the limits grow as the brightest stars do.
-    const double grow = std::sqrt(SymbolScale(v));
+    // On a large chart the limits grow as the symbols do.
     int size = std::max(p.x - q.x, p.y - q.y);
-    size = std::min(size, static_cast<int>(std::lround(kMoonDiscMax * grow)));
-    size = std::max(size, static_cast<int>(std::lround(kMoonDiscMin * grow)));
+    size = std::min(size, SymbolRadius(v, kMoonDiscMax));
+    size = std::max(size, SymbolRadius(v, kMoonDiscMin));
 
     const astro::DateTime& local = v.m_dateTime;
     const double age = astro::MoonAge(local.year, local.month, local.day + (local.hour >= 13 ? 1 : 0));

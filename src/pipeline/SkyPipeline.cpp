@@ -70,15 +70,9 @@ void DrawFrame(Surface& dc, ViewState& view, SkyDocument& document, DrawnObjectL
         ctx.labels = &labels;
         dc.SetPenWidth(LineWidth(view));
     }
-    // The all-red view of a large chart reddens its skies too, so that the
-    // window is red on black; the handheld keeps its option.
-    const int keptNoRedBack = view.settings.m_noRedBack;
-    if (detailed && s.m_allRed)
-        view.settings.m_noRedBack = 0;
     if (s.m_screenMode < 10)
         layers::MoonIcon(ctx);
     DrawSky(ctx);
-    view.settings.m_noRedBack = keptNoRedBack;
     if (detailed) {
         dc.SetPenWidth(1);
         dc.SetFontSize(s.m_fontSize);

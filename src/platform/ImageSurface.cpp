@@ -2,8 +2,6 @@
 
 #include "platform/LabelFont.h"
 
-#include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -422,33 +420,6 @@ void ImageSurface::SoftDisc(double x, double y, double diameter, Colour colour)
             row[px] = qRgb(mix(qRed(old), red), mix(qGreen(old), green), mix(qBlue(old), blue));
         }
     }
-}
-
-void ImageSurface::TranslucentRings(const std::vector<std::vector<Point>>& rings, Colour colour, double opacity)
-{
-    const QRectF box(-kPolygonMargin, -kPolygonMargin, width_ + 2 * kPolygonMargin, height_ + 2 * kPolygonMargin);
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    for (const std::vector<Point>& ring : rings) {
-        QPolygonF polygon;
-        polygon.reserve(static_cast<qsizetype>(ring.size()));
-        for (const Point& p : ring)
-            polygon << QPointF(p.x, p.y);
-        // Cut to the picture first, so that a ring's cost is the picture's.
-        const QPolygonF clipped = ClipPolygon(polygon, box);
-        if (clipped.size() >= 3)
-            path.addPolygon(clipped);
-    }
-    if (path.isEmpty())
-        return;
-    QColor fill = ToQColor(colour);
-    fill.setAlphaF(static_cast<float>(std::clamp(opacity, 0.0, 1.0)));
-    painter_.save();
-    painter_.setRenderHint(QPainter::Antialiasing, true);
-    painter_.setPen(Qt::NoPen);
-    painter_.setBrush(fill);
-    painter_.drawPath(path);
-    painter_.restore();
 }
 
 void ImageSurface::SetTextColour(Colour colour) { textColour_ = colour; }

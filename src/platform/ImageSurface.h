@@ -38,7 +38,6 @@ public:
     void Polygon(const std::vector<Point>& points) override;
     void SetPixel(int x, int y, Colour colour) override;
     void SoftDisc(double x, double y, double diameter, Colour colour) override;
-    void TranslucentRings(const std::vector<std::vector<Point>>& rings, Colour colour, double opacity) override;
 
     void SetTextColour(Colour colour) override;
     void SetFontSize(int tenthsOfPoint) override;

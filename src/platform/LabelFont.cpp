@@ -16,7 +16,6 @@ int LabelPixelSize(int tenthsOfPoint)
 
 double ChartTextScale(int chartDiameter, int logicalDpi)
 {
-    constexpr int kHandheldChart = 240;
     constexpr double kReadingOverHandheld = 95.0 / 75.0;
     if (chartDiameter <= kHandheldChart)
         return 1.0;

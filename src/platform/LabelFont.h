@@ -17,6 +17,10 @@ QFont LabelFont(int tenthsOfPoint);
 // Pixel height of the character cell for a size in tenths of a point.
 int LabelPixelSize(int tenthsOfPoint);
 
+// The handheld's chart is 240 pixels across; every size of its drawing,
+// labels included, is set for that chart.
+inline constexpr int kHandheldChart = 240;
+
 // The labels' sizes are the handheld's, for its 240-pixel chart. Above it
 // they are set for reading on the screen, whatever the chart's width: the
 // handheld's 7.5-point label becomes 9.5 points at the screen's logical

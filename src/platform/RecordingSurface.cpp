@@ -93,15 +93,6 @@ void RecordingSurface::SoftDisc(double x, double y, double diameter, Colour colo
     Log(QString::asprintf("SoftDisc %.1f %.1f %.2f ", x, y, diameter).toStdString() + ColourText(colour));
 }
 
-void RecordingSurface::TranslucentRings(const std::vector<std::vector<Point>>& rings, Colour colour, double opacity)
-{
-    std::size_t points = 0;
-    for (const auto& ring : rings)
-        points += ring.size();
-    Log("TranslucentRings" + Join({static_cast<int>(rings.size()), static_cast<int>(points)}) + " " + ColourText(colour)
-        + QString::asprintf(" %.2f", opacity).toStdString());
-}
-
 void RecordingSurface::SetTextColour(Colour colour) { Log("SetTextColour " + ColourText(colour)); }
 void RecordingSurface::SetFontSize(int tenthsOfPoint) { Log("SetFontSize" + Join({tenthsOfPoint})); }
 

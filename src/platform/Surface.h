@@ -66,9 +66,6 @@ public:
     // An anti-aliased filled disc centred on the middle of pixel (x, y), its
     // edge pixels blended with what is there: the stars of a large chart.
     virtual void SoftDisc(double x, double y, double diameter, Colour colour) = 0;
-    // Closed rings filled by the even-odd rule (a ring inside another is a
-    // hole), blended over what is there at an opacity of 0..1.
-    virtual void TranslucentRings(const std::vector<std::vector<Point>>& rings, Colour colour, double opacity) = 0;
 
     virtual void SetTextColour(Colour colour) = 0;
     // Label face "MS Pゴシック" at a size in tenths of a point.

@@ -42,14 +42,7 @@ Colour SurroundColour(const ViewState& view)
     return Rgb(RedOf(AllRed(wall)) / 4, 0, 0);
 }
 
-double FaintestDrawnMagnitude(const ViewState& view)
-{
-    const ViewSettings& s = view.settings;
-    double limit = s.m_magLimit == 7 ? 11 : s.m_magLimit;
-    if (IsDeepZoom(view))
-        limit = s.m_zoomMag == 7 ? 11 : s.m_zoomMag;
-    return std::max(limit + 0.5, DeepStarLimit(view));
-}
+double FaintestDrawnMagnitude(const ViewState& view) { return std::max(StarMagnitudeLimit(view), DeepStarLimit(view)); }
 
 StarDisc StarDiscFor(const ViewState& view, double magnitude)
 {

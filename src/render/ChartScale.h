@@ -1,14 +1,14 @@
 #pragma once
 
+#include "platform/LabelFont.h"
 #include "render/ViewState.h"
 
 namespace nokra {
 
-// The handheld's chart is 240 pixels across, and every frame of that size
-// keeps the handheld's pixel patterns. A larger chart is drawn as a picture:
-// stars as soft discs, symbols and lines grown with the chart, texts at a
-// reading size and labels placed so that none collides.
-inline constexpr int kHandheldChart = 240;
+// Every frame of the handheld's chart size (kHandheldChart) keeps the
+// handheld's pixel patterns. A larger chart is drawn as a picture: stars as
+// soft discs, symbols and lines grown with the chart, texts at a reading
+// size and labels placed so that none collides.
 
 // True above the handheld's chart size.
 bool IsDetailedChart(const ViewState& view);

@@ -31,13 +31,18 @@ bool DrawsDeepSky(const ViewState& view)
     return (mode == ScreenMode::Zoom || mode == ScreenMode::Direction) && !view.settings.m_selectedConstOnly;
 }
 
+// Half an axis of an object in pixels, never more than the chart.
+int HalfAxis(const ViewState& view, double arcmin, double pixelsPerDegree)
+{
+    return static_cast<int>(std::min(2.0 * view.m_chartDiameter, arcmin / 60 * pixelsPerDegree) / 2);
+}
+
 // A galaxy larger than its symbol: an ellipse at its size, axis-aligned
 // (the data carry no position angle), never larger than the chart.
 void GalaxyOutline(FrameContext& ctx, const DeepObject& object, int x, int y, double pixelsPerDegree)
 {
-    const double limit = 2.0 * ctx.view.m_chartDiameter;
-    const int a = static_cast<int>(std::min(limit, object.majorArcmin / 60 * pixelsPerDegree) / 2);
-    const int b = static_cast<int>(std::min(limit, object.minorArcmin / 60 * pixelsPerDegree) / 2);
+    const int a = HalfAxis(ctx.view, object.majorArcmin, pixelsPerDegree);
+    const int b = HalfAxis(ctx.view, object.minorArcmin, pixelsPerDegree);
     const ViewState& v = ctx.view;
     if (v.m_clientRect.Height() < v.m_chartDiameter) // as DrawObject places symbols
         y -= v.m_chartDiameter - v.m_clientRect.Height();
@@ -71,27 +76,25 @@ void DetailedObject(FrameContext& ctx, const DeepObject& object, const CSkyObjec
                     double pixelsPerDegree)
 {
     const ViewState& v = ctx.view;
-    const double limit = 2.0 * v.m_chartDiameter;
-    const int a = static_cast<int>(std::min(limit, object.majorArcmin / 60 * pixelsPerDegree) / 2);
-    const int b = static_cast<int>(std::min(limit, std::max(object.minorArcmin, 0.0) / 60 * pixelsPerDegree) / 2);
+    const int a = HalfAxis(v, object.majorArcmin, pixelsPerDegree);
+    const int b = HalfAxis(v, object.minorArcmin, pixelsPerDegree);
     const bool faint = IsFaintNebula(object);
     if (faint && 2 * a < v.m_chartDiameter / 10)
         return;
     int y = p.y;
     if (v.m_clientRect.Height() < v.m_chartDiameter) // as DrawObject places symbols
         y -= v.m_chartDiameter - v.m_clientRect.Height();
-    if (y < -limit)
+    if (y < -2 * v.m_chartDiameter)
         return;
     const Colour colour = ForegroundColour(v.settings, Slot::NgcIc);
     const int radius = DrawKindSymbol(ctx, DeepSkyKindOf(object.type), p.x, y, a, b > 0 ? b : a, colour);
     if (!LabelsAllowed(v) || ctx.labels == nullptr)
         return;
     const QString label = DeepSkyLabel(record);
-    const bool ngc = label.startsWith(QLatin1String("NGC")) || label.startsWith(QLatin1String("IC"));
     // Large objects are labelled at their edge only when small enough to
     // read as one; a label keeps clear of the symbol up to a fifth of the chart.
     const int clearance = std::min(radius, v.m_chartDiameter / 5);
-    ctx.labels->Add({label, Point{p.x, y}, clearance, ngc ? LabelRank::NgcIc : LabelRank::Other,
+    ctx.labels->Add({label, Point{p.x, y}, clearance, DeepSkyRank(label),
                      (faint ? 100.0 : 0.0) + (object.hasMag ? object.mag : 30.0), colour, false});
 }
 

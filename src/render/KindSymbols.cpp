@@ -1,17 +1,15 @@
 #include "render/KindSymbols.h"
 
+#include "astro/Angles.h"
 #include "catalogue/SkyObject.h"
 #include "platform/OemText.h"
 #include "render/ChartScale.h"
-#include "render/LabelLayout.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace nokra {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // An outline as wide as the chart's lines: rings inset one pixel apiece.
 void Outline(FrameContext& ctx, bool square, int x, int y, int rx, int ry)
@@ -55,6 +53,13 @@ QString DeepSkyLabel(const CSkyObject& record)
     return prefix + (record.m_number > 0 ? QString::number(record.m_number) : QString());
 }
 
+LabelRank DeepSkyRank(const QString& label)
+{
+    if (label.startsWith(QLatin1String("NGC")) || label.startsWith(QLatin1String("IC")))
+        return LabelRank::NgcIc;
+    return LabelRank::Other;
+}
+
 int DrawKindSymbol(FrameContext& ctx, int kind, int x, int y, int halfWidth, int halfHeight, Colour colour)
 {
     Surface& dc = ctx.dc;
@@ -74,10 +79,10 @@ int DrawKindSymbol(FrameContext& ctx, int kind, int x, int y, int halfWidth, int
         break;
     case SkyType::OpenCluster: {
         // Dots round the circle, one every few pixels of its length.
-        const int dots = std::clamp(static_cast<int>(2 * kPi * r / 4), 8, 720);
+        const int dots = std::clamp(static_cast<int>(2 * astro::kPi * r / 4), 8, 720);
         const int dot = LineWidth(ctx.view);
         for (int i = 0; i < dots; ++i) {
-            const double a = 2 * kPi * i / dots;
+            const double a = 2 * astro::kPi * i / dots;
             const int px = x + static_cast<int>(std::lround(r * std::cos(a)));
             const int py = y + static_cast<int>(std::lround(r * std::sin(a)));
             dc.FillRect(px, py, px + dot, py + dot, colour);

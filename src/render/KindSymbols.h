@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/FrameContext.h"
+#include "render/LabelLayout.h"
 
 #include <QString>
 
@@ -15,6 +16,9 @@ int DeepSkyKindOf(int deepType);
 
 // The label of a deep-sky record: its catalogue and number ("NGC 7000").
 QString DeepSkyLabel(const CSkyObject& record);
+
+// The rank of a deep-sky label by its catalogue ("NGC…", "IC…" or another).
+LabelRank DeepSkyRank(const QString& label);
 
 // The symbol of a deep-sky kind on a large chart, centred on (x, y): a
 // galaxy an ellipse, a globular cluster a crossed circle, an open cluster a

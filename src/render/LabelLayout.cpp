@@ -58,26 +58,27 @@ int Luminance(Colour c) { return (299 * RedOf(c) + 587 * GreenOf(c) + 114 * Blue
 // The places a label tries, as its box's top-left corner: up-right of the
 // object first (where the handheld puts it), then right, up-left, left,
 // above, below, down-right and down-left; a centred label tries its point,
-// then a line above and below.
-std::array<QPoint, 8> Candidates(const LabelRequest& r, int width, int height)
+// then a line above and below, then half its width left and right.
+struct Places {
+    std::array<QPoint, 8> at;
+    int count;
+};
+
+Places Candidates(const LabelRequest& r, int width, int height)
 {
     const int x = r.anchor.x;
     const int y = r.anchor.y;
     const int gap = r.clearance + 2;
     if (r.centred) {
         const QPoint c(x - width / 2, y - height / 2);
-        return {
-            c, c - QPoint(0, height), c + QPoint(0, height), c - QPoint(width / 2, 0), c + QPoint(width / 2, 0), c, c,
-            c};
+        return {{c, c - QPoint(0, height), c + QPoint(0, height), c - QPoint(width / 2, 0), c + QPoint(width / 2, 0)},
+                5};
     }
-    return {QPoint(x + gap, y - gap - height + height / 3),
-            QPoint(x + gap, y - height / 2),
-            QPoint(x - gap - width, y - gap - height + height / 3),
-            QPoint(x - gap - width, y - height / 2),
-            QPoint(x - width / 2, y - gap - height),
-            QPoint(x - width / 2, y + gap),
-            QPoint(x + gap, y + gap - height / 3),
-            QPoint(x - gap - width, y + gap - height / 3)};
+    return {{QPoint(x + gap, y - gap - height + height / 3), QPoint(x + gap, y - height / 2),
+             QPoint(x - gap - width, y - gap - height + height / 3), QPoint(x - gap - width, y - height / 2),
+             QPoint(x - width / 2, y - gap - height), QPoint(x - width / 2, y + gap),
+             QPoint(x + gap, y + gap - height / 3), QPoint(x - gap - width, y + gap - height / 3)},
+            8};
 }
 
 } // namespace
@@ -116,8 +117,9 @@ void LabelLayout::Place(Surface& dc, const QRect& area, Colour background, bool 
         if (text.isEmpty() || written.contains(text))
             continue;
         const TextSize size = dc.GetTextExtent(text);
-        for (const QPoint& corner : Candidates(request, size.width, size.height)) {
-            const QRect box(corner, QSize(size.width, size.height));
+        const Places places = Candidates(request, size.width, size.height);
+        for (int i = 0; i < places.count; ++i) {
+            const QRect box(places.at[static_cast<std::size_t>(i)], QSize(size.width, size.height));
             if (!area.contains(box) || !grid.Free(box))
                 continue;
             grid.Insert(box);

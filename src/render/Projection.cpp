@@ -118,6 +118,17 @@ ScreenPoint ProjectPlace(const ViewState& view, double ra, double dec, double si
     return ProjectHorizontal(view, az, alt, false);
 }
 
+double StarMagnitudeLimit(const ViewState& view)
+{
+    const ViewSettings& o = view.settings;
+    double limit = o.m_magLimit;
+    if (IsDeepZoom(view))
+        limit = o.m_zoomMag == 7 ? 11 : o.m_zoomMag;
+    if (o.m_magLimit == 7)
+        limit = 11;
+    return limit + 0.5;
+}
+
 namespace {
 
 // The magnitude limit and the constellation selection.
@@ -126,12 +137,7 @@ bool PassesFilters(const ViewState& view, int index, const CSkyObject& record)
     const ViewSettings& o = view.settings;
     if (o.m_screenMode == ScreenMode::PolarAlignment)
         return true;
-    double limit = o.m_magLimit;
-    if (IsDeepZoom(view))
-        limit = o.m_zoomMag == 7 ? 11 : o.m_zoomMag;
-    if (o.m_magLimit == 7)
-        limit = 11;
-    limit += 0.5;
+    const double limit = StarMagnitudeLimit(view);
     if (o.m_selectedConstOnly && index >= 0 && index < kObjectFlagCount
         && view.m_objSelected[static_cast<std::size_t>(index)] == 0)
         return false;

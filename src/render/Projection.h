@@ -37,6 +37,9 @@ ViewParameters GetViewParameters(const ViewState& view);
 // The zoom navigator exists and its zoom is at least ZOOMINVIEW/UPTO.
 bool IsDeepZoom(const ViewState& view);
 
+// The faintest magnitude of the catalogue's stars that the frame draws.
+double StarMagnitudeLimit(const ViewState& view);
+
 // A horizontal place (radians, azimuth from north through east) to a pixel
 // of the current screen mode. useWindow applies the azimuth window of the
 // direction views.

@@ -18,6 +18,9 @@ namespace {
 
 int Trunc(double v) { return static_cast<int>(v); }
 
+// The half-size of the handheld's symbols, in pixels.
+constexpr int kHandheldSymbolRadius = 3;
+
 Colour Grey(int level) { return Rgb(level, level, level); }
 
 // Text with its left edge at x, vertically centred on y.
@@ -34,17 +37,11 @@ void QueueLabel(FrameContext& ctx, LabelRank rank, double order, int x, int y, i
     ctx.labels->Add({text, Point{x, y}, clearance, rank, order, colour, centred});
 }
 
-// The rank of a deep-sky label by its catalogue's prefix.
-LabelRank DeepSkyRank(const QString& label)
-{
-    if (label.startsWith(QLatin1String("NGC")) || label.startsWith(QLatin1String("IC")))
-        return LabelRank::NgcIc;
-    return LabelRank::Other;
-}
-
-// The leader line and label of taps and deep-sky objects.
-void LeaderLabel(FrameContext& ctx, int x, int y, const QString& text, Colour colour, std::optional<Colour> pen = {},
-                 LabelRank rank = LabelRank::Other, int clearance = 3, double order = 0)
+// The leader line and label of taps and deep-sky objects; on a large chart
+// the label goes to the placement pass with its rank, its object's radius
+// and its order within the rank.
+void LeaderLabel(FrameContext& ctx, int x, int y, const QString& text, Colour colour, std::optional<Colour> pen,
+                 LabelRank rank, int clearance, double order)
 {
     if (ctx.labels != nullptr) {
         QueueLabel(ctx, rank, order, x, y, clearance, text, colour);
@@ -86,7 +83,7 @@ void TapSymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
 {
     const ViewSettings& s = ctx.view.settings;
     Surface& dc = ctx.dc;
-    const int r = SymbolRadius(ctx.view, 3); // 3 on the handheld
+    const int r = SymbolRadius(ctx.view, kHandheldSymbolRadius);
     dc.SetPen(PenStyle::Solid, ForegroundColour(s, Slot::UserTap));
     dc.SetBrush(BrushStyle::Null, 0);
     switch (record.m_type) {
@@ -119,25 +116,15 @@ void TapSymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
     }
     // The leader is drawn in the symbol's pen, the text in its own colour.
     LeaderLabel(ctx, x, y, text, ForegroundColour(s, Slot::UserTapText), ForegroundColour(s, Slot::UserTap),
-                LabelRank::UserTap, r);
+                LabelRank::UserTap, r, 0);
 }
 
-void DeepSkySymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
+// The handheld's pixel symbol of an NGC/IC type.
+void HandheldDeepSkySymbol(Surface& dc, int type, int x, int y, Colour colour)
 {
-    const ViewSettings& s = ctx.view.settings;
-    Surface& dc = ctx.dc;
-    const Colour colour = ForegroundColour(s, Slot::NgcIc);
-    if (IsDetailedChart(ctx.view)) {
-        const int radius = DrawKindSymbol(ctx, DeepSkyKindOf(record.m_type), x, y, 0, 0, colour);
-        if (LabelsAllowed(ctx.view)) {
-            const QString label = DeepSkyLabel(record);
-            QueueLabel(ctx, DeepSkyRank(label), record.m_mag, x, y, radius, label, colour);
-        }
-        return;
-    }
     dc.SetPen(PenStyle::Solid, colour);
     dc.SetBrush(BrushStyle::Null, 0);
-    switch (record.m_type) {
+    switch (type) {
     case -3:
         dc.Ellipse(x - 2, y - 2, x + 3, y + 3);
         dc.SetPixel(x, y, colour);
@@ -169,30 +156,28 @@ void DeepSkySymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
     case -10: dc.SetPixel(x, y, colour); break;
     default: break;
     }
-    if (LabelsAllowed(ctx.view))
-        LeaderLabel(ctx, x, y, DeepSkyLabel(record), colour);
 }
 
-void MessierSymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
+void DeepSkySymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
 {
-    const ViewSettings& s = ctx.view.settings;
-    if (!s.m_showMessier)
-        return;
-    Surface& dc = ctx.dc;
-    const Colour colour = ForegroundColour(s, Slot::Messier);
-    if (IsDetailedChart(ctx.view)) {
-        const int radius = DrawKindSymbol(ctx, record.m_type & 0xF, x, y, 0, 0, colour);
-        ctx.drawn.AddDrawnObject(&record, x, y);
-        if (s.m_messierNumbers != 0 && LabelsAllowed(ctx.view)) {
-            const std::string designation = record.Designation();
-            QueueLabel(ctx, LabelRank::Messier, record.m_mag, x, y, radius,
-                       designation.size() > 3 ? OemToWide(designation.c_str() + 3) : QString(), colour);
-        }
-        return;
+    const Colour colour = ForegroundColour(ctx.view.settings, Slot::NgcIc);
+    int radius = kHandheldSymbolRadius;
+    if (IsDetailedChart(ctx.view))
+        radius = DrawKindSymbol(ctx, DeepSkyKindOf(record.m_type), x, y, 0, 0, colour);
+    else
+        HandheldDeepSkySymbol(ctx.dc, record.m_type, x, y, colour);
+    if (LabelsAllowed(ctx.view)) {
+        const QString label = DeepSkyLabel(record);
+        LeaderLabel(ctx, x, y, label, colour, {}, DeepSkyRank(label), radius, record.m_mag);
     }
+}
+
+// The handheld's pixel symbol of a Messier kind.
+void HandheldMessierSymbol(Surface& dc, int kind, int x, int y, Colour colour)
+{
     dc.SetPen(PenStyle::Solid, colour);
     dc.SetBrush(BrushStyle::Null, 0);
-    switch (record.m_type & 0xF) {
+    switch (kind) {
     case SkyType::GlobularCluster:
         dc.Ellipse(x - 2, y - 2, x + 3, y + 3);
         dc.SetPixel(x, y, colour);
@@ -216,10 +201,24 @@ void MessierSymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
     case SkyType::Galaxy: dc.Ellipse(x - 2, y - 1, x + 3, y + 2); break;
     default: break;
     }
+}
+
+void MessierSymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
+{
+    const ViewSettings& s = ctx.view.settings;
+    if (!s.m_showMessier)
+        return;
+    const Colour colour = ForegroundColour(s, Slot::Messier);
+    int radius = kHandheldSymbolRadius;
+    if (IsDetailedChart(ctx.view))
+        radius = DrawKindSymbol(ctx, record.m_type & 0xF, x, y, 0, 0, colour);
+    else
+        HandheldMessierSymbol(ctx.dc, record.m_type & 0xF, x, y, colour);
     ctx.drawn.AddDrawnObject(&record, x, y);
     if (s.m_messierNumbers != 0 && LabelsAllowed(ctx.view)) {
         const std::string designation = record.Designation();
-        LeaderLabel(ctx, x, y, designation.size() > 3 ? OemToWide(designation.c_str() + 3) : QString(), colour);
+        LeaderLabel(ctx, x, y, designation.size() > 3 ? OemToWide(designation.c_str() + 3) : QString(), colour, {},
+                    LabelRank::Messier, radius, record.m_mag);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/MilkyWayFile.h"
+#include "render/ChartScale.h"
 #include "render/FrameContext.h"
 #include "render/Projection.h"
 #include "render/StarPlotter.h"
@@ -73,7 +74,7 @@ void DrawMilkyWayStrokes(FrameContext& ctx, const Polyline& line)
         ctx.dc.SetPenWidth(std::max(1, static_cast<int>(3.0 * scale) * (3 - pass)));
         DrawLine(ctx, line, span);
     }
-    ctx.dc.SetPenWidth(1);
+    ctx.dc.SetPenWidth(LineWidth(ctx.view)); // the width of the chart's other lines
     ctx.dc.SetRasterOp(RasterOp::CopyPen);
 }
 

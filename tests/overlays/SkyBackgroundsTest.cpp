@@ -49,16 +49,18 @@ TEST(SkyBackgroundsTest, BandHeightsWithLightPollution)
 
 TEST(SkyBackgroundsTest, GradationColourRule)
 {
-    ViewSettings s = DefaultViewSettings();
+    ViewState view; // the handheld's chart
+    view.settings = DefaultViewSettings();
+    ViewSettings& s = view.settings;
     s.m_userColors[Slot::Gradation2] = Rgb(10, 20, 40);
-    EXPECT_EQ(GradationColour(s, Slot::Gradation2), Rgb(10, 20, 40));
+    EXPECT_EQ(GradationColour(view, Slot::Gradation2), Rgb(10, 20, 40));
     s.m_whiteBack = true;
-    EXPECT_EQ(GradationColour(s, Slot::Gradation2), Rgb(255, 255, 255));
+    EXPECT_EQ(GradationColour(view, Slot::Gradation2), Rgb(255, 255, 255));
     s.m_whiteBack = false;
     s.m_allRed = true; // with REDSCR/NO_REDBACK (default 1) the sky keeps its colours
-    EXPECT_EQ(GradationColour(s, Slot::Gradation2), Rgb(10, 20, 40));
+    EXPECT_EQ(GradationColour(view, Slot::Gradation2), Rgb(10, 20, 40));
     s.m_noRedBack = 0;
-    EXPECT_EQ(GradationColour(s, Slot::Gradation2), Rgb(10 | 20 | 40, 0, 0));
+    EXPECT_EQ(GradationColour(view, Slot::Gradation2), Rgb(10 | 20 | 40, 0, 0));
 }
 
 class StripedSkyTest : public ::testing::Test {
