@@ -15,6 +15,10 @@
 //   pollution 20, direction-view scale 20, zoom 900, font 40 pt, magnitude
 //   shift +20, every layer) in the direction (21) and zoom (22) views at
 //   1920 x 1080 (1), beside the same views with the default values (0).
+// - LabelPlacement: the placement pass of a large chart alone, for 200 and
+//   800 labels scattered over 1920 x 1080, with the writing of the texts (1)
+//   and without it (0); target under 0.5 ms for the placement of a frame's
+//   labels.
 #include "catalogue/ConstellationFiles.h"
 #include "document/DocumentPrompts.h"
 #include "document/NokraDoc.h"
@@ -23,6 +27,8 @@
 #include "pipeline/ViewGeometry.h"
 #include "platform/ImageSurface.h"
 #include "platform/Profile.h"
+#include "platform/RecordingSurface.h"
+#include "render/LabelLayout.h"
 #include "settings/SettingsStore.h"
 #include "timestep/TimeSteps.h"
 
@@ -223,6 +229,38 @@ BENCHMARK(DeepZoomFrame)
     ->Args({900, 480, 640})
     ->Args({100, 1920, 1080})
     ->Args({900, 1920, 1080})
+    ->Unit(benchmark::kMillisecond);
+
+// The labels are written into a picture (1) as in a frame, or to a surface
+// that measures with a fixed cell and only records the calls (0): the
+// placement's own cost.
+void LabelPlacement(benchmark::State& state)
+{
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    nokra::ImageSurface picture(image);
+    picture.SetTextScale(1.27);
+    picture.SetFontSize(75);
+    nokra::RecordingSurface recording(1920, 1080, 8, 13);
+    nokra::Surface& dc = state.range(1) != 0 ? static_cast<nokra::Surface&>(picture) : recording;
+    const int count = static_cast<int>(state.range(0));
+    int placed = 0;
+    for (auto _ : state) {
+        recording.Clear();
+        nokra::LabelLayout layout;
+        // A fixed scatter: the same labels in every iteration.
+        for (int i = 0; i < count; ++i)
+            layout.Add({QStringLiteral("Label%1").arg(i), nokra::Point{(i * 7919) % 1920, (i * 104729) % 1080}, 3,
+                        static_cast<nokra::LabelRank>(i % 7), i * 0.01, nokra::Rgb(200, 200, 200)});
+        layout.Place(dc, QRect(0, 0, 1920, 1080), nokra::Rgb(0, 0, 64), false);
+        placed = static_cast<int>(layout.PlacedBoxes().size());
+    }
+    state.counters["placed"] = placed;
+}
+BENCHMARK(LabelPlacement)
+    ->Args({200, 0})
+    ->Args({200, 1})
+    ->Args({800, 0})
+    ->Args({800, 1})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
