@@ -2,8 +2,8 @@
 // made for the benchmarks (it stops with a message when they are missing):
 // - AllSkyFrame: the all-sky chart with the default options;
 // - EveryLayer: the all-sky chart with every layer on (stars to the limit,
-//   names, lines, figures, grids, ground scale, planets and the Moon's
-//   phase); targets under 15 ms at 1920 x 1080 and 5 ms at 480 x 640;
+//   names, lines, figures, grids, ground scale, the Milky Way, planets and
+//   the Moon's phase); targets under 15 ms at 1920 x 1080 and 5 ms at 480 x 640;
 // - StarsAndConstellations: only the star and constellation layers of a
 //   1920 x 1080 direction view with SETTING/MAGNIT 7 and names, lines and
 //   figures on, with the constellation files per constellation (0) or in
@@ -77,6 +77,7 @@ void EveryOverlayOn(nokra::ViewSettings& s)
     s.m_showMessier = true;
     s.m_equatorGrid = s.m_groundScale = true;
     s.m_eclipticGrid = 1;
+    s.m_milkyWay = 1;
 }
 
 nokra::ViewState View(int width, int height, int mode)

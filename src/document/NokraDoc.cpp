@@ -59,6 +59,7 @@ bool CNokraDoc::OnNewDocument()
         m_dataLoaded = true;
         prompts_.EndWait();
         LoadDeepSky(path);
+        m_milkyWayBand = LoadMilkyWayBandBeside(path);
         emit ViewsNeedUpdate();
         ReportIncompleteCatalogue(path);
     } else {

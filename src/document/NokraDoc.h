@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/DeepSkyRecords.h"
+#include "catalogue/MilkyWayBand.h"
 #include "catalogue/SkyObject.h"
 #include "render/SkyDocument.h"
 
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QIODevice;
 
@@ -111,6 +113,7 @@ public:
     const SkyObjectList& Catalogue() const override { return m_catalogue; }
     const SkyObjectList& UserTaps() const override { return m_userTaps; }
     DeepSkyRecords* DeepSky() override { return m_deepSky.IsLoaded() ? &m_deepSky : nullptr; }
+    const MilkyWayBand* MilkyWayLevels() const override { return m_milkyWayBand ? &*m_milkyWayBand : nullptr; }
     const QStringList& PendingHistory() const { return m_history; }
 
     QString UserTapPath() { return GetDataFolder() + "NokraUser.tap"; }
@@ -136,6 +139,7 @@ private:
     SkyObjectList m_catalogue;
     // nokradeep.dat beside the catalogue, when it is there.
     DeepSkyRecords m_deepSky;
+    std::optional<MilkyWayBand> m_milkyWayBand;
     void LoadDeepSky(const QString& cataloguePath);
     void LoadSkyNames(const QString& cataloguePath);
     std::array<int, kSpecialCount> m_specialIndex{};

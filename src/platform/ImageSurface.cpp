@@ -422,6 +422,65 @@ void ImageSurface::SoftDisc(double x, double y, double diameter, Colour colour)
     }
 }
 
+void ImageSurface::Wash(const LightGrid& grid, Colour colour)
+{
+    const auto columns = static_cast<std::size_t>(std::max(grid.columns, 0));
+    if (grid.columns < 2 || grid.rows < 2 || grid.step < 1
+        || grid.weights.size() < columns * static_cast<std::size_t>(grid.rows))
+        return;
+    const int step = grid.step;
+    const int x0 = std::max(0, grid.left), x1 = std::min(width_ - 1, grid.left + (grid.columns - 1) * step);
+    const int y0 = std::max(0, grid.top), y1 = std::min(height_ - 1, grid.top + (grid.rows - 1) * step);
+    const int red = RedOf(colour), green = GreenOf(colour), blue = BlueOf(colour);
+    // A pixel's interpolated weight is in units of 255 * step²; this brings
+    // it to 0..256 with one multiplication.
+    const std::int64_t full = 255LL * step * step;
+    const std::int64_t toShare = ((std::int64_t{256} << 16) + full - 1) / full;
+    // The weights of the nodes' columns interpolated to the current row.
+    std::vector<int> across(columns);
+    for (int py = y0; py <= y1; ++py) {
+        int from = x0, to = x1;
+        if (grid.discRadius > 0) {
+            const double dy = py + 0.5 - grid.discY;
+            if (std::abs(dy) >= grid.discRadius)
+                continue;
+            const double half = std::sqrt(grid.discRadius * grid.discRadius - dy * dy);
+            from = std::max(from, static_cast<int>(std::ceil(grid.discX - half - 0.5)));
+            to = std::min(to, static_cast<int>(std::floor(grid.discX + half - 0.5)));
+        }
+        if (from > to)
+            continue;
+        const int j = (py - grid.top) / step, fy = py - grid.top - j * step;
+        const std::size_t upper = static_cast<std::size_t>(j) * columns;
+        const std::size_t lower = static_cast<std::size_t>(std::min(j + 1, grid.rows - 1)) * columns;
+        bool lit = false;
+        for (std::size_t i = 0; i < columns; ++i) {
+            across[i] = grid.weights[upper + i] * (step - fy) + grid.weights[lower + i] * fy;
+            lit = lit || across[i] != 0;
+        }
+        if (!lit)
+            continue;
+        auto* row = reinterpret_cast<QRgb*>(bits_ + py * bytesPerLine_);
+        // Node by node, so that the dark stretches between lit nodes cost
+        // nothing.
+        for (int i = (from - grid.left) / step; i < grid.columns - 1 && grid.left + i * step <= to; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            if (across[at] == 0 && across[at + 1] == 0)
+                continue;
+            const int first = std::max(from, grid.left + i * step);
+            const int last = std::min(to, grid.left + (i + 1) * step - (i + 2 < grid.columns ? 1 : 0));
+            for (int px = first; px <= last; ++px) {
+                const int fx = px - grid.left - i * step;
+                const int weight = across[at] * (step - fx) + across[at + 1] * fx;
+                const auto share = static_cast<int>(std::min<std::int64_t>(256, (weight * toShare) >> 16));
+                const QRgb old = row[px];
+                const auto mix = [share](int was, int to) { return was + (((to - was) * share) >> 8); };
+                row[px] = qRgb(mix(qRed(old), red), mix(qGreen(old), green), mix(qBlue(old), blue));
+            }
+        }
+    }
+}
+
 void ImageSurface::SetTextColour(Colour colour) { textColour_ = colour; }
 
 void ImageSurface::SetFontSize(int tenthsOfPoint)

@@ -1,6 +1,7 @@
 #include "platform/RecordingSurface.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 
 namespace nokra {
@@ -91,6 +92,14 @@ void RecordingSurface::SetPixel(int x, int y, Colour colour)
 void RecordingSurface::SoftDisc(double x, double y, double diameter, Colour colour)
 {
     Log(QString::asprintf("SoftDisc %.1f %.1f %.2f ", x, y, diameter).toStdString() + ColourText(colour));
+}
+
+void RecordingSurface::Wash(const LightGrid& grid, Colour colour)
+{
+    // The grid's place and how many of its nodes give light.
+    const auto lit = std::count_if(grid.weights.begin(), grid.weights.end(), [](std::uint8_t w) { return w != 0; });
+    Log("Wash" + Join({grid.left, grid.top, grid.step, grid.columns, grid.rows, static_cast<int>(lit)}) + " "
+        + ColourText(colour));
 }
 
 void RecordingSurface::SetTextColour(Colour colour) { Log("SetTextColour " + ColourText(colour)); }

@@ -33,6 +33,7 @@ public:
     void Polygon(const std::vector<Point>& points) override;
     void SetPixel(int x, int y, Colour colour) override;
     void SoftDisc(double x, double y, double diameter, Colour colour) override;
+    void Wash(const LightGrid& grid, Colour colour) override;
     void SetTextColour(Colour colour) override;
     void SetFontSize(int tenthsOfPoint) override;
     void TextOut(int x, int y, const QString& text) override;

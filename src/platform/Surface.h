@@ -3,6 +3,7 @@
 #include "platform/Colour.h"
 
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 class QImage;
@@ -27,6 +28,22 @@ enum class BrushStyle { Solid, Null };
 // exclusive-or, so a line drawn twice vanishes; MergePen ORs it in, so
 // overlapping strokes brighten.
 enum class RasterOp { CopyPen, XorPen, MergePen };
+
+// Light values on a square grid of pixels, for Surface::Wash: node (i, j)
+// stands at pixel (left + i * step, top + j * step).
+struct LightGrid {
+    int left = 0;
+    int top = 0;
+    int step = 1;
+    int columns = 0;
+    int rows = 0;
+    std::vector<std::uint8_t> weights; // row by row: 0 leaves a pixel, 255 paints it
+    // Only pixels whose centre lies inside this disc are washed; a radius of
+    // 0 washes the grid's whole rectangle.
+    double discX = 0;
+    double discY = 0;
+    double discRadius = 0;
+};
 
 // Everything the sky layers draw goes through this interface, so a frame can
 // be painted into an image without a window, or recorded call by call in tests.
@@ -66,6 +83,9 @@ public:
     // An anti-aliased filled disc centred on the middle of pixel (x, y), its
     // edge pixels blended with what is there: the stars of a large chart.
     virtual void SoftDisc(double x, double y, double diameter, Colour colour) = 0;
+    // Mixes colour into the pixels of the grid's rectangle by the weights,
+    // interpolated between nodes: a soft glow such as the Milky Way's band.
+    virtual void Wash(const LightGrid& grid, Colour colour) = 0;
 
     virtual void SetTextColour(Colour colour) = 0;
     // Label face "MS Pゴシック" at a size in tenths of a point.

@@ -7,6 +7,7 @@
 namespace nokra {
 
 class DeepSkyRecords;
+class MilkyWayBand;
 
 // What a frame reads from the document: the catalogue, the user's taps, the
 // mark records, the solar-system entries and the data folder.
@@ -22,6 +23,8 @@ public:
     virtual QString GetDataFolder() = 0;
     // The deep catalogue beside the main one, or null when there is none.
     virtual DeepSkyRecords* DeepSky() { return nullptr; }
+    // The Milky Way's band levels beside the catalogue, or null.
+    virtual const MilkyWayBand* MilkyWayLevels() const { return nullptr; }
 };
 
 } // namespace nokra

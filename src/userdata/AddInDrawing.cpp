@@ -4,6 +4,7 @@
 #include "catalogue/MilkyWayFile.h"
 #include "render/ChartScale.h"
 #include "render/FrameContext.h"
+#include "render/MilkyWayWash.h"
 #include "render/Projection.h"
 #include "render/StarPlotter.h"
 #include "settings/ColourTable.h"
@@ -135,7 +136,13 @@ void DrawAddInList(FrameContext& ctx)
 
 void DrawMilkyWay(FrameContext& ctx)
 {
-    if (ctx.view.settings.m_milkyWay && !ctx.view.milkyWayFile.isEmpty())
+    if (!ctx.view.settings.m_milkyWay)
+        return;
+    // A large chart fills the band; the handheld's chart, or a data folder
+    // without the band's levels, draws the outline.
+    if (const MilkyWayBand* band = ctx.document.MilkyWayLevels(); band && IsDetailedChart(ctx.view))
+        DrawMilkyWayBand(ctx, *band);
+    else if (!ctx.view.milkyWayFile.isEmpty())
         DrawAddIn(ctx, ctx.view.milkyWayFile, true);
 }
 

@@ -17,7 +17,8 @@ void DrawAddIn(FrameContext& ctx, const QString& path, bool allowMilkyWay);
 // screens.
 void DrawAddInList(FrameContext& ctx);
 
-// The Milky Way file while its switch is on.
+// The Milky Way while its switch is on: its band on a large chart, its
+// outline file on the handheld's.
 void DrawMilkyWay(FrameContext& ctx);
 
 // A text in rows of 20 characters from (x, y), in the add-in text colour on

@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/ConstellationTable.h"
 #include "catalogue/DeepCatalogue.h"
+#include "catalogue/MilkyWayBand.h"
 #include "catalogue/MilkyWayFile.h"
 #include "catalogue/PolylineFile.h"
 #include "catalogue/SkyNames.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -163,6 +165,29 @@ TEST_F(BuiltDataTest, MilkyWayFileHoldsItsOutline)
     EXPECT_GT(milkyWay->codes.size(), 500u);
     EXPECT_LE(milkyWay->codes.size(), 1000u);
     EXPECT_EQ(milkyWay->codes.back(), 2);
+}
+
+// Places whose brightness in the Milky Way an observer knows: outside it the
+// galactic poles and the celestial pole, faintly Cassiopeia, brightly the
+// Large Sagittarius and the Scutum star clouds and the Carina nebula's field.
+TEST_F(BuiltDataTest, TheBandFileHoldsTheMilkyWaysLevels)
+{
+    QString error;
+    const auto band = ReadMilkyWayBandFile(ReadAll(BundledSkyFile("nokramilky.dat")), error);
+    ASSERT_TRUE(band) << error.toStdString();
+    const auto level = [&](double raHours, double decDegrees) {
+        return band->LevelAt(raHours * std::numbers::pi / 12, decDegrees * std::numbers::pi / 180);
+    };
+    EXPECT_EQ(level(12.86, 27.1), 0); // north galactic pole
+    EXPECT_EQ(level(0.86, -27.1), 0); // south galactic pole
+    EXPECT_EQ(level(0, 89.9), 0);
+    EXPECT_GE(level(0.8, 60), 1); // Cassiopeia
+    EXPECT_GE(level(20.4, 40), 1); // Cygnus
+    EXPECT_GE(level(18.0, -29), 4); // the Large Sagittarius Star Cloud
+    EXPECT_GE(level(18.7, -8), 4); // the Scutum Star Cloud
+    EXPECT_GE(level(10.7, -59.8), 4); // the Carina nebula's field
+    const auto lit = std::count_if(band->Levels().begin(), band->Levels().end(), [](auto l) { return l > 0; });
+    EXPECT_NEAR(static_cast<double>(lit) / static_cast<double>(band->Levels().size()), 0.15, 0.05);
 }
 
 // Also: without source options the builder finds the sources where the

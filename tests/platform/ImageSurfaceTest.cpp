@@ -393,3 +393,53 @@ TEST(ImageSurfaceTest, DrawImageCopiesThePictureAtItsTopLeftCorner)
 
 } // namespace
 } // namespace nokra
+
+namespace nokra {
+namespace {
+
+LightGrid TwoByTwo(std::vector<std::uint8_t> weights)
+{
+    LightGrid grid;
+    grid.left = 10;
+    grid.top = 5;
+    grid.step = 10;
+    grid.columns = 2;
+    grid.rows = 2;
+    grid.weights = std::move(weights);
+    return grid;
+}
+
+TEST(ImageSurfaceWash, MixesTheColourByTheInterpolatedWeightsInsideTheGridOnly)
+{
+    QImage image = BlankImage();
+    {
+        ImageSurface dc(image);
+        dc.Wash(TwoByTwo({255, 0, 255, 0}), Rgb(200, 100, 0));
+    }
+    EXPECT_EQ(image.pixel(10, 5) & 0xFFFFFF, 0xC86400u); // a node of full weight: the colour
+    EXPECT_EQ(image.pixel(20, 15) & 0xFFFFFF, 0u); // a node of no weight: untouched
+    EXPECT_EQ(qRed(image.pixel(15, 10)), 100); // halfway across: half the colour
+    EXPECT_EQ(image.pixel(9, 5) & 0xFFFFFF, 0u); // left of the grid
+    EXPECT_EQ(image.pixel(10, 16) & 0xFFFFFF, 0u); // below it
+}
+
+TEST(ImageSurfaceWash, LeavesPixelsOutsideItsDiscAndRefusesAShortGrid)
+{
+    QImage image = BlankImage();
+    {
+        ImageSurface dc(image);
+        LightGrid grid = TwoByTwo({255, 255, 255, 255});
+        grid.discX = 15;
+        grid.discY = 10;
+        grid.discRadius = 4;
+        dc.Wash(grid, Rgb(255, 255, 255));
+        dc.Wash(TwoByTwo({255, 255, 255}), Rgb(255, 0, 0)); // one weight missing: nothing drawn
+    }
+    EXPECT_EQ(image.pixel(15, 10) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(image.pixel(18, 10) & 0xFFFFFF, 0xFFFFFFu); // centre 3.5 from the disc's
+    EXPECT_EQ(image.pixel(10, 5) & 0xFFFFFF, 0u); // a corner of the grid, outside the disc
+    EXPECT_EQ(image.pixel(19, 10) & 0xFFFFFF, 0u); // centre 4.5 away
+}
+
+} // namespace
+} // namespace nokra

@@ -21,9 +21,11 @@ public:
     nokra::CSkyObject& GetMark(int i) override { return marks[static_cast<std::size_t>(i)]; }
     nokra::CSkyObject& GetSpecialObject(int k) override { return special[static_cast<std::size_t>(k)]; }
     QString GetDataFolder() override { return {}; }
+    const nokra::MilkyWayBand* MilkyWayLevels() const override { return milkyWayBand; }
 
     nokra::SkyObjectList records;
     nokra::SkyObjectList taps;
     std::array<nokra::CSkyObject, 5> marks;
     std::array<nokra::CSkyObject, 10> special;
+    const nokra::MilkyWayBand* milkyWayBand = nullptr;
 };

@@ -1,3 +1,4 @@
+#include "catalogue/MilkyWayBand.h"
 #include "catalogue/MilkyWayFile.h"
 #include "pipeline/FrameLayers.h"
 #include "pipeline/SkyPipeline.h"
@@ -218,6 +219,31 @@ TEST_F(AddInDrawingTest, TheMilkyWayIsDrawnOnlyThroughItsSwitchWithThreeWideStro
     EXPECT_EQ(Segments(dc_), 6); // two segments, three passes
     EXPECT_EQ(Count(dc_, "SetRasterOp merge"), 1);
     EXPECT_EQ(Count(dc_, "SetPenWidth"), 4); // three passes and the return to one pixel
+}
+
+// A large chart fills the band where the data folder has its levels; the
+// handheld's chart keeps the outline, whatever the data folder holds.
+TEST_F(AddInDrawingTest, ALargeChartWashesTheBandAndTheHandheldDrawsTheOutline)
+{
+    const MilkyWayBand everywhere(4, 2, std::vector<std::uint8_t>(8, MilkyWayBand::kBrightest));
+    document_.milkyWayBand = &everywhere;
+    view_.milkyWayFile = Write("Milkey.p92", BuildLongPolylineFile(ThreePoints({0, 0, 0})));
+    view_.settings.m_milkyWay = 1;
+    DrawMilkyWay(ctx_);
+    EXPECT_EQ(Count(dc_, "Wash"), 1);
+    EXPECT_EQ(Count(dc_, "LineTo"), 0);
+
+    dc_.Clear();
+    UpdateGeometry(view_, 240, 320);
+    DrawMilkyWay(ctx_);
+    EXPECT_EQ(Count(dc_, "Wash"), 0);
+    EXPECT_EQ(Segments(dc_), 6);
+
+    dc_.Clear();
+    view_.settings.m_milkyWay = 0;
+    UpdateGeometry(view_, 480, 640);
+    DrawMilkyWay(ctx_);
+    EXPECT_TRUE(dc_.Calls().empty());
 }
 
 TEST_F(AddInDrawingTest, MissingAndDamagedAddInsDrawNothing)

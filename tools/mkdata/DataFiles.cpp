@@ -4,6 +4,7 @@
 #include "catalogue/MilkyWayFile.h"
 #include "catalogue/PolylineFile.h"
 #include "catalogue/SkyNames.h"
+#include "mkdata/MilkyWayBandBuilder.h"
 #include "mkdata/PolylineBuilder.h"
 #include "platform/OemText.h"
 
@@ -74,6 +75,10 @@ bool BuildDataFiles(const Sources& sources, Language language, DataFiles& files,
         return false;
     files.milkyWayPoints = static_cast<int>(milkyWay.codes.size());
     files.milkyWay = BuildLongPolylineFile(milkyWay);
+    const auto band = BuildMilkyWayBand(sources, error);
+    if (!band)
+        return false;
+    files.milkyWayBand = BuildMilkyWayBandFile(*band);
     return true;
 }
 
@@ -85,7 +90,7 @@ bool WriteDataFiles(const DataFiles& files, const QString& folder, QString& erro
     }
     std::vector<std::pair<const char*, const QByteArray*>> outputs = {
         {"nokra.dat", &files.catalogue}, {"nokraline.dat", &files.lines}, {"nokraconste.dat", &files.figures},
-        {"Milkey.p92", &files.milkyWay}, {"nokradeep.dat", &files.deep},
+        {"Milkey.p92", &files.milkyWay}, {"nokramilky.dat", &files.milkyWayBand}, {"nokradeep.dat", &files.deep},
     };
     if (!files.englishNames.isEmpty())
         outputs.emplace_back(kEnglishSkyNamesFile, &files.englishNames);

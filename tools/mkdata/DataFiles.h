@@ -14,6 +14,7 @@ struct DataFiles {
     QByteArray lines; // nokraline.dat
     QByteArray figures; // nokraconste.dat
     QByteArray milkyWay; // Milkey.p92
+    QByteArray milkyWayBand; // nokramilky.dat
     QByteArray deep; // nokradeep.dat
     QByteArray englishNames; // nokranames_en.txt, when asked for
     CatalogueCounts counts;
