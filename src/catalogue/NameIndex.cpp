@@ -175,7 +175,7 @@ void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userT
         if (record->m_constellation[0] == '#')
             continue; // a solar-system entry: the bodies come below
         const QString abbreviation = Trimmed(record->m_constellation.data(), 3);
-        const QString name = record->Text() ? OemToWide(record->Text()).trimmed() : QString();
+        const QString name = NameText(*record).trimmed();
         const auto& d = record->m_designation;
         const std::int16_t type = record->m_type;
         if (type == SkyType::Star) {

@@ -13,17 +13,6 @@ namespace {
 constexpr qint64 kLargestFile = 4LL * 1024 * 1024;
 constexpr const char* kMagic = "NOKRA-NAMES 1 en";
 
-// Records keep Shift-JIS text, which has no accented Latin letters: they
-// lose their accents ("Boötes" is kept as "Bootes") rather than become '?'.
-QString Oemable(const QString& name)
-{
-    QString text;
-    for (const QChar c : name.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing)
-            text += c;
-    return text.normalized(QString::NormalizationForm_C);
-}
-
 } // namespace
 
 QByteArray WriteSkyNames(const SkyNames& names)
@@ -98,8 +87,15 @@ bool ApplySkyNames(const SkyNames& names, SkyObjectList& records)
     if (names.records != static_cast<int>(records.size()))
         return false;
     for (const auto& [index, name] : names.names) {
-        if (CSkyObject* record = records[static_cast<std::size_t>(index)].get())
-            record->SetText(WideToOem(Oemable(name)).toStdString());
+        if (CSkyObject* record = records[static_cast<std::size_t>(index)].get()) {
+            // The record keeps Shift-JIS text, which has no accented letters;
+            // the name itself is what the window shows.
+            const QByteArray text = WideToOem(WithoutAccents(name));
+            record->SetText(text.toStdString());
+            record->m_unicodeText.reset();
+            if (OemToWide(text) != name)
+                record->m_unicodeText = name.toStdString();
+        }
     }
     return true;
 }

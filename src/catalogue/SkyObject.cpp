@@ -147,6 +147,29 @@ void CSkyObject::SetText(const char* text)
         m_text = std::string(text);
 }
 
+QString NameText(const CSkyObject& record)
+{
+    if (record.m_unicodeText)
+        return QString::fromStdString(*record.m_unicodeText);
+    return record.Text() ? OemToWide(record.Text()) : QString();
+}
+
+QString WithoutAccents(const QString& name)
+{
+    // Only the marks of Latin letters: a kana's voicing mark stays.
+    constexpr char16_t kLastLatin = 0x024F;
+    QString text;
+    char16_t base = 0;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            base = c.unicode();
+        else if (base <= kLastLatin)
+            continue;
+        text += c;
+    }
+    return text.normalized(QString::NormalizationForm_C);
+}
+
 std::string CSkyObject::Designation() const { return FieldText(m_designation); }
 std::string CSkyObject::Constellation() const { return FieldText(m_constellation); }
 std::string CSkyObject::Spectral() const { return FieldText(m_spectral); }

@@ -83,9 +83,21 @@ public:
     double m_dec = 0.0;
     double m_mag = 0.0;
     std::optional<std::string> m_text;
+    // The name in UTF-8 where m_text, which Shift-JIS limits, holds only its
+    // unaccented fallback ("Boötes" beside "Bootes"); never stored in a file.
+    std::optional<std::string> m_unicodeText;
     std::array<char, 21> m_spectral{};
     std::int16_t m_type = SkyType::Star;
 };
+
+// The name a record shows: its UTF-8 name where it has one, else its
+// Shift-JIS text; empty without a text.
+QString NameText(const CSkyObject& record);
+
+// A name as a Shift-JIS record can hold it: accented Latin letters lose
+// their accents ("Boötes" becomes "Bootes") rather than become '?'; other
+// scripts are left as they are.
+QString WithoutAccents(const QString& name);
 
 // The message shown for a declination out of range, empty when it is fine.
 QString DeclinationErrorText(CSkyObject::DeclinationCheck check);

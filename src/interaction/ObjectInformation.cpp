@@ -19,7 +19,7 @@ namespace {
 constexpr std::int16_t kMoonType = SkyType::SolarSystem(7);
 constexpr int kTextRowLength = 20;
 
-QString NameText(const CSkyObject& record)
+QString DesignationText(const CSkyObject& record)
 {
     return OemToWide(record.m_designation.data(), record.Designation().size());
 }
@@ -103,7 +103,7 @@ ObjectInformation DrawObjectInformation(FrameContext& ctx, const CSkyObject& rec
     QString line;
     const bool solar = IsSolarSystemEntry(record);
     if (solar) {
-        line = TranslatedText("Planet", NameText(record));
+        line = TranslatedText("Planet", DesignationText(record));
         if (record.m_type == kMoonType && s.m_screenMode != ScreenMode::AllSky) {
             const double age = DrawMoonIcon(ctx);
             line += QCoreApplication::translate("ObjectInformation", ":月齢%1").arg(age, 0, 'f', 1);
@@ -146,7 +146,7 @@ ObjectInformation DrawObjectInformation(FrameContext& ctx, const CSkyObject& rec
 
 QString PlanetPicturePath(const QString& dataFolder, const CSkyObject& record)
 {
-    return PictureIn(dataFolder, NameText(record));
+    return PictureIn(dataFolder, DesignationText(record));
 }
 
 } // namespace nokra

@@ -23,6 +23,6 @@ QString ConstellationNameOf(const CSkyObject& record)
     return name;
 }
 
-QString NameOf(const CSkyObject& record) { return record.Text() ? OemToWide(record.Text()) : QString(); }
+QString NameOf(const CSkyObject& record) { return NameText(record); }
 
 } // namespace nokra

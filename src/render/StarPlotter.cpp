@@ -226,7 +226,7 @@ void ConstellationLabel(FrameContext& ctx, const CSkyObject& record, int x, int 
 {
     if (!ctx.view.settings.m_constellationNames)
         return;
-    const QString text = OemToWide(record.Text());
+    const QString text = NameText(record);
     qsizetype end = text.size();
     while (end > 0 && text[end - 1] == ' ')
         --end;
@@ -264,7 +264,7 @@ void DetailedStar(FrameContext& ctx, const CSkyObject& record, int x, int y, dou
     ctx.drawn.AddDrawnObject(&record, x, y);
     if (s.m_brightStarNames != 0 && LabelsAllowed(v) && record.Text() && ctx.labels != nullptr)
         QueueLabel(ctx, LabelRank::BrightStar, m, x, y, static_cast<int>(std::ceil(diameter / 2)),
-                   OemToWide(record.Text()), ForegroundColour(s, Slot::StarName));
+                   NameText(record), ForegroundColour(s, Slot::StarName));
 }
 
 void Star(FrameContext& ctx, const CSkyObject& record, int x, int y, double sinAlt)
@@ -411,7 +411,7 @@ void Star(FrameContext& ctx, const CSkyObject& record, int x, int y, double sinA
         dc.MoveTo(x + 1, y - 1);
         dc.LineTo(x + 7, y - 9);
         dc.SetTextColour(colour);
-        LabelAt(ctx, x + 7, y - 9, OemToWide(record.Text()));
+        LabelAt(ctx, x + 7, y - 9, NameText(record));
     }
 }
 

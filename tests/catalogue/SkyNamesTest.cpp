@@ -37,9 +37,29 @@ TEST(SkyNamesTest, NamesWrittenAreReadBackAndGivenToTheirRecords)
     ASSERT_TRUE(ApplySkyNames(*read, records));
     EXPECT_EQ(OemToWide(records[3]->Text()), QStringLiteral("星3")); // not named: its own
     EXPECT_EQ(OemToWide(records[0]->Text()), QStringLiteral("Sirius"));
-    // Shift-JIS has no accents: the letter is kept without its accent.
+    // Shift-JIS has no accents: the record keeps the letter without its
+    // accent, and the name the window shows keeps it.
     EXPECT_EQ(OemToWide(records[1]->Text()), QStringLiteral("Bootes"));
+    EXPECT_EQ(NameText(*records[1]), QStringLiteral("Boötes"));
+    EXPECT_EQ(NameText(*records[0]), QStringLiteral("Sirius"));
+    EXPECT_FALSE(records[0]->m_unicodeText); // Shift-JIS holds it whole
     EXPECT_EQ(OemToWide(records[2]->Text()), QStringLiteral("Canis Major "));
+}
+
+TEST(SkyNamesTest, OnlyLatinLettersLoseTheirAccents)
+{
+    const struct {
+        const char* name;
+        const char* fallback;
+    } cases[] = {
+        {"Boötes", "Bootes"},
+        {"Açubens", "Acubens"},
+        {"Alrescha", "Alrescha"},
+        {"がか座 ぱ", "がか座 ぱ"}, // voiced and semi-voiced kana stay
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithoutAccents(QString::fromUtf8(c.name)), QString::fromUtf8(c.fallback)) << c.name;
 }
 
 TEST(SkyNamesTest, NamesOfAnotherCatalogueChangeNothing)

@@ -238,10 +238,16 @@ TEST_F(BuiltDataTest, WithoutALanguageTheEnglishNamesLieBesideTheJapaneseCatalog
     EXPECT_EQ(nameOf(2491, 1), QStringLiteral("シリウス"));
     ASSERT_TRUE(ApplySkyNames(*names, result.records));
     EXPECT_EQ(nameOf(2491, 1), QStringLiteral("Sirius"));
-    bool orion = false;
+    // Labels by their English names; the accented one whole in the window,
+    // unaccented in its Shift-JIS record.
+    QStringList labels;
     for (const auto& record : result.records)
-        orion = orion || (record->m_type == 256 && OemToWide(record->Text()) == QStringLiteral("Orion"));
-    EXPECT_TRUE(orion);
+        if (record->m_type == 256)
+            labels << NameText(*record) << OemToWide(record->Text());
+    EXPECT_TRUE(labels.contains(QStringLiteral("Orion")));
+    EXPECT_TRUE(labels.contains(QStringLiteral("Boötes")));
+    EXPECT_TRUE(labels.contains(QStringLiteral("Bootes")));
+    EXPECT_FALSE(labels.join(' ').contains('?'));
 }
 
 // The deep catalogue beside it: the Hipparcos stars and the deep-sky

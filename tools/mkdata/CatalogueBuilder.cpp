@@ -21,12 +21,19 @@ namespace {
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 constexpr std::size_t kMaxTextBytes = 255;
 
-std::optional<std::string> ToOem(const std::string& utf8)
+// A record's name: Shift-JIS text of at most 255 bytes, accents dropped,
+// and the UTF-8 name beside it where the text cannot hold it whole.
+void SetName(CSkyObject& record, const std::string& utf8)
 {
-    if (utf8.empty())
-        return std::nullopt;
-    QByteArray oem = WideToOem(QString::fromStdString(utf8), static_cast<int>(kMaxTextBytes));
-    return oem.toStdString();
+    if (utf8.empty()) {
+        record.SetText(std::nullopt);
+        return;
+    }
+    const QString name = QString::fromStdString(utf8);
+    const QByteArray oem = WideToOem(WithoutAccents(name), static_cast<int>(kMaxTextBytes));
+    record.SetText(oem.toStdString());
+    if (OemToWide(oem) != name)
+        record.m_unicodeText = utf8;
 }
 
 std::int16_t MessierType(const std::string& kind, const std::string& id)
@@ -194,7 +201,7 @@ bool BuildCatalogue(const Sources& sources, Language language, SkyObjectList& re
         bool coloured = false;
         if (const auto hd = namesByHd.find(star.hd); hd != namesByHd.end()) {
             const std::string name = LocalName(*hd->second, language);
-            record->SetText(ToOem(name));
+            SetName(*record, name);
             counts.namedStars += record->Text() ? 1 : 0;
             coloured = colours.ByHip(hipByHd[star.hd], bv);
         }
@@ -231,7 +238,7 @@ bool BuildCatalogue(const Sources& sources, Language language, SkyObjectList& re
             name = LocalName(sources.deepSkyNames[ngc], language);
         if (name.empty())
             name = StringMember(properties, "alt");
-        record->SetText(ToOem(name));
+        SetName(*record, name);
         records.push_back(std::move(record));
         ++counts.messier;
     }
@@ -252,7 +259,7 @@ bool BuildCatalogue(const Sources& sources, Language language, SkyObjectList& re
         record->m_type = DeepSkyType(StringMember(feature["properties"], "type"));
         record->SetConstellation(regions.Find(place));
         if (sources.deepSkyNames.contains(id))
-            record->SetText(ToOem(LocalName(sources.deepSkyNames[id], language)));
+            SetName(*record, LocalName(sources.deepSkyNames[id], language));
         records.push_back(std::move(record));
         ++counts.ngcic;
     }
@@ -276,7 +283,7 @@ bool BuildCatalogue(const Sources& sources, Language language, SkyObjectList& re
         std::string name = language == Language::Japanese ? StringMember(properties, "ja") : std::string();
         if (name.empty())
             name = StringMember(properties, "name");
-        record->SetText(ToOem(name));
+        SetName(*record, name);
         records.push_back(std::move(record));
         ++counts.labels;
     }

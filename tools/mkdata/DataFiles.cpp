@@ -39,7 +39,7 @@ bool BuildEnglishNames(const Sources& sources, const SkyObjectList& records, QBy
         const char* ours = records[i]->Text();
         const char* theirs = english[i]->Text();
         if (theirs != nullptr && *theirs != 0 && (ours == nullptr || std::strcmp(ours, theirs) != 0))
-            names.names.emplace_back(names.records, OemToWide(theirs));
+            names.names.emplace_back(names.records, NameText(*english[i])); // UTF-8, accents kept
         ++names.records;
     }
     file = WriteSkyNames(names);
