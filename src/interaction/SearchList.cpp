@@ -151,11 +151,17 @@ void TurnZoomViewTo(ViewState& view, const CSkyObject& record)
                                                             s.m_longMin, s.m_latDeg, s.m_latMin, s.m_halfOffset);
     const astro::Horizontal place =
         astro::EquatorialToHorizontal(record.m_ra, record.m_dec, sky.latitude, sky.siderealTime);
-    const int azimuth = static_cast<int>(place.azimuth * 180 / astro::kPi);
-    const int altitude = static_cast<int>(place.altitude * 180 / astro::kPi);
+    const double azimuthDegrees = place.azimuth * 180 / astro::kPi;
+    const double altitudeDegrees = place.altitude * 180 / astro::kPi;
+    const int azimuth = static_cast<int>(azimuthDegrees);
+    const int altitude = static_cast<int>(altitudeDegrees);
     int angle = azimuth + 90;
     if (angle < 0)
         angle = azimuth + 450;
+    // The whole degrees below are what the navigator shows; a large chart
+    // adds the fractions, so that the record stands at the centre.
+    const double exactAngle = azimuthDegrees + (azimuth + 90 < 0 ? 450 : 90);
+    view.m_fineAim = FineAim{angle, altitude, exactAngle - angle, altitudeDegrees - altitude};
     s.m_direction = angle / 90;
     s.m_halfOffset = angle % 90;
     if (view.navigator) {

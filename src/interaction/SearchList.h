@@ -34,7 +34,8 @@ std::vector<SearchLine> BuildSearchList(const ViewState& view, CNokraDoc& docume
 const CSkyObject* SearchRecord(CNokraDoc& document, const SearchReference& reference);
 
 // Turns the zoom view to a record: the zoom view is shown, looking at the
-// record's azimuth with the centre at its altitude (whole degrees).
+// record's azimuth with the centre at its altitude (whole degrees, and on a
+// large chart their fractions too).
 void TurnZoomViewTo(ViewState& view, const CSkyObject& record);
 
 } // namespace nokra

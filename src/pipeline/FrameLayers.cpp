@@ -101,7 +101,8 @@ void NavigatorAngles(FrameContext& ctx)
     s.m_zoomSavedOffset = s.m_halfOffset;
     s.m_zoomHeight = ctx.view.navigator->height;
     s.m_zoomFactor = ctx.view.navigator->zoom;
-    ctx.view.m_halfOffsetRad = astro::Rad(s.m_halfOffset);
+    const auto aim = ActiveFineAim(ctx.view);
+    ctx.view.m_halfOffsetRad = astro::Rad(s.m_halfOffset + (aim ? aim->angleFraction : 0.0));
 }
 
 void CharacterCell(FrameContext& ctx) { ctx.cell = ctx.dc.GetTextExtent(QStringLiteral("あ")); }

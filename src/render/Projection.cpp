@@ -3,6 +3,7 @@
 #include "astro/Angles.h"
 #include "catalogue/SkyObject.h"
 #include "platform/Surface.h"
+#include "render/ChartScale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,10 +28,21 @@ bool SquareProjection(const ViewState& view) { return view.settings.m_horizontal
 
 } // namespace
 
+std::optional<FineAim> ActiveFineAim(const ViewState& view)
+{
+    const auto& aim = view.m_fineAim;
+    if (!aim || !view.navigator || !IsDetailedChart(view) || aim->angle != view.navigator->GetAngle()
+        || aim->height != view.navigator->height)
+        return std::nullopt;
+    return aim;
+}
+
 ViewParameters GetViewParameters(const ViewState& view)
 {
-    if (view.navigator)
-        return {view.navigator->height - 90.0, view.navigator->zoom / 10.0, 1.0};
+    if (view.navigator) {
+        const auto aim = ActiveFineAim(view);
+        return {view.navigator->height + (aim ? aim->heightFraction : 0.0) - 90.0, view.navigator->zoom / 10.0, 1.0};
+    }
     const bool square = view.settings.m_horizontalMode != 0;
     const double wide = view.settings.m_directWide / 10.0;
     switch (view.settings.m_viewHeight) {

@@ -34,6 +34,10 @@ struct ViewParameters {
 
 ViewParameters GetViewParameters(const ViewState& view);
 
+// The fine aim of a large chart's zoom view that still points where it was
+// set; none otherwise (the handheld's zoom view turns by whole degrees).
+std::optional<FineAim> ActiveFineAim(const ViewState& view);
+
 // The zoom navigator exists and its zoom is at least ZOOMINVIEW/UPTO.
 bool IsDeepZoom(const ViewState& view);
 

@@ -74,6 +74,17 @@ struct ZoomNavigatorState {
     int GetAngle() const { return azimuthFromSouth - 90 < 0 ? azimuthFromSouth + 270 : azimuthFromSouth - 90; }
 };
 
+// Where a found object lies within the whole degrees the zoom view turns
+// by: the fractions of a degree its centring adds to the view's angle and
+// altitude, kept while the view still points at the whole degrees they
+// refine (any turn or tilt leaves them behind).
+struct FineAim {
+    int angle = 0;
+    int height = 0;
+    double angleFraction = 0;
+    double heightFraction = 0;
+};
+
 // The state a frame is drawn from: the view's options and fields under their
 // names. The view keeps the live copy; a frame works on a copy of its own, so
 // that a command never changes what a frame in progress reads.
@@ -104,6 +115,7 @@ struct ViewState {
     bool m_animating = false; // the displayed instant steps every frame
     bool m_animStepPending = false;
     std::optional<ZoomNavigatorState> navigator;
+    std::optional<FineAim> m_fineAim;
 
     // The last pen-down and long press, which the popup menus' commands and
     // the telescope act on.

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <atomic>
+#include <cmath>
 #include <future>
 #include <gtest/gtest.h>
 
@@ -68,6 +69,23 @@ TEST_F(NokraViewFindTest, ChoosingAnObjectAboveTheHorizonTurnsTheZoomViewOnItAnd
     const QPoint centre(view.width() / 2, view.height() / 2);
     const QPoint aim(view.State().m_popupPointX, view.State().m_popupPointY);
     EXPECT_LT((aim - centre).manhattanLength(), view.width() / 4);
+}
+
+// The zoom view turns by whole degrees, which would leave a found object up
+// to a degree off the centre: a large chart adds the fractions.
+TEST_F(NokraViewFindTest, AFoundObjectStandsAtTheZoomViewsCentre)
+{
+    CNokraView& view = MakeView(480, 640);
+    SettleStartUp();
+    ASSERT_EQ(TypeAndEnter(QStringLiteral("alpha Ori")), QDialog::Accepted) << note_.toStdString();
+    ASSERT_TRUE(WaitFor([&] { return view.Finder().PendingFound() == nullptr; }, 10000));
+    Settle();
+    const ViewState& state = view.State();
+    ASSERT_TRUE(state.m_fineAim);
+    EXPECT_GT(std::abs(state.m_fineAim->angleFraction) + std::abs(state.m_fineAim->heightFraction), 0.05);
+    const QPoint centre(state.m_clientRect.Width() / 2, state.m_chartDiameter / 2);
+    const QPoint drawn(state.m_popupPointX, state.m_popupPointY);
+    EXPECT_LE((drawn - centre).manhattanLength(), 2) << drawn.x() << "," << drawn.y();
 }
 
 TEST_F(NokraViewFindTest, AnObjectBelowTheHorizonIsNotJumpedToAndItsRiseIsSaid)

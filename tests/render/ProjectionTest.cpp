@@ -99,6 +99,28 @@ TEST(ProjectionTest, ViewParametersByHeightStep)
     EXPECT_TRUE(IsDeepZoom(v));
 }
 
+// A found object's fractions of a degree tilt a large chart's zoom view
+// while it points where the find left it; the handheld keeps whole degrees.
+TEST(ProjectionTest, TheFineAimHoldsOnALargeChartUntilTheViewTurns)
+{
+    ViewState v = Chart(22);
+    v.navigator = ZoomNavigatorState{};
+    v.navigator->SetAngle(100);
+    v.navigator->height = 30;
+    v.m_fineAim = FineAim{100, 30, 0.4, 0.25};
+    EXPECT_FALSE(ActiveFineAim(v)); // the handheld's 240-pixel chart
+    EXPECT_EQ(GetViewParameters(v).tilt, -60);
+
+    v.m_chartDiameter = 480;
+    ASSERT_TRUE(ActiveFineAim(v));
+    EXPECT_DOUBLE_EQ(GetViewParameters(v).tilt, -59.75);
+    v.navigator->AltitudeUp();
+    EXPECT_FALSE(ActiveFineAim(v));
+    v.navigator->height = 30;
+    v.navigator->SetAngle(101);
+    EXPECT_FALSE(ActiveFineAim(v));
+}
+
 TEST(ProjectionTest, AzimuthWindowRejectsPointsBehindTheViewer)
 {
     ViewState v = Chart(21);
