@@ -86,6 +86,10 @@ public:
     // The name in UTF-8 where m_text, which Shift-JIS limits, holds only its
     // unaccented fallback ("Boötes" beside "Bootes"); never stored in a file.
     std::optional<std::string> m_unicodeText;
+    // A deep-sky object's axes in arcminutes where known (0 otherwise), from
+    // the sizes file beside the catalogue; never stored in a record.
+    float m_majorArcmin = 0;
+    float m_minorArcmin = 0;
     std::array<char, 21> m_spectral{};
     std::int16_t m_type = SkyType::Star;
 };

@@ -1,5 +1,6 @@
 #include "document/NokraDoc.h"
 
+#include "catalogue/ObjectSizes.h"
 #include "catalogue/SkyNames.h"
 #include "document/DataFolder.h"
 #include "document/DocumentPrompts.h"
@@ -56,6 +57,8 @@ bool CNokraDoc::OnNewDocument()
         prompts_.BeginWait();
         LoadCatalogue(file);
         LoadSkyNames(path);
+        if (const QString problem = ApplyObjectSizesBeside(path, m_catalogue); !problem.isEmpty())
+            qWarning("nokra: %s", qPrintable(problem)); // the objects keep their symbols' size
         m_dataLoaded = true;
         prompts_.EndWait();
         LoadDeepSky(path);

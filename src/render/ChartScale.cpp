@@ -61,4 +61,18 @@ StarDisc StarDiscFor(const ViewState& view, double magnitude)
     return {diameter, intensity};
 }
 
+double PixelsPerDegree(const ViewState& view)
+{
+    switch (view.settings.m_screenMode) {
+    case ScreenMode::AllSky: return view.m_chartDiameter / 180.0;
+    case ScreenMode::TopOfSky: return view.m_chartDiameter / 90.0;
+    default: return view.m_chartDiameter * GetViewParameters(view).scale / 180.0;
+    }
+}
+
+int HalfAxisPixels(const ViewState& view, double arcmin)
+{
+    return static_cast<int>(std::min(2.0 * view.m_chartDiameter, arcmin / 60 * PixelsPerDegree(view)) / 2);
+}
+
 } // namespace nokra

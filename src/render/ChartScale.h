@@ -23,6 +23,12 @@ int SymbolRadius(const ViewState& view, int handheldPixels);
 // The width of lines that are one pixel on the handheld.
 int LineWidth(const ViewState& view);
 
+// Pixels per degree of sky at the chart's middle, in the current mode.
+double PixelsPerDegree(const ViewState& view);
+
+// Half an object's axis (arcminutes) in pixels, never more than the chart.
+int HalfAxisPixels(const ViewState& view, double arcmin);
+
 // The colour round the chart: the wall colour, which the all-red view on a
 // large chart turns to a red so dark that the window is red on black.
 Colour SurroundColour(const ViewState& view);

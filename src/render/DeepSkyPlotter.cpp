@@ -31,18 +31,12 @@ bool DrawsDeepSky(const ViewState& view)
     return (mode == ScreenMode::Zoom || mode == ScreenMode::Direction) && !view.settings.m_selectedConstOnly;
 }
 
-// Half an axis of an object in pixels, never more than the chart.
-int HalfAxis(const ViewState& view, double arcmin, double pixelsPerDegree)
-{
-    return static_cast<int>(std::min(2.0 * view.m_chartDiameter, arcmin / 60 * pixelsPerDegree) / 2);
-}
-
 // A galaxy larger than its symbol: an ellipse at its size, axis-aligned
 // (the data carry no position angle), never larger than the chart.
-void GalaxyOutline(FrameContext& ctx, const DeepObject& object, int x, int y, double pixelsPerDegree)
+void GalaxyOutline(FrameContext& ctx, const DeepObject& object, int x, int y)
 {
-    const int a = HalfAxis(ctx.view, object.majorArcmin, pixelsPerDegree);
-    const int b = HalfAxis(ctx.view, object.minorArcmin, pixelsPerDegree);
+    const int a = HalfAxisPixels(ctx.view, object.majorArcmin);
+    const int b = HalfAxisPixels(ctx.view, object.minorArcmin);
     const ViewState& v = ctx.view;
     if (v.m_clientRect.Height() < v.m_chartDiameter) // as DrawObject places symbols
         y -= v.m_chartDiameter - v.m_clientRect.Height();
@@ -72,12 +66,11 @@ bool IsFaintNebula(const DeepObject& object)
 
 // An object on a large chart: the symbol of its kind at its catalogue size,
 // and its label for the placement pass.
-void DetailedObject(FrameContext& ctx, const DeepObject& object, const CSkyObject& record, ScreenPoint p,
-                    double pixelsPerDegree)
+void DetailedObject(FrameContext& ctx, const DeepObject& object, const CSkyObject& record, ScreenPoint p)
 {
     const ViewState& v = ctx.view;
-    const int a = HalfAxis(v, object.majorArcmin, pixelsPerDegree);
-    const int b = HalfAxis(v, object.minorArcmin, pixelsPerDegree);
+    const int a = HalfAxisPixels(v, object.majorArcmin);
+    const int b = HalfAxisPixels(v, object.minorArcmin);
     const bool faint = IsFaintNebula(object);
     if (faint && 2 * a < v.m_chartDiameter / 10)
         return;
@@ -132,7 +125,6 @@ void DrawDeepSky(FrameContext& ctx)
         if (p.visible)
             DrawObject(ctx, record, p.x, p.y, false, reduce ? sinAlt : 1.0);
     });
-    const double pixelsPerDegree = view.m_chartDiameter * scale / 180.0;
     deep->Catalogue().ForEachObject(field, limit + kObjectMargin, scale >= kScaleOfObjectsWithoutMagnitude,
                                     [&](int index, const DeepObject& object) {
                                         const CSkyObject& record = deep->Object(index);
@@ -141,12 +133,12 @@ void DrawDeepSky(FrameContext& ctx)
                                         if (!p.visible)
                                             return;
                                         if (IsDetailedChart(view)) {
-                                            DetailedObject(ctx, object, record, p, pixelsPerDegree);
+                                            DetailedObject(ctx, object, record, p);
                                             return;
                                         }
                                         DrawObject(ctx, record, p.x, p.y, false, 1.0);
                                         if (object.type == -1)
-                                            GalaxyOutline(ctx, object, p.x, p.y, pixelsPerDegree);
+                                            GalaxyOutline(ctx, object, p.x, p.y);
                                     });
 }
 

@@ -163,7 +163,8 @@ void DeepSkySymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
     const Colour colour = ForegroundColour(ctx.view.settings, Slot::NgcIc);
     int radius = kHandheldSymbolRadius;
     if (IsDetailedChart(ctx.view))
-        radius = DrawKindSymbol(ctx, DeepSkyKindOf(record.m_type), x, y, 0, 0, colour);
+        radius = DrawKindSymbol(ctx, DeepSkyKindOf(record.m_type), x, y, HalfAxisPixels(ctx.view, record.m_majorArcmin),
+                                HalfAxisPixels(ctx.view, record.m_minorArcmin), colour);
     else
         HandheldDeepSkySymbol(ctx.dc, record.m_type, x, y, colour);
     if (LabelsAllowed(ctx.view)) {
@@ -211,7 +212,8 @@ void MessierSymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
     const Colour colour = ForegroundColour(s, Slot::Messier);
     int radius = kHandheldSymbolRadius;
     if (IsDetailedChart(ctx.view))
-        radius = DrawKindSymbol(ctx, record.m_type & 0xF, x, y, 0, 0, colour);
+        radius = DrawKindSymbol(ctx, record.m_type & 0xF, x, y, HalfAxisPixels(ctx.view, record.m_majorArcmin),
+                                HalfAxisPixels(ctx.view, record.m_minorArcmin), colour);
     else
         HandheldMessierSymbol(ctx.dc, record.m_type & 0xF, x, y, colour);
     ctx.drawn.AddDrawnObject(&record, x, y);

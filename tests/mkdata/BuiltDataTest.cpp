@@ -5,6 +5,7 @@
 #include "catalogue/DeepCatalogue.h"
 #include "catalogue/MilkyWayBand.h"
 #include "catalogue/MilkyWayFile.h"
+#include "catalogue/ObjectSizes.h"
 #include "catalogue/PolylineFile.h"
 #include "catalogue/SkyNames.h"
 #include "mkdata/BrightStarFile.h"
@@ -188,6 +189,26 @@ TEST_F(BuiltDataTest, TheBandFileHoldsTheMilkyWaysLevels)
     EXPECT_GE(level(10.7, -59.8), 4); // the Carina nebula's field
     const auto lit = std::count_if(band->Levels().begin(), band->Levels().end(), [](auto l) { return l > 0; });
     EXPECT_NEAR(static_cast<double>(lit) / static_cast<double>(band->Levels().size()), 0.15, 0.05);
+}
+
+// The deep-sky objects' sizes beside the catalogue: M31 about 3° by 1°,
+// the Orion Nebula about a degree.
+TEST_F(BuiltDataTest, TheSizesFileGivesMessierObjectsTheirExtent)
+{
+    QFile file(BundledSkyFile("nokra.dat"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    RecordFileResult result = ReadCatalogue(file);
+    ASSERT_TRUE(ApplyObjectSizesBeside(BundledSkyFile("nokra.dat"), result.records).isEmpty());
+    const auto messier = [&](const char* id) -> const CSkyObject* {
+        for (const auto& record : result.records)
+            if (record->Designation() == std::string("   ") + id)
+                return record.get();
+        return nullptr;
+    };
+    ASSERT_TRUE(messier("M31") && messier("M42"));
+    EXPECT_NEAR(messier("M31")->m_majorArcmin, 190, 5);
+    EXPECT_NEAR(messier("M31")->m_minorArcmin, 60, 5);
+    EXPECT_NEAR(messier("M42")->m_majorArcmin, 66, 5);
 }
 
 // Also: without source options the builder finds the sources where the

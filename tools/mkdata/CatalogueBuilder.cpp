@@ -36,6 +36,15 @@ void SetName(CSkyObject& record, const std::string& utf8)
         record.m_unicodeText = utf8;
 }
 
+// A deep-sky object's axes, kept in memory for the sizes file.
+void SetSize(CSkyObject& record, const std::string& dim)
+{
+    double major = 0, minor = 0;
+    ReadSize(dim, major, minor);
+    record.m_majorArcmin = static_cast<float>(major);
+    record.m_minorArcmin = static_cast<float>(minor);
+}
+
 std::int16_t MessierType(const std::string& kind, const std::string& id)
 {
     if (id == "M45")
@@ -239,6 +248,7 @@ bool BuildCatalogue(const Sources& sources, Language language, SkyObjectList& re
         if (name.empty())
             name = StringMember(properties, "alt");
         SetName(*record, name);
+        SetSize(*record, StringMember(properties, "dim"));
         records.push_back(std::move(record));
         ++counts.messier;
     }
@@ -260,6 +270,7 @@ bool BuildCatalogue(const Sources& sources, Language language, SkyObjectList& re
         record->SetConstellation(regions.Find(place));
         if (sources.deepSkyNames.contains(id))
             SetName(*record, LocalName(sources.deepSkyNames[id], language));
+        SetSize(*record, StringMember(feature["properties"], "dim"));
         records.push_back(std::move(record));
         ++counts.ngcic;
     }

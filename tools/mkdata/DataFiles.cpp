@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/MilkyWayFile.h"
+#include "catalogue/ObjectSizes.h"
 #include "catalogue/PolylineFile.h"
 #include "catalogue/SkyNames.h"
 #include "mkdata/MilkyWayBandBuilder.h"
@@ -46,6 +47,21 @@ bool BuildEnglishNames(const Sources& sources, const SkyObjectList& records, QBy
     return true;
 }
 
+// The axes of the records that have them, indexed as the catalogue's reader
+// keeps the records.
+ObjectSizes SizesOf(const SkyObjectList& records)
+{
+    ObjectSizes sizes;
+    for (const auto& record : records) {
+        if (!PassesLoadFilter(*record))
+            continue;
+        if (record->m_majorArcmin > 0)
+            sizes.sizes.push_back({sizes.records, record->m_majorArcmin, record->m_minorArcmin});
+        ++sizes.records;
+    }
+    return sizes;
+}
+
 } // namespace
 
 bool BuildDataFiles(const Sources& sources, Language language, DataFiles& files, QString& error, bool englishNames)
@@ -57,6 +73,7 @@ bool BuildDataFiles(const Sources& sources, Language language, DataFiles& files,
         return false;
     if (!BuildDeepSky(sources, language, records, files.deep, files.deepCounts, error))
         return false;
+    files.sizes = WriteObjectSizes(SizesOf(records));
     QBuffer buffer(&files.catalogue);
     buffer.open(QIODevice::WriteOnly);
     if (!WriteRecordFile(buffer, 1000, records)) {
@@ -90,7 +107,8 @@ bool WriteDataFiles(const DataFiles& files, const QString& folder, QString& erro
     }
     std::vector<std::pair<const char*, const QByteArray*>> outputs = {
         {"nokra.dat", &files.catalogue}, {"nokraline.dat", &files.lines}, {"nokraconste.dat", &files.figures},
-        {"Milkey.p92", &files.milkyWay}, {"nokramilky.dat", &files.milkyWayBand}, {"nokradeep.dat", &files.deep},
+        {"Milkey.p92", &files.milkyWay}, {"nokramilky.dat", &files.milkyWayBand},
+        {kObjectSizesFile, &files.sizes}, {"nokradeep.dat", &files.deep},
     };
     if (!files.englishNames.isEmpty())
         outputs.emplace_back(kEnglishSkyNamesFile, &files.englishNames);

@@ -17,6 +17,7 @@ struct DataFiles {
     QByteArray milkyWayBand; // nokramilky.dat
     QByteArray deep; // nokradeep.dat
     QByteArray englishNames; // nokranames_en.txt, when asked for
+    QByteArray sizes; // nokrasizes.txt
     CatalogueCounts counts;
     DeepCounts deepCounts;
     int milkyWayPoints = 0;

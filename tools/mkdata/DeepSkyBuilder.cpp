@@ -61,19 +61,6 @@ private:
     std::map<std::pair<int, int>, std::vector<const CSkyObject*>> cells_;
 };
 
-// "110x110", "90x40" or "330": arcminutes.
-void ReadSize(const std::string& dim, double& major, double& minor)
-{
-    const QString text = QString::fromStdString(dim);
-    const QStringList parts = text.split('x');
-    major = parts.value(0).toDouble();
-    minor = parts.size() > 1 ? parts.value(1).toDouble() : major;
-    if (!std::isfinite(major) || major < 0)
-        major = 0;
-    if (!std::isfinite(minor) || minor < 0)
-        minor = 0;
-}
-
 // What the main catalogue holds of the deep-sky objects: the Messier
 // objects with their NGC numbers, and the NGC and IC objects to its limit.
 std::set<std::string> ObjectsInMain(const Sources& sources)

@@ -1,6 +1,8 @@
 #include "mkdata/JsonSources.h"
 
 #include <QFile>
+#include <QStringList>
+#include <cmath>
 #include <cctype>
 
 namespace nokra::mkdata {
@@ -73,6 +75,19 @@ int NumberIn(const std::string& designation)
         }
     }
     return value;
+}
+
+// "110x110", "90x40" or "330": arcminutes.
+void ReadSize(const std::string& dim, double& major, double& minor)
+{
+    const QString text = QString::fromStdString(dim);
+    const QStringList parts = text.split('x');
+    major = parts.value(0).toDouble();
+    minor = parts.size() > 1 ? parts.value(1).toDouble() : major;
+    if (!std::isfinite(major) || major < 0)
+        major = 0;
+    if (!std::isfinite(minor) || minor < 0)
+        minor = 0;
 }
 
 } // namespace nokra::mkdata

@@ -21,4 +21,8 @@ double NumberMember(const nlohmann::json& object, const char* key, double fallba
 // separator), or 0.
 int NumberIn(const std::string& designation);
 
+// A size as the sources give it, "110x110", "90x40" or "330", in
+// arcminutes (0 where unreadable).
+void ReadSize(const std::string& dim, double& major, double& minor);
+
 } // namespace nokra::mkdata

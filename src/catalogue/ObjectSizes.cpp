@@ -1,0 +1,87 @@
+#include "catalogue/ObjectSizes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace nokra {
+namespace {
+
+constexpr qint64 kLargestFile = 1024 * 1024;
+constexpr const char* kMagic = "NOKRA-SIZES 1";
+// Larger than any object of the sky (the Magellanic Clouds are ~650').
+constexpr double kLargestAxis = 1200 * 60.0;
+
+} // namespace
+
+QByteArray WriteObjectSizes(const ObjectSizes& sizes)
+{
+    QByteArray file = QByteArray(kMagic) + '\n' + QByteArray::number(sizes.records) + '\n';
+    for (const ObjectSize& size : sizes.sizes)
+        file += QByteArray::number(size.index) + '\t' + QByteArray::number(size.majorArcmin, 'f', 1) + '\t'
+                + QByteArray::number(size.minorArcmin, 'f', 1) + '\n';
+    return file;
+}
+
+std::optional<ObjectSizes> ParseObjectSizes(const QByteArray& file, QString& error)
+{
+    if (file.size() > kLargestFile) {
+        error = QStringLiteral("the sizes file is larger than 1 MiB");
+        return std::nullopt;
+    }
+    const QList<QByteArray> lines = file.split('\n');
+    if (lines.size() < 2 || lines[0].trimmed() != kMagic) {
+        error = QStringLiteral("not a sizes file");
+        return std::nullopt;
+    }
+    ObjectSizes sizes;
+    bool ok = false;
+    sizes.records = lines[1].trimmed().toInt(&ok);
+    if (!ok || sizes.records < 0) {
+        error = QStringLiteral("the sizes file has no record count");
+        return std::nullopt;
+    }
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
+            continue;
+        const QList<QByteArray> fields = lines[i].trimmed().split('\t');
+        ObjectSize size;
+        bool index = false, major = false, minor = false;
+        if (fields.size() == 3) {
+            size.index = fields[0].toInt(&index);
+            size.majorArcmin = fields[1].toDouble(&major);
+            size.minorArcmin = fields[2].toDouble(&minor);
+        }
+        const auto axisOk = [](double a) { return a >= 0 && a <= kLargestAxis; };
+        if (!index || !major || !minor || size.index < 0 || size.index >= sizes.records || !axisOk(size.majorArcmin)
+            || !axisOk(size.minorArcmin)) {
+            error = QStringLiteral("line %1 of the sizes file is not INDEX, MAJOR and MINOR in range").arg(i + 1);
+            return std::nullopt;
+        }
+        sizes.sizes.push_back(size);
+    }
+    return sizes;
+}
+
+QString ApplyObjectSizesBeside(const QString& cataloguePath, SkyObjectList& records)
+{
+    QFile file(QFileInfo(cataloguePath).dir().filePath(QString::fromLatin1(kObjectSizesFile)));
+    if (!IsRegularFile(file.fileName()))
+        return {};
+    if (file.size() > kLargestFile || !file.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1: cannot be read").arg(file.fileName());
+    QString error;
+    const std::optional<ObjectSizes> sizes = ParseObjectSizes(file.read(kLargestFile + 1), error);
+    if (!sizes)
+        return QStringLiteral("%1: %2").arg(file.fileName(), error);
+    if (sizes->records != static_cast<int>(records.size()))
+        return QStringLiteral("the sizes beside %1 belong to another catalogue").arg(cataloguePath);
+    for (const ObjectSize& size : sizes->sizes)
+        if (CSkyObject* record = records[static_cast<std::size_t>(size.index)].get()) {
+            record->m_majorArcmin = static_cast<float>(size.majorArcmin);
+            record->m_minorArcmin = static_cast<float>(size.minorArcmin);
+        }
+    return {};
+}
+
+} // namespace nokra

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "catalogue/CatalogueFile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace nokra {
+
+// The sizes of a catalogue's deep-sky objects, which its records have no
+// field for, kept beside it in "nokrasizes.txt" so that a large chart can
+// draw M31 or M42 at their extent. UTF-8 text:
+//
+//   NOKRA-SIZES 1
+//   RECORDS
+//   INDEX<TAB>MAJOR<TAB>MINOR
+//
+// RECORDS and INDEX count the records the catalogue's reader keeps, as the
+// names file does; the axes are arcminutes.
+struct ObjectSize {
+    int index = 0;
+    double majorArcmin = 0;
+    double minorArcmin = 0;
+};
+struct ObjectSizes {
+    int records = 0;
+    std::vector<ObjectSize> sizes;
+};
+
+inline constexpr const char* kObjectSizesFile = "nokrasizes.txt";
+
+QByteArray WriteObjectSizes(const ObjectSizes& sizes);
+// Nullopt, with a reason, for a file that is not a sizes file, larger than
+// 1 MiB, or with an index, count or axis out of range.
+std::optional<ObjectSizes> ParseObjectSizes(const QByteArray& file, QString& error);
+
+// Reads the sizes beside a catalogue, when there are any, and gives them to
+// its records: an empty string, or why they were not given.
+QString ApplyObjectSizesBeside(const QString& cataloguePath, SkyObjectList& records);
+
+} // namespace nokra

@@ -1,0 +1,75 @@
+#include "catalogue/ObjectSizes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace nokra {
+namespace {
+
+SkyObjectList Records(int count)
+{
+    SkyObjectList records;
+    for (int i = 0; i < count; ++i)
+        records.push_back(std::make_unique<CSkyObject>());
+    return records;
+}
+
+void WriteBeside(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    QFile file(dir.filePath(kObjectSizesFile));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(ObjectSizesTest, SizesBesideACatalogueReachTheirRecords)
+{
+    QTemporaryDir dir;
+    const QString catalogue = dir.filePath("nokra.dat");
+    SkyObjectList records = Records(3);
+    EXPECT_TRUE(ApplyObjectSizesBeside(catalogue, records).isEmpty()); // none: nothing to say
+
+    ObjectSizes sizes;
+    sizes.records = 3;
+    sizes.sizes = {{1, 189.1, 61.7}, {2, 66, 60}};
+    WriteBeside(dir, WriteObjectSizes(sizes));
+    EXPECT_TRUE(ApplyObjectSizesBeside(catalogue, records).isEmpty());
+    EXPECT_EQ(records[0]->m_majorArcmin, 0);
+    EXPECT_FLOAT_EQ(records[1]->m_majorArcmin, 189.1f);
+    EXPECT_FLOAT_EQ(records[1]->m_minorArcmin, 61.7f);
+    EXPECT_FLOAT_EQ(records[2]->m_minorArcmin, 60);
+
+    SkyObjectList other = Records(4); // another catalogue's sizes change nothing
+    EXPECT_FALSE(ApplyObjectSizesBeside(catalogue, other).isEmpty());
+    EXPECT_EQ(other[1]->m_majorArcmin, 0);
+}
+
+TEST(ObjectSizesTest, DamagedFilesAreRefusedWithTheirReason)
+{
+    const struct {
+        const char* what;
+        QByteArray file;
+    } cases[] = {
+        {"empty", ""},
+        {"another file", "NOKRA-NAMES 1 en\n3\n"},
+        {"no count", "NOKRA-SIZES 1\nmany\n"},
+        {"index beyond the records", "NOKRA-SIZES 1\n3\n3\t10\t10\n"},
+        {"negative index", "NOKRA-SIZES 1\n3\n-1\t10\t10\n"},
+        {"two fields", "NOKRA-SIZES 1\n3\n1\t10\n"},
+        {"not a number", "NOKRA-SIZES 1\n3\n1\tbig\t10\n"},
+        {"a negative axis", "NOKRA-SIZES 1\n3\n1\t10\t-1\n"},
+        {"an axis wider than the sky", "NOKRA-SIZES 1\n3\n1\t1e9\t10\n"},
+        {"larger than 1 MiB", QByteArray("NOKRA-SIZES 1\n3\n") + QByteArray(1024 * 1024, '\n')},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_FALSE(ParseObjectSizes(c.file, error)) << c.what;
+        EXPECT_FALSE(error.isEmpty()) << c.what;
+    }
+    QString error;
+    EXPECT_TRUE(ParseObjectSizes("NOKRA-SIZES 1\n3\n\n1\t10\t5\n", error)) << error.toStdString();
+}
+
+} // namespace
+} // namespace nokra
