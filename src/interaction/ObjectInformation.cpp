@@ -6,18 +6,22 @@
 #include "interaction/HitTest.h"
 #include "interaction/RecordTexts.h"
 #include "overlays/MoonPhase.h"
+#include "platform/LabelFont.h"
 #include "platform/OemText.h"
 #include "platform/UiLanguage.h"
+#include "render/ChartScale.h"
 #include "render/ConstellationLayer.h"
 #include "settings/ColourTable.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 namespace nokra {
 namespace {
 
 constexpr std::int16_t kMoonType = SkyType::SolarSystem(7);
 constexpr int kTextRowLength = 20;
+constexpr int kBoxMargin = 3;
 
 QString DesignationText(const CSkyObject& record)
 {
@@ -46,7 +50,9 @@ QString PictureIn(const QString& folder, const QString& name)
     return folder + name + ".jpg";
 }
 
-void DrawLines(Surface& dc, const QStringList& lines, Point at)
+// On a large chart each line of the information stands on a box of the
+// background's colour, so that no label of the frame beneath runs through it.
+void DrawLines(Surface& dc, const QStringList& lines, Point at, std::optional<Colour> box)
 {
     std::vector<TextSize> sizes;
     int total = 0;
@@ -62,6 +68,8 @@ void DrawLines(Surface& dc, const QStringList& lines, Point at)
         int x = at.x;
         if (x + sizes[i].width > dc.Width())
             x = dc.Width() - sizes[i].width;
+        if (box)
+            dc.FillRect(x - kBoxMargin, y, x + sizes[i].width + kBoxMargin, y + sizes[i].height, *box);
         dc.TextOut(x, y, lines[static_cast<qsizetype>(i)]);
         y += sizes[i].height;
     }
@@ -85,6 +93,8 @@ ObjectInformation DrawObjectInformation(FrameContext& ctx, const CSkyObject& rec
     Surface& dc = ctx.dc;
     ObjectInformation info;
     const int fontSize = s.m_tapFontEnlarge ? static_cast<int>(s.m_fontSize * 1.3) : s.m_fontSize;
+    // The size of the chart's labels, or larger.
+    dc.SetTextScale(ChartTextScale(ctx.view.m_chartDiameter, ctx.view.m_logicalDpi));
     dc.SetFontSize(fontSize);
     dc.SetTextColour(ForegroundColour(s, Slot::Marker));
     const QString text = NameOf(record);
@@ -137,7 +147,10 @@ ObjectInformation DrawObjectInformation(FrameContext& ctx, const CSkyObject& rec
         info.lines << line;
     }
     dc.SetTextColour(ForegroundColour(s, Slot::Marker));
-    DrawLines(dc, info.lines, at);
+    std::optional<Colour> box;
+    if (IsDetailedChart(ctx.view))
+        box = s.m_whiteBack ? Rgb(255, 255, 255) : Rgb(0, 0, 0);
+    DrawLines(dc, info.lines, at, box);
 
     if (s.m_messierJpeg && record.m_type >= SkyType::GlobularCluster && record.m_type <= SkyType::Galaxy)
         info.pendingPicturePath = PictureIn(ctx.document.GetDataFolder(), DesignationLabel(record));

@@ -4,6 +4,7 @@
 #include "settings/ViewSettings.h"
 #include "support/FakeSkyDocument.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace nokra {
@@ -53,6 +54,33 @@ TEST_F(ObjectInformationTest, AStarShowsConstellationGreekLetterMagnitudeAndName
     EXPECT_EQ(info.lines, QStringList({first, "Betelgeuse"}));
     EXPECT_EQ(TextCalls(),
               (std::vector<std::string>{"TextOut 10 20 " + first.toStdString(), "TextOut 10 32 Betelgeuse"}));
+}
+
+// On a large chart every line stands on a box of its own extent, drawn
+// before it, so that the labels beneath cannot run through it; the
+// handheld's chart writes the lines bare.
+TEST_F(ObjectInformationTest, OnALargeChartEachLineStandsOnItsOwnBox)
+{
+    CSkyObject betelgeuse;
+    betelgeuse.SetDesignation(" 58Alp");
+    betelgeuse.SetConstellation("Ori");
+    betelgeuse.SetText("Betelgeuse");
+    Show(betelgeuse, 10, 20);
+    EXPECT_EQ(std::count_if(dc_.Calls().begin(), dc_.Calls().end(),
+                            [](const std::string& call) { return call.rfind("FillRect", 0) == 0; }),
+              0);
+
+    dc_.Clear();
+    view_.m_chartDiameter = 480;
+    Show(betelgeuse, 10, 20);
+    std::vector<std::string> verbs; // the boxes and texts in their order
+    for (const std::string& call : dc_.Calls())
+        if (call.rfind("FillRect", 0) == 0 || call.rfind("TextOut", 0) == 0)
+            verbs.push_back(call.substr(0, call.find(' ')));
+    EXPECT_EQ(verbs, (std::vector<std::string>{"FillRect", "TextOut", "FillRect", "TextOut"}));
+    const std::string width = std::to_string(10 + 8 * 10 + 3); // "Betelgeuse" and the margin
+    EXPECT_NE(std::find(dc_.Calls().begin(), dc_.Calls().end(), "FillRect 7 32 " + width + " 44 #000000"),
+              dc_.Calls().end());
 }
 
 TEST_F(ObjectInformationTest, ALineThatWouldCrossTheRightEdgeEndsAtIt)
