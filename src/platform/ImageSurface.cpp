@@ -431,7 +431,8 @@ void ImageSurface::Wash(const LightGrid& grid, Colour colour)
     const int step = grid.step;
     const int x0 = std::max(0, grid.left), x1 = std::min(width_ - 1, grid.left + (grid.columns - 1) * step);
     const int y0 = std::max(0, grid.top), y1 = std::min(height_ - 1, grid.top + (grid.rows - 1) * step);
-    const int red = RedOf(colour), green = GreenOf(colour), blue = BlueOf(colour);
+    const std::uint32_t colourRedBlue = static_cast<std::uint32_t>(RedOf(colour)) << 16 | BlueOf(colour);
+    const std::uint32_t colourGreen = static_cast<std::uint32_t>(GreenOf(colour)) << 8;
     // A pixel's interpolated weight is in units of 255 * step²; this brings
     // it to 0..256 with one multiplication.
     const std::int64_t full = 255LL * step * step;
@@ -469,13 +470,17 @@ void ImageSurface::Wash(const LightGrid& grid, Colour colour)
                 continue;
             const int first = std::max(from, grid.left + i * step);
             const int last = std::min(to, grid.left + (i + 1) * step - (i + 2 < grid.columns ? 1 : 0));
-            for (int px = first; px <= last; ++px) {
-                const int fx = px - grid.left - i * step;
-                const int weight = across[at] * (step - fx) + across[at + 1] * fx;
-                const auto share = static_cast<int>(std::min<std::int64_t>(256, (weight * toShare) >> 16));
-                const QRgb old = row[px];
-                const auto mix = [share](int was, int to) { return was + (((to - was) * share) >> 8); };
-                row[px] = qRgb(mix(qRed(old), red), mix(qGreen(old), green), mix(qBlue(old), blue));
+            // The share (0..256) runs linearly across the segment, in 16.16
+            // fixed point; red and blue are mixed together in one word.
+            std::int64_t share = (across[at] * step * toShare) + (first - grid.left - i * step)
+                                                                      * (across[at + 1] - across[at]) * toShare;
+            const std::int64_t slope = (across[at + 1] - across[at]) * toShare;
+            for (int px = first; px <= last; ++px, share += slope) {
+                const auto a = static_cast<std::uint32_t>(std::min<std::int64_t>(256, share >> 16));
+                const std::uint32_t old = row[px];
+                const std::uint32_t redBlue = (((old & 0xFF00FFu) * (256 - a) + colourRedBlue * a) >> 8) & 0xFF00FFu;
+                const std::uint32_t greenOnly = (((old & 0x00FF00u) * (256 - a) + colourGreen * a) >> 8) & 0x00FF00u;
+                row[px] = 0xFF000000u | redBlue | greenOnly;
             }
         }
     }
