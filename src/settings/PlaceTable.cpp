@@ -1,5 +1,7 @@
 #include "settings/PlaceTable.h"
 
+#include "settings/PlaceTime.h"
+
 #include <QCoreApplication>
 
 namespace nokra {
@@ -133,6 +135,10 @@ void ApplyPlaceFields(const PlaceFields& f, ViewSettings& s)
     s.m_longDeg = f.longSide ? -f.longDegrees : f.longDegrees;
     s.m_longMin = f.longSide ? -f.longMinutes : f.longMinutes;
     s.m_zone = f.zone;
+    if (!f.zone.isEmpty() && !IsKnownZone(f.zone)) {
+        qWarning("nokra: the place %s: unknown time zone %s is dropped", qPrintable(f.name), qPrintable(f.zone));
+        s.m_zone.clear();
+    }
 }
 
 } // namespace nokra

@@ -1,6 +1,8 @@
 #include "settings/PlaceTime.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QSet>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -10,9 +12,37 @@
 namespace nokra {
 namespace {
 
+// The names of the system's zones: the zone library's list, and the zones
+// and links of tzdata's own list (which the library leaves out, "US/Eastern"
+// or "Etc/GMT+5"). Read once.
+const QSet<QString>& SystemZoneNames()
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> found;
+        for (const QByteArray& id : QTimeZone::availableTimeZoneIds())
+            found.insert(QString::fromUtf8(id));
+        QFile list(QStringLiteral("/usr/share/zoneinfo/tzdata.zi"));
+        constexpr qint64 kLargestList = 4 * 1024 * 1024;
+        if (list.size() <= kLargestList && list.open(QIODevice::ReadOnly)) {
+            // "Z NAME ..." names a zone, "L TARGET NAME" a link.
+            for (const QByteArray& line : list.read(kLargestList).split('\n')) {
+                const QList<QByteArray> fields = line.simplified().split(' ');
+                if (fields.size() >= 2 && fields[0] == "Z")
+                    found.insert(QString::fromUtf8(fields[1]));
+                else if (fields.size() >= 3 && fields[0] == "L")
+                    found.insert(QString::fromUtf8(fields[2]));
+            }
+        }
+        return found;
+    }();
+    return names;
+}
+
 std::optional<QTimeZone> ZoneOf(const ViewSettings& settings)
 {
-    if (settings.m_zone.isEmpty())
+    // The zone library reads an id as a path under its folder: only a name
+    // from the system's list may reach it.
+    if (!IsKnownZone(settings.m_zone))
         return std::nullopt;
     QTimeZone zone(settings.m_zone.toUtf8());
     if (!zone.isValid())
@@ -36,7 +66,10 @@ astro::DateTime FromDateTime(const QDateTime& when)
 
 } // namespace
 
-bool IsKnownZone(const QString& id) { return !id.isEmpty() && QTimeZone(id.toUtf8()).isValid(); }
+bool IsKnownZone(const QString& id)
+{
+    return !id.isEmpty() && SystemZoneNames().contains(id) && QTimeZone(id.toUtf8()).isValid();
+}
 
 int UtcOffsetMinutesAtUt(const ViewSettings& settings, const astro::DateTime& utc)
 {

@@ -15,7 +15,9 @@ namespace nokra {
 // instant in question: summer time and half-hour zones need no special case.
 // Only this layer knows zones; the engine takes universal time.
 
-// True when id names a time zone the system's zone database knows.
+// True when id is one of the system's zone names (the zone library's list or
+// tzdata's, links included) and the zone library reads it. Anything else,
+// a path or a POSIX rule among them, is never handed to the library.
 bool IsKnownZone(const QString& id);
 
 // The offset in minutes (local minus universal) at a universal instant.

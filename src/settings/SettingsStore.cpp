@@ -2,6 +2,7 @@
 
 #include "platform/Profile.h"
 #include "settings/ColourTable.h"
+#include "settings/PlaceTime.h"
 
 namespace nokra {
 namespace {
@@ -199,6 +200,12 @@ ViewSettings LoadViewSettings(const Profile& profile)
         if (e.gated && !settings.m_screenEnd)
             continue; // the start values of DefaultViewSettings() stand
         ReadEntry(profile, e, settings);
+    }
+    // A stored zone that is not one of the system's names is dropped: the
+    // place keeps its whole-hour offset.
+    if (!settings.m_zone.isEmpty() && !IsKnownZone(settings.m_zone)) {
+        qWarning("nokra: SETTING/ZONE: unknown time zone %s is dropped", qPrintable(settings.m_zone));
+        settings.m_zone.clear();
     }
     return settings;
 }

@@ -94,6 +94,8 @@ TEST(AstronomyCommandsTest, BadInputEndsWithStatusTwoAndNoResult)
         {{"today", "--date", "2003-03-21", "--date", "2003-03-22"}, "twice"},
         {{"today"}, "missing --date"},
         {{"today", "--date", "2025-07-01", "--zone", "Nowhere/Land"}, "unknown time zone: Nowhere/Land"},
+        {{"today", "--date", "2025-07-01", "--zone", "Tokyo"}, "unknown time zone: Tokyo"}, // not a POSIX rule
+        {{"today", "--date", "2025-07-01", "--zone", "../../../etc/passwd"}, "unknown time zone"},
         {{"today", "--date", "2025-07-01", "--zone", "Europe/Berlin", "--tz", "1"}, "not both"},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,9 @@
 #include "settings/SettingsStore.h"
 
 #include <cstdio>
+#include <QTemporaryDir>
+#include <QFile>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace nokra {
@@ -53,6 +56,32 @@ ViewSettings InZone(const char* zone)
     ViewSettings s = DefaultViewSettings();
     s.m_zone = QString::fromLatin1(zone);
     return s;
+}
+
+// A zone is a name from the system's list: never a path the zone library
+// would open (a FIFO there would hang the window), never a POSIX rule that
+// any word of three letters makes.
+TEST(PlaceTimeTest, OnlyTheSystemsZoneNamesAreZones)
+{
+    const struct {
+        const char* id;
+        bool known;
+    } cases[] = {
+        {"Europe/Berlin", true}, {"UTC", true},   {"Etc/GMT+5", true},    {"US/Eastern", true},
+        {"Asia/Calcutta", true}, {"Japan", true}, {"Tokyo", false},       {"Berlin", false},
+        {"Mars", false},         {"ABC+25", false}, {"UTC+09:00", true}, {"../../../etc/passwd", false},
+        {"/etc/passwd", false},  {"Europe/", false}, {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsKnownZone(QString::fromLatin1(c.id)), c.known) << c.id;
+
+    // A FIFO reached through the zone folder is refused without being opened.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString id = QStringLiteral("../../..") + fifo;
+    EXPECT_FALSE(IsKnownZone(id));
+    EXPECT_EQ(UtcOffsetMinutesAtUt(InZone(id.toLatin1().constData()), At(2026, 7, 1, 12, 0)), 540);
 }
 
 TEST(PlaceTimeTest, AZoneGivesItsOffsetInForceAtTheInstant)

@@ -93,6 +93,17 @@ TEST_F(SettingsStoreTest, ReadRulesOfFlagsAndInts)
     EXPECT_EQ(profile_.GetProfileInt("OPTION2", "NO_SUN", -5), 1);
 }
 
+// A stored zone that is not one of the system's names is dropped (with a
+// line on standard error); a known one is kept.
+TEST_F(SettingsStoreTest, AStoredUnknownZoneIsDropped)
+{
+    for (const auto& [stored, kept] : {std::pair{"Tokyo", ""}, std::pair{"../../../tmp/fifo", ""},
+                                       std::pair{"Asia/Tokyo", "Asia/Tokyo"}}) {
+        profile_.WriteProfileString("SETTING", "ZONE", QString::fromLatin1(stored));
+        EXPECT_EQ(LoadViewSettings(profile_).m_zone, QString::fromLatin1(kept)) << stored;
+    }
+}
+
 TEST_F(SettingsStoreTest, NumbersOutsideTheirRangeAreReadAsTheDefault)
 {
     struct Case {
