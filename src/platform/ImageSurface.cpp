@@ -472,8 +472,8 @@ void ImageSurface::Wash(const LightGrid& grid, Colour colour)
             const int last = std::min(to, grid.left + (i + 1) * step - (i + 2 < grid.columns ? 1 : 0));
             // The share (0..256) runs linearly across the segment, in 16.16
             // fixed point; red and blue are mixed together in one word.
-            std::int64_t share = (across[at] * step * toShare) + (first - grid.left - i * step)
-                                                                      * (across[at + 1] - across[at]) * toShare;
+            std::int64_t share = (across[at] * step * toShare)
+                                 + (first - grid.left - i * step) * (across[at + 1] - across[at]) * toShare;
             const std::int64_t slope = (across[at + 1] - across[at]) * toShare;
             for (int px = first; px <= last; ++px, share += slope) {
                 const auto a = static_cast<std::uint32_t>(std::min<std::int64_t>(256, share >> 16));

@@ -69,10 +69,10 @@ int BandWeight(double level)
     if (level <= 0)
         return 0;
     const double brightest = MilkyWayBand::kBrightest;
-    const double share = level < 1 ? kFaintestShare * level
-                                   : kFaintestShare
-                                         + (kBrightestShare - kFaintestShare) * (std::min(level, brightest) - 1)
-                                               / (brightest - 1);
+    const double share =
+        level < 1
+            ? kFaintestShare * level
+            : kFaintestShare + (kBrightestShare - kFaintestShare) * (std::min(level, brightest) - 1) / (brightest - 1);
     return static_cast<int>(std::lround(255 * share));
 }
 

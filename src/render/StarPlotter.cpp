@@ -265,8 +265,8 @@ void DetailedStar(FrameContext& ctx, const CSkyObject& record, int x, int y, dou
     ctx.dc.SoftDisc(x, y, diameter, Rgb(Trunc(r * k), Trunc(g * k), Trunc(b * k)));
     ctx.drawn.AddDrawnObject(&record, x, y);
     if (s.m_brightStarNames != 0 && LabelsAllowed(v) && record.Text() && ctx.labels != nullptr)
-        QueueLabel(ctx, LabelRank::BrightStar, m, x, y, static_cast<int>(std::ceil(diameter / 2)),
-                   NameText(record), ForegroundColour(s, Slot::StarName));
+        QueueLabel(ctx, LabelRank::BrightStar, m, x, y, static_cast<int>(std::ceil(diameter / 2)), NameText(record),
+                   ForegroundColour(s, Slot::StarName));
 }
 
 void Star(FrameContext& ctx, const CSkyObject& record, int x, int y, double sinAlt)

@@ -33,12 +33,11 @@ TEST(MilkyWayBand, LevelsAreInterpolatedBetweenCellCentresAndAcrossRightAscensio
     struct Case {
         double ra, dec, level;
     } cases[] = {
-        {45, 45, 0},     {135, 45, 1},  {315, 45, 4}, {45, -45, 5},
-        {90, 45, 0.5},   // halfway between two cells of a row
-        {0, 45, 2},      // halfway between 315° and 45°, across zero
-        {-45, 45, 4},    // a negative right ascension is the same place
-        {45, 0, 2.5},    // halfway between the rows
-        {45, 89.9, 0},   // beyond the last centre the edge cells hold
+        {45, 45, 0},   {135, 45, 1}, {315, 45, 4}, {45, -45, 5}, {90, 45, 0.5}, // halfway between two cells of a row
+        {0, 45, 2}, // halfway between 315° and 45°, across zero
+        {-45, 45, 4}, // a negative right ascension is the same place
+        {45, 0, 2.5}, // halfway between the rows
+        {45, 89.9, 0}, // beyond the last centre the edge cells hold
     };
     for (const Case& c : cases)
         EXPECT_NEAR(band.LevelAt(Rad(c.ra), Rad(c.dec)), c.level, 0.01) << c.ra << " " << c.dec;

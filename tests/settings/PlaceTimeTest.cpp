@@ -2,11 +2,11 @@
 #include "astro/TodayScan.h"
 #include "settings/SettingsStore.h"
 
-#include <cstdio>
-#include <QTemporaryDir>
 #include <QFile>
-#include <sys/stat.h>
+#include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace nokra {
 namespace {
@@ -67,9 +67,9 @@ TEST(PlaceTimeTest, OnlyTheSystemsZoneNamesAreZones)
         const char* id;
         bool known;
     } cases[] = {
-        {"Europe/Berlin", true}, {"UTC", true},   {"Etc/GMT+5", true},    {"US/Eastern", true},
-        {"Asia/Calcutta", true}, {"Japan", true}, {"Tokyo", false},       {"Berlin", false},
-        {"Mars", false},         {"ABC+25", false}, {"UTC+09:00", true}, {"../../../etc/passwd", false},
+        {"Europe/Berlin", true}, {"UTC", true},      {"Etc/GMT+5", true}, {"US/Eastern", true},
+        {"Asia/Calcutta", true}, {"Japan", true},    {"Tokyo", false},    {"Berlin", false},
+        {"Mars", false},         {"ABC+25", false},  {"UTC+09:00", true}, {"../../../etc/passwd", false},
         {"/etc/passwd", false},  {"Europe/", false}, {"", false},
     };
     for (const auto& c : cases)

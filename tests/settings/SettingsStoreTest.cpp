@@ -97,8 +97,8 @@ TEST_F(SettingsStoreTest, ReadRulesOfFlagsAndInts)
 // line on standard error); a known one is kept.
 TEST_F(SettingsStoreTest, AStoredUnknownZoneIsDropped)
 {
-    for (const auto& [stored, kept] : {std::pair{"Tokyo", ""}, std::pair{"../../../tmp/fifo", ""},
-                                       std::pair{"Asia/Tokyo", "Asia/Tokyo"}}) {
+    for (const auto& [stored, kept] :
+         {std::pair{"Tokyo", ""}, std::pair{"../../../tmp/fifo", ""}, std::pair{"Asia/Tokyo", "Asia/Tokyo"}}) {
         profile_.WriteProfileString("SETTING", "ZONE", QString::fromLatin1(stored));
         EXPECT_EQ(LoadViewSettings(profile_).m_zone, QString::fromLatin1(kept)) << stored;
     }

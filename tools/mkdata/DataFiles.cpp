@@ -106,9 +106,9 @@ bool WriteDataFiles(const DataFiles& files, const QString& folder, QString& erro
         return false;
     }
     std::vector<std::pair<const char*, const QByteArray*>> outputs = {
-        {"nokra.dat", &files.catalogue}, {"nokraline.dat", &files.lines}, {"nokraconste.dat", &files.figures},
-        {"Milkey.p92", &files.milkyWay}, {"nokramilky.dat", &files.milkyWayBand},
-        {kObjectSizesFile, &files.sizes}, {"nokradeep.dat", &files.deep},
+        {"nokra.dat", &files.catalogue}, {"nokraline.dat", &files.lines},         {"nokraconste.dat", &files.figures},
+        {"Milkey.p92", &files.milkyWay}, {"nokramilky.dat", &files.milkyWayBand}, {kObjectSizesFile, &files.sizes},
+        {"nokradeep.dat", &files.deep},
     };
     if (!files.englishNames.isEmpty())
         outputs.emplace_back(kEnglishSkyNamesFile, &files.englishNames);

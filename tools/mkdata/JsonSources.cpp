@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QStringList>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 
 namespace nokra::mkdata {
 
