@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace nokra {
 namespace {
@@ -155,6 +156,7 @@ void DrawGradedSky(FrameContext& ctx)
             first = h;
             break;
         }
+    std::vector<EllipseBand> bands;
     for (int h = first; h < 3 * a; ++h) {
         const int segment = h / a;
         const ColourSteps steps = ColourStep(a, stops[segment], stops[segment + 1]);
@@ -162,8 +164,17 @@ void DrawGradedSky(FrameContext& ctx)
         int c[3];
         for (int i = 0; i < 3; ++i)
             c[i] = (steps.start[i] + (steps.increment[i] * k) / 256) & 0xFF;
-        Band(ctx, g, h, Rgb(c[0], c[1], c[2]));
+        const auto [left, top, right, bottom] = BandBox(ctx.view, g, h);
+        bands.push_back({left, top, right, bottom, Rgb(c[0], c[1], c[2])});
     }
+    // One pixel wide edges (a large chart's lines are wider), so that the
+    // surface may write each pixel once.
+    const bool detailed = IsDetailedChart(ctx.view);
+    if (detailed)
+        ctx.dc.SetPenWidth(1);
+    ctx.dc.FillEllipseStack(bands);
+    if (detailed)
+        ctx.dc.SetPenWidth(LineWidth(ctx.view));
 }
 
 void DrawStripedSky(FrameContext& ctx, const ClientRect& skyRect)

@@ -422,6 +422,74 @@ void ImageSurface::SoftDisc(double x, double y, double diameter, Colour colour)
     }
 }
 
+void ImageSurface::FillEllipseStack(const std::vector<EllipseBand>& bands)
+{
+    // Each band paints exactly its rows' runs with a one-pixel copying pen,
+    // so a pixel ends in the colour of the last band whose run holds it:
+    // the rows are walked from the last band back, and each pixel is
+    // written once. Any other pen draws band by band.
+    if (penWidth_ != 1 || rasterOp_ != RasterOp::CopyPen) {
+        Surface::FillEllipseStack(bands);
+        return;
+    }
+    std::vector<std::optional<EllipseRows>> rows;
+    rows.reserve(bands.size());
+    int firstRow = height_, endRow = 0;
+    for (const EllipseBand& b : bands) {
+        if (b.right <= b.left || b.bottom <= b.top) {
+            rows.emplace_back();
+            continue;
+        }
+        rows.emplace_back(std::in_place, b.left, b.top, b.right, b.bottom);
+        firstRow = std::min(firstRow, std::max(b.top, 0));
+        endRow = std::max(endRow, std::min(b.bottom, height_));
+    }
+    std::vector<Span> covered, pieces, next;
+    for (int y = firstRow; y < endRow; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_);
+        covered.clear();
+        for (std::size_t k = bands.size(); k-- > 0;) {
+            const std::optional<Span> span = rows[k] ? rows[k]->Row(y) : std::nullopt;
+            if (!span)
+                continue;
+            pieces.assign(1, Span{std::max(span->from, 0), std::min(span->to, width_ - 1)});
+            for (const Span& c : covered) {
+                next.clear();
+                for (const Span& p : pieces) {
+                    if (c.to < p.from || c.from > p.to) {
+                        next.push_back(p);
+                        continue;
+                    }
+                    if (p.from < c.from)
+                        next.push_back({p.from, c.from - 1});
+                    if (c.to < p.to)
+                        next.push_back({c.to + 1, p.to});
+                }
+                pieces.swap(next);
+            }
+            const QRgb colour = ToQRgb(bands[k].colour);
+            for (const Span& p : pieces)
+                if (p.from <= p.to)
+                    std::fill(row + p.from, row + p.to + 1, colour);
+            // The runs written so far, merged: nested bands keep one.
+            Span merged = *span;
+            next.clear();
+            for (const Span& c : covered) {
+                if (c.to + 1 < merged.from || c.from > merged.to + 1)
+                    next.push_back(c);
+                else
+                    merged = {std::min(merged.from, c.from), std::max(merged.to, c.to)};
+            }
+            next.push_back(merged);
+            covered.swap(next);
+        }
+    }
+    if (!bands.empty()) { // the pen and brush the band by band drawing leaves
+        SetPen(PenStyle::Solid, bands.back().colour);
+        SetBrush(BrushStyle::Solid, bands.back().colour);
+    }
+}
+
 void ImageSurface::Wash(const LightGrid& grid, Colour colour)
 {
     const auto columns = static_cast<std::size_t>(std::max(grid.columns, 0));

@@ -47,6 +47,7 @@ public:
     TextSize GetTextExtent(const QString& text) override;
 
     void DrawImage(int x, int y, const QImage& image) override;
+    void FillEllipseStack(const std::vector<EllipseBand>& bands) override;
 
     // Length of the on and off runs of the dashed pen, in pixels.
     static constexpr int kDashOn = 6;

@@ -45,6 +45,15 @@ struct LightGrid {
     double discRadius = 0;
 };
 
+// One filled ellipse of a stack, its outline in its fill colour.
+struct EllipseBand {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    Colour colour = 0;
+};
+
 // Everything the sky layers draw goes through this interface, so a frame can
 // be painted into an image without a window, or recorded call by call in tests.
 //
@@ -98,6 +107,18 @@ public:
 
     // Copies a picture with its top-left corner at (x, y).
     virtual void DrawImage(int x, int y, const QImage& image) = 0;
+
+    // Fills the ellipses in order, each over the last, pen and brush in its
+    // colour: the sky's gradation bands. A surface may write each pixel once
+    // only, to the same picture.
+    virtual void FillEllipseStack(const std::vector<EllipseBand>& bands)
+    {
+        for (const EllipseBand& band : bands) {
+            SetPen(PenStyle::Solid, band.colour);
+            SetBrush(BrushStyle::Solid, band.colour);
+            Ellipse(band.left, band.top, band.right, band.bottom);
+        }
+    }
 };
 
 // Writes text centred on (x, y) by its measured extent (integer halves).

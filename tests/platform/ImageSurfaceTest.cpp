@@ -443,3 +443,38 @@ TEST(ImageSurfaceWash, LeavesPixelsOutsideItsDiscAndRefusesAShortGrid)
 
 } // namespace
 } // namespace nokra
+
+namespace nokra {
+namespace {
+
+// Writing each pixel once must give the picture of drawing band by band.
+TEST(ImageSurfaceEllipseStack, GivesThePictureOfDrawingBandByBand)
+{
+    const std::vector<std::vector<EllipseBand>> stacks = {
+        // nested, as the sky's bands are
+        {{-30, -40, 70, 60, Rgb(10, 0, 0)}, {-10, -20, 50, 45, Rgb(20, 0, 0)}, {5, 0, 35, 30, Rgb(30, 0, 0)}},
+        // overlapping side by side, one beyond the surface, one empty
+        {{0, 0, 25, 20, Rgb(0, 40, 0)},
+         {15, 5, 39, 29, Rgb(0, 50, 0)},
+         {-500, -500, 900, 2, Rgb(0, 60, 0)},
+         {10, 10, 10, 20, Rgb(0, 70, 0)},
+         {30, 2, 33, 5, Rgb(0, 80, 0)}},
+        // a later band larger than an earlier one covers it
+        {{12, 8, 20, 16, Rgb(0, 0, 90)}, {2, 2, 38, 28, Rgb(0, 0, 100)}},
+    };
+    for (std::size_t i = 0; i < stacks.size(); ++i) {
+        QImage once = BlankImage(), byBand = BlankImage();
+        {
+            ImageSurface dc(once);
+            dc.FillEllipseStack(stacks[i]);
+        }
+        {
+            ImageSurface dc(byBand);
+            dc.Surface::FillEllipseStack(stacks[i]);
+        }
+        EXPECT_EQ(once, byBand) << "stack " << i;
+    }
+}
+
+} // namespace
+} // namespace nokra
