@@ -84,9 +84,9 @@ void ImageSurface::LineTo(int x, int y)
     position_ = {x, y};
     if (penStyle_ == PenStyle::Null)
         return;
-    if (penWidth_ > 1) {
-        // A wide pen: a round-ended stroke, painted by QPainter, which clips
-        // it to the picture before it rasterises.
+    if (penWidth_ > kWidestWalkedPen) {
+        // A very wide pen: a round-ended stroke, painted by QPainter, which
+        // clips it to the picture before it rasterises.
         QPen pen(ToQColor(penColour_), penWidth_, penStyle_ == PenStyle::Dash ? Qt::DashLine : Qt::SolidLine,
                  Qt::RoundCap, Qt::RoundJoin);
         painter_.setPen(pen);
@@ -130,12 +130,31 @@ void ImageSurface::LineTo(int x, int y)
         std::int64_t error = static_cast<std::int64_t>(2 * Wide(d) - n + 2 * Wide(first) * d - 2 * Wide(n) * k);
         std::int64_t major = major0 + majorStep * first;
         std::int64_t minor = static_cast<std::int64_t>(minor0 + minorStep * k);
+        // A pen a few pixels wide lays a run of its width across the line at
+        // each step (each pixel once, so exclusive-or lines still vanish
+        // when drawn twice); a one-pixel pen lays the pixel itself.
+        const int below = (penWidth_ - 1) / 2, above = penWidth_ / 2;
+        const std::int64_t minorSize = xMajor ? height_ : width_;
         for (std::int64_t i = first; i <= last; ++i) {
             dashPhase_ = static_cast<int>((startPhase + i) % kDashPeriod);
-            if (xMajor)
-                PlotPenPixel(static_cast<int>(major), static_cast<int>(std::clamp<std::int64_t>(minor, -1, height_)));
-            else
-                PlotPenPixel(static_cast<int>(std::clamp<std::int64_t>(minor, -1, width_)), static_cast<int>(major));
+            if (penWidth_ == 1) {
+                if (xMajor)
+                    PlotPenPixel(static_cast<int>(major),
+                                 static_cast<int>(std::clamp<std::int64_t>(minor, -1, height_)));
+                else
+                    PlotPenPixel(static_cast<int>(std::clamp<std::int64_t>(minor, -1, width_)),
+                                 static_cast<int>(major));
+            } else if (minor + above >= 0 && minor - below < minorSize) {
+                const int phase = dashPhase_;
+                for (int o = -below; o <= above; ++o) {
+                    dashPhase_ = phase;
+                    const auto across = static_cast<int>(minor + o);
+                    if (xMajor)
+                        PlotPenPixel(static_cast<int>(major), across);
+                    else
+                        PlotPenPixel(across, static_cast<int>(major));
+                }
+            }
             if (error > 0) {
                 minor += minorStep;
                 error -= 2 * n;

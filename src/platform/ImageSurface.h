@@ -49,6 +49,10 @@ public:
     void DrawImage(int x, int y, const QImage& image) override;
     void FillEllipseStack(const std::vector<EllipseBand>& bands) override;
 
+    // Pens up to this width are walked as runs across the line in the scan
+    // lines; wider ones are stroked by QPainter with round ends.
+    static constexpr int kWidestWalkedPen = 4;
+
     // Length of the on and off runs of the dashed pen, in pixels.
     static constexpr int kDashOn = 6;
     static constexpr int kDashOff = 4;

@@ -478,3 +478,45 @@ TEST(ImageSurfaceEllipseStack, GivesThePictureOfDrawingBandByBand)
 
 } // namespace
 } // namespace nokra
+
+namespace nokra {
+namespace {
+
+// A pen of a few pixels lays a run of its width across the line at every
+// step: three rows for a width-3 horizontal line, two columns for a width-2
+// vertical one; drawn twice with exclusive-or it vanishes.
+TEST(ImageSurfaceWidePen, LaysARunOfItsWidthAcrossTheLine)
+{
+    QImage image = BlankImage();
+    {
+        ImageSurface dc(image);
+        dc.SetPen(PenStyle::Solid, kRed);
+        dc.SetPenWidth(3);
+        dc.MoveTo(5, 10);
+        dc.LineTo(20, 10);
+        dc.SetPenWidth(2);
+        dc.MoveTo(30, 5);
+        dc.LineTo(30, 25);
+    }
+    for (int y = 8; y <= 12; ++y)
+        EXPECT_EQ(IsSet(image, 12, y), y >= 9 && y <= 11) << y;
+    EXPECT_FALSE(IsSet(image, 20, 10)); // the end point is left out
+    for (int x = 28; x <= 32; ++x)
+        EXPECT_EQ(IsSet(image, x, 15), x == 30 || x == 31) << x;
+
+    QImage twice = BlankImage();
+    {
+        ImageSurface dc(twice);
+        dc.SetPen(PenStyle::Solid, kBlue);
+        dc.SetPenWidth(3);
+        dc.SetRasterOp(RasterOp::XorPen);
+        for (int pass = 0; pass < 2; ++pass) {
+            dc.MoveTo(2, 3);
+            dc.LineTo(37, 26);
+        }
+    }
+    EXPECT_EQ(twice, BlankImage());
+}
+
+} // namespace
+} // namespace nokra
