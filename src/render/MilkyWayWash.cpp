@@ -82,9 +82,9 @@ void DrawMilkyWayBand(FrameContext& ctx, const MilkyWayBand& band)
     const int mode = view.settings.m_screenMode;
     const bool disc = mode == ScreenMode::AllSky || mode == ScreenMode::TopOfSky;
     LightGrid grid;
-    // A node every fiftieth of the chart, the wash interpolated between
+    // A node every fortieth of the chart, the wash interpolated between
     // nodes: a glow needs no finer grid, and each node is one projection.
-    grid.step = std::clamp(view.m_chartDiameter / 50, 4, 24);
+    grid.step = std::clamp(view.m_chartDiameter / 40, 8, 32);
     int left = 0, top = 0, right = ctx.dc.Width(), bottom = ctx.dc.Height();
     if (disc) {
         grid.discRadius = view.m_chartRadius;
