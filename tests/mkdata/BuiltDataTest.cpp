@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 #include <numbers>
 #include <set>
 
@@ -209,6 +210,34 @@ TEST_F(BuiltDataTest, TheSizesFileGivesMessierObjectsTheirExtent)
     EXPECT_NEAR(messier("M31")->m_majorArcmin, 190, 5);
     EXPECT_NEAR(messier("M31")->m_minorArcmin, 60, 5);
     EXPECT_NEAR(messier("M42")->m_majorArcmin, 66, 5);
+}
+
+// The sources give some proper names to two or three stars; the catalogue
+// gives each to the brightest only (Propus to eta Gem, Zubenelgenubi to
+// alpha2 Lib), in both languages.
+TEST_F(BuiltDataTest, NoTwoStarsShareAName)
+{
+    QFile file(BundledSkyFile("nokra.dat"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    RecordFileResult result = ReadCatalogue(file);
+    QString error;
+    const std::optional<SkyNames> english = ReadEnglishSkyNamesBeside(BundledSkyFile("nokra.dat"), error);
+    ASSERT_TRUE(english) << error.toStdString();
+    for (const bool inEnglish : {false, true}) {
+        if (inEnglish)
+            ASSERT_TRUE(ApplySkyNames(*english, result.records));
+        std::map<QString, std::vector<std::string>> starsByName;
+        for (const auto& record : result.records)
+            if (record->m_type == SkyType::Star && !NameText(*record).isEmpty())
+                starsByName[NameText(*record)].push_back(record->Designation());
+        for (const auto& [name, stars] : starsByName)
+            EXPECT_EQ(stars.size(), 1u) << name.toStdString() << (inEnglish ? " (English)" : "");
+        if (inEnglish) {
+            ASSERT_TRUE(starsByName.contains("Propus") && starsByName.contains("Zubenelgenubi"));
+            EXPECT_NE(starsByName["Propus"].front().find("Eta"), std::string::npos);
+            EXPECT_NE(starsByName["Zubenelgenubi"].front().find("Alp2"), std::string::npos);
+        }
+    }
 }
 
 // Also: without source options the builder finds the sources where the

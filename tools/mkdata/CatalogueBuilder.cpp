@@ -45,6 +45,28 @@ void SetSize(CSkyObject& record, const std::string& dim)
     record.m_minorArcmin = static_cast<float>(minor);
 }
 
+// A proper name the sources give two or more stars (Propus, Zubenelgenubi,
+// Alnair...) stays with the brightest of them: a name stands for one star,
+// the others keep their designations. The sources' own (English) name
+// decides first in every language, so that both languages leave the same
+// stars without a name.
+void KeepNamesOnTheBrightest(const std::vector<std::pair<CSkyObject*, std::string>>& named, CatalogueCounts& counts)
+{
+    std::map<std::string, const CSkyObject*> brightest;
+    for (const auto& [record, name] : named) {
+        const auto [it, fresh] = brightest.try_emplace(name, record);
+        if (!fresh && record->m_mag < it->second->m_mag)
+            it->second = record;
+    }
+    for (const auto& [record, name] : named) {
+        if (brightest.at(name) == record || record->Text() == nullptr)
+            continue;
+        record->SetText(std::nullopt);
+        record->m_unicodeText.reset();
+        --counts.namedStars;
+    }
+}
+
 std::int16_t MessierType(const std::string& kind, const std::string& id)
 {
     if (id == "M45")
@@ -194,6 +216,7 @@ bool BuildCatalogue(const Sources& sources, Language language, SkyObjectList& re
 
     std::vector<BrightStar> stars = sources.brightStars;
     std::sort(stars.begin(), stars.end(), [](const BrightStar& a, const BrightStar& b) { return a.hr < b.hr; });
+    std::vector<std::pair<CSkyObject*, std::string>> sourceNames; // each named star by the sources' name
     for (const BrightStar& star : stars) {
         auto record = std::make_unique<CSkyObject>();
         record->m_number = static_cast<std::int16_t>(star.hr);
@@ -212,6 +235,8 @@ bool BuildCatalogue(const Sources& sources, Language language, SkyObjectList& re
             const std::string name = LocalName(*hd->second, language);
             SetName(*record, name);
             counts.namedStars += record->Text() ? 1 : 0;
+            if (const std::string key = StringMember(*hd->second, "name"); !key.empty())
+                sourceNames.emplace_back(record.get(), key);
             coloured = colours.ByHip(hipByHd[star.hd], bv);
         }
         if (!coloured)
@@ -223,6 +248,13 @@ bool BuildCatalogue(const Sources& sources, Language language, SkyObjectList& re
         records.push_back(std::move(record));
         ++counts.stars;
     }
+    KeepNamesOnTheBrightest(sourceNames, counts);
+    // Then by the catalogue's own text: two Japanese names can be one name.
+    std::vector<std::pair<CSkyObject*, std::string>> texts;
+    for (const auto& [record, name] : sourceNames)
+        if (record->Text() != nullptr)
+            texts.emplace_back(record, record->Text());
+    KeepNamesOnTheBrightest(texts, counts);
 
     std::set<std::string> messierNgc;
     for (const auto& feature : sources.messier["features"]) {
