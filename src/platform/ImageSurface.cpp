@@ -57,7 +57,7 @@ void ImageSurface::MoveTo(int x, int y)
     dashPhase_ = 0;
 }
 
-void ImageSurface::PlotPenPixel(int x, int y)
+inline void ImageSurface::PlotPenPixel(int x, int y)
 {
     // The dash pattern runs on along connected lines, whether or not the
     // pixel lands inside the image.
@@ -424,12 +424,25 @@ void ImageSurface::SoftDisc(double x, double y, double diameter, Colour colour)
     const int red = RedOf(colour), green = GreenOf(colour), blue = BlueOf(colour);
     // A disc smaller than a pixel lights its pixel by its area.
     const double small = diameter < 1 ? diameter * diameter : 1.0;
+    // Pixels whose centre lies half a pixel inside the edge are covered
+    // whole, those half a pixel outside not at all: only the ring between
+    // takes a square root.
+    const double whole = r > 0.5 ? (r - 0.5) * (r - 0.5) : -1.0;
+    const double none = (r + 0.5) * (r + 0.5);
+    const QRgb solid = qRgb(red, green, blue);
     for (int py = y0; py <= y1; ++py) {
         auto* row = reinterpret_cast<QRgb*>(bits_ + py * bytesPerLine_);
         const double dy = py + 0.5 - cy;
         for (int px = x0; px <= x1; ++px) {
             const double dx = px + 0.5 - cx;
-            const double cover = std::clamp(r + 0.5 - std::sqrt(dx * dx + dy * dy), 0.0, 1.0) * small;
+            const double squared = dx * dx + dy * dy;
+            if (squared >= none)
+                continue;
+            if (squared <= whole && small == 1.0) {
+                row[px] = solid;
+                continue;
+            }
+            const double cover = std::clamp(r + 0.5 - std::sqrt(squared), 0.0, 1.0) * small;
             if (cover <= 0)
                 continue;
             const QRgb old = row[px];
