@@ -224,8 +224,9 @@ TEST_F(BuiltDataTest, NoTwoStarsShareAName)
     const std::optional<SkyNames> english = ReadEnglishSkyNamesBeside(BundledSkyFile("nokra.dat"), error);
     ASSERT_TRUE(english) << error.toStdString();
     for (const bool inEnglish : {false, true}) {
-        if (inEnglish)
+        if (inEnglish) {
             ASSERT_TRUE(ApplySkyNames(*english, result.records));
+        }
         std::map<QString, std::vector<std::string>> starsByName;
         for (const auto& record : result.records)
             if (record->m_type == SkyType::Star && !NameText(*record).isEmpty())
