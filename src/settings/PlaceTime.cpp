@@ -38,17 +38,19 @@ const QSet<QString>& SystemZoneNames()
     return names;
 }
 
-std::optional<QTimeZone> ZoneOf(const ViewSettings& settings)
+// The zone of an id, built once. The zone library reads an id as a path
+// under its folder: only a name from the system's list may reach it.
+std::optional<QTimeZone> ZoneNamed(const QString& id)
 {
-    // The zone library reads an id as a path under its folder: only a name
-    // from the system's list may reach it.
-    if (!IsKnownZone(settings.m_zone))
+    if (id.isEmpty() || !SystemZoneNames().contains(id))
         return std::nullopt;
-    QTimeZone zone(settings.m_zone.toUtf8());
+    QTimeZone zone(id.toUtf8());
     if (!zone.isValid())
         return std::nullopt;
     return zone;
 }
+
+std::optional<QTimeZone> ZoneOf(const ViewSettings& settings) { return ZoneNamed(settings.m_zone); }
 
 QDateTime AsDateTime(const astro::DateTime& t, const QTimeZone& zone)
 {
@@ -66,10 +68,7 @@ astro::DateTime FromDateTime(const QDateTime& when)
 
 } // namespace
 
-bool IsKnownZone(const QString& id)
-{
-    return !id.isEmpty() && SystemZoneNames().contains(id) && QTimeZone(id.toUtf8()).isValid();
-}
+bool IsKnownZone(const QString& id) { return ZoneNamed(id).has_value(); }
 
 int UtcOffsetMinutesAtUt(const ViewSettings& settings, const astro::DateTime& utc)
 {
