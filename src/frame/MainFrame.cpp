@@ -410,20 +410,27 @@ void CMainFrame::Exit() { close(); }
 
 void CMainFrame::RestoreWindowPlace()
 {
-    const QRect stored(profile_.GetProfileInt(kWindowSection, QStringLiteral("LEFT"), 0),
-                       profile_.GetProfileInt(kWindowSection, QStringLiteral("TOP"), 0),
-                       profile_.GetProfileInt(kWindowSection, QStringLiteral("WIDTH"), 0),
-                       profile_.GetProfileInt(kWindowSection, QStringLiteral("HEIGHT"), 0));
+    const qint64 left = profile_.GetProfileInt(kWindowSection, QStringLiteral("LEFT"), 0);
+    const qint64 top = profile_.GetProfileInt(kWindowSection, QStringLiteral("TOP"), 0);
+    const qint64 width = profile_.GetProfileInt(kWindowSection, QStringLiteral("WIDTH"), 0);
+    const qint64 height = profile_.GetProfileInt(kWindowSection, QStringLiteral("HEIGHT"), 0);
     // The place of the last run, when a screen still shows most of it (a
-    // screen unplugged since, or absurd numbers, give the first size).
+    // screen unplugged since, or absurd numbers, give the first size). The
+    // overlap is worked out in 64 bits: a stored edge near the integer limit
+    // must not wrap round onto the screen.
+    const bool usableSize =
+        width >= kSmallestWindow.width() && height >= kSmallestWindow.height() && width <= 16384 && height <= 16384;
     for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect shown = stored.intersected(screen->availableGeometry());
-        if (stored.width() >= kSmallestWindow.width() && stored.height() >= kSmallestWindow.height()
-            && stored.width() <= 16384 && stored.height() <= 16384
-            && 2 * static_cast<qint64>(shown.width()) * shown.height()
-                   >= static_cast<qint64>(stored.width()) * stored.height()) {
-            resize(stored.size());
-            move(stored.topLeft());
+        if (!usableSize)
+            break;
+        const QRect area = screen->availableGeometry();
+        const qint64 shownWidth =
+            std::min<qint64>(left + width, qint64{area.left()} + area.width()) - std::max<qint64>(left, area.left());
+        const qint64 shownHeight =
+            std::min<qint64>(top + height, qint64{area.top()} + area.height()) - std::max<qint64>(top, area.top());
+        if (shownWidth > 0 && shownHeight > 0 && 2 * shownWidth * shownHeight >= width * height) {
+            resize(static_cast<int>(width), static_cast<int>(height));
+            move(static_cast<int>(left), static_cast<int>(top));
             return;
         }
     }

@@ -341,6 +341,9 @@ TEST_F(MainFrameTest, TheWindowOpensWhereItWasClosedOrHandheldSized)
         {0, 0, 100000, 100000, "larger than any screen"},
         {0, 0, 10, 10, "too small to use"},
         {-50000, -50000, 400, 300, "off every screen"},
+        {2147483647, 2147483647, 400, 300, "at the largest integer, which once wrapped onto the screen"},
+        {-2147483647 - 1, -2147483647 - 1, 400, 300, "at the smallest integer"},
+        {2147483647, 0, 400, 300, "right of every screen at the integer limit"},
     };
     for (const auto& a : absurd) {
         profile_.WriteProfileInt("WINDOW", "LEFT", a.left);
@@ -349,6 +352,7 @@ TEST_F(MainFrameTest, TheWindowOpensWhereItWasClosedOrHandheldSized)
         profile_.WriteProfileInt("WINDOW", "HEIGHT", a.height);
         const auto frame = MakeFrame();
         EXPECT_EQ(frame->size(), QSize(480, 640).boundedTo(screen.size())) << a.why;
+        EXPECT_TRUE(screen.contains(frame->pos())) << a.why;
     }
 }
 
