@@ -24,15 +24,23 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace nokra {
 namespace {
 
 constexpr int kControlHeight = 36; // large enough for a finger
+
+// What the GPS thread hands back to the dialog.
+struct GpsAnswer {
+    std::mutex lock;
+    bool done = false;
+    GpsFix fix;
+};
 
 QString Key(const char* format, int slot) { return QString::asprintf(format, slot); }
 
@@ -187,13 +195,41 @@ void CLocationDlg::TakeGpsFix()
 {
     const QString host = profile_.GetProfileString("GPS", "HOST", QStringLiteral("localhost"));
     const int port = profile_.GetProfileInt("GPS", "PORT", 2947);
-    // Asked off the window's thread, so the dialog keeps answering meanwhile.
-    auto asking = std::async(std::launch::async, [host, port] { return ReadGpsFix(host, port, 5000); });
-    setEnabled(false);
-    while (asking.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    setEnabled(true);
-    const GpsFix fix = asking.get();
+    // Asked on a thread of its own, so the dialog keeps answering meanwhile:
+    // Cancel closes it at once, and an answer that comes after is dropped.
+    // The ask ends by itself within five seconds, so the thread never lingers.
+    auto answer = std::make_shared<GpsAnswer>();
+    std::thread([answer, host, port] {
+        GpsFix fix = ReadGpsFix(host, port, 5000);
+        const std::lock_guard<std::mutex> lock(answer->lock);
+        answer->fix = std::move(fix);
+        answer->done = true;
+    }).detach();
+    auto* gps = findChild<QPushButton*>(QStringLiteral("gps"));
+    gps->setEnabled(false);
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [this, answer, poll, gps] {
+        GpsFix fix;
+        {
+            const std::lock_guard<std::mutex> lock(answer->lock);
+            if (!answer->done)
+                return;
+            fix = answer->fix;
+        }
+        poll->deleteLater();
+        gps->setEnabled(true);
+        ApplyGpsFix(fix);
+    });
+    // A dialog closed meanwhile drops the ask.
+    connect(this, &QDialog::finished, poll, [poll, gps] {
+        poll->deleteLater();
+        gps->setEnabled(true);
+    });
+    poll->start(20);
+}
+
+void CLocationDlg::ApplyGpsFix(const GpsFix& fix)
+{
     if (!fix.ok) {
         tell_(fix.error);
         return;
@@ -205,6 +241,12 @@ void CLocationDlg::TakeGpsFix()
     if (fields_.zone.isEmpty() && IsKnownZone(system))
         SetZone(fields_, system);
     Show(fields_);
+}
+
+bool CLocationDlg::AskingGps() const
+{
+    const auto* gps = findChild<QPushButton*>(QStringLiteral("gps"));
+    return gps != nullptr && !gps->isEnabled();
 }
 
 QString CLocationDlg::UserName(int slot) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/GpsFix.h"
 #include "platform/WorldCities.h"
 #include "settings/PlaceTable.h"
 
@@ -54,12 +55,16 @@ public:
     // "GPS": the longitude and latitude of a GPS receiver's fix, from gpsd at
     // GPS/HOST and GPS/PORT (localhost:2947); the zone stays the one chosen,
     // or becomes the system's when none is. A clear message when no gpsd
-    // answers within five seconds or it has no fix.
+    // answers within five seconds or it has no fix. The ask runs while the
+    // dialog goes on answering (Cancel closes it at once); AskingGps() is true
+    // until its answer has been taken.
     void TakeGpsFix();
+    bool AskingGps() const;
     void accept() override;
 
 private:
     void Show(const PlaceFields& fields);
+    void ApplyGpsFix(const GpsFix& fix);
     // Reads and checks the controls into fields_; false (with the message
     // shown and the bad field selected) when one is out of range.
     bool ReadControls();

@@ -2,6 +2,7 @@
 #include "FakeGpsd.h"
 #include "platform/Profile.h"
 #include "settings/SettingsStore.h"
+#include "support/UnansweredPort.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -74,6 +76,11 @@ protected:
         return dialog;
     }
     void Type(CLocationDlg& d, const QString& name) { d.Places()->setEditText(name); }
+    // The GPS answer arrives on the window's events; waits until it is taken.
+    static void WaitForGps(const CLocationDlg& d)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !d.AskingGps(); }, 30000));
+    }
 
     QTemporaryDir dir_;
     Profile profile_;
@@ -181,6 +188,8 @@ TEST_F(LocationDlgTest, GpsTakesTheReceiversPlaceAndSaysWhenThereIsNone)
     QPushButton* gps = d->findChild<QPushButton*>("gps");
     ASSERT_NE(gps, nullptr);
     gps->click();
+    EXPECT_TRUE(d->AskingGps());
+    WaitForGps(*d);
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join('|').toStdString();
     EXPECT_EQ(d->LatDegrees()->text(), "33");
     EXPECT_EQ(d->LatMinutes()->text(), "27");
@@ -194,7 +203,27 @@ TEST_F(LocationDlgTest, GpsTakesTheReceiversPlaceAndSaysWhenThereIsNone)
     profile_.WriteProfileInt("GPS", "PORT", 1); // nothing listens there
     auto none = Open();
     none->findChild<QPushButton*>("gps")->click();
+    WaitForGps(*none);
     EXPECT_EQ(messages_, QStringList{"No gpsd answers at 127.0.0.1:1"});
+}
+
+// A gpsd host that never completes the handshake leaves the dialog answering:
+// Cancel closes it at once, and the late answer says nothing.
+TEST_F(LocationDlgTest, CancelWorksWhileTheGpsIsAsked)
+{
+    const UnansweredPort silent;
+    profile_.WriteProfileString("GPS", "HOST", "127.0.0.1");
+    profile_.WriteProfileInt("GPS", "PORT", silent.Port());
+    auto d = Open();
+    d->show();
+    d->findChild<QPushButton*>("gps")->click();
+    ASSERT_TRUE(d->AskingGps());
+    EXPECT_TRUE(d->Places()->isEnabled());
+    QTest::keyClick(d.get(), Qt::Key_Escape);
+    EXPECT_EQ(d->result(), QDialog::Rejected);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_FALSE(d->AskingGps());
+    EXPECT_TRUE(messages_.isEmpty());
 }
 
 TEST_F(LocationDlgTest, ATypedNameIsKeptInTheFirstFreeSlotAndUpdatedLater)

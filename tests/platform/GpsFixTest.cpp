@@ -1,7 +1,10 @@
 #include "platform/GpsFix.h"
 
 #include "FakeGpsd.h"
+#include "support/UnansweredPort.h"
 
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
 
 namespace nokra {
@@ -35,6 +38,30 @@ TEST(GpsFixTest, NoGpsdIsReportedAsSuch)
     const GpsFix fix = ReadGpsFix("127.0.0.1", port, 1000);
     EXPECT_FALSE(fix.ok);
     EXPECT_EQ(fix.error, QStringLiteral("No gpsd answers at 127.0.0.1:%1").arg(port));
+}
+
+// A report off the globe is no fix: it never reaches the dialog's rounding.
+TEST(GpsFixTest, APlaceOffTheGlobeIsNoUsableFix)
+{
+    for (const char* place : {R"("lat":1e308,"lon":13.4)", R"("lat":999,"lon":13.4)", R"("lat":-90.5,"lon":0)",
+                              R"("lat":52.5,"lon":180.01)", R"("lat":52.5,"lon":-1e300)"}) {
+        test::FakeGpsd gpsd(std::string(R"({"class":"TPV","device":"/dev/fake","mode":3,)") + place + "}");
+        const GpsFix fix = ReadGpsFix("127.0.0.1", gpsd.Port(), 1000);
+        EXPECT_FALSE(fix.ok) << place;
+        EXPECT_EQ(fix.error, QStringLiteral("gpsd at 127.0.0.1:%1 has no usable fix").arg(gpsd.Port())) << place;
+    }
+}
+
+// A host that never completes the handshake costs the time allowed, not the
+// two minutes of the system's connection attempts.
+TEST(GpsFixTest, AHostThatNeverAnswersTheHandshakeEndsWithinTheTimeAllowed)
+{
+    const UnansweredPort silent;
+    auto asking = std::async(std::launch::async, [&] { return ReadGpsFix("127.0.0.1", silent.Port(), 300); });
+    ASSERT_EQ(asking.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    const GpsFix fix = asking.get();
+    EXPECT_FALSE(fix.ok);
+    EXPECT_EQ(fix.error, QStringLiteral("No gpsd answers at 127.0.0.1:%1").arg(silent.Port()));
 }
 
 } // namespace
