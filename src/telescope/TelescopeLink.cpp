@@ -2,6 +2,7 @@
 
 #include "platform/OemText.h"
 #include "platform/Profile.h"
+#include "telescope/ControllerClock.h"
 #include "telescope/Lx200Text.h"
 #include "telescope/PortPaths.h"
 
@@ -198,7 +199,12 @@ bool CTelescopeLink::SendSiteAndTime(const SiteAndTime& site)
     if (!m_port->IsOpen())
         return false;
     host_.PumpMessages();
-    const ClockTime& t = site.local;
+    // The controller takes its offset in tenths of an hour and works out
+    // universal time from it, so a quarter-hour zone (Kathmandu +5:45) is sent
+    // with the local time that matches the offset sent: its universal time is
+    // then exact.
+    const ControllerClock clock = ControllerClockOf(site.local, site.utcOffsetMinutes);
+    const ClockTime& t = clock.local;
     if (!SendAndAck(QByteArray(":SL ") + Lx200Text("%02d:%02d:%02d#", t.hour, t.minute, t.second), "SL Error", "SL"))
         return false;
 
@@ -232,7 +238,7 @@ bool CTelescopeLink::SendSiteAndTime(const SiteAndTime& site)
         return false;
 
     // The hours the controller adds to its local time to get universal time.
-    if (!SendAndAck(Lx200Text(":SG %+05.1f#", -site.utcOffsetMinutes / 60.0), "SG Error", "SG"))
+    if (!SendAndAck(Lx200Text(":SG %+05.1f#", clock.hoursToUniversal / 10.0), "SG Error", "SG"))
         return false;
 
     if (!SendAndAck(Lx200Text(":SC %02d/%02d/%02d#", t.month, t.day, t.year % 100), "SC Error", "SC"))

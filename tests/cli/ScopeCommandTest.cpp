@@ -122,6 +122,12 @@ TEST(ScopeCommand, InitWithAZoneSendsItsOffsetAtThatInstant)
         port, {"init", "--local", "2026-12-13T23:00:00", "--zone", "Asia/Kolkata", "--lon", "77:13", "--lat", "28:37"});
     ASSERT_EQ(india.status, 0) << india.err.toStdString();
     EXPECT_TRUE(simulator.Log().contains(":SG -05.5#")) << simulator.Log().toStdString();
+    // Kathmandu's +5:45 goes as the tenths' 5.8 hours with a local time three
+    // minutes on, so the controller's universal time is exact.
+    const ProcessRun nepal = Scope(port, {"init", "--local", "2026-12-13T23:00:00", "--zone", "Asia/Kathmandu"});
+    ASSERT_EQ(nepal.status, 0) << nepal.err.toStdString();
+    EXPECT_TRUE(simulator.Log().contains(":SL 23:03:00#")) << simulator.Log().toStdString();
+    EXPECT_TRUE(simulator.Log().contains(":SG -05.8#")) << simulator.Log().toStdString();
     const ProcessRun both =
         Scope(port, {"init", "--local", "2026-12-13T23:00:00", "--zone", "Asia/Kolkata", "--tz", "5"});
     EXPECT_EQ(both.status, 2);

@@ -84,6 +84,32 @@ TEST(TelescopeLink, AHalfHourZoneIsSentInTenthsOfAnHour)
     EXPECT_TRUE(t.controller.Log().contains(":SG -05.5#")) << t.controller.Log().toStdString();
 }
 
+// The controller takes tenths of an hour: a quarter-hour zone is sent with the
+// local time that matches the offset sent, so that the universal time it works
+// out (local + offset) is the true one, across a change of date too.
+TEST(TelescopeLink, AQuarterHourZoneIsSentWithTheLocalTimeOfItsOffset)
+{
+    const struct {
+        int offsetMinutes;
+        ClockTime local;
+        const char* expected;
+    } cases[] = {
+        {345, {2002, 3, 2, 5, 21, 7, 9, 0}, ":SL 21:10:09#:Sg 220*38#:St +35*34#:SG -05.8#:SC 03/05/02#"},
+        {765, {2002, 3, 2, 5, 21, 7, 9, 0}, ":SL 21:10:09#:Sg 220*38#:St +35*34#:SG -12.8#:SC 03/05/02#"},
+        {525, {2002, 3, 2, 5, 21, 7, 9, 0}, ":SL 21:10:09#:Sg 220*38#:St +35*34#:SG -08.8#:SC 03/05/02#"},
+        {345, {2002, 12, 2, 31, 23, 58, 30, 0}, ":SL 00:01:30#:Sg 220*38#:St +35*34#:SG -05.8#:SC 01/01/03#"},
+        {-570, {2002, 3, 2, 5, 21, 7, 9, 0}, ":SL 21:07:09#:Sg 220*38#:St +35*34#:SG +09.5#:SC 03/05/02#"},
+    };
+    for (const auto& c : cases) {
+        Connected t(Agreeable);
+        SiteAndTime site = Site(139, 22, 35, 34);
+        site.local = c.local;
+        site.utcOffsetMinutes = c.offsetMinutes;
+        ASSERT_TRUE(t.link.SendSiteAndTime(site)) << c.offsetMinutes;
+        EXPECT_EQ(t.controller.Log(), QByteArray(c.expected)) << c.offsetMinutes;
+    }
+}
+
 TEST(TelescopeLink, LateDateLinesAreNotTakenForTheNextReply)
 {
     Connected t([&](const QByteArray& command) -> QByteArray {
