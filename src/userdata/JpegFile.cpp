@@ -47,11 +47,12 @@ struct DecodeLimits {
     std::chrono::milliseconds budget;
 };
 
-[[noreturn]] void StopDecoding(j_common_ptr info, const QString& text)
+// Leaves the library through the error manager's escape. Nothing with a
+// destructor may be alive here: longjmp skips destructors, so the message is
+// written into the manager's own buffer with plain C formatting.
+[[noreturn]] void StopDecoding(j_common_ptr info)
 {
-    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
-    std::snprintf(manager->message, sizeof manager->message, "%s", text.toUtf8().constData());
-    std::longjmp(manager->escape, 1);
+    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->escape, 1);
 }
 
 void OnProgress(j_common_ptr info)
@@ -59,10 +60,16 @@ void OnProgress(j_common_ptr info)
     if (!info->is_decompressor)
         return;
     const auto* limits = reinterpret_cast<const DecodeLimits*>(info->progress);
-    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMostScans)
-        StopDecoding(info, QStringLiteral("The picture has more than %1 scans").arg(kMostScans));
-    if (std::chrono::steady_clock::now() > limits->deadline)
-        StopDecoding(info, QStringLiteral("The picture takes longer than %1 ms to decode").arg(limits->budget.count()));
+    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMostScans) {
+        std::snprintf(manager->message, sizeof manager->message, "The picture has more than %d scans", kMostScans);
+        StopDecoding(info);
+    }
+    if (std::chrono::steady_clock::now() > limits->deadline) {
+        std::snprintf(manager->message, sizeof manager->message, "The picture takes longer than %lld ms to decode",
+                      static_cast<long long>(limits->budget.count()));
+        StopDecoding(info);
+    }
 }
 
 } // namespace
