@@ -190,9 +190,14 @@ int Goto(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream&
     // Scripts go on once the telescope is there: the mount is asked until
     // it no longer slews (a controller that cannot say ends the wait).
     const qint64 until = QDateTime::currentMSecsSinceEpoch() + static_cast<qint64>(*wait * 1000);
+    bool unanswered = false; // a slewing question went without its reply
     const auto waitForSlew = [&] {
         bool slewing = *wait > 0;
-        while (slewing && QDateTime::currentMSecsSinceEpoch() < until && link.QuerySlewing(slewing)) {
+        while (slewing && QDateTime::currentMSecsSinceEpoch() < until) {
+            if (!link.QuerySlewing(slewing)) {
+                unanswered = true;
+                break;
+            }
             if (slewing)
                 link.WaitMs(500);
         }
@@ -205,6 +210,14 @@ int Goto(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream&
     if (!ended) {
         if (*wait > 0 && QDateTime::currentMSecsSinceEpoch() >= until) {
             err << "The go-to did not finish within " << *wait << " s\n";
+            return kNoAnswer;
+        }
+        // A controller that cannot say whether it slews still tells its
+        // place; one that answers neither has gone quiet on an open link.
+        QString text;
+        if (unanswered && !link.ReadPosition(text, false)) {
+            err << "nokra-cli scope goto: the telescope stopped answering during the slew (no reply to :D# nor "
+                   ":GR#)\n";
             return kNoAnswer;
         }
         return 0;

@@ -243,6 +243,20 @@ std::optional<QByteArray> DiesDuringTheSlew(const QByteArray& command)
     return QByteArray();
 }
 
+// A controller that takes the go-to and then, two slewing answers later,
+// answers nothing more while it keeps the link open.
+std::optional<QByteArray> GoesQuietDuringTheSlew(const QByteArray& command)
+{
+    static std::atomic<int> queries{0};
+    if (command.startsWith(":Sr") || command.startsWith(":Sd"))
+        return QByteArray("1");
+    if (command == ":MS#")
+        return QByteArray("0");
+    if (command == ":D#" && ++queries <= 2)
+        return QByteArray("|#");
+    return QByteArray();
+}
+
 struct LostLinkCase {
     const char* what;
     test::ScriptedLx200Peer::Script script;
@@ -265,6 +279,10 @@ TEST(ScopeCommand, ACommandTheControllerNeverTookGivesStatusThree)
          DiesDuringTheSlew,
          {"goto", "--ra", "10", "--dec", "20", "--epoch", "j2000"},
          "no longer answers"},
+        {"goto whose controller goes quiet while slewing",
+         GoesQuietDuringTheSlew,
+         {"goto", "--ra", "10", "--dec", "20", "--epoch", "j2000"},
+         "stopped answering during the slew"},
         {"position from a controller that echoes", echo, {"position"}, "bad reply to :GR#: \":GR\""},
     };
     for (const LostLinkCase& c : cases) {
