@@ -196,7 +196,9 @@ bool CNokraDoc::SaveUserTaps(const QString& path)
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (!WriteRecordFile(file, kTapFileHeader, m_userTaps)) {
+    // Flushed and checked before the commit, so that a full disk leaves the
+    // old file in place instead of a truncated one.
+    if (!WriteRecordFile(file, kTapFileHeader, m_userTaps) || !file.flush()) {
         file.cancelWriting();
         return false;
     }

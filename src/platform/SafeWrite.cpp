@@ -17,8 +17,17 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes)
         QFile device(path);
         return device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && device.write(bytes) == bytes.size();
     }
+    // The buffer is flushed and checked before the commit: a write that fails
+    // only when the buffer goes out (ENOSPC on a full disk) must not put an
+    // empty or partial file in place of the old one.
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 bool WritePng(const QImage& image, const QString& path)

@@ -3,6 +3,7 @@
 #include "support/ProcessRun.h"
 #include <QImage>
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -152,6 +153,45 @@ TEST_F(RenderCommandTest, BadOptionsEndWithStatusTwo)
         RunCli({"render", "--out", Out("x.png"), "--size", "100x100", "--local", "2003-02-30T00:00:00"});
     EXPECT_EQ(noTime.status, 2);
     EXPECT_FALSE(QFile::exists(Out("x.png")));
+}
+
+// On a full file system the picture is not written, the complete picture
+// already there stays as it was, and the command says so. The small full
+// file system is a tmpfs mounted in a mount namespace of the test's own
+// (unshare), so no privilege is needed where user namespaces are allowed.
+TEST_F(RenderCommandTest, AFullDiskLeavesTheOldPictureAndFails)
+{
+    QProcess probe;
+    probe.start("unshare", {"-rm", "true"});
+    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        GTEST_SKIP() << "no mount namespace can be made here";
+    const QString old = Out("old.png");
+    ASSERT_EQ(RunCli({"render", "--out", old, "--size", "64x64", "--local", "2003-03-21T21:00:00", "--data",
+                      EmptyCatalogue()})
+                  .status,
+              0);
+    const QString disk = Out("disk");
+    ASSERT_TRUE(QDir().mkpath(disk));
+    // The old picture is put on a 64 KiB file system, whose rest is then
+    // filled; the new picture (a few kilobytes, less than the write buffer)
+    // finds no room.
+    const QString script =
+        QStringLiteral("mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 90\n"
+                       "cp \"$2\" \"$1/sky.png\" || exit 91\n"
+                       "head -c 1048576 /dev/zero > \"$1/filler\" 2>/dev/null\n"
+                       "\"$3\" render --out \"$1/sky.png\" --size 300x300 --local 2010-06-01T12:00:00 --data \"$4\"\n"
+                       "echo \"status=$?\"\n"
+                       "cmp -s \"$2\" \"$1/sky.png\" && echo unchanged\n"
+                       "exit 0\n");
+    QProcess run;
+    run.start("unshare", {"-rm", "sh", "-c", script, "sh", disk, old, NOKRA_CLI_BINARY, EmptyCatalogue()});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    const QString out = QString::fromUtf8(run.readAllStandardOutput());
+    const QString err = QString::fromUtf8(run.readAllStandardError());
+    ASSERT_EQ(run.exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(out.contains("status=1")) << out.toStdString() << err.toStdString();
+    EXPECT_TRUE(out.contains("unchanged")) << out.toStdString();
+    EXPECT_TRUE(err.contains("cannot write")) << err.toStdString();
 }
 
 } // namespace

@@ -114,7 +114,9 @@ bool WriteDataFiles(const DataFiles& files, const QString& folder, QString& erro
         outputs.emplace_back(kEnglishSkyNamesFile, &files.englishNames);
     for (const auto& [name, bytes] : outputs) {
         QSaveFile file(QDir(folder).filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
+        // Flushed before the commit: a full disk must not leave a truncated file.
+        if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.flush()
+            || !file.commit()) {
             error = "cannot write " + QDir(folder).filePath(name) + ": " + file.errorString();
             return false;
         }
