@@ -57,6 +57,9 @@ void ObjectFinder::FindByName()
 
 bool ObjectFinder::FindAndShow(const QString& name)
 {
+    // Refused before the index is built: a name never is that long.
+    if (name.size() > NameIndex::kLongestQuery)
+        return false;
     NameIndex index;
     BuildNameIndex(index, document_);
     const std::vector<NameMatch> found = index.Find(name, 1);

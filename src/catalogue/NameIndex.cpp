@@ -267,6 +267,8 @@ const NameTarget* NameIndex::HipStar(const QString& key) const
 
 std::vector<NameMatch> NameIndex::Find(const QString& query, int limit) const
 {
+    if (query.size() > kLongestQuery)
+        return {};
     const QString key = Normalised(query);
     if (key.isEmpty() || limit <= 0)
         return {};

@@ -62,6 +62,9 @@ struct NameMatch {
 class NameIndex {
 public:
     void Build(const SkyObjectList& catalogue, const SkyObjectList& userTaps, const DeepCatalogue* deep = nullptr);
+    // A query longer than kLongestQuery characters finds nothing: no name is
+    // that long, and a huge one (from the remote control) costs no folding.
+    static constexpr int kLongestQuery = 256;
     std::vector<NameMatch> Find(const QString& query, int limit) const;
     bool IsEmpty() const { return entries_.empty(); }
 

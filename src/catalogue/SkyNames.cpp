@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unordered_map>
+
 namespace nokra {
 namespace {
 
@@ -34,29 +36,59 @@ std::optional<SkyNames> ParseSkyNames(const QByteArray& file, QString& error)
         error = QStringLiteral("the names file is larger than 4 MiB");
         return std::nullopt;
     }
-    const QList<QByteArray> lines = file.split('\n');
-    if (lines.size() < 2 || lines[0].trimmed() != kMagic) {
-        error = QStringLiteral("not a names file");
-        return std::nullopt;
-    }
+    // Walked line by line, without a copy of each: a file of many lines
+    // costs its bytes, not a list of them. A record named twice keeps its
+    // last name, so what is kept and later given to the records is bounded
+    // by the records named, however often a line repeats.
     SkyNames names;
+    std::unordered_map<int, std::size_t> named; // index -> its place in names.names
+    qsizetype start = 0;
+    int lineNumber = 0;
     bool ok = false;
-    names.records = lines[1].trimmed().toInt(&ok);
-    if (!ok || names.records < 0) {
-        error = QStringLiteral("the names file has no record count");
-        return std::nullopt;
-    }
-    for (qsizetype i = 2; i < lines.size(); ++i) {
-        const QByteArray line = lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i];
+    while (start < file.size()) {
+        qsizetype end = file.indexOf('\n', start);
+        if (end < 0)
+            end = file.size();
+        QByteArrayView line(file.constData() + start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (lineNumber == 1) {
+            if (line.trimmed() != kMagic) {
+                error = QStringLiteral("not a names file");
+                return std::nullopt;
+            }
+            continue;
+        }
+        if (lineNumber == 2) {
+            names.records = line.trimmed().toInt(&ok);
+            if (!ok || names.records < 0) {
+                error = QStringLiteral("the names file has no record count");
+                return std::nullopt;
+            }
+            continue;
+        }
         if (line.isEmpty())
             continue;
         const qsizetype tab = line.indexOf('\t');
-        const int index = tab > 0 ? line.left(tab).toInt(&ok) : -1;
+        const int index = tab > 0 ? line.first(tab).toInt(&ok) : -1;
         if (tab <= 0 || !ok || index < 0 || index >= names.records) {
-            error = QStringLiteral("line %1 of the names file is not INDEX<TAB>NAME within the catalogue").arg(i + 1);
+            error =
+                QStringLiteral("line %1 of the names file is not INDEX<TAB>NAME within the catalogue").arg(lineNumber);
             return std::nullopt;
         }
-        names.names.emplace_back(index, QString::fromUtf8(line.mid(tab + 1)));
+        QString name = QString::fromUtf8(line.sliced(tab + 1));
+        const auto [place, added] = named.try_emplace(index, names.names.size());
+        if (added)
+            names.names.emplace_back(index, std::move(name));
+        else
+            names.names[place->second].second = std::move(name);
+    }
+    if (lineNumber < 2) {
+        error =
+            lineNumber == 0 ? QStringLiteral("not a names file") : QStringLiteral("the names file has no record count");
+        return std::nullopt;
     }
     return names;
 }

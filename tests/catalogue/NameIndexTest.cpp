@@ -113,6 +113,16 @@ TEST_F(NameIndexTest, ExactNamesComeFirstThenPrefixesByBrightness)
     EXPECT_TRUE(index_.Find(QStringLiteral("Betelgeuse"), 10).empty());
 }
 
+// No name is longer than a few hundred characters: a longer query finds
+// nothing, without being folded, however it begins.
+TEST_F(NameIndexTest, AQueryLongerThanAnyNameFindsNothing)
+{
+    const QString padded = QStringLiteral("M31") + QString(NameIndex::kLongestQuery - 3, QLatin1Char(' '));
+    EXPECT_EQ(index_.Find(padded, 1).size(), 1u); // spaces are ignored: still M31
+    EXPECT_TRUE(index_.Find(padded + QLatin1Char(' '), 1).empty());
+    EXPECT_TRUE(index_.Find(QString(10 * 1024 * 1024, QLatin1Char('M')), 1).empty());
+}
+
 TEST(NameIndex, NormalisingFoldsCaseSpacesAndGreekSpellings)
 {
     EXPECT_EQ(NameIndex::Normalised(QStringLiteral("Alpha Ori")), QStringLiteral("alpori"));

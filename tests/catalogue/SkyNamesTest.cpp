@@ -95,6 +95,25 @@ TEST(SkyNamesTest, FilesThatAreNotWholeNamesFilesAreRefused)
     EXPECT_FALSE(ParseSkyNames(QByteArray(4 * 1024 * 1024 + 1, 'x'), error).has_value());
 }
 
+// A file of the largest size made of one line repeated keeps one name: what
+// is kept and given to the records is bounded by the records, and a record
+// named twice takes its last name.
+TEST(SkyNamesTest, ARepeatedLineKeepsOneNameTheLastGiven)
+{
+    QByteArray file = "NOKRA-NAMES 1 en\n3\n1\tFirst\n";
+    while (file.size() < 4 * 1024 * 1024 - 32)
+        file += "0\tSirius\n";
+    file += "0\tSirius A\n";
+    QString error;
+    const auto names = ParseSkyNames(file, error);
+    ASSERT_TRUE(names.has_value()) << error.toStdString();
+    ASSERT_EQ(names->names.size(), 2u);
+    EXPECT_EQ(names->names[0], std::make_pair(1, QStringLiteral("First")));
+    EXPECT_EQ(names->names[1], std::make_pair(0, QStringLiteral("Sirius A")));
+    EXPECT_FALSE(ParseSkyNames("NOKRA-NAMES 1 en\n", error).has_value());
+    EXPECT_EQ(error, "the names file has no record count");
+}
+
 TEST(SkyNamesTest, TheFileBesideACatalogueIsFoundOrIsNone)
 {
     QTemporaryDir dir;

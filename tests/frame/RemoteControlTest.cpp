@@ -301,15 +301,19 @@ TEST(RemoteControlTest, FindTurnsTheZoomViewToAnObjectByName)
     const ProcessRun run = RunOnPrivateBus(R"(
 call SetLocalTime 2003-03-21T21:00:00
 call Find Vulcan
+pad=$(printf %100000s)
+call Find "Jupitor$pad"
 call Find Jupitor
 for i in $(seq 300); do call State | grep -q '"mode":22,' && break; sleep 0.1; done
 call State
 )");
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QStringList lines = Replies(run);
-    ASSERT_GE(lines.size(), 4) << run.out.toStdString() << run.err.toStdString();
+    ASSERT_GE(lines.size(), 5) << run.out.toStdString() << run.err.toStdString();
     EXPECT_EQ(lines[1], "(false,)"); // nothing has that name
-    EXPECT_EQ(lines[2], "(true,)");
+    // No name is that long, though spaces are ignored in names.
+    EXPECT_EQ(lines[2], "(false,)");
+    EXPECT_EQ(lines[3], "(true,)");
     EXPECT_EQ(StateFrom(lines.last())["mode"].toInt(), 22);
 }
 
