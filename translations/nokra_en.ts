@@ -1324,6 +1324,10 @@ A pocket planetarium</translation>
         <translation>Please enter an integer between 0 and %1.</translation>
     </message>
     <message>
+        <source>「%1」の緯度・経度が入力されていません。表示中の緯度・経度で登録しますか?</source>
+        <translation>No latitude and longitude were given for “%1”. Register it at the latitude and longitude shown?</translation>
+    </message>
+    <message>
         <source>新しい観測地を登録しました(%1/%2)</source>
         <translation>The new observing place was registered (%1/%2)</translation>
     </message>

@@ -29,6 +29,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 namespace nokra {
 namespace {
@@ -88,6 +89,7 @@ CLocationDlg::CLocationDlg(const PlaceFields& fields, Profile& profile, QWidget*
 {
     setWindowTitle(QCoreApplication::translate("LocationDlg", "観測場所"));
     tell_ = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
+    ask_ = [this](const QString& text) { return QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes; };
 
     places_->setEditable(true);
     places_->setInsertPolicy(QComboBox::NoInsert);
@@ -104,9 +106,11 @@ CLocationDlg::CLocationDlg(const PlaceFields& fields, Profile& profile, QWidget*
     connect(places_, &QComboBox::activated, this, &CLocationDlg::OnPlaceChosen);
     // The world's cities complete what is typed.
     auto* completer = new QCompleter(cityModel_, this);
+    // The model holds only the cities libgeonames matched, which folds
+    // accents ("Sao Paulo" finds São Paulo): the completion shows them all
+    // rather than filtering them again by the typed letters.
     completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setFilterMode(Qt::MatchContains);
-    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     places_->setCompleter(completer);
     connect(places_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
         fields_.zone.clear(); // a name typed over a picked city is a place of its own
@@ -159,6 +163,7 @@ CLocationDlg::CLocationDlg(const PlaceFields& fields, Profile& profile, QWidget*
     layout->addWidget(buttons);
 
     Show(fields_);
+    entryFields_ = fields_;
     const QString shownName = TranslatedText("Place", fields_.name);
     places_->setCurrentIndex(places_->findText(shownName, Qt::MatchExactly | Qt::MatchCaseSensitive));
     places_->setEditText(shownName);
@@ -183,6 +188,7 @@ void CLocationDlg::OnWorldCityChosen(const QString& offered)
     SetCoordinates(fields_, city.latitude, city.longitude);
     SetZone(fields_, city.zone);
     fields_.name = city.name;
+    coordinatesChosen_ = true;
     Show(fields_);
     places_->setCurrentIndex(-1);
     places_->setEditText(city.name);
@@ -237,6 +243,7 @@ void CLocationDlg::ApplyGpsFix(const GpsFix& fix)
     if (!ReadControls())
         return;
     SetCoordinates(fields_, fix.latitude, fix.longitude);
+    coordinatesChosen_ = true;
     const QString system = QString::fromUtf8(QTimeZone::systemTimeZoneId());
     if (fields_.zone.isEmpty() && IsKnownZone(system))
         SetZone(fields_, system);
@@ -300,6 +307,8 @@ void CLocationDlg::OnPlaceChosen(int index)
         fields_.zoneSign = read("LOC_JISAM%02d", 0);
         fields_.zone = profile_.GetProfileString("USERLOC", Key("LOC_ZONE%02d", n), QString());
     }
+    entryFields_ = fields_;
+    coordinatesChosen_ = false;
     Show(fields_);
 }
 
@@ -379,6 +388,8 @@ void CLocationDlg::accept()
         return;
     for (int n = 0; n < kUserSlots; ++n) {
         const QString name = UserName(n);
+        if ((name.isEmpty() || name == text) && !CoordinatesGivenOrAgreed(text))
+            return;
         if (name.isEmpty()) {
             WriteUserSlot(n, text);
             tell_(QCoreApplication::translate("LocationDlg", "新しい観測地を登録しました(%1/%2)")
@@ -394,6 +405,25 @@ void CLocationDlg::accept()
         return;
     }
     tell_(QCoreApplication::translate("LocationDlg", "Can't registered region more. Please delete another region."));
+}
+
+bool CLocationDlg::CoordinatesGivenOrAgreed(const QString& name)
+{
+    const auto place = [](const PlaceFields& f) {
+        return std::tuple(f.latDegrees, f.latMinutes, f.latSide, f.longDegrees, f.longMinutes, f.longSide);
+    };
+    if (coordinatesChosen_ || place(fields_) != place(entryFields_))
+        return true;
+    // The coordinates shown are still those of the place chosen before: a
+    // name typed alone (a city the search did not offer) is not stored there
+    // without a word.
+    if (ask_(QCoreApplication::translate("LocationDlg",
+                                         "「%1」の緯度・経度が入力されていません。表示中の緯度・経度で登録しますか?")
+                 .arg(name)))
+        return true;
+    edits_[0]->setFocus();
+    edits_[0]->selectAll();
+    return false;
 }
 
 } // namespace nokra

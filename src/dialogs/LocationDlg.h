@@ -34,6 +34,8 @@ public:
 
     // Where the dialog's messages go (message boxes unless a test says).
     void SetMessageHandler(std::function<void(const QString&)> handler) { tell_ = std::move(handler); }
+    // Where its Yes/No questions go (message boxes unless a test says).
+    void SetQuestionHandler(std::function<bool(const QString&)> handler) { ask_ = std::move(handler); }
 
     QComboBox* Places() const { return places_; }
     QComboBox* Zone() const { return zone_; }
@@ -69,10 +71,16 @@ private:
     // shown and the bad field selected) when one is out of range.
     bool ReadControls();
     void WriteUserSlot(int slot, const QString& name);
+    // Whether a typed name may be stored with the coordinates shown: they
+    // were typed, or chosen (a world city, a GPS fix), or the user agrees
+    // when asked; false keeps the dialog open on the latitude.
+    bool CoordinatesGivenOrAgreed(const QString& name);
     QString UserName(int slot) const;
 
     Profile& profile_;
     PlaceFields fields_;
+    PlaceFields entryFields_; // as the chosen place (or the one opened with) gave them
+    bool coordinatesChosen_ = false; // a world city or a GPS fix filled them
     std::vector<WorldCity> offered_; // the cities the completion shows
     QStringListModel* cityModel_;
     QComboBox* places_;
@@ -82,6 +90,7 @@ private:
     QButtonGroup* longSide_;
     QButtonGroup* zoneSign_;
     std::function<void(const QString&)> tell_;
+    std::function<bool(const QString&)> ask_;
 };
 
 } // namespace nokra

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -73,6 +74,10 @@ protected:
     {
         auto dialog = std::make_unique<CLocationDlg>(PlaceFieldsFrom(DefaultViewSettings()), profile_);
         dialog->SetMessageHandler([this](const QString& text) { messages_ << text; });
+        dialog->SetQuestionHandler([this](const QString& text) {
+            questions_ << text;
+            return answer_;
+        });
         return dialog;
     }
     void Type(CLocationDlg& d, const QString& name) { d.Places()->setEditText(name); }
@@ -85,6 +90,8 @@ protected:
     QTemporaryDir dir_;
     Profile profile_;
     QStringList messages_;
+    QStringList questions_;
+    bool answer_ = false;
 };
 
 TEST_F(LocationDlgTest, ChoosingABuiltInPlaceTakesItsValues)
@@ -264,6 +271,46 @@ TEST_F(LocationDlgTest, ATypedNameIsKeptInTheFirstFreeSlotAndUpdatedLater)
     EXPECT_TRUE(messages_.isEmpty());
     EXPECT_EQ(profile_.GetProfileInt("USERLOC", "LOC_KEIDOF00", 0), 29);
     EXPECT_EQ(profile_.GetProfileString("USERLOC", "LOC01", "(none)"), "(none)");
+}
+
+// A city typed without its accent is offered as the command line offers it;
+// a name typed alone, with the coordinates of the place chosen before, is not
+// stored there without a word: the dialog asks, and No keeps it open.
+TEST_F(LocationDlgTest, ANameTypedWithoutCoordinatesIsStoredOnlyWhenTheUserAgrees)
+{
+    auto d = Open();
+    const QStringList offered = d->OfferWorldCities("Sao Paulo");
+    ASSERT_FALSE(offered.isEmpty());
+    EXPECT_TRUE(offered[0].startsWith(QStringLiteral("São Paulo"))) << offered[0].toStdString();
+    QCompleter* completer = d->Places()->completer();
+    completer->setCompletionPrefix("Sao Paulo");
+    EXPECT_EQ(completer->completionModel()->rowCount(), offered.size());
+
+    Type(*d, "Sao Paulo");
+    d->accept();
+    EXPECT_NE(d->result(), QDialog::Accepted);
+    ASSERT_EQ(questions_.size(), 1);
+    EXPECT_TRUE(questions_[0].contains("Sao Paulo")) << questions_[0].toStdString();
+    EXPECT_EQ(profile_.GetProfileString("USERLOC", "LOC00", "(none)"), "(none)");
+
+    answer_ = true;
+    d->accept();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(profile_.GetProfileString("USERLOC", "LOC00", "(none)"), "Sao Paulo");
+
+    // Coordinates typed, or a city picked, need no question.
+    questions_.clear();
+    auto typed = Open();
+    Type(*typed, "Backyard");
+    typed->LatMinutes()->setText("40");
+    typed->accept();
+    EXPECT_EQ(typed->result(), QDialog::Accepted);
+    auto picked = Open();
+    picked->OnWorldCityChosen(picked->OfferWorldCities("Sao Paulo")[0]);
+    Type(*picked, "São Paulo roof");
+    picked->accept();
+    EXPECT_EQ(picked->result(), QDialog::Accepted);
+    EXPECT_TRUE(questions_.isEmpty()) << questions_.join('|').toStdString();
 }
 
 TEST_F(LocationDlgTest, TenPlacesOfOwnAreTheMostAndBadValuesKeepTheDialogOpen)
