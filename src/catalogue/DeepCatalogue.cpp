@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <numbers>
 
 namespace nokra {
@@ -184,16 +185,62 @@ QByteArray BuildDeepCatalogueFile(const std::vector<DeepStar>& stars, const std:
     return file;
 }
 
-QByteArray ReadDeepCatalogueBeside(const QString& cataloguePath)
+QString DeepCataloguePathBeside(const QString& cataloguePath)
+{
+    return QFileInfo(cataloguePath).dir().filePath(QStringLiteral("nokradeep.dat"));
+}
+
+QString LoadDeepCatalogueBeside(const QString& cataloguePath, DeepCatalogue& deep)
+{
+    const QString path = DeepCataloguePathBeside(cataloguePath);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return {};
+    QString error;
+    if (!deep.LoadFile(path, error))
+        return QStringLiteral("%1: %2").arg(path, error);
+    return {};
+}
+
+bool DeepCatalogue::LoadFile(const QString& path, QString& error)
 {
     constexpr qint64 kLargestFile = 64LL * 1024 * 1024;
-    QFile file(QFileInfo(cataloguePath).dir().filePath(QStringLiteral("nokradeep.dat")));
-    if (!IsRegularFile(file.fileName()) || file.size() > kLargestFile || !file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    auto file = std::make_shared<QFile>(path);
+    if (!IsRegularFile(path))
+        error = QStringLiteral("not a regular file");
+    else if (file->size() > kLargestFile)
+        error = QStringLiteral("larger than 64 MiB");
+    else if (!file->open(QIODevice::ReadOnly))
+        error = file->errorString();
+    if (!error.isEmpty()) {
+        file_.clear();
+        mapping_.reset();
+        stars_ = objects_ = 0;
+        return false;
+    }
+    // Mapped, not read: only the pages of the cells that frames draw are
+    // ever resident, whatever the file's size. A file that cannot be mapped
+    // is read whole.
+    const qint64 size = file->size();
+    uchar* mapped = size > 0 ? file->map(0, size) : nullptr;
+    const QByteArray bytes =
+        mapped != nullptr ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size) : file->readAll();
+    if (!LoadBytes(bytes, error)) {
+        mapping_.reset();
+        return false;
+    }
+    mapping_ = mapped != nullptr ? std::move(file) : nullptr;
+    return true;
 }
 
 bool DeepCatalogue::Load(QByteArray file, QString& error)
+{
+    const bool loaded = LoadBytes(std::move(file), error);
+    mapping_.reset();
+    return loaded;
+}
+
+bool DeepCatalogue::LoadBytes(QByteArray file, QString& error)
 {
     file_.clear();
     stars_ = objects_ = 0;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace nokra {
@@ -61,10 +63,14 @@ inline constexpr std::size_t kDeepObjectBytes = 76;
 inline constexpr int kDeepDesignationBytes = 16;
 inline constexpr int kDeepNameBytes = 40;
 
-// The bytes of "nokradeep.dat" in the folder of a catalogue path: empty when
-// it is missing, not a regular file or larger than 64 MiB (checked before
-// it is read).
-QByteArray ReadDeepCatalogueBeside(const QString& cataloguePath);
+class DeepCatalogue;
+
+// "nokradeep.dat" in the folder of a catalogue path.
+QString DeepCataloguePathBeside(const QString& cataloguePath);
+// Loads the deep catalogue beside a catalogue when there is one: an empty
+// string, or why the file there was refused (not a regular file, larger than
+// 64 MiB, unreadable, damaged), naming it. A missing file is no error.
+QString LoadDeepCatalogueBeside(const QString& cataloguePath, DeepCatalogue& deep);
 
 // The file of a deep catalogue: the records sorted into the sky index.
 // Designations and names longer than their fields are cut at a character.
@@ -76,6 +82,10 @@ public:
     // deep catalogue (every count is checked against the file's size before
     // anything is used). The bytes are kept and read as frames need them.
     bool Load(QByteArray file, QString& error);
+    // The same for a file, mapped rather than read, so that only the cells
+    // frames use are resident; it must be a regular file of at most 64 MiB
+    // (checked before it is opened).
+    bool LoadFile(const QString& path, QString& error);
     bool IsLoaded() const { return !file_.isEmpty(); }
     int StarCount() const { return stars_; }
     int ObjectCount() const { return objects_; }
@@ -100,8 +110,10 @@ private:
     // Calls visit(cell index) for every cell that may hold part of the field.
     void ForEachCell(const SkyField& field, const std::function<void(int cell)>& visit) const;
     Cell CellAt(int cell) const;
+    bool LoadBytes(QByteArray file, QString& error);
 
     QByteArray file_;
+    std::shared_ptr<QFile> mapping_; // keeps a mapped file_ valid
     int stars_ = 0;
     int objects_ = 0;
     qsizetype starsAt_ = 0;

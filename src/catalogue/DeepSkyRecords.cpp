@@ -15,6 +15,14 @@ bool DeepSkyRecords::Load(QByteArray file, QString& error)
     return catalogue_.Load(std::move(file), error);
 }
 
+QString DeepSkyRecords::LoadBeside(const QString& cataloguePath)
+{
+    std::lock_guard lock(mutex_);
+    stars_.clear();
+    objects_.clear();
+    return LoadDeepCatalogueBeside(cataloguePath, catalogue_);
+}
+
 const CSkyObject& DeepSkyRecords::Star(int index)
 {
     std::lock_guard lock(mutex_);

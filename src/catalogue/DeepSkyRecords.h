@@ -21,6 +21,9 @@ namespace nokra {
 class DeepSkyRecords {
 public:
     bool Load(QByteArray file, QString& error);
+    // The deep catalogue beside a catalogue (see LoadDeepCatalogueBeside):
+    // an empty string, or why the file there was refused.
+    QString LoadBeside(const QString& cataloguePath);
     const DeepCatalogue& Catalogue() const { return catalogue_; }
     bool IsLoaded() const { return catalogue_.IsLoaded(); }
 

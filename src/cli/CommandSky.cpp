@@ -24,13 +24,19 @@ std::optional<CommandSky> LoadCommandSky(const QString& cataloguePath, QString& 
     CommandSky sky;
     sky.catalogue = std::move(catalogue.records);
     // Names in the shown language, as the window has them.
-    if (CurrentUiLanguage() == UiLanguage::English)
-        ApplyEnglishSkyNamesBeside(path, sky.catalogue); // without them, the catalogue's own names
+    // Without them the catalogue's own names serve, and the command says why.
+    if (CurrentUiLanguage() == UiLanguage::English) {
+        const QString problem = ApplyEnglishSkyNamesBeside(path, sky.catalogue);
+        if (!problem.isEmpty())
+            sky.warnings << QStringLiteral("the English names are not used: %1").arg(problem);
+    }
     QFile taps(FolderOfPath(path) + QStringLiteral("NokraUser.tap"));
     if (IsRegularFile(taps.fileName()) && taps.open(QIODevice::ReadOnly))
         sky.userTaps = ReadRecordFile(taps, [](const CSkyObject&) { return true; }).records;
-    QString deepError;
-    sky.deep.Load(ReadDeepCatalogueBeside(path), deepError); // without it, the main catalogue alone
+    // Without it the main catalogue alone serves, and the command says why.
+    const QString deepProblem = LoadDeepCatalogueBeside(path, sky.deep);
+    if (!deepProblem.isEmpty())
+        sky.warnings << QStringLiteral("the deep catalogue is not used: %1").arg(deepProblem);
     return sky;
 }
 

@@ -4,6 +4,7 @@
 #include "catalogue/DeepCatalogue.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace nokra {
@@ -14,6 +15,9 @@ struct CommandSky {
     SkyObjectList catalogue;
     SkyObjectList userTaps;
     DeepCatalogue deep; // nokradeep.dat beside the catalogue, when it is there
+    // What was refused beside the catalogue (a damaged names file or deep
+    // catalogue), for the command to say before it answers.
+    QStringList warnings;
 };
 
 // Reads them from a catalogue path, or from the default data folder when

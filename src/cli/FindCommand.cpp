@@ -81,6 +81,8 @@ int RunFindCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
     const std::optional<CommandSky> sky = LoadCommandSky(data != options->end() ? data->second : QString(), error);
     if (!sky)
         return Fail(err, error);
+    for (const QString& warning : sky->warnings)
+        err << "nokra-cli find: " << warning << "\n";
     NameIndex index;
     index.Build(sky->catalogue, sky->userTaps, &sky->deep);
     const std::vector<NameMatch> matches = index.Find(query, 1);

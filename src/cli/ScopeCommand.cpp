@@ -136,6 +136,8 @@ std::optional<astro::Equatorial> ObjectPlace(const QString& name, const QString&
         status = kBadArguments;
         return std::nullopt;
     }
+    for (const QString& warning : sky->warnings)
+        err << "nokra-cli scope goto: " << warning << "\n";
     NameIndex index;
     index.Build(sky->catalogue, sky->userTaps, &sky->deep);
     const std::vector<NameMatch> found = index.Find(name, 1);

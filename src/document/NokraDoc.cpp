@@ -104,10 +104,9 @@ void CNokraDoc::LoadDeepSky(const QString& cataloguePath)
 {
     // The deep catalogue is an addition: without it, or with a damaged one,
     // the sky is the main catalogue's.
-    const QByteArray file = ReadDeepCatalogueBeside(cataloguePath);
-    QString error;
-    if (!file.isEmpty() && !m_deepSky.Load(file, error))
-        qWarning("nokra: nokradeep.dat beside %s: %s", qPrintable(cataloguePath), qPrintable(error));
+    const QString problem = m_deepSky.LoadBeside(cataloguePath);
+    if (!problem.isEmpty())
+        qWarning("nokra: the deep catalogue is not used: %s", qPrintable(problem));
 }
 
 void CNokraDoc::ReportIncompleteCatalogue(const QString& path)

@@ -100,6 +100,15 @@ UiLanguage InstallTranslations(QCoreApplication& application)
         g_current = UiLanguage::C;
         return g_current;
     }
+    // A file that loads but holds no text (its header alone, a damaged
+    // build) would leave every text Japanese while the language says English.
+    if (ours->isEmpty()) {
+        delete ours;
+        std::fprintf(stderr, "nokra: the English translation %s/nokra_en.qm holds no texts; texts stay Japanese\n",
+                     qPrintable(folder));
+        g_current = UiLanguage::C;
+        return g_current;
+    }
     QCoreApplication::installTranslator(ours);
     return g_current;
 }

@@ -1,6 +1,7 @@
 #include "catalogue/DeepCatalogue.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -80,6 +81,36 @@ TEST_F(DeepCatalogueTest, AFieldGivesItsStarsToTheLimitAcrossRightAscensionZero)
         EXPECT_TRUE(star.hasColour);
         EXPECT_NEAR(star.bv, 1.25, 0.001);
     });
+}
+
+// Beside a catalogue the file is mapped: it reads as its bytes do, a file
+// replaced by a damaged one leaves nothing of the old loaded, and a missing
+// one is no error.
+TEST_F(DeepCatalogueTest, TheFileBesideACatalogueIsMappedAndReadsAsItsBytes)
+{
+    QTemporaryDir dir;
+    const QString catalogue = dir.filePath("nokra.dat");
+    DeepCatalogue deep;
+    EXPECT_EQ(LoadDeepCatalogueBeside(catalogue, deep), QString());
+    EXPECT_FALSE(deep.IsLoaded());
+    QFile file(DeepCataloguePathBeside(catalogue));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(file_);
+    file.close();
+    EXPECT_EQ(LoadDeepCatalogueBeside(catalogue, deep), QString());
+    ASSERT_TRUE(deep.IsLoaded());
+    EXPECT_EQ(deep.StarCount(), 6);
+    EXPECT_EQ(StarsIn(deep, {0.0, 10.0, 1.0}, 12.0), (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(deep.Object(0).designation, "NGC 7814");
+
+    ASSERT_TRUE(QFile::remove(file.fileName()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(file_.left(file_.size() - 1));
+    file.close();
+    const QString refused = LoadDeepCatalogueBeside(catalogue, deep);
+    EXPECT_TRUE(refused.startsWith(file.fileName())) << refused.toStdString();
+    EXPECT_FALSE(deep.IsLoaded());
+    EXPECT_EQ(deep.StarCount(), 0);
 }
 
 TEST_F(DeepCatalogueTest, ObjectsWithoutAMagnitudeComeOnlyWhenAskedFor)

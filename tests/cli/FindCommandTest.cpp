@@ -1,9 +1,13 @@
 #include "support/BundledData.h"
 #include "support/ProcessRun.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace nokra {
@@ -122,6 +126,76 @@ TEST(FindCommand, NamesFollowTheInterfaceLanguage)
     EXPECT_EQ(findUnder("en_US.UTF-8", QStringLiteral("Sirius")), std::make_pair(0, QStringLiteral("Sirius")));
     EXPECT_EQ(findUnder("C.UTF-8", QStringLiteral("シリウス")), std::make_pair(0, QStringLiteral("シリウス")));
     EXPECT_EQ(findUnder("ja_JP.UTF-8", QStringLiteral("Sirius")).first, 1); // no such name in Japanese
+}
+
+// A data file beside the catalogue that is refused is said, not dropped
+// without a word: the command answers from what it has and says why.
+TEST(FindCommand, ARefusedFileBesideTheCatalogueIsSaid)
+{
+    const auto findIn = [](const QString& folder, const QString& name, const QString& dataHome = {}) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LANG", "en_US.UTF-8");
+        env.insert("LC_ALL", "en_US.UTF-8");
+        env.insert("LANGUAGE", "");
+        if (!dataHome.isEmpty())
+            env.insert("XDG_DATA_HOME", dataHome);
+        process.setProcessEnvironment(env);
+        process.start(NOKRA_CLI_BINARY, {"find", name, "--data", QDir(folder).filePath("nokra.dat")});
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return std::make_pair(process.exitCode(), QString::fromUtf8(process.readAllStandardError()));
+    };
+    const struct {
+        const char* what;
+        std::function<bool(const QDir&)> spoil;
+        const char* query;
+        int status;
+        const char* said;
+    } cases[] = {
+        {"a names file with an index past the catalogue",
+         [](const QDir& d) {
+             QFile names(d.filePath("nokranames_en.txt"));
+             return names.open(QIODevice::WriteOnly) && names.write("NOKRA-NAMES 1 en\n3\n7\tSirius\n") > 0;
+         },
+         "Sirius", 1, "the English names are not used"},
+        {"a folder in the deep catalogue's place", [](const QDir& d) { return d.mkdir("nokradeep.dat"); }, "NGC 1999",
+         1, "the deep catalogue is not used: "},
+        {"a link to /dev/zero in the deep catalogue's place",
+         [](const QDir& d) { return QFile::link("/dev/zero", d.filePath("nokradeep.dat")); }, "NGC 1999", 1,
+         "not a regular file"},
+        {"a deep catalogue over 64 MiB",
+         [](const QDir& d) {
+             QFile deep(d.filePath("nokradeep.dat"));
+             return deep.open(QIODevice::WriteOnly) && deep.resize(64LL * 1024 * 1024 + 1);
+         },
+         "NGC 1999", 1, "larger than 64 MiB"},
+        {"a damaged deep catalogue",
+         [](const QDir& d) {
+             QFile deep(d.filePath("nokradeep.dat"));
+             return deep.open(QIODevice::WriteOnly) && deep.write("NOKRADEEP and nothing more") > 0;
+         },
+         "M42", 0, "the deep catalogue is not used: "},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        for (const char* name : {"nokra.dat", "nokranames_en.txt"})
+            ASSERT_TRUE(QFile::copy(BundledSkyFile(name), dir.filePath(name)));
+        ASSERT_TRUE(c.spoil(QDir(dir.path()))) << c.what;
+        const auto [status, said] = findIn(dir.path(), c.query);
+        EXPECT_EQ(status, c.status) << c.what << ": " << said.toStdString();
+        EXPECT_TRUE(said.contains(c.said)) << c.what << ": " << said.toStdString();
+        EXPECT_EQ(said.count(QStringLiteral(" not used: ")), 1) << c.what << ": " << said.toStdString();
+    }
+
+    // A translation of its 16-byte header alone is no translation.
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir(home.path()).mkpath("nokra/translations"));
+    QFile qm(home.filePath("nokra/translations/nokra_en.qm"));
+    ASSERT_TRUE(qm.open(QIODevice::WriteOnly));
+    qm.write(QByteArray::fromHex("3cb86418caef9c95cd211cbf60a1bddd"));
+    qm.close();
+    const auto [status, said] = findIn(QFileInfo(BundledSkyFile("nokra.dat")).path(), "Sirius", home.path());
+    EXPECT_TRUE(said.contains("holds no texts")) << said.toStdString();
 }
 
 } // namespace
