@@ -100,7 +100,11 @@ QString ObjectFinder::ShowFound(const NameMatch& match)
         DeepSkyRecords* deep = document_.DeepSky();
         if (deep == nullptr)
             return {};
-        record = target.deepStar >= 0 ? &deep->Star(target.deepStar) : &deep->Object(target.deepObject);
+        // Pinned: the view points at it before any frame draws it.
+        const DeepSkyRecords::Held held =
+            target.deepStar >= 0 ? deep->Star(target.deepStar) : deep->Object(target.deepObject);
+        deep->Pin(held.get());
+        record = held.get();
         turnTo.m_ra = record->m_ra;
         turnTo.m_dec = record->m_dec;
     } else if (record == nullptr) {

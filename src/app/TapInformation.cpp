@@ -4,6 +4,7 @@
 #include "app/FrameCycle.h"
 #include "app/UserDataSession.h"
 #include "app/ViewServices.h"
+#include "catalogue/DeepSkyRecords.h"
 #include "catalogue/SkyObject.h"
 #include "document/DocumentPrompts.h"
 #include "document/NokraDoc.h"
@@ -48,6 +49,10 @@ const CSkyObject* TapInformation::ShowObjectInfoAt(QPoint point, bool draw)
     int x = point.x();
     int y = point.y();
     const CSkyObject* record = FindObjectAt(view_.Frames().Drawn(), view_.State().settings.m_tapRegEnable, x, y);
+    // A deep-sky record lives while a frame shows it; the tapped one stays
+    // for the menus and the telescope after the frame that showed it.
+    if (DeepSkyRecords* deep = document_.DeepSky())
+        deep->Pin(record);
     if (record == nullptr || !draw)
         return record;
     ShowInformationOf(*record, QPoint(x, y));

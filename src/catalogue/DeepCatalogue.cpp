@@ -354,7 +354,8 @@ void DeepCatalogue::ForEachCell(const SkyField& field, const std::function<void(
 }
 
 int DeepCatalogue::ForEachStar(const SkyField& field, double faintest,
-                               const std::function<void(int index, const DeepStar&)>& visit) const
+                               const std::function<void(int index, const DeepStar&)>& visit,
+                               const std::function<bool()>& enough) const
 {
     if (!IsLoaded())
         return 0;
@@ -362,6 +363,8 @@ int DeepCatalogue::ForEachStar(const SkyField& field, double faintest,
     ForEachCell(field, [&](int cell) {
         const Cell c = CellAt(cell);
         for (std::uint32_t i = 0; i < c.stars; ++i) {
+            if (enough && enough())
+                return;
             const int index = static_cast<int>(c.firstStar + i);
             const DeepStar star = Star(index);
             if (star.mag > faintest)
@@ -374,7 +377,8 @@ int DeepCatalogue::ForEachStar(const SkyField& field, double faintest,
 }
 
 int DeepCatalogue::ForEachObject(const SkyField& field, double faintest, bool withoutMagnitude,
-                                 const std::function<void(int index, const DeepObject&)>& visit) const
+                                 const std::function<void(int index, const DeepObject&)>& visit,
+                                 const std::function<bool()>& enough) const
 {
     if (!IsLoaded())
         return 0;
@@ -382,6 +386,8 @@ int DeepCatalogue::ForEachObject(const SkyField& field, double faintest, bool wi
     ForEachCell(field, [&](int cell) {
         const Cell c = CellAt(cell);
         for (std::uint32_t i = 0; i < c.objects; ++i) {
+            if (enough && enough())
+                return;
             const int index = static_cast<int>(c.firstObject + i);
             const DeepObject object = Object(index);
             if (object.hasMag && object.mag > faintest)

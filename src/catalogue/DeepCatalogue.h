@@ -92,13 +92,17 @@ public:
 
     // Every star of the field's cells down to a magnitude, brightest first
     // within each cell; the cells cover the field, so a few stars just
-    // outside it come too. Returns how many were handed out.
+    // outside it come too. Returns how many were handed out. Once enough
+    // (when given) says so, no more are read: a caller that has what it can
+    // use reads no further into the file.
     int ForEachStar(const SkyField& field, double faintest,
-                    const std::function<void(int index, const DeepStar&)>& visit) const;
+                    const std::function<void(int index, const DeepStar&)>& visit,
+                    const std::function<bool()>& enough = {}) const;
     // The same for the objects; those without a magnitude come only with
     // withoutMagnitude.
     int ForEachObject(const SkyField& field, double faintest, bool withoutMagnitude,
-                      const std::function<void(int index, const DeepObject&)>& visit) const;
+                      const std::function<void(int index, const DeepObject&)>& visit,
+                      const std::function<bool()>& enough = {}) const;
 
     DeepStar Star(int index) const;
     DeepObject Object(int index) const;

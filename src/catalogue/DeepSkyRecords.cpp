@@ -3,10 +3,14 @@
 #include "astro/Angles.h"
 #include "platform/OemText.h"
 
+#include <algorithm>
+
 namespace nokra {
 
 using astro::kDeg;
 
+// Records already made for the old catalogue stay valid for whoever holds
+// them; a new catalogue's indices start afresh.
 bool DeepSkyRecords::Load(QByteArray file, QString& error)
 {
     std::lock_guard lock(mutex_);
@@ -23,13 +27,63 @@ QString DeepSkyRecords::LoadBeside(const QString& cataloguePath)
     return LoadDeepCatalogueBeside(cataloguePath, catalogue_);
 }
 
-const CSkyObject& DeepSkyRecords::Star(int index)
+template <typename Make>
+DeepSkyRecords::Held DeepSkyRecords::Find(Records& records, int index, const Make& make)
+{
+    std::weak_ptr<const CSkyObject>& entry = records[index];
+    if (Held held = entry.lock())
+        return held;
+    // Not make_shared: the record's memory goes with its last holder, not
+    // with the map's weak entry.
+    Held made = make();
+    entry = made;
+    if (stars_.size() + objects_.size() >= pruneAt_)
+        Prune();
+    return made;
+}
+
+void DeepSkyRecords::Prune()
+{
+    for (Records* records : {&stars_, &objects_})
+        std::erase_if(*records, [](const auto& entry) { return entry.second.expired(); });
+    pruneAt_ = std::max<std::size_t>(4096, 2 * (stars_.size() + objects_.size()));
+}
+
+void DeepSkyRecords::Pin(const CSkyObject* record)
+{
+    if (record == nullptr)
+        return;
+    std::lock_guard lock(mutex_);
+    for (const Held& pinned : pinned_)
+        if (pinned.get() == record)
+            return;
+    for (Records* records : {&stars_, &objects_}) {
+        for (const auto& [index, entry] : *records) {
+            if (Held held = entry.lock(); held.get() == record) {
+                pinned_[static_cast<std::size_t>(nextPin_)] = std::move(held);
+                nextPin_ = (nextPin_ + 1) % kPins;
+                return;
+            }
+        }
+    }
+}
+
+std::size_t DeepSkyRecords::LiveRecords() const
 {
     std::lock_guard lock(mutex_);
-    std::unique_ptr<CSkyObject>& record = stars_[index];
-    if (!record) {
+    std::size_t live = 0;
+    for (const Records* records : {&stars_, &objects_})
+        for (const auto& entry : *records)
+            live += entry.second.expired() ? 0 : 1;
+    return live;
+}
+
+DeepSkyRecords::Held DeepSkyRecords::Star(int index)
+{
+    std::lock_guard lock(mutex_);
+    return Find(stars_, index, [&] {
         const DeepStar star = catalogue_.Star(index);
-        record = std::make_unique<CSkyObject>();
+        auto record = std::make_unique<CSkyObject>();
         record->m_type = SkyType::Star;
         record->m_ra = star.raDeg * kDeg;
         record->m_dec = star.decDeg * kDeg;
@@ -39,17 +93,16 @@ const CSkyObject& DeepSkyRecords::Star(int index)
         if (star.hasColour)
             record->SetSpectral(std::string(1, SpectralClassFromColour(star.bv)));
         record->SetText(QStringLiteral("HIP %1").arg(star.hip).toStdString());
-    }
-    return *record;
+        return record;
+    });
 }
 
-const CSkyObject& DeepSkyRecords::Object(int index)
+DeepSkyRecords::Held DeepSkyRecords::Object(int index)
 {
     std::lock_guard lock(mutex_);
-    std::unique_ptr<CSkyObject>& record = objects_[index];
-    if (!record) {
+    return Find(objects_, index, [&] {
         const DeepObject object = catalogue_.Object(index);
-        record = std::make_unique<CSkyObject>();
+        auto record = std::make_unique<CSkyObject>();
         record->m_type = object.type;
         record->m_ra = object.raDeg * kDeg;
         record->m_dec = object.decDeg * kDeg;
@@ -73,8 +126,8 @@ const CSkyObject& DeepSkyRecords::Object(int index)
         if (!object.name.isEmpty())
             text += ' ' + object.name;
         record->SetText(WideToOem(text).toStdString());
-    }
-    return *record;
+        return record;
+    });
 }
 
 } // namespace nokra

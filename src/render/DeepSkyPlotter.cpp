@@ -23,6 +23,10 @@ constexpr double kFaintestDeepStar = 12.0;
 // deeper, and those without a magnitude from zoom 200 on.
 constexpr double kObjectMargin = 1.5;
 constexpr double kScaleOfObjectsWithoutMagnitude = 20.0;
+// The most deep-sky records a frame makes: one for every 16 pixels of its
+// chart, more than the eye can tell apart and more than any field of the
+// bundled catalogue holds.
+constexpr qint64 kPixelsPerDeepRecord = 16;
 using astro::kDeg;
 
 bool DrawsDeepSky(const ViewState& view)
@@ -118,28 +122,49 @@ void DrawDeepSky(FrameContext& ctx)
     const SkyField field{centre.ra / kDeg, centre.dec / kDeg, std::min(90.0, 1.5 * 90.0 / scale)};
     const bool reduce = view.settings.m_reduce != 0;
 
-    deep->Catalogue().ForEachStar(field, limit, [&](int index, const DeepStar&) {
-        const CSkyObject& record = deep->Star(index);
+    // A frame draws what its pixels can show: a star or object is made a
+    // record only once it is known to be on the chart, at most one for
+    // every kPixelsPerDeepRecord pixels of the chart (a file of millions of
+    // stars in one cell costs this much and no more), and a record stays
+    // alive only while the drawn-object list points at it.
+    const qint64 chartPixels = static_cast<qint64>(view.m_clientRect.Width()) * view.m_chartDiameter;
+    const qint64 most = std::max<qint64>(chartPixels / kPixelsPerDeepRecord, 1);
+    qint64 made = 0;
+    const auto entered = [&](const DeepSkyRecords::Held& record, auto draw) {
+        const int before = ctx.drawn.Count();
+        draw(*record);
+        if (ctx.drawn.Count() != before)
+            ctx.drawn.Hold(record);
+    };
+    const auto enough = [&] { return made >= most; };
+    const auto drawStar = [&](int index, const DeepStar& star) {
         double sinAlt = 1.0;
-        const ScreenPoint p = ProjectPlace(view, record.m_ra, record.m_dec, ctx.sinLat, ctx.cosLat, &sinAlt);
-        if (p.visible)
-            DrawObject(ctx, record, p.x, p.y, false, reduce ? sinAlt : 1.0);
-    });
-    deep->Catalogue().ForEachObject(field, limit + kObjectMargin, scale >= kScaleOfObjectsWithoutMagnitude,
-                                    [&](int index, const DeepObject& object) {
-                                        const CSkyObject& record = deep->Object(index);
-                                        const ScreenPoint p =
-                                            ProjectPlace(view, record.m_ra, record.m_dec, ctx.sinLat, ctx.cosLat);
-                                        if (!p.visible)
-                                            return;
-                                        if (IsDetailedChart(view)) {
-                                            DetailedObject(ctx, object, record, p);
-                                            return;
-                                        }
-                                        DrawObject(ctx, record, p.x, p.y, false, 1.0);
-                                        if (object.type == -1)
-                                            GalaxyOutline(ctx, object, p.x, p.y);
-                                    });
+        const ScreenPoint p =
+            ProjectPlace(view, star.raDeg * kDeg, star.decDeg * kDeg, ctx.sinLat, ctx.cosLat, &sinAlt);
+        if (!p.visible)
+            return;
+        ++made;
+        entered(deep->Star(index),
+                [&](const CSkyObject& record) { DrawObject(ctx, record, p.x, p.y, false, reduce ? sinAlt : 1.0); });
+    };
+    const auto drawObject = [&](int index, const DeepObject& object) {
+        const ScreenPoint p = ProjectPlace(view, object.raDeg * kDeg, object.decDeg * kDeg, ctx.sinLat, ctx.cosLat);
+        if (!p.visible)
+            return;
+        ++made;
+        entered(deep->Object(index), [&](const CSkyObject& record) {
+            if (IsDetailedChart(view)) {
+                DetailedObject(ctx, object, record, p);
+                return;
+            }
+            DrawObject(ctx, record, p.x, p.y, false, 1.0);
+            if (object.type == -1)
+                GalaxyOutline(ctx, object, p.x, p.y);
+        });
+    };
+    deep->Catalogue().ForEachStar(field, limit, drawStar, enough);
+    deep->Catalogue().ForEachObject(field, limit + kObjectMargin, scale >= kScaleOfObjectsWithoutMagnitude, drawObject,
+                                    enough);
 }
 
 } // namespace nokra

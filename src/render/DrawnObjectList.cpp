@@ -10,6 +10,7 @@ int DrawnObjectList::AddDrawnObject(const CSkyObject* record, int x, int y)
         const int old = count_;
         count_ = 0;
         entries_[0] = {};
+        held_.clear();
         return old;
     }
     entries_[static_cast<std::size_t>(count_)] = {record, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
@@ -19,5 +20,7 @@ int DrawnObjectList::AddDrawnObject(const CSkyObject* record, int x, int y)
     entries_[static_cast<std::size_t>(count_)] = {};
     return count_;
 }
+
+void DrawnObjectList::Hold(std::shared_ptr<const CSkyObject> record) { held_.push_back(std::move(record)); }
 
 } // namespace nokra

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace nokra {
 
@@ -24,12 +26,17 @@ public:
     // list and returns the old count.
     int AddDrawnObject(const CSkyObject* record, int x, int y);
 
+    // Keeps a record made for this frame alive while the list points at it
+    // (the deep catalogue's); emptying the list lets it go.
+    void Hold(std::shared_ptr<const CSkyObject> record);
+
     int Count() const { return count_; }
     const Entry& operator[](int i) const { return entries_[static_cast<std::size_t>(i)]; }
 
 private:
     std::array<Entry, kCapacity> entries_{};
     int count_ = 0;
+    std::vector<std::shared_ptr<const CSkyObject>> held_;
 };
 
 } // namespace nokra

@@ -22,10 +22,12 @@ public:
     nokra::CSkyObject& GetSpecialObject(int k) override { return special[static_cast<std::size_t>(k)]; }
     QString GetDataFolder() override { return {}; }
     const nokra::MilkyWayBand* MilkyWayLevels() const override { return milkyWayBand; }
+    nokra::DeepSkyRecords* DeepSky() override { return deepSky; }
 
     nokra::SkyObjectList records;
     nokra::SkyObjectList taps;
     std::array<nokra::CSkyObject, 5> marks;
     std::array<nokra::CSkyObject, 10> special;
     const nokra::MilkyWayBand* milkyWayBand = nullptr;
+    nokra::DeepSkyRecords* deepSky = nullptr;
 };
