@@ -14,6 +14,7 @@
 #include "dialogs/FindDlg.h"
 #include "document/NokraDoc.h"
 #include "interaction/SearchList.h"
+#include "render/ShownInstant.h"
 #include "settings/PlaceTime.h"
 #include "userdata/UserTap.h"
 
@@ -76,7 +77,7 @@ QString ObjectFinder::ShowFound(const NameMatch& match)
     const NameTarget& target = *match.target;
     ViewState& state = view_.State();
     const ViewSettings& s = state.settings;
-    const astro::DateTime utc = UniversalTimeOf(s, state.m_dateTime);
+    const astro::DateTime utc = ShownUniversalTime(state);
     const astro::Observer observer{s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin};
     const astro::PlaceOfDate place = PlaceOfDateOf(target);
     if (astro::AltitudeAt(place, observer, utc) < 0) {

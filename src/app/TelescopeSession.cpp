@@ -15,6 +15,7 @@
 #include "platform/OemText.h"
 #include "platform/Profile.h"
 #include "render/Projection.h"
+#include "render/ShownInstant.h"
 #include "settings/PlaceTime.h"
 #include "telescope/MountFactory.h"
 #include "telescope/ScopeEquinox.h"
@@ -187,8 +188,7 @@ void TelescopeSession::OnOpenTelescope()
         ra = dec = -1.0;
     double scopeRa = ra, scopeDec = dec;
     if (ra >= 0) {
-        const astro::Equatorial scope =
-            ToScopeEquinox({ra, dec}, UniversalTimeOf(view_.State().settings, view_.State().m_dateTime), link.m_epoch);
+        const astro::Equatorial scope = ToScopeEquinox({ra, dec}, ShownUniversalTime(view_.State()), link.m_epoch);
         scopeRa = astro::IntoOneTurn(scope.ra);
         scopeDec = scope.dec;
     }
@@ -243,8 +243,7 @@ void TelescopeSession::GotoPopupPoint()
         view_.ShowStatus(QCoreApplication::translate("NokraViewTelescope", "Calc. error"));
         return;
     }
-    const astro::Equatorial scope = ToScopeEquinox(
-        {ra, place.dec}, UniversalTimeOf(view_.State().settings, view_.State().m_dateTime), link.m_epoch);
+    const astro::Equatorial scope = ToScopeEquinox({ra, place.dec}, ShownUniversalTime(view_.State()), link.m_epoch);
     link.SetTargetRa(astro::IntoOneTurn(scope.ra));
     link.SetTargetDec(scope.dec);
     link.GotoTarget();
@@ -283,9 +282,8 @@ void TelescopeSession::ShowTelescopePointing()
         prompts_.Stop(QCoreApplication::translate("NokraViewTelescope", "No response"));
         return;
     }
-    const astro::Equatorial j2000 =
-        FromScopeEquinox({astro::Rad(link.m_raDeg), astro::Rad(link.m_decDeg)},
-                         UniversalTimeOf(view_.State().settings, view_.State().m_dateTime), link.m_epoch);
+    const astro::Equatorial j2000 = FromScopeEquinox({astro::Rad(link.m_raDeg), astro::Rad(link.m_decDeg)},
+                                                     ShownUniversalTime(view_.State()), link.m_epoch);
     link.Disconnect();
     link.m_inOperation = false;
     DrawScopeMarker(j2000.ra, j2000.dec);
@@ -381,8 +379,8 @@ void TelescopeSession::OnTraceStep()
         KeepNote();
         return;
     }
-    const astro::Equatorial j2000 = FromScopeEquinox(
-        {ra, dec}, UniversalTimeOf(view_.State().settings, view_.State().m_dateTime), m_pTelescope->m_epoch);
+    const astro::Equatorial j2000 =
+        FromScopeEquinox({ra, dec}, ShownUniversalTime(view_.State()), m_pTelescope->m_epoch);
     view_.ShowStatus(QStringLiteral("tracing"));
     DrawTargetBox();
     DrawScopeMarker(j2000.ra, j2000.dec);

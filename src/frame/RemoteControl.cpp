@@ -8,6 +8,7 @@
 #include "frame/MainFrame.h"
 #include "platform/SafeWrite.h"
 #include "platform/UiLanguage.h"
+#include "render/ShownInstant.h"
 #include "render/ViewState.h"
 #include "settings/PlaceTime.h"
 
@@ -115,7 +116,7 @@ QString CRemoteControl::StateJson(CMainFrame& frame)
         {"menuMode", frame.Bars().Sts()},
         {"checked", checked},
         {"zone", s.m_zone},
-        {"utcOffsetMinutes", LocalUtcOffsetMinutes(s, view.m_dateTime)},
+        {"utcOffsetMinutes", ShownUtcOffsetMinutes(view)},
         {"language", UiLanguageCode(CurrentUiLanguage())},
     };
     return QString::fromUtf8(QJsonDocument(state).toJson(QJsonDocument::Compact));

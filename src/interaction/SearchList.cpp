@@ -6,6 +6,7 @@
 #include "document/NokraDoc.h"
 #include "interaction/HitTest.h"
 #include "interaction/RecordTexts.h"
+#include "render/ShownInstant.h"
 #include "settings/PlaceTime.h"
 
 #include <QCoreApplication>
@@ -26,8 +27,8 @@ struct Sky {
 Sky SkyAt(const ViewState& view)
 {
     const ViewSettings& s = view.settings;
-    const astro::SiderealState state = astro::SiderealStateAt(UniversalTimeOf(s, view.m_dateTime), s.m_longDeg,
-                                                              s.m_longMin, s.m_latDeg, s.m_latMin, s.m_halfOffset);
+    const astro::SiderealState state = astro::SiderealStateAt(ShownUniversalTime(view), s.m_longDeg, s.m_longMin,
+                                                              s.m_latDeg, s.m_latMin, s.m_halfOffset);
     return {std::sin(state.latitude), std::cos(state.latitude), state.siderealTime};
 }
 
@@ -147,8 +148,8 @@ void TurnZoomViewTo(ViewState& view, const CSkyObject& record)
         view.m_prevScreenMode = s.m_screenMode;
         s.m_screenMode = ScreenMode::Zoom;
     }
-    const astro::SiderealState sky = astro::SiderealStateAt(UniversalTimeOf(s, view.m_dateTime), s.m_longDeg,
-                                                            s.m_longMin, s.m_latDeg, s.m_latMin, s.m_halfOffset);
+    const astro::SiderealState sky = astro::SiderealStateAt(ShownUniversalTime(view), s.m_longDeg, s.m_longMin,
+                                                            s.m_latDeg, s.m_latMin, s.m_halfOffset);
     const astro::Horizontal place =
         astro::EquatorialToHorizontal(record.m_ra, record.m_dec, sky.latitude, sky.siderealTime);
     const double azimuthDegrees = place.azimuth * 180 / astro::kPi;

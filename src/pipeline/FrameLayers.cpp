@@ -15,6 +15,7 @@
 #include "render/DeepSkyPlotter.h"
 #include "render/LabelLayout.h"
 #include "render/Projection.h"
+#include "render/ShownInstant.h"
 #include "render/StarPlotter.h"
 #include "settings/ColourTable.h"
 #include "settings/PlaceTime.h"
@@ -77,7 +78,7 @@ QString CornerTimeText(int hour, int minute, UiLanguage language)
 void SiderealTime(FrameContext& ctx)
 {
     const ViewSettings& s = ctx.view.settings;
-    ctx.utc = UniversalTimeOf(s, ctx.view.m_dateTime);
+    ctx.utc = ShownUniversalTime(ctx.view);
     const astro::SiderealState sky =
         astro::SiderealStateAt(ctx.utc, s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin, s.m_halfOffset);
     ctx.view.m_siderealTime = sky.siderealTime;

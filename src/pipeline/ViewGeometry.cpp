@@ -2,6 +2,7 @@
 
 #include "astro/Angles.h"
 #include "render/Projection.h"
+#include "render/ShownInstant.h"
 #include "settings/PlaceTime.h"
 
 namespace nokra {
@@ -144,7 +145,7 @@ void TurnRightBy(ViewState& view, int degrees)
 
 int LocalHour(const ViewState& view, int hour)
 {
-    const int offsetHours = LocalUtcOffsetMinutes(view.settings, view.m_dateTime) / 60;
+    const int offsetHours = ShownUtcOffsetMinutes(view) / 60;
     return ((hour + offsetHours) % 24 + 24) % 24;
 }
 

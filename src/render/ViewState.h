@@ -103,6 +103,18 @@ struct ViewState {
     int m_skyState = 0; // 0 night, 1 twilight, 2 day
 
     astro::DateTime m_dateTime; // the displayed instant, local time
+    // The offset (local minus universal) in force at m_dateTime, kept when
+    // the instant was reached from universal time (a step, the animation):
+    // a local time that a clock change repeats then reads back as the pass
+    // it was. It counts only while m_dateTime and the place's zone and time
+    // difference are still those it was taken for (render/ShownInstant.h).
+    struct HeldOffset {
+        astro::DateTime local;
+        QString zone;
+        int timeZone = 0;
+        int minutes = 0;
+    };
+    std::optional<HeldOffset> m_heldOffset;
     double m_siderealTime = 0; // set at the start of each frame
     double m_latitude = 0;
     double m_halfOffsetRad = 0;

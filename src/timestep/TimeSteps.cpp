@@ -2,6 +2,7 @@
 
 #include "astro/DateTime.h"
 #include "pipeline/ViewGeometry.h"
+#include "render/ShownInstant.h"
 #include "settings/PlaceTime.h"
 
 namespace nokra {
@@ -56,9 +57,11 @@ void AdvanceByStep(ViewState& view)
     }
     // In a zone with summer time the step is taken in universal time, so
     // the sky moves on evenly while the local clock jumps at a change.
-    astro::DateTime utc = UniversalTimeOf(s, view.m_dateTime);
+    // Universal time is what is held: the local time a change repeats is
+    // shown twice, once with each offset.
+    astro::DateTime utc = ShownUniversalTime(view);
     astro::AddTimeSpan(utc, step);
-    view.m_dateTime = LocalTimeOf(s, utc);
+    ShowUniversalTime(view, utc);
 }
 
 void SetToClock(ViewState& view, const ClockTime& now)

@@ -1,5 +1,6 @@
 #include "timestep/TimeSteps.h"
 #include "astro/DateTime.h"
+#include "render/ShownInstant.h"
 #include "settings/PlaceTime.h"
 #include "settings/SettingsStore.h"
 #include "settings/ViewSettings.h"
@@ -157,6 +158,37 @@ TEST(AnimationStepTest, ThroughASummerTimeChangeUniversalTimeRunsEvenly)
         shown << QString::asprintf("%02d:%02d", view.m_dateTime.hour, view.m_dateTime.minute);
     }
     EXPECT_EQ(shown, QStringList({"01:00", "01:30", "03:00", "03:30", "04:00", "04:30"}));
+}
+
+// Back from summer time, the repeated hour is shown twice, once with each
+// offset, and universal time runs on evenly through it: the instant is held
+// in universal time, not read back from the local time alone.
+TEST(AnimationStepTest, TheHourAChangeRepeatsIsShownTwiceWithItsTwoOffsets)
+{
+    ViewState view;
+    view.settings = DefaultViewSettings();
+    view.settings.m_zone = QStringLiteral("Europe/Berlin");
+    view.settings.m_animDay = view.settings.m_animHour = view.settings.m_animSec = 0;
+    view.settings.m_animMin = 30;
+    astro::SetDateTime(view.m_dateTime, 2025, 10, 26, 1, 30, 0); // CEST: 23:30 UT the day before
+    QStringList shown;
+    for (int i = 0; i < 5; ++i) {
+        AdvanceByStep(view);
+        const astro::DateTime utc = ShownUniversalTime(view);
+        shown << QString::asprintf("%02d:%02d %+d = %02d:%02d UT", view.m_dateTime.hour, view.m_dateTime.minute,
+                                   ShownUtcOffsetMinutes(view) / 60, utc.hour, utc.minute);
+    }
+    EXPECT_EQ(shown, QStringList({"02:00 +2 = 00:00 UT", "02:30 +2 = 00:30 UT", "02:00 +1 = 01:00 UT",
+                                  "02:30 +1 = 01:30 UT", "03:00 +1 = 02:00 UT"}));
+
+    // A local time set by hand is no longer the one the offset was held
+    // for: it reads by the zone's rule again.
+    astro::SetDateTime(view.m_dateTime, 2025, 10, 26, 2, 30, 0);
+    EXPECT_EQ(ShownUniversalTime(view).hour, UniversalTimeOf(view.settings, view.m_dateTime).hour);
+    // Nor does it count for another place.
+    ShowUniversalTime(view, ShownUniversalTime(view));
+    view.settings.m_zone = QStringLiteral("Asia/Tokyo");
+    EXPECT_EQ(ShownUtcOffsetMinutes(view), 9 * 60);
 }
 
 } // namespace
