@@ -1222,6 +1222,10 @@ A pocket planetarium</translation>
         <translation>No INDI telescope is chosen in the telescope settings</translation>
     </message>
     <message>
+        <source>The INDI server at %1:%2 closed the connection</source>
+        <translation>The INDI server at %1:%2 closed the connection</translation>
+    </message>
+    <message>
         <source>No INDI server answers at %1:%2</source>
         <translation>No INDI server answers at %1:%2</translation>
     </message>

@@ -10,9 +10,14 @@
 #include <libindi/basedevice.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <mutex>
+#include <netdb.h>
 #include <numbers>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace nokra {
 namespace {
@@ -33,6 +38,51 @@ QString Sexagesimal(double value, bool sign)
     int total = static_cast<int>(std::lround(std::abs(value) * 3600.0));
     return QString::asprintf("%s%02d:%02d:%02d", sign ? (negative ? "-" : "+") : "", total / 3600, total / 60 % 60,
                              total % 60);
+}
+
+// What a look at the server's port finds before libindi is given it.
+enum class ServerLook { Listening, ClosedAtOnce, Unreachable };
+
+// Connects to host:port as libindi would and watches the connection for a
+// moment. A peer that accepts and closes at once is no INDI server, and
+// libindi 1.9 must not be handed it: its reading thread and ours then both
+// tear down the failed connection, and the heap is corrupted (seen as
+// "malloc(): invalid next size" in a few runs out of a hundred). An INDI
+// server keeps an idle client open.
+ServerLook LookAtServer(const QString& host, int port, int connectMs, int watchMs)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.toUtf8().constData(), QByteArray::number(port).constData(), &hints, &found) != 0)
+        return ServerLook::Unreachable;
+    ServerLook look = ServerLook::Unreachable;
+    for (const addrinfo* a = found; a != nullptr && look == ServerLook::Unreachable; a = a->ai_next) {
+        const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd < 0)
+            continue;
+        bool connected = ::connect(fd, a->ai_addr, a->ai_addrlen) == 0;
+        if (!connected && errno == EINPROGRESS) {
+            pollfd writable{fd, POLLOUT, 0};
+            int error = 0;
+            socklen_t length = sizeof error;
+            connected = ::poll(&writable, 1, connectMs) == 1
+                        && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+        }
+        if (connected) {
+            look = ServerLook::Listening;
+            pollfd closing{fd, POLLIN | POLLRDHUP, 0};
+            if (::poll(&closing, 1, watchMs) == 1) {
+                char byte = 0;
+                if ((closing.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0 || ::recv(fd, &byte, 1, MSG_PEEK) <= 0)
+                    look = ServerLook::ClosedAtOnce;
+            }
+        }
+        ::close(fd);
+    }
+    ::freeaddrinfo(found);
+    return look;
 }
 
 } // namespace
@@ -169,6 +219,18 @@ bool IndiMount::Connect()
         return false;
     }
     seen_ = {};
+    constexpr int kWatchMs = 250;
+    const ServerLook look = LookAtServer(m_indiHost, m_indiPort, limits_.serverSeconds * 1000, kWatchMs);
+    if (look != ServerLook::Listening) {
+        openError_ = look == ServerLook::ClosedAtOnce
+                         ? QCoreApplication::translate("IndiMount", "The INDI server at %1:%2 closed the connection")
+                               .arg(m_indiHost)
+                               .arg(m_indiPort)
+                         : QCoreApplication::translate("IndiMount", "No INDI server answers at %1:%2")
+                               .arg(m_indiHost)
+                               .arg(m_indiPort);
+        return false;
+    }
     client_ = std::make_unique<Client>(receiver_.get(), m_indiDevice.toStdString(),
                                        [this](const IndiView& view) { seen_ = view; });
     client_->setServer(m_indiHost.toUtf8().constData(), static_cast<unsigned>(m_indiPort));

@@ -2,6 +2,7 @@
 #include "ScriptedLx200Peer.h"
 #include "SilentTerminal.h"
 #include "support/BundledData.h"
+#include "support/LoopbackListener.h"
 #include "support/ProcessRun.h"
 #include "telescope/ScopeSimulator.h"
 
@@ -19,6 +20,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace nokra {
@@ -292,6 +294,31 @@ TEST(ScopeCommand, ACommandTheControllerNeverTookGivesStatusThree)
         EXPECT_TRUE(run.err.contains(c.message)) << c.what << ": " << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << c.what;
     }
+}
+
+// A peer that accepts and closes at once is no INDI server: every run says
+// so with status 2, and none reaches libindi, whose two threads then both
+// tear the connection down (heap corruption in a few runs out of a hundred).
+TEST(ScopeCommand, AnIndiPeerThatClosesAtOnceIsRefusedEveryTime)
+{
+    LoopbackListener listener;
+    std::atomic<bool> stop{false};
+    std::thread closer([&] {
+        while (!stop) {
+            const int client = listener.Accept(50);
+            if (client >= 0)
+                ::close(client);
+        }
+    });
+    for (int run = 0; run < 12; ++run) {
+        const ProcessRun result = RunProgram(
+            NOKRA_CLI_BINARY,
+            {"scope", "--indi", QStringLiteral("127.0.0.1:%1").arg(listener.Port()), "--device", "X", "position"});
+        EXPECT_EQ(result.status, 2) << run << ": " << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains("closed the connection")) << run << ": " << result.err.toStdString();
+    }
+    stop = true;
+    closer.join();
 }
 
 TEST(ScopeCommand, AnIndiServerThatEndsDuringTheSlewGivesStatusThree)
