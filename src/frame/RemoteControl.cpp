@@ -171,8 +171,13 @@ QString CRemoteControl::ApplyLocalTime(CMainFrame& frame, const QString& local)
         return QStringLiteral("year %1 is outside %2..%3").arg(time->year).arg(kFirstYear).arg(kLastYear);
     if (frame.View().settings.m_autoUpdate)
         return QStringLiteral("the time follows the clock while \"Auto update\" is on");
-    astro::DateTime& shown = frame.View().m_dateTime;
-    astro::SetDateTime(shown, time->year, time->month, time->day, time->hour, time->minute, time->second);
+    // Read by the place's rule: a time a clock change skips is shown as the
+    // instant it means (02:30 on the spring change in Berlin as 03:30), and a
+    // repeated one is held as its first pass.
+    astro::DateTime given;
+    astro::SetDateTime(given, time->year, time->month, time->day, time->hour, time->minute, time->second);
+    ViewState& view = frame.View();
+    ShowUniversalTime(view, UniversalTimeOf(view.settings, given));
     frame.Port().Refresh();
     return {};
 }

@@ -57,6 +57,34 @@ QDateTime AsDateTime(const astro::DateTime& t, const QTimeZone& zone)
     return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second), zone);
 }
 
+// The universal instant of a local time in a zone, by one rule for every
+// reader: an ordinary local time is its one instant; one that a change
+// repeats is its first pass; one that a change skips is the instant the
+// offset in force just before the change gives (02:30 in Berlin on
+// 2025-03-30 is 01:30 UT, shown as 03:30). So a local day runs from its first
+// existing instant. The zone library's own reading of a local time is not
+// used: it takes a skipped time for UTC and, near some changes (Kathmandu's
+// at the start of 1986), times that exist too.
+QDateTime UniversalInstantOf(const astro::DateTime& local, const QTimeZone& zone)
+{
+    const qint64 asIfUtc = AsDateTime(local, QTimeZone::utc()).toSecsSinceEpoch();
+    const auto offsetAt = [&](qint64 utcSeconds) {
+        return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(utcSeconds, QTimeZone::utc()));
+    };
+    constexpr qint64 kDay = 24 * 3600;
+    // The offsets around the local time: a change within a day of it is
+    // between the first and the last.
+    const int before = offsetAt(asIfUtc - kDay);
+    const int candidates[] = {before, offsetAt(asIfUtc), offsetAt(asIfUtc + kDay)};
+    std::optional<qint64> first;
+    for (const int offset : candidates) {
+        const qint64 instant = asIfUtc - offset;
+        if (offsetAt(instant) == offset && (!first || instant < *first))
+            first = instant;
+    }
+    return QDateTime::fromSecsSinceEpoch(first.value_or(asIfUtc - before), QTimeZone::utc());
+}
+
 astro::DateTime FromDateTime(const QDateTime& when)
 {
     astro::DateTime t;
@@ -90,7 +118,7 @@ int LocalUtcOffsetMinutes(const ViewSettings& settings, const astro::DateTime& l
     const std::optional<QTimeZone> zone = ZoneOf(settings);
     if (!zone)
         return settings.m_timeZone * 60;
-    return AsDateTime(local, *zone).offsetFromUtc() / 60;
+    return zone->offsetFromUtc(UniversalInstantOf(local, *zone)) / 60;
 }
 
 astro::DateTime UniversalTimeOf(const ViewSettings& settings, const astro::DateTime& local)
@@ -101,7 +129,7 @@ astro::DateTime UniversalTimeOf(const ViewSettings& settings, const astro::DateT
         astro::ToUniversalTime(utc, settings.m_timeZone);
         return utc;
     }
-    return FromDateTime(AsDateTime(local, *zone).toUTC());
+    return FromDateTime(UniversalInstantOf(local, *zone));
 }
 
 astro::DateTime LocalTimeOf(const ViewSettings& settings, const astro::DateTime& utc)

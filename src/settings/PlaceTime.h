@@ -26,7 +26,11 @@ int UtcOffsetMinutesAtUt(const ViewSettings& settings, const astro::DateTime& ut
 // The offset in force at a local instant of the place.
 int LocalUtcOffsetMinutes(const ViewSettings& settings, const astro::DateTime& local);
 
-// Universal time of a local instant of the place, and back.
+// Universal time of a local instant of the place, and back. In a zone, a
+// local time that a clock change repeats means its first pass, and one that
+// a change skips the instant the offset in force just before the change
+// gives (02:30 in Berlin on 2025-03-30 is 01:30 UT, whose local time is
+// 03:30); the same rule holds for the offset above.
 astro::DateTime UniversalTimeOf(const ViewSettings& settings, const astro::DateTime& local);
 astro::DateTime LocalTimeOf(const ViewSettings& settings, const astro::DateTime& utc);
 

@@ -128,6 +128,30 @@ TEST(FindCommand, NamesFollowTheInterfaceLanguage)
     EXPECT_EQ(findUnder("ja_JP.UTF-8", QStringLiteral("Sirius")).first, 1); // no such name in Japanese
 }
 
+// A local time in a zone means one instant by the rule everywhere: the sky of
+// a skipped, a repeated and an ordinary local time is that of the universal
+// time the rule gives.
+TEST(FindCommand, ALocalTimeInAZoneIsTheInstantTheRuleGives)
+{
+    const struct {
+        const char* zone;
+        const char* local;
+        const char* universal;
+    } cases[] = {
+        {"Europe/Berlin", "2025-03-30T02:30:00", "2025-03-30T01:30:00"},
+        {"Europe/Berlin", "2025-10-26T02:30:00", "2025-10-26T00:30:00"},
+        {"Pacific/Apia", "2011-12-30T12:00:00", "2011-12-30T22:00:00"},
+        {"Asia/Kathmandu", "1985-12-31T18:30:00", "1985-12-31T13:00:00"},
+    };
+    const auto sky = [](const QStringList& at) {
+        const QJsonObject found = QJsonDocument::fromJson(Find(QStringList{"Jupitor"} + at).out).object();
+        return std::make_pair(found["alt"].toDouble(-99), found["az"].toDouble(-99));
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sky({"--local", c.local, "--zone", c.zone}), sky({"--local", c.universal, "--tz", "0"}))
+            << c.zone << " " << c.local;
+}
+
 // A data file beside the catalogue that is refused is said, not dropped
 // without a word: the command answers from what it has and says why.
 TEST(FindCommand, ARefusedFileBesideTheCatalogueIsSaid)

@@ -294,6 +294,33 @@ ls "$XDG_DATA_HOME/nokra"
     EXPECT_FALSE(QString::fromUtf8(run.out).contains(QStringLiteral("望遠鏡導入履歴.txt"))) << run.out.toStdString();
 }
 
+// A local time given over the bus follows the place's rule: one the spring
+// change skips is the instant the offset before the change gives, shown as
+// its existing local time; one the autumn change repeats is its first pass.
+TEST(RemoteControlTest, ALocalTimeAClockChangeSkipsOrRepeatsFollowsTheRule)
+{
+    const ProcessRun run = RunOnPrivateBus(R"(
+call SetZone Europe/Berlin
+call SetLocalTime 2025-03-30T02:30:00
+call State
+call SetLocalTime 2025-10-26T02:30:00
+call State
+call SetLocalTime 2025-10-26T03:30:00
+call State
+)");
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QList<QJsonObject> states;
+    for (const QString& line : Replies(run))
+        if (line.contains("\"mode\""))
+            states << StateFrom(line);
+    ASSERT_EQ(states.size(), 3) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_EQ(states[0]["local"].toString(), "2025-03-30T03:30:00");
+    EXPECT_EQ(states[0]["utcOffsetMinutes"].toInt(), 120);
+    EXPECT_EQ(states[1]["local"].toString(), "2025-10-26T02:30:00");
+    EXPECT_EQ(states[1]["utcOffsetMinutes"].toInt(), 120); // CEST, the first pass
+    EXPECT_EQ(states[2]["utcOffsetMinutes"].toInt(), 60);
+}
+
 // Find over the bus does what choosing the name in "Find..." does: on the
 // evening of 2003-03-21 Jupiter stands high, and the zoom view turns to it.
 TEST(RemoteControlTest, FindTurnsTheZoomViewToAnObjectByName)

@@ -129,6 +129,57 @@ TEST(PlaceTimeTest, LocalAndUniversalTimeAcrossASummerTimeChange)
     EXPECT_EQ(Text(LocalTimeOf(tokyo, At(2024, 12, 31, 20, 0))), "2025-01-01 05:00:00");
 }
 
+// One rule for every local time, against the system's zone data (the
+// expected instants read off zdump): an ordinary time is its instant, a
+// repeated one its first pass, a skipped one the instant of the offset in
+// force just before the change; half-hour and 45-minute zones, a zone that
+// changed its offset without summer time, days skipped at the date line and
+// midnights that do not exist included.
+TEST(PlaceTimeTest, SkippedRepeatedAndOrdinaryLocalTimesFollowOneRule)
+{
+    const struct {
+        const char* zone;
+        int year, month, day, hour, minute;
+        const char* universal;
+        int offsetMinutes;
+    } cases[] = {
+        {"Europe/Berlin", 2025, 3, 30, 2, 30, "2025-03-30 01:30:00", 120}, // skipped
+        {"Europe/Berlin", 2025, 10, 26, 2, 30, "2025-10-26 00:30:00", 120}, // repeated: CEST first
+        {"Europe/Berlin", 2025, 6, 1, 12, 0, "2025-06-01 10:00:00", 120}, // ordinary
+        {"Europe/London", 2025, 3, 30, 1, 30, "2025-03-30 01:30:00", 60},
+        {"America/New_York", 2025, 3, 9, 2, 30, "2025-03-09 07:30:00", -240},
+        {"America/New_York", 2025, 11, 2, 1, 30, "2025-11-02 05:30:00", -240},
+        {"America/St_Johns", 2025, 11, 2, 1, 30, "2025-11-02 04:00:00", -150},
+        {"Australia/Lord_Howe", 2025, 10, 5, 2, 15, "2025-10-04 15:45:00", 660}, // half-hour change
+        {"Australia/Lord_Howe", 2025, 4, 6, 1, 45, "2025-04-05 14:45:00", 660},
+        {"Australia/Adelaide", 2025, 10, 5, 2, 30, "2025-10-04 17:00:00", 630},
+        {"Pacific/Chatham", 2025, 9, 28, 3, 0, "2025-09-27 14:15:00", 825},
+        {"Pacific/Chatham", 2025, 4, 6, 3, 0, "2025-04-05 13:15:00", 825},
+        {"Pacific/Apia", 2011, 12, 30, 12, 0, "2011-12-30 22:00:00", 840}, // the day skipped
+        {"Pacific/Kiritimati", 1994, 12, 31, 12, 0, "1994-12-31 22:00:00", 840},
+        {"Asia/Kathmandu", 1985, 12, 31, 18, 30, "1985-12-31 13:00:00", 330}, // exists: +5:30
+        {"Asia/Kathmandu", 1986, 1, 1, 0, 10, "1985-12-31 18:40:00", 345}, // +5:30 to +5:45
+        {"America/Havana", 2025, 3, 9, 0, 30, "2025-03-09 05:30:00", -240}, // midnight skipped
+        {"America/Havana", 2025, 11, 2, 0, 30, "2025-11-02 04:30:00", -240},
+        {"Asia/Beirut", 2025, 3, 30, 0, 30, "2025-03-29 22:30:00", 180},
+        {"Asia/Tehran", 2021, 3, 22, 0, 30, "2021-03-21 21:00:00", 270},
+        {"America/Santiago", 2025, 9, 7, 0, 30, "2025-09-07 04:30:00", -180},
+        {"America/Santiago", 2025, 4, 5, 23, 30, "2025-04-06 02:30:00", -180},
+        {"Africa/Casablanca", 2025, 2, 23, 2, 30, "2025-02-23 01:30:00", 60}, // repeated: +1 first
+        {"Africa/Casablanca", 2025, 4, 6, 2, 30, "2025-04-06 02:30:00", 60},
+        {"Asia/Kolkata", 2025, 6, 1, 12, 0, "2025-06-01 06:30:00", 330},
+    };
+    for (const auto& c : cases) {
+        const ViewSettings place = InZone(c.zone);
+        const astro::DateTime local = At(c.year, c.month, c.day, c.hour, c.minute);
+        const astro::DateTime utc = UniversalTimeOf(place, local);
+        EXPECT_EQ(Text(utc), c.universal) << c.zone << " " << Text(local);
+        // The offset in force at that instant.
+        EXPECT_EQ(LocalUtcOffsetMinutes(place, local), c.offsetMinutes) << c.zone << " " << Text(local);
+        EXPECT_EQ(UtcOffsetMinutesAtUt(place, utc), c.offsetMinutes) << c.zone << " " << Text(local);
+    }
+}
+
 TEST(PlaceTimeTest, ThePresentInAZoneIsUtcPlusTheOffsetNow)
 {
     const SettableClock winter(ClockTime{2026, 12, 1, 14, 4, 18, 5, 0});
