@@ -17,7 +17,7 @@ const std::map<QString, Help>& Helps()
         {"ephemeris",
          {"ephemeris --utc YYYY-MM-DDTHH:MM:SS [--lon D:M] [--lat D:M]",
           "Prints the places of the Sun, Moon and planets for a universal instant as JSON (degrees).\n"
-          "West longitudes and south latitudes are negative (-75:-30).\n"}},
+          "West longitudes and south latitudes are negative (-33:52 is 33°52' south).\n"}},
         {"today",
          {"today --date YYYY-MM-DD [--lon D:M] [--lat D:M] [--tz H | --zone ID]",
           "Prints the day's rise, transit and set times as the Today list shows them.\n"

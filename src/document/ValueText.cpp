@@ -43,14 +43,17 @@ std::optional<DegMin> ParseDegMin(const QString& text, int limit, QString& error
     static const QRegularExpression pattern(R"(^(-?\d{1,3}):(-?\d{1,2})$)");
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch()) {
-        error = "malformed angle: " + text + " (expected degrees:minutes, e.g. 139:22 or -75:-30)";
+        error = "malformed angle: " + text + " (expected degrees:minutes, e.g. 139:22 or -33:52)";
         return std::nullopt;
     }
     const QString degreeText = match.captured(1);
     const int degrees = degreeText.toInt();
-    const int minutes = match.captured(2).toInt();
-    const bool negativeDegrees = degreeText.startsWith('-');
-    if (std::abs(minutes) > 59 || (negativeDegrees && minutes > 0) || (degrees > 0 && minutes < 0)) {
+    int minutes = match.captured(2).toInt();
+    // A sign before the degrees is the whole angle's, as users write it
+    // ("-33:52" is 33°52' south); "-33:-52" is still taken.
+    if (degreeText.startsWith('-') && minutes > 0)
+        minutes = -minutes;
+    if (std::abs(minutes) > 59 || (degrees > 0 && minutes < 0)) {
         error = "malformed angle: " + text + " (minutes 0..59 with the sign of the degrees)";
         return std::nullopt;
     }

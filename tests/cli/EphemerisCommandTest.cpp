@@ -84,7 +84,7 @@ TEST(AstronomyCommandsTest, BadInputEndsWithStatusTwoAndNoResult)
         {{"ephemeris", "--utc"}, "missing value"},
         {{"ephemeris"}, "missing --utc"},
         {{"ephemeris", "--utc", "2003-01-01T00:00:00", "--lon", "139:75"}, "malformed angle"},
-        {{"ephemeris", "--utc", "2003-01-01T00:00:00", "--lon", "-75:30"}, "malformed angle"},
+        {{"ephemeris", "--utc", "2003-01-01T00:00:00", "--lon", "75:-30"}, "malformed angle"},
         {{"ephemeris", "--utc", "2003-01-01T00:00:00", "--lat", "95:00"}, "out of range"},
         {{"ephemeris", "--utc", "2003-01-01T00:00:00", "--lat", "north"}, "malformed angle"},
         {{"ephemeris", "--utc", "2003-01-01T00:00:00", "--zone", "9"}, "unknown option"},
