@@ -31,7 +31,8 @@ constexpr int kRiseSearchDays = 40;
 void BuildNameIndex(NameIndex& index, CNokraDoc& document)
 {
     const DeepSkyRecords* deep = document.DeepSky();
-    index.Build(document.Catalogue(), document.UserTaps(), deep ? &deep->Catalogue() : nullptr);
+    index.Build(document.Catalogue(), document.UserTaps(), deep ? &deep->Catalogue() : nullptr,
+                &document.OtherLanguageNames());
 }
 
 } // namespace
@@ -63,7 +64,7 @@ bool ObjectFinder::FindAndShow(const QString& name)
         return false;
     NameIndex index;
     BuildNameIndex(index, document_);
-    const std::vector<NameMatch> found = index.Find(name, 1);
+    const std::vector<NameMatch> found = index.Find(name, 1, NameIndex::Matching::Whole);
     if (found.empty())
         return false;
     const QString note = ShowFound(found.front());

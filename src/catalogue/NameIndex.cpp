@@ -6,6 +6,7 @@
 #include "catalogue/SkyObject.h"
 #include "platform/OemText.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <unordered_map>
@@ -162,7 +163,8 @@ void NameIndex::Add(const QString& name, int target)
         entries_.push_back({std::move(key), name, target});
 }
 
-void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userTaps, const DeepCatalogue* deep)
+void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userTaps, const DeepCatalogue* deep,
+                      const std::vector<std::pair<int, QString>>* otherNames)
 {
     targets_.clear();
     entries_.clear();
@@ -170,6 +172,16 @@ void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userT
     deep_ = deep;
     targets_.reserve(catalogue.size() + userTaps.size() + kBodies.size());
     entries_.reserve(3 * catalogue.size());
+    std::unordered_multimap<const CSkyObject*, QString> more;
+    for (const auto& [index, name] : otherNames ? *otherNames : std::vector<std::pair<int, QString>>{})
+        if (index >= 0 && static_cast<std::size_t>(index) < catalogue.size() && !name.trimmed().isEmpty())
+            more.emplace(catalogue[static_cast<std::size_t>(index)].get(), name.trimmed());
+    // A record's names in the other language, for the target just added.
+    const auto addMore = [&](const CSkyObject* record, int target) {
+        const auto [first, last] = more.equal_range(record);
+        for (auto it = first; it != last; ++it)
+            Add(it->second, target);
+    };
 
     for (const auto& record : catalogue) {
         if (record->m_constellation[0] == '#')
@@ -182,6 +194,7 @@ void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userT
             const int target = AddTarget({NameKind::Star, record.get(), -1, record->m_mag, abbreviation});
             if (!name.isEmpty())
                 Add(name, target);
+            addMore(record.get(), target);
             const QString greek = GreekLetter(d.data() + 3);
             if (!greek.isEmpty() && !abbreviation.isEmpty()) {
                 const QString number = SuperscriptDigit(d[6]);
@@ -199,11 +212,13 @@ void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userT
             Add(label, target);
             if (!name.isEmpty())
                 Add(name, target);
+            addMore(record.get(), target);
         } else if (type < 0) {
             const int target = AddTarget({NameKind::DeepSky, record.get(), -1, record->m_mag, abbreviation});
             Add(Trimmed(d.data() + 3, d.size() - 3) + ' ' + QString::number(record->m_number), target); // "NGC 7000"
             if (!name.isEmpty())
                 Add(name, target);
+            addMore(record.get(), target);
         } else if (type == SkyType::Label) {
             const int target = AddTarget({NameKind::Constellation, record.get(), -1, 99.0, abbreviation});
             if (!name.isEmpty()) {
@@ -211,6 +226,7 @@ void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userT
                 if (!name.endsWith(QStringLiteral("座")))
                     Add(name + QStringLiteral("座"), target);
             }
+            addMore(record.get(), target);
             const QByteArray code = abbreviation.toLatin1();
             QString latin;
             if (!code.isEmpty() && FindConstellation(code.constData(), latin) >= 0)
@@ -265,10 +281,16 @@ const NameTarget* NameIndex::HipStar(const QString& key) const
     return nullptr;
 }
 
-std::vector<NameMatch> NameIndex::Find(const QString& query, int limit) const
+std::vector<NameMatch> NameIndex::Find(const QString& query, int limit, Matching matching) const
 {
     if (query.size() > kLongestQuery)
         return {};
+    // A whole designation: catalogue letters, then a number.
+    static const QRegularExpression designation(QStringLiteral(R"(^\s*[A-Za-z]+\s*(-?)\d+\s*$)"));
+    const QRegularExpressionMatch whole = designation.match(query);
+    const bool exactOnly = matching == Matching::Whole && whole.hasMatch();
+    if (exactOnly && !whole.captured(1).isEmpty())
+        return {}; // no catalogue numbers below zero
     const QString key = Normalised(query);
     if (key.isEmpty() || limit <= 0)
         return {};
@@ -278,6 +300,8 @@ std::vector<NameMatch> NameIndex::Find(const QString& query, int limit) const
                                [](const Entry& entry, const QString& k) { return entry.key < k; });
     for (; it != entries_.end() && it->key.startsWith(key); ++it) {
         const bool exact = it->key.size() == key.size();
+        if (exactOnly && !exact)
+            continue;
         NameMatch& match = best[it->target];
         if (match.target == nullptr || (exact && !match.exact))
             match = {it->name, &targets_[static_cast<std::size_t>(it->target)], exact};

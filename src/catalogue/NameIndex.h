@@ -61,11 +61,21 @@ struct NameMatch {
 // from: it is rebuilt when they change.
 class NameIndex {
 public:
-    void Build(const SkyObjectList& catalogue, const SkyObjectList& userTaps, const DeepCatalogue* deep = nullptr);
+    // otherNames: more names of the catalogue's records by index (the other
+    // language's), found as their own names are.
+    void Build(const SkyObjectList& catalogue, const SkyObjectList& userTaps, const DeepCatalogue* deep = nullptr,
+               const std::vector<std::pair<int, QString>>* otherNames = nullptr);
     // A query longer than kLongestQuery characters finds nothing: no name is
     // that long, and a huge one (from the remote control) costs no folding.
     static constexpr int kLongestQuery = 256;
-    std::vector<NameMatch> Find(const QString& query, int limit) const;
+    // Prefix: every name that begins with the query, as the Find dialog's
+    // list completes what is typed. Whole: the same, except that a whole
+    // catalogue designation (letters and a number: "NGC 224", "HR 1", "M31")
+    // finds only the object that has it, never another whose number begins
+    // with it, and a negative number nothing; for a name given to be found
+    // (nokra-cli find, the remote control, the telescope's go-to).
+    enum class Matching { Prefix, Whole };
+    std::vector<NameMatch> Find(const QString& query, int limit, Matching matching = Matching::Prefix) const;
     bool IsEmpty() const { return entries_.empty(); }
 
     // The form names are compared in: case folded, Greek letters and their

@@ -105,21 +105,32 @@ std::optional<SkyNames> ReadEnglishSkyNamesBeside(const QString& cataloguePath, 
     return ParseSkyNames(file.read(kLargestFile + 1), error);
 }
 
-QString ApplyEnglishSkyNamesBeside(const QString& cataloguePath, SkyObjectList& records)
+QString ApplyEnglishSkyNamesBeside(const QString& cataloguePath, SkyObjectList& records, OtherNames* replaced)
 {
     QString error;
     const std::optional<SkyNames> names = ReadEnglishSkyNamesBeside(cataloguePath, error);
-    if (names && !ApplySkyNames(*names, records))
+    if (names && !ApplySkyNames(*names, records, replaced))
         error = QStringLiteral("the English names beside %1 belong to another catalogue").arg(cataloguePath);
     return error;
 }
 
-bool ApplySkyNames(const SkyNames& names, SkyObjectList& records)
+OtherNames EnglishSkyNamesBeside(const QString& cataloguePath, const SkyObjectList& records)
+{
+    QString error;
+    const std::optional<SkyNames> names = ReadEnglishSkyNamesBeside(cataloguePath, error);
+    if (!names || names->records != static_cast<int>(records.size()))
+        return {};
+    return names->names;
+}
+
+bool ApplySkyNames(const SkyNames& names, SkyObjectList& records, OtherNames* replaced)
 {
     if (names.records != static_cast<int>(records.size()))
         return false;
     for (const auto& [index, name] : names.names) {
         if (CSkyObject* record = records[static_cast<std::size_t>(index)].get()) {
+            if (replaced != nullptr)
+                replaced->emplace_back(index, NameText(*record));
             // The record keeps Shift-JIS text, which has no accented letters;
             // the name itself is what the window shows.
             const QByteArray text = WideToOem(WithoutAccents(name));

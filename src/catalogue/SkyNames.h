@@ -36,14 +36,24 @@ std::optional<SkyNames> ParseSkyNames(const QByteArray& file, QString& error);
 // The English names file beside a catalogue, when there is a readable one.
 std::optional<SkyNames> ReadEnglishSkyNamesBeside(const QString& cataloguePath, QString& error);
 
+// Names of the records in the other language than the one they show, keyed
+// by record index as the names file is: found by name whatever the
+// interface language ("Sirius" under C, "シリウス" under English).
+using OtherNames = std::vector<std::pair<int, QString>>;
+
 // Reads the English names beside a catalogue, when there are any, and gives
-// them to its records. An empty string, or what kept them from being given
-// (a damaged file, names of another catalogue).
-QString ApplyEnglishSkyNamesBeside(const QString& cataloguePath, SkyObjectList& records);
+// them to its records; replaced, when given, receives the names they had.
+// An empty string, or what kept them from being given (a damaged file, names
+// of another catalogue).
+QString ApplyEnglishSkyNamesBeside(const QString& cataloguePath, SkyObjectList& records,
+                                   OtherNames* replaced = nullptr);
+// The English names beside a catalogue of records that keep their own: none
+// when there is no usable names file for them.
+OtherNames EnglishSkyNamesBeside(const QString& cataloguePath, const SkyObjectList& records);
 
 // Gives each named record its name (as the records keep text, in
-// Shift-JIS). False, and nothing changed, when the names belong to a
-// catalogue of another size.
-bool ApplySkyNames(const SkyNames& names, SkyObjectList& records);
+// Shift-JIS); replaced, when given, receives the names they had. False, and
+// nothing changed, when the names belong to a catalogue of another size.
+bool ApplySkyNames(const SkyNames& names, SkyObjectList& records, OtherNames* replaced = nullptr);
 
 } // namespace nokra

@@ -25,10 +25,13 @@ std::optional<CommandSky> LoadCommandSky(const QString& cataloguePath, QString& 
     sky.catalogue = std::move(catalogue.records);
     // Names in the shown language, as the window has them.
     // Without them the catalogue's own names serve, and the command says why.
+    // The other language's names are found too.
     if (CurrentUiLanguage() == UiLanguage::English) {
-        const QString problem = ApplyEnglishSkyNamesBeside(path, sky.catalogue);
+        const QString problem = ApplyEnglishSkyNamesBeside(path, sky.catalogue, &sky.otherNames);
         if (!problem.isEmpty())
             sky.warnings << QStringLiteral("the English names are not used: %1").arg(problem);
+    } else {
+        sky.otherNames = EnglishSkyNamesBeside(path, sky.catalogue);
     }
     QFile taps(FolderOfPath(path) + QStringLiteral("NokraUser.tap"));
     if (IsRegularFile(taps.fileName()) && taps.open(QIODevice::ReadOnly))

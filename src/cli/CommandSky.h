@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/DeepCatalogue.h"
+#include "catalogue/SkyNames.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@ struct CommandSky {
     SkyObjectList catalogue;
     SkyObjectList userTaps;
     DeepCatalogue deep; // nokradeep.dat beside the catalogue, when it is there
+    OtherNames otherNames; // the records' names in the other language
     // What was refused beside the catalogue (a damaged names file or deep
     // catalogue), for the command to say before it answers.
     QStringList warnings;

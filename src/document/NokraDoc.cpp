@@ -93,9 +93,13 @@ void CNokraDoc::LoadSkyNames(const QString& cataloguePath)
     // The English names beside the catalogue serve an English window; a
     // catalogue without them (one built by the user with its own names)
     // keeps its own.
-    if (CurrentUiLanguage() != UiLanguage::English)
+    // Either way the other language's names are found by Find.
+    m_otherNames.clear();
+    if (CurrentUiLanguage() != UiLanguage::English) {
+        m_otherNames = EnglishSkyNamesBeside(cataloguePath, m_catalogue);
         return;
-    const QString problem = ApplyEnglishSkyNamesBeside(cataloguePath, m_catalogue);
+    }
+    const QString problem = ApplyEnglishSkyNamesBeside(cataloguePath, m_catalogue, &m_otherNames);
     if (!problem.isEmpty())
         qWarning("nokra: %s", qPrintable(problem));
 }

@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/DeepSkyRecords.h"
 #include "catalogue/MilkyWayBand.h"
+#include "catalogue/SkyNames.h"
 #include "catalogue/SkyObject.h"
 #include "render/SkyDocument.h"
 
@@ -112,6 +113,8 @@ public:
     int AnnouncedRecords() const { return m_announcedRecords; }
     const SkyObjectList& Catalogue() const override { return m_catalogue; }
     const SkyObjectList& UserTaps() const override { return m_userTaps; }
+    // The catalogue's names in the language it does not show, by record.
+    const OtherNames& OtherLanguageNames() const { return m_otherNames; }
     DeepSkyRecords* DeepSky() override { return m_deepSky.IsLoaded() ? &m_deepSky : nullptr; }
     const MilkyWayBand* MilkyWayLevels() const override { return m_milkyWayBand ? &*m_milkyWayBand : nullptr; }
     const QStringList& PendingHistory() const { return m_history; }
@@ -139,6 +142,7 @@ private:
     SkyObjectList m_catalogue;
     // nokradeep.dat beside the catalogue, when it is there.
     DeepSkyRecords m_deepSky;
+    OtherNames m_otherNames;
     std::optional<MilkyWayBand> m_milkyWayBand;
     void LoadDeepSky(const QString& cataloguePath);
     void LoadSkyNames(const QString& cataloguePath);

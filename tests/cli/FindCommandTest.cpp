@@ -92,6 +92,15 @@ TEST(FindCommand, NothingFoundIsStatusOneAndBadArgumentsStatusTwo)
     EXPECT_EQ(nothing.status, 1);
     EXPECT_TRUE(nothing.err.contains("\"Vulcan\"")) << nothing.err.toStdString();
     EXPECT_TRUE(nothing.out.isEmpty());
+    // A whole designation the data do not hold is nothing, never another
+    // object whose number begins with it (HR 1 is fainter than the
+    // catalogue's limit; HR 2491 is Sirius).
+    for (const char* designation : {"HR 1", "HR 2", "HIP -1", "NGC 22"}) {
+        const ProcessRun none = Find({designation});
+        EXPECT_EQ(none.status, 1) << designation << ": " << none.out.toStdString();
+        EXPECT_TRUE(none.out.isEmpty()) << designation;
+    }
+    EXPECT_EQ(Find({"Siri"}).status, 0); // a name still completes
     EXPECT_EQ(Find({}).status, 2);
     EXPECT_EQ(Find({"M31", "--local", "yesterday"}).status, 2);
     EXPECT_EQ(Find({"M31", "--zone", "Mars/Olympus"}).status, 2);
@@ -125,7 +134,10 @@ TEST(FindCommand, NamesFollowTheInterfaceLanguage)
     };
     EXPECT_EQ(findUnder("en_US.UTF-8", QStringLiteral("Sirius")), std::make_pair(0, QStringLiteral("Sirius")));
     EXPECT_EQ(findUnder("C.UTF-8", QStringLiteral("シリウス")), std::make_pair(0, QStringLiteral("シリウス")));
-    EXPECT_EQ(findUnder("ja_JP.UTF-8", QStringLiteral("Sirius")).first, 1); // no such name in Japanese
+    // The other language's names are found too, whatever the interface's.
+    EXPECT_EQ(findUnder("ja_JP.UTF-8", QStringLiteral("Sirius")), std::make_pair(0, QStringLiteral("Sirius")));
+    EXPECT_EQ(findUnder("C.UTF-8", QStringLiteral("sirius")), std::make_pair(0, QStringLiteral("Sirius")));
+    EXPECT_EQ(findUnder("en_US.UTF-8", QStringLiteral("シリウス")), std::make_pair(0, QStringLiteral("シリウス")));
 }
 
 // A local time in a zone means one instant by the rule everywhere: the sky of
