@@ -18,7 +18,7 @@ for file in \
     usr/share/man/man1/nokra.1.gz usr/share/man/man1/nokra-cli.1.gz usr/share/man/man1/nokra-mkdata.1.gz \
     usr/share/nokra/nokra.dat usr/share/nokra/nokraline.dat usr/share/nokra/nokraconste.dat \
     usr/share/nokra/Milkey.p92 usr/share/nokra/nokramilky.dat usr/share/nokra/nokradeep.dat \
-    usr/share/nokra/nokranames_en.txt usr/share/nokra/nokrasizes.txt \
+    usr/share/nokra/nokranames_en.txt usr/share/nokra/nokrasizes.txt usr/share/nokra/nokradesig.txt \
     usr/share/nokra/translations/nokra_en.qm \
     usr/share/doc/nokra/copyright usr/share/doc/nokra/changelog.gz; do
   [ -s "$root/$file" ] || fail "missing $file"

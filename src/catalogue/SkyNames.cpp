@@ -14,12 +14,11 @@ namespace {
 
 constexpr qint64 kLargestFile = 4LL * 1024 * 1024;
 constexpr const char* kMagic = "NOKRA-NAMES 1 en";
+constexpr const char* kDesignationsMagic = "NOKRA-DESIGNATIONS 1";
 
-} // namespace
-
-QByteArray WriteSkyNames(const SkyNames& names)
+QByteArray WriteNamesFile(const SkyNames& names, const char* magic)
 {
-    QByteArray file = QByteArray(kMagic) + '\n' + QByteArray::number(names.records) + '\n';
+    QByteArray file = QByteArray(magic) + '\n' + QByteArray::number(names.records) + '\n';
     for (const auto& [index, name] : names.names) {
         // A name never carries a line break or a tab into the file.
         QString clean = name;
@@ -30,7 +29,7 @@ QByteArray WriteSkyNames(const SkyNames& names)
     return file;
 }
 
-std::optional<SkyNames> ParseSkyNames(const QByteArray& file, QString& error)
+std::optional<SkyNames> ParseNamesFile(const QByteArray& file, const char* magic, QString& error)
 {
     if (file.size() > kLargestFile) {
         error = QStringLiteral("the names file is larger than 4 MiB");
@@ -55,7 +54,7 @@ std::optional<SkyNames> ParseSkyNames(const QByteArray& file, QString& error)
         if (line.endsWith('\r'))
             line.chop(1);
         if (lineNumber == 1) {
-            if (line.trimmed() != kMagic) {
+            if (line.trimmed() != magic) {
                 error = QStringLiteral("not a names file");
                 return std::nullopt;
             }
@@ -93,6 +92,19 @@ std::optional<SkyNames> ParseSkyNames(const QByteArray& file, QString& error)
     return names;
 }
 
+} // namespace
+
+QByteArray WriteSkyNames(const SkyNames& names) { return WriteNamesFile(names, kMagic); }
+QByteArray WriteDesignations(const SkyNames& designations) { return WriteNamesFile(designations, kDesignationsMagic); }
+std::optional<SkyNames> ParseSkyNames(const QByteArray& file, QString& error)
+{
+    return ParseNamesFile(file, kMagic, error);
+}
+std::optional<SkyNames> ParseDesignations(const QByteArray& file, QString& error)
+{
+    return ParseNamesFile(file, kDesignationsMagic, error);
+}
+
 std::optional<SkyNames> ReadEnglishSkyNamesBeside(const QString& cataloguePath, QString& error)
 {
     QFile file(QFileInfo(cataloguePath).dir().filePath(QString::fromLatin1(kEnglishSkyNamesFile)));
@@ -112,6 +124,25 @@ QString ApplyEnglishSkyNamesBeside(const QString& cataloguePath, SkyObjectList& 
     if (names && !ApplySkyNames(*names, records, replaced))
         error = QStringLiteral("the English names beside %1 belong to another catalogue").arg(cataloguePath);
     return error;
+}
+
+OtherNames DesignationsBeside(const QString& cataloguePath, const SkyObjectList& records, QString& error)
+{
+    QFile file(QFileInfo(cataloguePath).dir().filePath(QString::fromLatin1(kDesignationsFile)));
+    if (!IsRegularFile(file.fileName()))
+        return {};
+    if (file.size() > kLargestFile || !file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("%1 cannot be read or is larger than 4 MiB").arg(file.fileName());
+        return {};
+    }
+    const std::optional<SkyNames> designations = ParseDesignations(file.read(kLargestFile + 1), error);
+    if (!designations)
+        return {};
+    if (designations->records != static_cast<int>(records.size())) {
+        error = QStringLiteral("the designations beside %1 belong to another catalogue").arg(cataloguePath);
+        return {};
+    }
+    return designations->names;
 }
 
 OtherNames EnglishSkyNamesBeside(const QString& cataloguePath, const SkyObjectList& records)

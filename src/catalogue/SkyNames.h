@@ -28,11 +28,18 @@ struct SkyNames {
 };
 
 inline constexpr const char* kEnglishSkyNamesFile = "nokranames_en.txt";
+// Other designations of the catalogue's records, kept beside it in
+// "nokradesig.txt" in the same layout under the first line
+// "NOKRA-DESIGNATIONS 1": a Messier object's NGC or IC number ("NGC 224"), a
+// star's HIP number ("HIP 32349"), by which they are found.
+inline constexpr const char* kDesignationsFile = "nokradesig.txt";
 
 QByteArray WriteSkyNames(const SkyNames& names);
+QByteArray WriteDesignations(const SkyNames& designations);
 // Nullopt, with a reason, for a file that is not a names file, a count or
 // index out of range, or a file larger than 4 MiB.
 std::optional<SkyNames> ParseSkyNames(const QByteArray& file, QString& error);
+std::optional<SkyNames> ParseDesignations(const QByteArray& file, QString& error);
 // The English names file beside a catalogue, when there is a readable one.
 std::optional<SkyNames> ReadEnglishSkyNamesBeside(const QString& cataloguePath, QString& error);
 
@@ -47,6 +54,10 @@ using OtherNames = std::vector<std::pair<int, QString>>;
 // of another catalogue).
 QString ApplyEnglishSkyNamesBeside(const QString& cataloguePath, SkyObjectList& records,
                                    OtherNames* replaced = nullptr);
+// The other designations beside a catalogue, for its records: none when
+// there is no file, and none with the reason in error when it is damaged or
+// belongs to another catalogue.
+OtherNames DesignationsBeside(const QString& cataloguePath, const SkyObjectList& records, QString& error);
 // The English names beside a catalogue of records that keep their own: none
 // when there is no usable names file for them.
 OtherNames EnglishSkyNamesBeside(const QString& cataloguePath, const SkyObjectList& records);

@@ -90,6 +90,10 @@ public:
     // the sizes file beside the catalogue; never stored in a record.
     float m_majorArcmin = 0;
     float m_minorArcmin = 0;
+    // In memory only, from the builder's sources: another designation the
+    // record is known by (a Messier object's NGC or IC number, a star's HIP
+    // number), written to the designations file beside the catalogue.
+    std::string m_otherDesignation;
     std::array<char, 21> m_spectral{};
     std::int16_t m_type = SkyType::Star;
 };

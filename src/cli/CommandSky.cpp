@@ -33,6 +33,12 @@ std::optional<CommandSky> LoadCommandSky(const QString& cataloguePath, QString& 
     } else {
         sky.otherNames = EnglishSkyNamesBeside(path, sky.catalogue);
     }
+    // And the records' other designations (M31 as NGC 224, Sirius as HIP 32349).
+    QString designationError;
+    const OtherNames designations = DesignationsBeside(path, sky.catalogue, designationError);
+    sky.otherNames.insert(sky.otherNames.end(), designations.begin(), designations.end());
+    if (!designationError.isEmpty())
+        sky.warnings << QStringLiteral("the other designations are not used: %1").arg(designationError);
     QFile taps(FolderOfPath(path) + QStringLiteral("NokraUser.tap"));
     if (IsRegularFile(taps.fileName()) && taps.open(QIODevice::ReadOnly))
         sky.userTaps = ReadRecordFile(taps, [](const CSkyObject&) { return true; }).records;

@@ -93,15 +93,21 @@ void CNokraDoc::LoadSkyNames(const QString& cataloguePath)
     // The English names beside the catalogue serve an English window; a
     // catalogue without them (one built by the user with its own names)
     // keeps its own.
-    // Either way the other language's names are found by Find.
+    // Either way the other language's names are found by Find, and so are
+    // the records' other designations (M31 as NGC 224).
     m_otherNames.clear();
-    if (CurrentUiLanguage() != UiLanguage::English) {
+    QString problem;
+    if (CurrentUiLanguage() != UiLanguage::English)
         m_otherNames = EnglishSkyNamesBeside(cataloguePath, m_catalogue);
-        return;
-    }
-    const QString problem = ApplyEnglishSkyNamesBeside(cataloguePath, m_catalogue, &m_otherNames);
+    else
+        problem = ApplyEnglishSkyNamesBeside(cataloguePath, m_catalogue, &m_otherNames);
     if (!problem.isEmpty())
         qWarning("nokra: %s", qPrintable(problem));
+    QString designationProblem;
+    const OtherNames designations = DesignationsBeside(cataloguePath, m_catalogue, designationProblem);
+    m_otherNames.insert(m_otherNames.end(), designations.begin(), designations.end());
+    if (!designationProblem.isEmpty())
+        qWarning("nokra: the other designations are not used: %s", qPrintable(designationProblem));
 }
 
 void CNokraDoc::LoadDeepSky(const QString& cataloguePath)

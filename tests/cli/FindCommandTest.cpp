@@ -40,6 +40,10 @@ TEST(FindCommand, PrintsTheBestMatchWithItsPlaceAndItsDay)
              {{"Orion"}, "Orion", "constellation", "Ori"},
              {{"NGC", "1999"}, "NGC 1999", "deep-sky", nullptr}, // from the deep catalogue
              {{"HIP", "1"}, "HIP 1", "star", nullptr},
+             // A Messier object by its NGC number, a star by its HIP number.
+             {{"NGC 224"}, "NGC 224", "deep-sky", "And"},
+             {{"NGC 1976"}, "NGC 1976", "deep-sky", "Ori"},
+             {{"HIP 32349"}, "HIP 32349", "star", "CMa"},
          }) {
         const ProcessRun run = Find(c.query + at);
         ASSERT_EQ(run.status, 0) << c.name << ": " << run.err.toStdString();

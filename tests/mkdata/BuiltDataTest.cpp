@@ -212,6 +212,39 @@ TEST_F(BuiltDataTest, TheSizesFileGivesMessierObjectsTheirExtent)
     EXPECT_NEAR(messier("M42")->m_majorArcmin, 66, 5);
 }
 
+// The other designations beside the catalogue: every Messier object's NGC
+// or IC number, and the Hipparcos number of nearly every star (Sirius is
+// HIP 32349, Betelgeuse HIP 27989, Polaris HIP 11767).
+TEST_F(BuiltDataTest, TheDesignationsFileGivesMessierNgcAndStarHipNumbers)
+{
+    QString error;
+    const OtherNames designations = DesignationsBeside(BundledSkyFile("nokra.dat"), catalogue_->records, error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    std::map<QString, const CSkyObject*> byDesignation;
+    int messier = 0, stars = 0, starsWithHip = 0;
+    for (const auto& [index, designation] : designations)
+        byDesignation[designation] = catalogue_->records[static_cast<std::size_t>(index)].get();
+    for (const auto& record : catalogue_->records) {
+        if (record->m_type == SkyType::Star)
+            ++stars;
+    }
+    for (const auto& [designation, record] : byDesignation) {
+        if (designation.startsWith("HIP "))
+            ++starsWithHip;
+        else if (record->Designation().find("   M") == 0)
+            ++messier;
+    }
+    EXPECT_GE(messier, 105); // M40, M45 and M102 have no NGC number of their own
+    EXPECT_GT(starsWithHip, stars * 9 / 10);
+    ASSERT_TRUE(byDesignation.count("NGC 224") && byDesignation.count("NGC 1976"));
+    EXPECT_EQ(byDesignation["NGC 224"]->Designation(), "   M31");
+    EXPECT_EQ(byDesignation["NGC 1976"]->Designation(), "   M42");
+    for (const auto& [hip, hr] : {std::pair{"HIP 32349", 2491}, {"HIP 27989", 2061}, {"HIP 11767", 424}}) {
+        ASSERT_TRUE(byDesignation.count(hip)) << hip;
+        EXPECT_EQ(byDesignation[hip], Star(hr)) << hip;
+    }
+}
+
 // The sources give some proper names to two or three stars; the catalogue
 // gives each to the brightest only (Propus to eta Gem, Zubenelgenubi to
 // alpha2 Lib), in both languages.

@@ -14,7 +14,7 @@ inline QString BundledSkyFile(const QString& name) { return QDir(NOKRA_BUNDLED_S
 inline bool CopyBundledData(const QString& folder)
 {
     for (const char* name : {"nokra.dat", "nokraline.dat", "nokraconste.dat", "Milkey.p92", "nokramilky.dat",
-                             "nokrasizes.txt", "nokradeep.dat", "nokranames_en.txt"})
+                             "nokrasizes.txt", "nokradesig.txt", "nokradeep.dat", "nokranames_en.txt"})
         if (!QFile::copy(BundledSkyFile(name), QDir(folder).filePath(name)))
             return false;
     return true;

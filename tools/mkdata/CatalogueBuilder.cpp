@@ -241,6 +241,14 @@ bool BuildCatalogue(const Sources& sources, Language language, SkyObjectList& re
         }
         if (!coloured)
             coloured = colours.ByPlace(place, star.mag, 0.05, 0.5, bv);
+        // Its Hipparcos number: the sources' by HD number, or the star of
+        // the Hipparcos list at its place and magnitude.
+        int hip = namesByHd.count(star.hd) != 0 ? hipByHd[star.hd] : 0;
+        if (hip <= 0)
+            if (const ColourIndex::Star* match = colours.Nearest(place, star.mag, 0.05, 0.5))
+                hip = match->hip;
+        if (hip > 0)
+            record->m_otherDesignation = "HIP " + std::to_string(hip);
         if (coloured) {
             record->SetSpectral(std::string(1, SpectralClassFromColour(bv)));
             ++counts.coloured;
@@ -274,6 +282,7 @@ bool BuildCatalogue(const Sources& sources, Language language, SkyObjectList& re
         record->SetConstellation(regions.Find(place));
         const std::string ngc = StringMember(properties, "desig");
         messierNgc.insert(ngc);
+        record->m_otherDesignation = ngc; // "NGC 224", found as M31
         std::string name;
         if (sources.deepSkyNames.contains(ngc))
             name = LocalName(sources.deepSkyNames[ngc], language);

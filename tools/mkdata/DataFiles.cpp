@@ -62,6 +62,21 @@ ObjectSizes SizesOf(const SkyObjectList& records)
     return sizes;
 }
 
+// The other designations of the records that have them, indexed as the
+// catalogue's reader keeps the records.
+SkyNames DesignationsOf(const SkyObjectList& records)
+{
+    SkyNames designations;
+    for (const auto& record : records) {
+        if (!PassesLoadFilter(*record))
+            continue;
+        if (!record->m_otherDesignation.empty())
+            designations.names.emplace_back(designations.records, QString::fromStdString(record->m_otherDesignation));
+        ++designations.records;
+    }
+    return designations;
+}
+
 } // namespace
 
 bool BuildDataFiles(const Sources& sources, Language language, DataFiles& files, QString& error, bool englishNames)
@@ -74,6 +89,7 @@ bool BuildDataFiles(const Sources& sources, Language language, DataFiles& files,
     if (!BuildDeepSky(sources, language, records, files.deep, files.deepCounts, error))
         return false;
     files.sizes = WriteObjectSizes(SizesOf(records));
+    files.designations = WriteDesignations(DesignationsOf(records));
     QBuffer buffer(&files.catalogue);
     buffer.open(QIODevice::WriteOnly);
     if (!WriteRecordFile(buffer, 1000, records)) {
@@ -106,9 +122,10 @@ bool WriteDataFiles(const DataFiles& files, const QString& folder, QString& erro
         return false;
     }
     std::vector<std::pair<const char*, const QByteArray*>> outputs = {
-        {"nokra.dat", &files.catalogue}, {"nokraline.dat", &files.lines},         {"nokraconste.dat", &files.figures},
-        {"Milkey.p92", &files.milkyWay}, {"nokramilky.dat", &files.milkyWayBand}, {kObjectSizesFile, &files.sizes},
-        {"nokradeep.dat", &files.deep},
+        {"nokra.dat", &files.catalogue},          {"nokraline.dat", &files.lines},
+        {"nokraconste.dat", &files.figures},      {"Milkey.p92", &files.milkyWay},
+        {"nokramilky.dat", &files.milkyWayBand},  {kObjectSizesFile, &files.sizes},
+        {kDesignationsFile, &files.designations}, {"nokradeep.dat", &files.deep},
     };
     if (!files.englishNames.isEmpty())
         outputs.emplace_back(kEnglishSkyNamesFile, &files.englishNames);

@@ -18,6 +18,7 @@ struct DataFiles {
     QByteArray deep; // nokradeep.dat
     QByteArray englishNames; // nokranames_en.txt, when asked for
     QByteArray sizes; // nokrasizes.txt
+    QByteArray designations; // nokradesig.txt
     CatalogueCounts counts;
     DeepCounts deepCounts;
     int milkyWayPoints = 0;

@@ -22,7 +22,7 @@ bool ColourIndex::ByHip(int hip, double& bv) const
     return true;
 }
 
-bool ColourIndex::ByPlace(const SkyPoint& place, double mag, double maxDeg, double maxMagDiff, double& bv) const
+const ColourIndex::Star* ColourIndex::Nearest(const SkyPoint& place, double mag, double maxDeg, double maxMagDiff) const
 {
     const int raCell = static_cast<int>(place.ra);
     const int decCell = static_cast<int>(std::floor(place.dec));
@@ -30,7 +30,7 @@ bool ColourIndex::ByPlace(const SkyPoint& place, double mag, double maxDeg, doub
     // ascension: look at every cell of the rows there.
     const int raReach = std::abs(place.dec) > 80 ? 180 : 2;
     double best = maxDeg;
-    bool found = false;
+    const Star* nearest = nullptr;
     for (int d = decCell - 1; d <= decCell + 1; ++d)
         for (int r = raCell - raReach; r <= raCell + raReach; ++r) {
             const auto it = cells_.find(Cell((r + 360) % 360, d));
@@ -43,12 +43,19 @@ bool ColourIndex::ByPlace(const SkyPoint& place, double mag, double maxDeg, doub
                 const double distance = Separation(place, star.place);
                 if (distance <= best) {
                     best = distance;
-                    bv = star.bv;
-                    found = true;
+                    nearest = &star;
                 }
             }
         }
-    return found;
+    return nearest;
+}
+
+bool ColourIndex::ByPlace(const SkyPoint& place, double mag, double maxDeg, double maxMagDiff, double& bv) const
+{
+    const Star* star = Nearest(place, mag, maxDeg, maxMagDiff);
+    if (star != nullptr)
+        bv = star->bv;
+    return star != nullptr;
 }
 
 } // namespace nokra::mkdata

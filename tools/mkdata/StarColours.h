@@ -26,6 +26,8 @@ public:
     // The nearest star within maxDeg whose magnitude differs by at most
     // maxMagDiff; false when there is none.
     bool ByPlace(const SkyPoint& place, double mag, double maxDeg, double maxMagDiff, double& bv) const;
+    // The same star itself, or null.
+    const Star* Nearest(const SkyPoint& place, double mag, double maxDeg, double maxMagDiff) const;
 
 private:
     static long Cell(int raCell, int decCell) { return static_cast<long>(decCell + 100) * 1000 + raCell; }
