@@ -80,9 +80,12 @@ QString ObjectFinder::ShowFound(const NameMatch& match)
     const ViewSettings& s = state.settings;
     const astro::DateTime utc = ShownUniversalTime(state);
     const astro::Observer observer{s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin};
-    const astro::PlaceOfDate place = PlaceOfDateOf(target);
+    // Seen from the place (the Moon topocentric); the next rise by the
+    // almanac convention.
+    const astro::PlaceOfDate place = SeenPlaceOfDateOf(target, observer);
     if (astro::AltitudeAt(place, observer, utc) < 0) {
-        const std::optional<astro::DateTime> rise = astro::NextRise(place, observer, utc, kRiseSearchDays);
+        const std::optional<astro::DateTime> rise =
+            astro::NextRise(place, observer, utc, kRiseSearchDays, AlmanacHorizonOf(target, utc));
         if (!rise)
             return QCoreApplication::translate("NokraViewFind", "%1 はここでは昇りません。").arg(match.name);
         const astro::DateTime local = LocalTimeOf(s, *rise);

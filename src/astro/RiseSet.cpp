@@ -1,5 +1,6 @@
 #include "astro/RiseSet.h"
 
+#include "astro/SunMoon.h"
 #include "astro/TimeArguments.h"
 
 #include <algorithm>
@@ -64,12 +65,14 @@ double AltitudeAt(const PlaceOfDate& place, const Observer& observer, const Date
 }
 
 RiseTransitSet FindRiseTransitSet(const PlaceOfDate& place, const Observer& observer, const DateTime& startUtc,
-                                  int minutes)
+                                  int minutes, double horizon)
 {
     RiseTransitSet events;
-    const auto above = [](const Sample& s) { return s.altitude >= 0; };
-    const auto below = [](const Sample& s) { return s.altitude < 0; };
+    const auto above = [horizon](const Sample& s) { return s.altitude >= horizon; };
+    const auto below = [horizon](const Sample& s) { return s.altitude < horizon; };
     const auto pastTransit = [](const Sample& s) { return s.hourAngle >= 0 && s.hourAngle < kPi / 2; };
+    // Past the lower transit: the hour angle has jumped from +12 h to -12 h.
+    const auto pastLowerTransit = [](const Sample& s) { return s.hourAngle < -kPi / 2; };
     Sample previous = SampleAt(place, observer, startUtc, 0);
     for (int low = 0; low < minutes; low += kStepMinutes) {
         const int high = std::min(low + kStepMinutes, minutes);
@@ -81,14 +84,26 @@ RiseTransitSet FindRiseTransitSet(const PlaceOfDate& place, const Observer& obse
         // The hour angle passes zero upward (not its jump from pi to -pi).
         if (!events.transit && previous.hourAngle < 0 && pastTransit(current))
             events.transit = MinutesAfter(startUtc, Refine(place, observer, startUtc, low, high, pastTransit));
+        if (!events.lowerTransit && previous.hourAngle > kPi / 2 && pastLowerTransit(current))
+            events.lowerTransit =
+                MinutesAfter(startUtc, Refine(place, observer, startUtc, low, high, pastLowerTransit));
         previous = current;
     }
     return events;
 }
 
-std::optional<DateTime> NextRise(const PlaceOfDate& place, const Observer& observer, const DateTime& startUtc, int days)
+std::optional<DateTime> NextRise(const PlaceOfDate& place, const Observer& observer, const DateTime& startUtc, int days,
+                                 double horizon)
 {
-    return FindRiseTransitSet(place, observer, startUtc, days * 24 * 60).rise;
+    return FindRiseTransitSet(place, observer, startUtc, days * 24 * 60, horizon).rise;
+}
+
+double MoonHorizon(const DateTime& utc)
+{
+    // The Moon's semidiameter is 0.2725 of its horizontal parallax (the ratio
+    // of its radius to the Earth's).
+    const double semidiameter = std::asin(0.2725 * std::sin(MoonEcliptic(utc).parallax));
+    return kStarHorizon - semidiameter;
 }
 
 } // namespace nokra::astro

@@ -48,4 +48,27 @@ astro::PlaceOfDate PlaceOfDateOf(const NameTarget& target)
     return [target](const astro::DateTime& utc) { return PlaceOfTarget(target, utc).ofDate; };
 }
 
+astro::Equatorial SeenPlaceOfDate(const NameTarget& target, const astro::Observer& observer, const astro::DateTime& utc)
+{
+    if (target.record != nullptr || target.body != kMoonBody)
+        return PlaceOfTarget(target, utc).ofDate;
+    const astro::SiderealState sky =
+        astro::SiderealStateAt(utc, observer.longDeg, observer.longMin, observer.latDeg, observer.latMin, 0);
+    return InOneTurn(astro::MoonTopocentric(utc, sky.siderealTime, sky.latitude));
+}
+
+astro::PlaceOfDate SeenPlaceOfDateOf(const NameTarget& target, const astro::Observer& observer)
+{
+    return [target, observer](const astro::DateTime& utc) { return SeenPlaceOfDate(target, observer, utc); };
+}
+
+double AlmanacHorizonOf(const NameTarget& target, const astro::DateTime& utc)
+{
+    if (target.record == nullptr && target.body == kSunBody)
+        return astro::kSunHorizon;
+    if (target.record == nullptr && target.body == kMoonBody)
+        return astro::MoonHorizon(utc);
+    return astro::kStarHorizon;
+}
+
 } // namespace nokra

@@ -20,4 +20,13 @@ TargetPlace PlaceOfTarget(const NameTarget& target, const astro::DateTime& utc);
 // The same as a function of the instant, for rise and set searches.
 astro::PlaceOfDate PlaceOfDateOf(const NameTarget& target);
 
+// The place of date as the observer sees it: the Moon from the place on the
+// Earth (up to a degree from the Earth's centre's), everything else as above.
+astro::Equatorial SeenPlaceOfDate(const NameTarget& target, const astro::Observer& observer,
+                                  const astro::DateTime& utc);
+astro::PlaceOfDate SeenPlaceOfDateOf(const NameTarget& target, const astro::Observer& observer);
+// The altitude at which the target rises and sets by the almanac convention
+// (the Sun's and the Moon's upper limb, stars and planets at -34'), radians.
+double AlmanacHorizonOf(const NameTarget& target, const astro::DateTime& utc);
+
 } // namespace nokra

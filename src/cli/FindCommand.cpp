@@ -105,10 +105,14 @@ int RunFindCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
                      {"raDate", Rounded(Degrees(at.ofDate.ra), 4)},
                      {"decDate", Rounded(Degrees(at.ofDate.dec), 4)}};
     if (local) {
+        // Altitude, azimuth, rise and set as seen from the place (the Moon
+        // topocentric), rise and set by the almanac convention.
+        const astro::Observer observer{place.m_longDeg, place.m_longMin, place.m_latDeg, place.m_latMin};
+        const astro::Equatorial seen = SeenPlaceOfDate(target, observer, utc);
         const astro::SiderealState sky =
             astro::SiderealStateAt(utc, place.m_longDeg, place.m_longMin, place.m_latDeg, place.m_latMin, 0);
         const astro::Horizontal horizontal =
-            astro::EquatorialToHorizontal(at.ofDate.ra, at.ofDate.dec, sky.latitude, sky.siderealTime);
+            astro::EquatorialToHorizontal(seen.ra, seen.dec, sky.latitude, sky.siderealTime);
         json["alt"] = Rounded(Degrees(horizontal.altitude), 4);
         json["az"] = Rounded(std::fmod(Degrees(horizontal.azimuth) + 360.0, 360.0), 4);
         // The events of the local day of the instant, in its own length
@@ -119,8 +123,8 @@ int RunFindCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
         astro::DateTime next = midnight;
         astro::AddTimeSpan(next, astro::MakeTimeSpan(1, 0, 0, 0));
         const int minutes = astro::MinutesBetween(start, UniversalTimeOf(place, next));
-        const astro::Observer observer{place.m_longDeg, place.m_longMin, place.m_latDeg, place.m_latMin};
-        const astro::RiseTransitSet events = astro::FindRiseTransitSet(PlaceOfDateOf(target), observer, start, minutes);
+        const astro::RiseTransitSet events = astro::FindRiseTransitSet(SeenPlaceOfDateOf(target, observer), observer,
+                                                                       start, minutes, AlmanacHorizonOf(target, start));
         json["rise"] = LocalMinute(events.rise, place);
         json["transit"] = LocalMinute(events.transit, place);
         json["set"] = LocalMinute(events.set, place);

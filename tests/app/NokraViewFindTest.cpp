@@ -93,7 +93,8 @@ TEST_F(NokraViewFindTest, AnObjectBelowTheHorizonIsNotJumpedToAndItsRiseIsSaid)
     CNokraView& view = MakeView();
     const int mode = view.State().settings.m_screenMode;
     EXPECT_EQ(TypeAndEnter(QStringLiteral("alpha Sco")), QDialog::Rejected);
-    EXPECT_EQ(note_, QStringLiteral("α Sco は地平線の下です。次に昇るのは 3/21 23:41 です。"));
+    // Its rise by the almanac convention (-34'): PyEphem 4.1.4 gives 23:37:19.
+    EXPECT_EQ(note_, QStringLiteral("α Sco は地平線の下です。次に昇るのは 3/21 23:38 です。"));
     EXPECT_EQ(view.State().settings.m_screenMode, mode);
 
     lines_.clear();
@@ -128,7 +129,7 @@ TEST_F(NokraViewFindTest, EnterOnAnObjectBelowTheHorizonShowsTheSameNoteAsAClick
         return dialog.result();
     });
     EXPECT_TRUE(CommandTable::Standard().Execute(32970, *frame_));
-    EXPECT_EQ(afterClick, QStringLiteral("α Sco は地平線の下です。次に昇るのは 3/21 23:41 です。"));
+    EXPECT_EQ(afterClick, QStringLiteral("α Sco は地平線の下です。次に昇るのは 3/21 23:38 です。"));
     EXPECT_EQ(afterEnter, afterClick);
     EXPECT_TRUE(openAfterEnter);
     EXPECT_TRUE(openAfterClick);

@@ -1,6 +1,7 @@
 #include "support/BundledData.h"
 #include "support/ProcessRun.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -67,9 +68,12 @@ TEST(FindCommand, PrintsTheBestMatchWithItsPlaceAndItsDay)
     EXPECT_NEAR(betelgeuse["raDate"].toDouble(), 89.16, 0.02); // precessed by 27 years
     EXPECT_NEAR(betelgeuse["alt"].toDouble(), 39.0, 0.5);
     EXPECT_NEAR(betelgeuse["az"].toDouble(), 112.0, 0.5);
+    // Rise and set by the almanac convention (-34'); the minute given is the
+    // first at or after the event. PyEphem 4.1.4 (no refraction model,
+    // horizon -0:34) gives transit 00:09:55, rise 17:42:51, set 06:33:02.
     EXPECT_EQ(betelgeuse["transit"].toString(), QStringLiteral("2026-12-14T00:10"));
-    EXPECT_EQ(betelgeuse["rise"].toString(), QStringLiteral("2026-12-14T17:46"));
-    EXPECT_EQ(betelgeuse["set"].toString(), QStringLiteral("2026-12-14T06:31"));
+    EXPECT_EQ(betelgeuse["rise"].toString(), QStringLiteral("2026-12-14T17:43"));
+    EXPECT_EQ(betelgeuse["set"].toString(), QStringLiteral("2026-12-14T06:34"));
 
     // The same instant in New York's zone: the local day is another one.
     const QJsonObject inNewYork = QJsonDocument::fromJson(Find({"58", "Ori", "--local", "2026-12-14T21:00:00", "--zone",
@@ -166,6 +170,65 @@ TEST(FindCommand, ALocalTimeInAZoneIsTheInstantTheRuleGives)
     for (const auto& c : cases)
         EXPECT_EQ(sky({"--local", c.local, "--zone", c.zone}), sky({"--local", c.universal, "--tz", "0"}))
             << c.zone << " " << c.local;
+}
+
+// Rise, transit and set as an almanac gives them, in both hemispheres, in
+// June at a high latitude and far south, against an independent ephemeris:
+// PyEphem 4.1.4 (Debian python3-ephem), no refraction model, horizon -0:34,
+// the Sun's and the Moon's upper limb, the Moon topocentric. The first
+// event of each local day; within 2 minutes (the found minute is the first
+// at or after the event).
+TEST(FindCommand, RiseTransitAndSetAgreeWithAnIndependentEphemeris)
+{
+    const struct {
+        const char *zone, *lon, *lat, *date, *body, *rise, *transit, *set;
+    } cases[] = {
+        {"Asia/Tokyo", "139:45", "35:41", "2025-12-21", "Sun", "2025-12-21T06:46:44", "2025-12-21T11:38:59",
+         "2025-12-21T16:31:14"},
+        {"Asia/Tokyo", "139:45", "35:41", "2025-12-21", "Moon", "2025-12-21T07:51:24", "2025-12-21T12:32:34",
+         "2025-12-21T17:16:15"},
+        {"Asia/Tokyo", "139:45", "35:41", "2025-12-21", "Jupitor", "2025-12-21T18:08:35", "2025-12-21T01:21:23",
+         "2025-12-21T08:29:45"},
+        {"Europe/Berlin", "13:24", "52:31", "2025-03-30", "Sun", "2025-03-30T06:45:10", "2025-03-30T13:10:46",
+         "2025-03-30T19:37:27"},
+        {"Europe/Berlin", "13:24", "52:31", "2025-03-30", "Moon", "2025-03-30T06:55:49", "2025-03-30T14:02:10",
+         "2025-03-30T21:32:47"},
+        {"Europe/Berlin", "13:24", "52:31", "2025-03-30", "Jupitor", "2025-03-30T09:18:11", "2025-03-30T17:31:38",
+         "2025-03-30T00:48:20"},
+        {"Australia/Sydney", "151:12", "-33:52", "2025-06-21", "Sun", "2025-06-21T07:00:03", "2025-06-21T11:56:57",
+         "2025-06-21T16:53:52"},
+        {"Australia/Sydney", "151:12", "-33:52", "2025-06-21", "Moon", "2025-06-21T01:56:43", "2025-06-21T07:35:19",
+         "2025-06-21T13:05:33"},
+        {"Australia/Sydney", "151:12", "-33:52", "2025-06-21", "Jupitor", "2025-06-21T07:12:47", "2025-06-21T12:08:11",
+         "2025-06-21T17:03:34"},
+        {"Atlantic/Reykjavik", "-21:56", "64:08", "2025-06-21", "Sun", "2025-06-21T02:55:38", "2025-06-21T13:29:36",
+         "2025-06-21T00:03:20"},
+        {"Atlantic/Reykjavik", "-21:56", "64:08", "2025-06-21", "Moon", "2025-06-21T01:11:24", "2025-06-21T09:33:06",
+         "2025-06-21T18:44:48"},
+        {"Atlantic/Reykjavik", "-21:56", "64:08", "2025-06-21", "Jupitor", "2025-06-21T03:17:41", "2025-06-21T13:39:18",
+         "2025-06-21T00:03:51"},
+        {"UTC", "0:00", "-72:00", "2025-03-20", "Sun", "2025-03-20T05:56:02", "2025-03-20T12:07:21",
+         "2025-03-20T18:16:10"},
+        {"UTC", "0:00", "-72:00", "2025-03-20", "Moon", nullptr, "2025-03-20T04:11:56", nullptr},
+        {"UTC", "0:00", "-72:00", "2025-03-20", "Jupitor", nullptr, "2025-03-20T16:58:23", nullptr},
+    };
+    const auto near = [](const QJsonValue& ours, const char* reference) {
+        if (reference == nullptr)
+            return ours.isNull();
+        const QDateTime found = QDateTime::fromString(ours.toString(), Qt::ISODate);
+        const QDateTime expected = QDateTime::fromString(QString::fromLatin1(reference), Qt::ISODate);
+        return found.isValid() && std::abs(expected.secsTo(found)) <= 120;
+    };
+    for (const auto& c : cases) {
+        const ProcessRun run = Find({c.body, "--local", QStringLiteral("%1T12:00:00").arg(c.date), "--zone", c.zone,
+                                     "--lon", c.lon, "--lat", c.lat});
+        ASSERT_EQ(run.status, 0) << c.zone << " " << c.body << ": " << run.err.toStdString();
+        const QJsonObject found = QJsonDocument::fromJson(run.out).object();
+        const std::string what = std::string(c.zone) + " " + c.date + " " + c.body + ": " + run.out.toStdString();
+        EXPECT_TRUE(near(found["rise"], c.rise)) << what;
+        EXPECT_TRUE(near(found["transit"], c.transit)) << what;
+        EXPECT_TRUE(near(found["set"], c.set)) << what;
+    }
 }
 
 // A data file beside the catalogue that is refused is said, not dropped
