@@ -3,42 +3,23 @@
 #include "astro/Angles.h"
 #include "astro/DateTime.h"
 #include "astro/Planets.h"
+#include "astro/RiseSet.h"
 #include "astro/SunMoon.h"
 #include "astro/TimeArguments.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <tuple>
+#include <optional>
 
 namespace nokra::astro {
 namespace {
-
-constexpr int kSteps = 720;
 
 std::string FormatLine(const char* format, const DateTime& local)
 {
     char text[120];
     std::snprintf(text, sizeof text, format, local.hour, local.minute);
     return text;
-}
-
-// Tests the four events of one body and fills its slots from firstSlot on.
-void TestBody(const Horizontal& place, int firstSlot, const char* const formats[4], const DateTime& local,
-              TodayList& list, std::array<bool, TodayList::kSlots>& found)
-{
-    for (int kind = Rise; kind <= Bottom; ++kind) {
-        const auto slot = static_cast<std::size_t>(firstSlot + kind);
-        if (!found[slot] && TodayEventTest(place.azimuth, place.altitude, kind)) {
-            list.lines[slot] = FormatLine(formats[kind], local);
-            found[slot] = true;
-        }
-    }
-}
-
-bool AllFound(const std::array<bool, TodayList::kSlots>& found, std::initializer_list<int> slots)
-{
-    return std::all_of(slots.begin(), slots.end(), [&](int s) { return found[static_cast<std::size_t>(s)]; });
 }
 
 bool LessIgnoringCase(const std::string& a, const std::string& b)
@@ -90,7 +71,6 @@ TodayList RunTodayScan(int year, int month, int day, const TodayPlace& place)
         int slot;
         const char* format;
     };
-    // Tested in this order.
     static const PlanetLine kPlanetLines[] = {
         {Jupiter, 10, "Planet %02d:%02d Jupitor top"},
         {Saturn, 11, "Planet %02d:%02d Sattern top"},
@@ -98,74 +78,75 @@ TodayList RunTodayScan(int year, int month, int day, const TodayPlace& place)
     };
 
     TodayList list;
-    std::array<bool, TodayList::kSlots> found{};
-
     DateTime local;
     SetDateTime(local, year, month, day, 0, 0, 0);
     char header[120];
     std::snprintf(header, sizeof header, "%d/%d/%d MoonPhase%d", local.year, local.month, local.day,
                   static_cast<int>(MoonAge(local.year, local.month, local.day) + 0.5));
     list.header = header;
-    const DateTime step = MakeTimeSpan(0, 0, 2, 0);
+
+    // The local day in universal time: from its first existing instant to
+    // the next day's (23 or 25 hours on a change of summer time).
     const bool zoned = place.toUniversal && place.toLocal;
-    DateTime utc = local;
-    DateTime end{};
-    if (zoned) {
-        utc = place.toUniversal(local);
-        DateTime nextDay = local;
-        AddTimeSpan(nextDay, MakeTimeSpan(1, 0, 0, 0));
-        end = place.toUniversal(nextDay);
-    }
-    const auto before = [](const DateTime& a, const DateTime& b) {
-        return std::tie(a.year, a.month, a.day, a.hour, a.minute, a.second)
-               < std::tie(b.year, b.month, b.day, b.hour, b.minute, b.second);
+    DateTime nextDay = local;
+    AddTimeSpan(nextDay, MakeTimeSpan(1, 0, 0, 0));
+    const auto universal = [&](DateTime t) {
+        if (zoned)
+            return place.toUniversal(t);
+        ToUniversalTime(t, place.timeZone);
+        return t;
+    };
+    const auto localOf = [&](const DateTime& utc) {
+        if (zoned)
+            return place.toLocal(utc);
+        DateTime t = utc;
+        ToUniversalTime(t, -place.timeZone);
+        return t;
+    };
+    const DateTime start = universal(local);
+    const int minutes = MinutesBetween(start, universal(nextDay));
+    const Observer observer{place.longDeg, place.longMin, place.latDeg, place.latMin};
+    const double latitude = AngleFromDegMin(place.latDeg, place.latMin);
+    const auto altitudeAt = [&](const PlaceOfDate& where, const DateTime& utc) {
+        return AltitudeAt(where, observer, utc);
+    };
+    const auto put = [&](std::size_t slot, const char* format, const std::optional<DateTime>& utc) {
+        if (utc)
+            list.lines[slot] = FormatLine(format, localOf(*utc));
     };
 
-    for (int i = 0; zoned ? before(utc, end) : i < kSteps; ++i) {
-        if (zoned) {
-            local = place.toLocal(utc);
-        } else {
-            utc = local;
-            ToUniversalTime(utc, place.timeZone);
-        }
+    // The Sun and the Moon: rise and set by the almanac convention (upper
+    // limb, the Moon seen from the place), "top" the upper culmination above
+    // the horizon and "bottom" the lower culmination below it, in either
+    // hemisphere.
+    const PlaceOfDate sun = [](const DateTime& utc) { return SunEquatorial(utc); };
+    const PlaceOfDate moon = [&](const DateTime& utc) {
         const SiderealState sky = SiderealStateAt(utc, place.longDeg, place.longMin, place.latDeg, place.latMin, 0);
-
-        const bool sunPending = !AllFound(found, {0, 1, 2, 3});
-        const bool planetsPending = !AllFound(found, {9, 10, 11});
-        SunPlace sun{};
-        double eps = 0;
-        if (sunPending || planetsPending) {
-            sun = SunEcliptic(utc);
-            eps = Obliquity(utc.year, utc.month, utc.day);
-        }
-        if (sunPending) {
-            const Equatorial eq = EclipticToEquatorial(eps, sun.lambda, 0.0);
-            TestBody(EquatorialToHorizontal(eq.ra, eq.dec, sky.latitude, sky.siderealTime), 0, kSunFormats, local, list,
-                     found);
-        }
-        if (!AllFound(found, {4, 5, 6, 7})) {
-            // The observer turns with the Earth: the Moon's parallax is taken
-            // at the sidereal time of the step.
-            const Equatorial moon = MoonTopocentric(utc, sky.siderealTime, sky.latitude);
-            TestBody(EquatorialToHorizontal(moon.ra, moon.dec, sky.latitude, sky.siderealTime), 4, kMoonFormats, local,
-                     list, found);
-        }
-        if (planetsPending) {
-            // Only the planets whose meridian passage is still to be found
-            // are computed; the Sun's place is shared with the Sun's test.
-            for (const PlanetLine& p : kPlanetLines) {
-                const auto slot = static_cast<std::size_t>(p.slot);
-                if (found[slot])
-                    continue;
-                const Equatorial eq = PlanetEquatorial(p.planet, utc, sun, eps);
-                const Horizontal h = EquatorialToHorizontal(eq.ra, eq.dec, sky.latitude, sky.siderealTime);
-                if (TodayEventTest(h.azimuth, h.altitude, Top)) {
-                    list.lines[slot] = FormatLine(p.format, local);
-                    found[slot] = true;
-                }
-            }
-        }
-        AddTimeSpan(zoned ? utc : local, step);
+        return MoonTopocentric(utc, sky.siderealTime, latitude);
+    };
+    const struct {
+        const PlaceOfDate& where;
+        double horizon;
+        std::size_t firstSlot;
+        const char* const* formats;
+    } bodies[] = {{sun, kSunHorizon, 0, kSunFormats}, {moon, MoonHorizon(start), 4, kMoonFormats}};
+    for (const auto& body : bodies) {
+        const RiseTransitSet events = FindRiseTransitSet(body.where, observer, start, minutes, body.horizon);
+        put(body.firstSlot + Rise, body.formats[Rise], events.rise);
+        put(body.firstSlot + Set, body.formats[Set], events.set);
+        if (events.transit && altitudeAt(body.where, *events.transit) > 0)
+            put(body.firstSlot + Top, body.formats[Top], events.transit);
+        if (events.lowerTransit && altitudeAt(body.where, *events.lowerTransit) < 0)
+            put(body.firstSlot + Bottom, body.formats[Bottom], events.lowerTransit);
+    }
+    // The planets' meridian passages above the horizon.
+    for (const PlanetLine& p : kPlanetLines) {
+        const PlaceOfDate planet = [&p](const DateTime& utc) {
+            return PlanetEquatorial(p.planet, utc, SunEcliptic(utc), Obliquity(utc.year, utc.month, utc.day));
+        };
+        const RiseTransitSet events = FindRiseTransitSet(planet, observer, start, minutes, kStarHorizon);
+        if (events.transit && altitudeAt(planet, *events.transit) > 0)
+            put(static_cast<std::size_t>(p.slot), p.format, events.transit);
     }
     return list;
 }

@@ -47,8 +47,11 @@ struct TodayList {
     std::vector<std::string> SortedEntries() const;
 };
 
-// Scans the local date in 720 steps of two minutes from 00:00, on its own
-// copy of the instant, so nothing of the displayed chart moves meanwhile.
+// The events of a local date, each to the minute by the rise-transit-set
+// search over the local day: rise and set by the almanac convention, "top"
+// the upper culmination above the horizon and "bottom" the lower one below
+// it, in either hemisphere. Works on its own copy of the instant, so
+// nothing of the displayed chart moves meanwhile.
 TodayList RunTodayScan(int year, int month, int day, const TodayPlace& place);
 
 } // namespace nokra::astro

@@ -48,25 +48,43 @@ TEST(TodayEventTest, ValuesExactlyOnABoundDoNotPass)
     EXPECT_FALSE(TodayEventTest(1.99 * kPi, -0.5, Bottom));
 }
 
+// Each event is the first whole minute at or after it (see the reference
+// below): rise and set by the almanac convention, top and bottom the
+// meridian passages above and below the horizon.
 TEST(TodayScanTest, ListFor2003March21AtTokyo)
 {
     const TodayList list = RunTodayScan(2003, 3, 21, TodayPlace{});
     EXPECT_EQ(list.header, "2003/3/21 MoonPhase18");
     EXPECT_THAT(list.SortedEntries(),
-                ElementsAre("Moon 01:48 top", "Moon 07:28 set", "Moon 14:16 bottom", "Moon 21:12 rise",
-                            "Planet 06:30 Mars top", "Planet 17:16 Sattern top", "Planet 20:32 Jupitor top",
-                            "Sun 05:42 rise", "Sun 11:46 top", "Sun 17:52 set", "Sun 23:46 bottom"));
+                ElementsAre("Moon 01:52 top", "Moon 07:32 set", "Moon 14:19 bottom", "Moon 21:17 rise",
+                            "Planet 06:35 Mars top", "Planet 17:18 Sattern top", "Planet 20:33 Jupitor top",
+                            "Sun 05:47 rise", "Sun 11:50 top", "Sun 17:55 set", "Sun 23:50 bottom"));
     // Fixed slots: the Sun 0..3, the Moon 4..7, Mars 9, Jupiter 10, Saturn 11.
-    EXPECT_EQ(list.lines[0], "Sun 05:42 rise");
-    EXPECT_EQ(list.lines[7], "Moon 14:16 bottom");
-    EXPECT_EQ(list.lines[9], "Planet 06:30 Mars top");
-    EXPECT_EQ(list.lines[10], "Planet 20:32 Jupitor top");
+    EXPECT_EQ(list.lines[0], "Sun 05:47 rise");
+    EXPECT_EQ(list.lines[7], "Moon 14:19 bottom");
+    EXPECT_EQ(list.lines[9], "Planet 06:35 Mars top");
+    EXPECT_EQ(list.lines[10], "Planet 20:33 Jupitor top");
     EXPECT_TRUE(list.lines[8].empty());
     for (std::size_t slot = 12; slot < TodayList::kSlots; ++slot)
         EXPECT_TRUE(list.lines[slot].empty());
 }
 
-TEST(TodayScanTest, SameListAsTheMethodGivesOnAnIndependentEphemeris)
+// The minutes of a line ("Sun 05:47 rise" or the reference's "Sun 05:46:07
+// rise") from midnight, and the line without its time.
+std::pair<double, std::string> TimeAndEvent(const std::string& line)
+{
+    const std::size_t at = line.find(':') - 2;
+    const std::size_t end = line.find(' ', at);
+    const std::string time = line.substr(at, end - at);
+    const double minutes = std::stoi(time.substr(0, 2)) * 60 + std::stoi(time.substr(3, 2))
+                           + (time.size() > 5 ? std::stoi(time.substr(6, 2)) / 60.0 : 0.0);
+    return {minutes, line.substr(0, at) + line.substr(end)};
+}
+
+// The reference: PyEphem 4.1.4 (Debian python3-ephem) at the default place,
+// no refraction model, horizon -0:34, the Sun's and the Moon's upper limb,
+// the Moon topocentric; every line within 2 minutes.
+TEST(TodayScanTest, TheListAgreesWithAnIndependentEphemeris)
 {
     std::ifstream file(NOKRA_REFERENCE_TODAY);
     std::vector<std::string> reference;
@@ -74,7 +92,14 @@ TEST(TodayScanTest, SameListAsTheMethodGivesOnAnIndependentEphemeris)
         if (!line.empty())
             reference.push_back(line);
     ASSERT_EQ(reference.size(), 11u);
-    EXPECT_EQ(RunTodayScan(2003, 3, 21, TodayPlace{}).SortedEntries(), reference);
+    const std::vector<std::string> ours = RunTodayScan(2003, 3, 21, TodayPlace{}).SortedEntries();
+    ASSERT_EQ(ours.size(), reference.size());
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        const auto [ourTime, ourEvent] = TimeAndEvent(ours[i]);
+        const auto [theirTime, theirEvent] = TimeAndEvent(reference[i]);
+        EXPECT_EQ(ourEvent, theirEvent);
+        EXPECT_NEAR(ourTime, theirTime, 2.0) << ours[i] << " against " << reference[i];
+    }
 }
 
 TEST(TodayScanTest, HeaderCarriesTheDateAndTheRoundedMoonAge)
@@ -105,9 +130,12 @@ TEST(TodayScanTest, SunCulminatesNearNoonAndMidnightAtHome)
     EXPECT_EQ(list.lines[3].substr(0, 6), "Sun 23");
 }
 
-TEST(TodayScanTest, SouthernObserverSeesNoTopForBodiesNorthOfTheZenith)
+// In the south the Sun and the Moon culminate north of the zenith: "top" is
+// the upper culmination there too. PyEphem 4.1.4 for Sydney on 2003-06-21
+// (+10 h): the Sun 06:59:51 rise, 11:56:46 top, 16:53:40 set, 23:56:53
+// bottom; the Moon 05:31:36 top, 12:01:16 set, 17:52:40 bottom, 23:51:20 rise.
+TEST(TodayScanTest, ASouthernListHasTheSunsAndTheMoonsCulminations)
 {
-    // At 35 deg south in June the Sun culminates in the north: no "top" line.
     TodayPlace sydney;
     sydney.timeZone = 10;
     sydney.longDeg = 151;
@@ -115,8 +143,14 @@ TEST(TodayScanTest, SouthernObserverSeesNoTopForBodiesNorthOfTheZenith)
     sydney.latDeg = -33;
     sydney.latMin = -52;
     const TodayList list = RunTodayScan(2003, 6, 21, sydney);
-    EXPECT_TRUE(list.lines[1].empty());
-    EXPECT_FALSE(list.lines[0].empty());
+    EXPECT_EQ(list.lines[0], "Sun 07:00 rise");
+    EXPECT_EQ(list.lines[1], "Sun 11:57 top");
+    EXPECT_EQ(list.lines[2], "Sun 16:54 set");
+    EXPECT_EQ(list.lines[3], "Sun 23:57 bottom");
+    EXPECT_EQ(list.lines[5], "Moon 05:32 top");
+    EXPECT_EQ(list.lines[6], "Moon 12:02 set");
+    EXPECT_EQ(list.lines[7], "Moon 17:53 bottom");
+    EXPECT_EQ(list.lines[4], "Moon 23:52 rise");
 }
 
 TEST(TodayScanTest, TextsSortWithoutRegardToCase)

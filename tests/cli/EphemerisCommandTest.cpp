@@ -51,13 +51,14 @@ TEST(TodayCommandTest, PrintsTheHeaderThenTheSortedLines)
     const ProcessRun run = RunCli({"today", "--date", "2003-03-21"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.toStdString(), "2003/3/21 MoonPhase18\n"
-                                     "Moon 01:48 top\nMoon 07:28 set\nMoon 14:16 bottom\nMoon 21:12 rise\n"
-                                     "Planet 06:30 Mars top\nPlanet 17:16 Sattern top\nPlanet 20:32 Jupitor top\n"
-                                     "Sun 05:42 rise\nSun 11:46 top\nSun 17:52 set\nSun 23:46 bottom\n");
+                                     "Moon 01:52 top\nMoon 07:32 set\nMoon 14:19 bottom\nMoon 21:17 rise\n"
+                                     "Planet 06:35 Mars top\nPlanet 17:18 Sattern top\nPlanet 20:33 Jupitor top\n"
+                                     "Sun 05:47 rise\nSun 11:50 top\nSun 17:55 set\nSun 23:50 bottom\n");
 }
 
 // With a zone, the times are the zone's local times on that date: Berlin's
-// summer time on 1 July, an hour later than its whole-hour difference.
+// summer time on 1 July, an hour later than its whole-hour difference
+// (PyEphem 4.1.4, upper limb at -34': rise 04:47:57, set 21:32:21).
 TEST(TodayCommandTest, AZoneGivesItsLocalTimesOfTheDate)
 {
     const QStringList berlin{"today", "--date", "2025-07-01", "--lon", "13:24", "--lat", "52:31"};
@@ -65,9 +66,9 @@ TEST(TodayCommandTest, AZoneGivesItsLocalTimesOfTheDate)
     const ProcessRun fixed = RunCli(berlin + QStringList{"--tz", "1"});
     ASSERT_EQ(zoned.status, 0) << zoned.err.toStdString();
     ASSERT_EQ(fixed.status, 0) << fixed.err.toStdString();
-    EXPECT_TRUE(zoned.out.contains("Sun 04:40 rise\n")) << zoned.out.toStdString();
-    EXPECT_TRUE(fixed.out.contains("Sun 03:40 rise\n")) << fixed.out.toStdString();
-    EXPECT_TRUE(zoned.out.contains("Sun 21:26 set\n")) << zoned.out.toStdString();
+    EXPECT_TRUE(zoned.out.contains("Sun 04:48 rise\n")) << zoned.out.toStdString();
+    EXPECT_TRUE(fixed.out.contains("Sun 03:48 rise\n")) << fixed.out.toStdString();
+    EXPECT_TRUE(zoned.out.contains("Sun 21:33 set\n")) << zoned.out.toStdString();
 }
 
 TEST(AstronomyCommandsTest, BadInputEndsWithStatusTwoAndNoResult)
