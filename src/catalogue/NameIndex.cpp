@@ -281,6 +281,24 @@ const NameTarget* NameIndex::HipStar(const QString& key) const
     return nullptr;
 }
 
+QString BestKnownName(const NameMatch& match)
+{
+    const CSkyObject* record = match.target != nullptr ? match.target->record : nullptr;
+    if (record == nullptr)
+        return match.name;
+    if (match.target->kind == NameKind::Star) {
+        const QString proper = NameText(*record).trimmed();
+        return proper.isEmpty() ? match.name : proper;
+    }
+    const auto& d = record->m_designation;
+    const QString label = Trimmed(d.data() + 3, d.size() - 3); // "M31"
+    const bool messier =
+        record->m_type >= SkyType::GlobularCluster && record->m_type <= SkyType::Galaxy && label.startsWith('M');
+    if (messier && (match.name.startsWith(QStringLiteral("NGC")) || match.name.startsWith(QStringLiteral("IC"))))
+        return label;
+    return match.name;
+}
+
 std::vector<NameMatch> NameIndex::Find(const QString& query, int limit, Matching matching) const
 {
     if (query.size() > kLongestQuery)

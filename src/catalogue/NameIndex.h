@@ -46,6 +46,11 @@ struct NameMatch {
     bool exact = false;
 };
 
+// The name to show for a match: a star's proper name when it has one ("HR
+// 2491" finds Sirius and says so), a Messier object's Messier number when it
+// was found by its NGC or IC number, otherwise the name as it matched.
+QString BestKnownName(const NameMatch& match);
+
 // Every name the program can show, for finding objects as the user types:
 // star names, Bayer letters ("α Ori", "alpha Ori", "Alp Ori"), Flamsteed
 // numbers ("58 Ori"), HR numbers, Messier, NGC and IC numbers and the

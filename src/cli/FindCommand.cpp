@@ -95,7 +95,7 @@ int RunFindCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
 
     const astro::DateTime utc = local ? UniversalTimeOf(place, *local) : UniversalNow();
     const TargetPlace at = PlaceOfTarget(target, utc);
-    QJsonObject json{{"name", found.name},
+    QJsonObject json{{"name", BestKnownName(found)},
                      {"kind", NameKindWord(target.kind)},
                      {"constellation",
                       target.constellation.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(target.constellation)},

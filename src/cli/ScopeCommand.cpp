@@ -146,7 +146,7 @@ std::optional<astro::Equatorial> ObjectPlace(const QString& name, const QString&
         status = kNothingNamed;
         return std::nullopt;
     }
-    err << "nokra-cli scope goto: " << found.front().name << "\n";
+    err << "nokra-cli scope goto: " << BestKnownName(found.front()) << "\n";
     return PlaceOfTarget(*found.front().target, UniversalNow()).j2000;
 }
 

@@ -33,8 +33,8 @@ TEST(FindCommand, PrintsTheBestMatchWithItsPlaceAndItsDay)
 {
     const QStringList at{"--local", "2026-12-14T21:00:00", "--tz", "9"};
     for (const FoundCase& c : std::vector<FoundCase>{
-             {{"alpha", "Ori"}, "α Ori", "star", "Ori"},
-             {{"HR 2061"}, "HR 2061", "star", "Ori"},
+             {{"alpha", "Ori"}, "ベテルギウス", "star", "Ori"}, // a star says its proper name
+             {{"HR 2061"}, "ベテルギウス", "star", "Ori"},
              {{"M", "31"}, "M31", "deep-sky", "And"},
              {{"ngc7000"}, "NGC 7000", "deep-sky", "Cyg"},
              {{"Jupitor"}, "Jupitor", "planet", nullptr},
@@ -42,9 +42,9 @@ TEST(FindCommand, PrintsTheBestMatchWithItsPlaceAndItsDay)
              {{"NGC", "1999"}, "NGC 1999", "deep-sky", nullptr}, // from the deep catalogue
              {{"HIP", "1"}, "HIP 1", "star", nullptr},
              // A Messier object by its NGC number, a star by its HIP number.
-             {{"NGC 224"}, "NGC 224", "deep-sky", "And"},
-             {{"NGC 1976"}, "NGC 1976", "deep-sky", "Ori"},
-             {{"HIP 32349"}, "HIP 32349", "star", "CMa"},
+             {{"NGC 224"}, "M31", "deep-sky", "And"},
+             {{"NGC 1976"}, "M42", "deep-sky", "Ori"},
+             {{"HIP 32349"}, "シリウス", "star", "CMa"},
          }) {
         const ProcessRun run = Find(c.query + at);
         ASSERT_EQ(run.status, 0) << c.name << ": " << run.err.toStdString();
@@ -142,10 +142,11 @@ TEST(FindCommand, NamesFollowTheInterfaceLanguage)
     };
     EXPECT_EQ(findUnder("en_US.UTF-8", QStringLiteral("Sirius")), std::make_pair(0, QStringLiteral("Sirius")));
     EXPECT_EQ(findUnder("C.UTF-8", QStringLiteral("シリウス")), std::make_pair(0, QStringLiteral("シリウス")));
-    // The other language's names are found too, whatever the interface's.
-    EXPECT_EQ(findUnder("ja_JP.UTF-8", QStringLiteral("Sirius")), std::make_pair(0, QStringLiteral("Sirius")));
-    EXPECT_EQ(findUnder("C.UTF-8", QStringLiteral("sirius")), std::make_pair(0, QStringLiteral("Sirius")));
-    EXPECT_EQ(findUnder("en_US.UTF-8", QStringLiteral("シリウス")), std::make_pair(0, QStringLiteral("シリウス")));
+    // The other language's names are found too, and the name said is the
+    // star's in the interface's language.
+    EXPECT_EQ(findUnder("ja_JP.UTF-8", QStringLiteral("Sirius")), std::make_pair(0, QStringLiteral("シリウス")));
+    EXPECT_EQ(findUnder("C.UTF-8", QStringLiteral("sirius")), std::make_pair(0, QStringLiteral("シリウス")));
+    EXPECT_EQ(findUnder("en_US.UTF-8", QStringLiteral("シリウス")), std::make_pair(0, QStringLiteral("Sirius")));
 }
 
 // A local time in a zone means one instant by the rule everywhere: the sky of

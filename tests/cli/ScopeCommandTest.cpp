@@ -88,7 +88,7 @@ TEST(ScopeCommand, GotoAnObjectFoundByName)
     const QStringList data{"--data", BundledSkyFile("nokra.dat")};
     const ProcessRun run = Scope(scope.port, QStringList{"goto", "--object", "alpha CMa"} + data);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("α CMa")) << run.err.toStdString(); // what was found is said
+    EXPECT_TRUE(run.err.contains("シリウス")) << run.err.toStdString(); // what was found is said, by its proper name
     const QJsonObject place = QJsonDocument::fromJson(Scope(scope.port, {"position", "--epoch", "date"}).out).object();
     EXPECT_NEAR(place["ra"].toDouble(), 101.287, 0.05);
     EXPECT_NEAR(place["dec"].toDouble(), -16.716, 0.05);
@@ -311,9 +311,9 @@ TEST(ScopeCommand, AnIndiPeerThatClosesAtOnceIsRefusedEveryTime)
         }
     });
     for (int run = 0; run < 12; ++run) {
-        const ProcessRun result = RunProgram(
-            NOKRA_CLI_BINARY,
-            {"scope", "--indi", QStringLiteral("127.0.0.1:%1").arg(listener.Port()), "--device", "X", "position"});
+        const ProcessRun result =
+            RunProgram(NOKRA_CLI_BINARY, {"scope", "--indi", QStringLiteral("127.0.0.1:%1").arg(listener.Port()),
+                                          "--device", "X", "position"});
         EXPECT_EQ(result.status, 2) << run << ": " << result.err.toStdString();
         EXPECT_TRUE(result.err.contains("closed the connection")) << run << ": " << result.err.toStdString();
     }
