@@ -115,9 +115,10 @@ QString ObjectFinder::ShowFound(const NameMatch& match)
     } else if (record == nullptr) {
         document_.CreateSpecialObjects();
         record = &document_.GetSpecialObject(target.body);
-        const TargetPlace now = PlaceOfTarget(target, utc);
-        turnTo.m_ra = now.ofDate.ra;
-        turnTo.m_dec = now.ofDate.dec;
+        // The Moon as seen from the place, as the chart draws it.
+        const astro::Equatorial now = SeenPlaceOfDate(target, observer, utc);
+        turnTo.m_ra = now.ra;
+        turnTo.m_dec = now.dec;
     } else {
         turnTo.m_ra = record->m_ra;
         turnTo.m_dec = record->m_dec;
