@@ -287,11 +287,11 @@ QString BestKnownName(const NameMatch& match)
     if (record == nullptr)
         return match.name;
     if (match.target->kind == NameKind::Star) {
-        const QString proper = NameText(*record).trimmed();
+        QString proper = NameText(*record).trimmed();
         return proper.isEmpty() ? match.name : proper;
     }
     const auto& d = record->m_designation;
-    const QString label = Trimmed(d.data() + 3, d.size() - 3); // "M31"
+    QString label = Trimmed(d.data() + 3, d.size() - 3); // "M31"
     const bool messier =
         record->m_type >= SkyType::GlobularCluster && record->m_type <= SkyType::Galaxy && label.startsWith('M');
     if (messier && (match.name.startsWith(QStringLiteral("NGC")) || match.name.startsWith(QStringLiteral("IC"))))
