@@ -1,6 +1,8 @@
 #include "cli/ScopeCommand.h"
 
 #include "astro/Angles.h"
+#include "astro/Precession.h"
+#include "astro/TimeArguments.h"
 #include "catalogue/NameIndex.h"
 #include "catalogue/TargetPlace.h"
 #include "cli/Arguments.h"
@@ -126,8 +128,10 @@ int Init(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream&
     return 0;
 }
 
-// The J2000 place (radians) of the best match of a name, now.
-std::optional<astro::Equatorial> ObjectPlace(const QString& name, const QString& data, QTextStream& err, int& status)
+// The J2000 place (radians) of the best match of a name, now, as seen from
+// the place (the Moon topocentric).
+std::optional<astro::Equatorial> ObjectPlace(const QString& name, const QString& data, const astro::Observer& observer,
+                                             QTextStream& err, int& status)
 {
     QString error;
     const std::optional<CommandSky> sky = LoadCommandSky(data, error);
@@ -147,7 +151,9 @@ std::optional<astro::Equatorial> ObjectPlace(const QString& name, const QString&
         return std::nullopt;
     }
     err << "nokra-cli scope goto: " << BestKnownName(found.front()) << "\n";
-    return PlaceOfTarget(*found.front().target, UniversalNow()).j2000;
+    const astro::DateTime now = UniversalNow();
+    return astro::PrecessToJ2000(SeenPlaceOfDate(*found.front().target, observer, now),
+                                 astro::CenturiesSinceJ2000(now));
 }
 
 int Goto(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream& err)
@@ -176,8 +182,21 @@ int Goto(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream&
     }
     astro::Equatorial j2000{*ra * kDeg, *dec * kDeg};
     if (byName) {
+        // The place the Moon is seen from: init's, the built-in one unless
+        // given.
+        std::optional<DegMin> lon = DegMin{139, 22}, lat = DegMin{35, 34};
+        if (o.count("--lon"))
+            lon = ParseDegMin(o.at("--lon"), 180, error);
+        if (lon && o.count("--lat"))
+            lat = ParseDegMin(o.at("--lat"), 90, error);
+        if (!lon || !lat) {
+            err << "nokra-cli scope goto: " << error << "\n";
+            return kBadArguments;
+        }
+        const astro::Observer observer{lon->degrees, lon->minutes, lat->degrees, lat->minutes};
         int status = 0;
-        const auto place = ObjectPlace(o.at("--object"), o.count("--data") ? o.at("--data") : QString(), err, status);
+        const auto place =
+            ObjectPlace(o.at("--object"), o.count("--data") ? o.at("--data") : QString(), observer, err, status);
         if (!place)
             return status;
         j2000 = *place;
@@ -319,7 +338,7 @@ int RunScopeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         words << rest.takeFirst();
     static const std::map<QString, QStringList> known{
         {"init", {"--local", "--tz", "--zone", "--lon", "--lat"}},
-        {"goto", {"--ra", "--dec", "--epoch", "--wait", "--object", "--data"}},
+        {"goto", {"--ra", "--dec", "--epoch", "--wait", "--object", "--data", "--lon", "--lat"}},
         {"position", {"--epoch"}},
         {"move", {"--ms"}},
         {"speed", {}},

@@ -100,6 +100,32 @@ TEST(ScopeCommand, GotoAnObjectFoundByName)
     EXPECT_EQ(Scope(scope.port, {"goto", "--object", "M31", "--epoch", "j2000"}).status, 2);
 }
 
+// The telescope is sent to the Moon as the place sees it (up to a degree
+// from the Earth's centre's Moon): the place of the ephemeris' topocentric
+// Moon at the instant, for init's built-in place unless goto is given one.
+TEST(ScopeCommand, GotoTheMoonAimsAtTheMoonSeenFromThePlace)
+{
+    PracticeScope scope(300.0);
+    const QStringList data{"--data", BundledSkyFile("nokra.dat")};
+    const ProcessRun run = Scope(scope.port, QStringList{"goto", "--object", "Moon"} + data);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).left(19);
+    // position gives J2000; the ephemeris gives the Moon of date, and find
+    // the precession between the two.
+    const QJsonObject place = QJsonDocument::fromJson(Scope(scope.port, {"position", "--epoch", "date"}).out).object();
+    const QJsonObject moon = QJsonDocument::fromJson(RunProgram(NOKRA_CLI_BINARY, {"ephemeris", "--utc", now}).out)
+                                 .object()["moon"]
+                                 .toObject();
+    const QJsonObject found =
+        QJsonDocument::fromJson(
+            RunProgram(NOKRA_CLI_BINARY, QStringList{"find", "Moon", "--local", now, "--tz", "0"} + data).out)
+            .object();
+    const double precessionRa = found["raDate"].toDouble() - found["ra"].toDouble();
+    const double precessionDec = found["decDate"].toDouble() - found["dec"].toDouble();
+    EXPECT_NEAR(place["ra"].toDouble(), moon["topoRa"].toDouble() - precessionRa, 0.1);
+    EXPECT_NEAR(place["dec"].toDouble(), moon["topoDec"].toDouble() - precessionDec, 0.1);
+}
+
 TEST(ScopeCommand, RefusalAndSpeedAndMoveThroughThePracticeTelescope)
 {
     PracticeScope scope;
