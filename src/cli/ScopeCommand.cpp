@@ -370,7 +370,11 @@ int RunScopeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     }
     TelescopeMount& link = *mount;
     if (!link.Connect()) {
-        err << (useIndi ? "Can't connect: " : "Can't open COMM port: ") << link.OpenError() << "\n";
+        // Never a failure without its reason.
+        const QString reason = link.OpenError().isEmpty()
+                                   ? QStringLiteral("the link could not be made (no reason given)")
+                                   : link.OpenError();
+        err << (useIndi ? "Can't connect: " : "Can't open COMM port: ") << reason << "\n";
         return kBadArguments;
     }
     int status = 0;

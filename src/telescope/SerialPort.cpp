@@ -142,8 +142,12 @@ bool CSerialPort::OpenNetwork()
     }
     for (addrinfo* a = found; a != nullptr && fd_ < 0; a = a->ai_next) {
         fd_ = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
-        if (fd_ < 0)
+        if (fd_ < 0) {
+            // An address of a family the system has no sockets for: the
+            // reason stays, so a failure is never reported without one.
+            openError_ = SystemError(path_.toLocal8Bit().constData());
             continue;
+        }
         bool connected = ::connect(fd_, a->ai_addr, a->ai_addrlen) == 0;
         if (!connected && errno == EINPROGRESS) {
             pollfd p{fd_, POLLOUT, 0};
