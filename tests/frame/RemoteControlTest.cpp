@@ -321,6 +321,33 @@ call State
     EXPECT_EQ(states[2]["utcOffsetMinutes"].toInt(), 60);
 }
 
+// A step ("rotate", three minutes) across the autumn change moves on in
+// universal time: from 02:57 CEST the next instant is 02:00 CET, and the one
+// after 02:03 CET, never an hour back.
+TEST(RemoteControlTest, StepsThroughTheRepeatedHourMoveOnInUniversalTime)
+{
+    const ProcessRun run = RunOnPrivateBus(R"(
+call SetZone Europe/Berlin
+call SetLocalTime 2025-10-26T02:57:00
+call State
+call Command 32839
+call State
+call Command 32839
+call State
+)");
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QList<QJsonObject> states;
+    for (const QString& line : Replies(run))
+        if (line.contains("\"mode\""))
+            states << StateFrom(line);
+    ASSERT_EQ(states.size(), 3) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_EQ(states[0]["utcOffsetMinutes"].toInt(), 120);
+    EXPECT_EQ(states[1]["local"].toString(), "2025-10-26T02:00:00");
+    EXPECT_EQ(states[1]["utcOffsetMinutes"].toInt(), 60);
+    EXPECT_EQ(states[2]["local"].toString(), "2025-10-26T02:03:00");
+    EXPECT_EQ(states[2]["utcOffsetMinutes"].toInt(), 60);
+}
+
 // Find over the bus does what choosing the name in "Find..." does: on the
 // evening of 2003-03-21 Jupiter stands high, and the zoom view turns to it.
 TEST(RemoteControlTest, FindTurnsTheZoomViewToAnObjectByName)
