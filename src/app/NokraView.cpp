@@ -9,6 +9,7 @@
 #include "platform/LabelFont.h"
 #include "platform/Profile.h"
 #include "render/ChartScale.h"
+#include "render/ShownInstant.h"
 #include "settings/ColourTable.h"
 #include "settings/PlaceTime.h"
 #include "settings/SettingsStore.h"
@@ -76,7 +77,9 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
     setAttribute(Qt::WA_AcceptTouchEvents);
 
     m_state.settings = LoadViewSettings(profile_);
-    m_state.m_dateTime = FromClock(PlaceNow(clock, m_state.settings));
+    const ClockTime utc = clock.UtcNow();
+    m_state.m_dateTime = FromClock(PlaceNow(SettableClock(utc), m_state.settings));
+    HoldShownOffset(m_state, UtcOffsetMinutes(m_state.settings, utc));
     SaveSettings();
 
     repaintNote_.setSingleShot(true);

@@ -2,6 +2,7 @@
 
 #include "app/ViewServices.h"
 #include "platform/Clock.h"
+#include "render/ShownInstant.h"
 #include "render/ViewState.h"
 #include "settings/PlaceTime.h"
 #include "timestep/TimeSteps.h"
@@ -54,7 +55,12 @@ void TimeTicks::OnAutoUpdate()
     // redrawn until the window is in front again.
     const bool foreground = view_.Widget()->window()->isActiveWindow();
     ViewState& state = view_.State();
-    if (AutoUpdateStep(state, PlaceNow(clock_, state.settings), foreground)) {
+    // One reading of the clock: its universal time also says which pass of
+    // an hour that a clock change repeats the local time is.
+    const ClockTime utc = clock_.UtcNow();
+    const bool redraw = AutoUpdateStep(state, PlaceNow(SettableClock(utc), state.settings), foreground);
+    HoldShownOffset(state, UtcOffsetMinutes(state.settings, utc));
+    if (redraw) {
         view_.RestartFrames();
         view_.Refresh();
     }

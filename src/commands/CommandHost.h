@@ -39,6 +39,9 @@ public:
     virtual void Error(const QString& text) = 0;
     virtual bool FileExists(const QString& path) const = 0;
     virtual ClockTime Now() const = 0;
+    // The clock's universal time, which says which pass of a repeated hour
+    // Now() is; a year of 0 when the host has no clock of its own.
+    virtual ClockTime UtcNow() const { return {}; }
     virtual Profile& Settings() = 0;
     // The date and time dialog and the interval dialog, filled with the
     // values handed in; false when cancelled.

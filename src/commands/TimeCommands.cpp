@@ -6,6 +6,7 @@
 #include "commands/CommandTable.h"
 #include "platform/OemText.h"
 #include "platform/Profile.h"
+#include "render/ShownInstant.h"
 #include "settings/PlaceTime.h"
 #include "timestep/TimeSteps.h"
 
@@ -35,7 +36,14 @@ void SetNow(CommandHost& host)
         StopAnimation(host);
         return;
     }
-    SetToClock(host.View(), host.Now());
+    const ClockTime utc = host.UtcNow();
+    if (utc.year == 0) {
+        SetToClock(host.View(), host.Now());
+    } else {
+        ViewState& view = host.View();
+        SetToClock(view, PlaceNow(SettableClock(utc), view.settings));
+        HoldShownOffset(view, UtcOffsetMinutes(view.settings, utc));
+    }
     host.Port().RestartFrames();
     host.Port().Refresh();
 }

@@ -74,7 +74,7 @@ public:
     void Inform(const QString& text) override;
     void Tell(const QString& text) override;
     // The system clock's universal time.
-    ClockTime UtcNow() const { return clock_.UtcNow(); }
+    ClockTime UtcNow() const override { return clock_.UtcNow(); }
     void Error(const QString& text) override;
     bool FileExists(const QString& path) const override;
     ClockTime Now() const override;

@@ -48,6 +48,12 @@ int ShownUtcOffsetMinutes(const ViewState& view)
     return held != nullptr ? held->minutes : LocalUtcOffsetMinutes(view.settings, view.m_dateTime);
 }
 
+void HoldShownOffset(ViewState& view, int offsetMinutes)
+{
+    view.m_heldOffset =
+        ViewState::HeldOffset{view.m_dateTime, view.settings.m_zone, view.settings.m_timeZone, offsetMinutes};
+}
+
 void ShowUniversalTime(ViewState& view, const astro::DateTime& utc)
 {
     view.m_dateTime = LocalTimeOf(view.settings, utc);

@@ -14,5 +14,8 @@ astro::DateTime ShownUniversalTime(const ViewState& view);
 int ShownUtcOffsetMinutes(const ViewState& view);
 // Shows a universal instant: its local time, with the offset in force then.
 void ShowUniversalTime(ViewState& view, const astro::DateTime& utc);
+// Keeps the offset of the local time just shown (set from the clock, whose
+// universal time says which pass of a repeated hour it is).
+void HoldShownOffset(ViewState& view, int offsetMinutes);
 
 } // namespace nokra

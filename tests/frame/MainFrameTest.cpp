@@ -5,6 +5,7 @@
 #include "frame/RemoteControl.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
+#include "render/ShownInstant.h"
 #include "render/ViewState.h"
 #include "settings/ViewSettings.h"
 #include "support/FakeCommandHost.h"
@@ -116,6 +117,22 @@ protected:
     SettableClock clock_;
     FakeView* view_ = nullptr;
 };
+
+// "Set Now" in the hour the autumn change repeats shows the pass the clock
+// is in: 02:30 twice, first with summer time's offset, then with winter's.
+TEST_F(MainFrameTest, SetNowInTheRepeatedHourKeepsTheClocksPass)
+{
+    auto frame = MakeFrame();
+    frame->View().settings.m_zone = QStringLiteral("Europe/Berlin");
+    for (const auto& [utcHour, offset] : {std::pair{0, 120}, std::pair{1, 60}}) {
+        clock_.Set(ClockTime{2025, 10, 0, 26, static_cast<std::uint16_t>(utcHour), 30, 0, 0});
+        ASSERT_TRUE(frame->Dispatch(32777));
+        EXPECT_EQ(frame->View().m_dateTime.hour, 2) << utcHour;
+        EXPECT_EQ(frame->View().m_dateTime.minute, 30) << utcHour;
+        EXPECT_EQ(ShownUtcOffsetMinutes(frame->View()), offset) << utcHour;
+        EXPECT_EQ(ShownUniversalTime(frame->View()).hour, utcHour);
+    }
+}
 
 TEST_F(MainFrameTest, FreshWindowShowsToolBar128WithItsButtonsAndImages)
 {
