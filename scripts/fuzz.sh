@@ -8,11 +8,12 @@
 #   scripts/fuzz.sh [TARGET] [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The default list is every target the build defines (tests/fuzz/CMakeLists.txt),
-# so a new reader's target cannot be left out.
-mapfile -t targets < <(sed -n 's/^nokra_fuzz_target(\([a-z0-9_]*\) .*/\1/p' tests/fuzz/CMakeLists.txt)
-if [ ${#targets[@]} -eq 0 ]; then
-  echo "scripts/fuzz.sh: tests/fuzz/CMakeLists.txt defines no fuzz target" >&2
+# The default list: every target of tests/fuzz/CMakeLists.txt. The script
+# stops when the two differ, so a new reader's target cannot be left out.
+targets=(catalogue deepsky skynames polyline settings arguments picture lx200 addin)
+mapfile -t defined < <(sed -n 's/^nokra_fuzz_target(\([a-z0-9_]*\) .*/\1/p' tests/fuzz/CMakeLists.txt)
+if [ "${defined[*]}" != "${targets[*]}" ]; then
+  echo "scripts/fuzz.sh: its list (${targets[*]}) differs from the build's targets (${defined[*]})" >&2
   exit 2
 fi
 only="${1:-}"

@@ -77,9 +77,9 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
     setAttribute(Qt::WA_AcceptTouchEvents);
 
     m_state.settings = LoadViewSettings(profile_);
-    const ClockTime utc = clock.UtcNow();
-    m_state.m_dateTime = FromClock(PlaceNow(SettableClock(utc), m_state.settings));
-    HoldShownOffset(m_state, UtcOffsetMinutes(m_state.settings, utc));
+    const PlaceClock now = PlaceClockAt(m_state.settings, clock.UtcNow());
+    m_state.m_dateTime = FromClock(now.local);
+    HoldShownOffset(m_state, now.offsetMinutes);
     SaveSettings();
 
     repaintNote_.setSingleShot(true);

@@ -2,7 +2,6 @@
 
 #include "app/ViewServices.h"
 #include "platform/Clock.h"
-#include "render/ShownInstant.h"
 #include "render/ViewState.h"
 #include "settings/PlaceTime.h"
 #include "timestep/TimeSteps.h"
@@ -55,12 +54,8 @@ void TimeTicks::OnAutoUpdate()
     // redrawn until the window is in front again.
     const bool foreground = view_.Widget()->window()->isActiveWindow();
     ViewState& state = view_.State();
-    // One reading of the clock: its universal time also says which pass of
-    // an hour that a clock change repeats the local time is.
-    const ClockTime utc = clock_.UtcNow();
-    const bool redraw = AutoUpdateStep(state, PlaceNow(SettableClock(utc), state.settings), foreground);
-    HoldShownOffset(state, UtcOffsetMinutes(state.settings, utc));
-    if (redraw) {
+    const PlaceClock now = PlaceClockAt(state.settings, clock_.UtcNow());
+    if (AutoUpdateStep(state, now.local, foreground, now.offsetMinutes)) {
         view_.RestartFrames();
         view_.Refresh();
     }

@@ -105,16 +105,29 @@ std::optional<SkyNames> ParseDesignations(const QByteArray& file, QString& error
     return ParseNamesFile(file, kDesignationsMagic, error);
 }
 
-std::optional<SkyNames> ReadEnglishSkyNamesBeside(const QString& cataloguePath, QString& error)
+namespace {
+
+// A names file of the given layout in the folder of a catalogue: none when
+// there is none (no error), none with the reason when it cannot be read or
+// is refused.
+std::optional<SkyNames> ReadNamesFileBeside(const QString& cataloguePath, const char* fileName, const char* magic,
+                                            QString& error)
 {
-    QFile file(QFileInfo(cataloguePath).dir().filePath(QString::fromLatin1(kEnglishSkyNamesFile)));
+    QFile file(QFileInfo(cataloguePath).dir().filePath(QString::fromLatin1(fileName)));
     if (!IsRegularFile(file.fileName()))
         return std::nullopt;
     if (file.size() > kLargestFile || !file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("%1 cannot be read or is larger than 4 MiB").arg(file.fileName());
         return std::nullopt;
     }
-    return ParseSkyNames(file.read(kLargestFile + 1), error);
+    return ParseNamesFile(file.read(kLargestFile + 1), magic, error);
+}
+
+} // namespace
+
+std::optional<SkyNames> ReadEnglishSkyNamesBeside(const QString& cataloguePath, QString& error)
+{
+    return ReadNamesFileBeside(cataloguePath, kEnglishSkyNamesFile, kMagic, error);
 }
 
 QString ApplyEnglishSkyNamesBeside(const QString& cataloguePath, SkyObjectList& records, OtherNames* replaced)
@@ -128,14 +141,8 @@ QString ApplyEnglishSkyNamesBeside(const QString& cataloguePath, SkyObjectList& 
 
 OtherNames DesignationsBeside(const QString& cataloguePath, const SkyObjectList& records, QString& error)
 {
-    QFile file(QFileInfo(cataloguePath).dir().filePath(QString::fromLatin1(kDesignationsFile)));
-    if (!IsRegularFile(file.fileName()))
-        return {};
-    if (file.size() > kLargestFile || !file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1 cannot be read or is larger than 4 MiB").arg(file.fileName());
-        return {};
-    }
-    const std::optional<SkyNames> designations = ParseDesignations(file.read(kLargestFile + 1), error);
+    const std::optional<SkyNames> designations =
+        ReadNamesFileBeside(cataloguePath, kDesignationsFile, kDesignationsMagic, error);
     if (!designations)
         return {};
     if (designations->records != static_cast<int>(records.size())) {
@@ -145,13 +152,20 @@ OtherNames DesignationsBeside(const QString& cataloguePath, const SkyObjectList&
     return designations->names;
 }
 
-OtherNames EnglishSkyNamesBeside(const QString& cataloguePath, const SkyObjectList& records)
+NamesBeside LoadNamesBeside(const QString& cataloguePath, SkyObjectList& records, bool englishShown)
 {
-    QString error;
-    const std::optional<SkyNames> names = ReadEnglishSkyNamesBeside(cataloguePath, error);
-    if (!names || names->records != static_cast<int>(records.size()))
-        return {};
-    return names->names;
+    NamesBeside loaded;
+    if (englishShown) {
+        loaded.englishProblem = ApplyEnglishSkyNamesBeside(cataloguePath, records, &loaded.otherNames);
+    } else {
+        QString ignored; // a catalogue that shows its own names does without them
+        const std::optional<SkyNames> names = ReadEnglishSkyNamesBeside(cataloguePath, ignored);
+        if (names && names->records == static_cast<int>(records.size()))
+            loaded.otherNames = names->names;
+    }
+    const OtherNames designations = DesignationsBeside(cataloguePath, records, loaded.designationProblem);
+    loaded.otherNames.insert(loaded.otherNames.end(), designations.begin(), designations.end());
+    return loaded;
 }
 
 bool ApplySkyNames(const SkyNames& names, SkyObjectList& records, OtherNames* replaced)

@@ -58,9 +58,18 @@ QString ApplyEnglishSkyNamesBeside(const QString& cataloguePath, SkyObjectList& 
 // there is no file, and none with the reason in error when it is damaged or
 // belongs to another catalogue.
 OtherNames DesignationsBeside(const QString& cataloguePath, const SkyObjectList& records, QString& error);
-// The English names beside a catalogue of records that keep their own: none
-// when there is no usable names file for them.
-OtherNames EnglishSkyNamesBeside(const QString& cataloguePath, const SkyObjectList& records);
+
+// Everything the names files beside a catalogue give its records: with
+// englishShown the English names become the records' names (their own are
+// kept as other names), otherwise the English names are other names; the
+// other designations are other names either way. The problems say why a
+// file there was refused (empty when it was used or is missing).
+struct NamesBeside {
+    OtherNames otherNames;
+    QString englishProblem;
+    QString designationProblem;
+};
+NamesBeside LoadNamesBeside(const QString& cataloguePath, SkyObjectList& records, bool englishShown);
 
 // Gives each named record its name (as the records keep text, in
 // Shift-JIS); replaced, when given, receives the names they had. False, and

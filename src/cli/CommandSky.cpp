@@ -23,22 +23,15 @@ std::optional<CommandSky> LoadCommandSky(const QString& cataloguePath, QString& 
     }
     CommandSky sky;
     sky.catalogue = std::move(catalogue.records);
-    // Names in the shown language, as the window has them.
-    // Without them the catalogue's own names serve, and the command says why.
-    // The other language's names are found too.
-    if (CurrentUiLanguage() == UiLanguage::English) {
-        const QString problem = ApplyEnglishSkyNamesBeside(path, sky.catalogue, &sky.otherNames);
-        if (!problem.isEmpty())
-            sky.warnings << QStringLiteral("the English names are not used: %1").arg(problem);
-    } else {
-        sky.otherNames = EnglishSkyNamesBeside(path, sky.catalogue);
-    }
-    // And the records' other designations (M31 as NGC 224, Sirius as HIP 32349).
-    QString designationError;
-    const OtherNames designations = DesignationsBeside(path, sky.catalogue, designationError);
-    sky.otherNames.insert(sky.otherNames.end(), designations.begin(), designations.end());
-    if (!designationError.isEmpty())
-        sky.warnings << QStringLiteral("the other designations are not used: %1").arg(designationError);
+    // Names in the shown language, as the window has them, the other
+    // language's and the other designations found too; a refused file is
+    // said, and the catalogue's own names serve.
+    NamesBeside names = LoadNamesBeside(path, sky.catalogue, CurrentUiLanguage() == UiLanguage::English);
+    sky.otherNames = std::move(names.otherNames);
+    if (!names.englishProblem.isEmpty())
+        sky.warnings << QStringLiteral("the English names are not used: %1").arg(names.englishProblem);
+    if (!names.designationProblem.isEmpty())
+        sky.warnings << QStringLiteral("the other designations are not used: %1").arg(names.designationProblem);
     QFile taps(FolderOfPath(path) + QStringLiteral("NokraUser.tap"));
     if (IsRegularFile(taps.fileName()) && taps.open(QIODevice::ReadOnly))
         sky.userTaps = ReadRecordFile(taps, [](const CSkyObject&) { return true; }).records;

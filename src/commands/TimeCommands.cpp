@@ -6,7 +6,6 @@
 #include "commands/CommandTable.h"
 #include "platform/OemText.h"
 #include "platform/Profile.h"
-#include "render/ShownInstant.h"
 #include "settings/PlaceTime.h"
 #include "timestep/TimeSteps.h"
 
@@ -36,13 +35,13 @@ void SetNow(CommandHost& host)
         StopAnimation(host);
         return;
     }
-    const ClockTime utc = host.UtcNow();
-    if (utc.year == 0) {
-        SetToClock(host.View(), host.Now());
+    // The clock's universal time, where the host has it, also says which
+    // pass of a repeated hour it is.
+    if (const ClockTime utc = host.UtcNow(); utc.year != 0) {
+        const PlaceClock now = PlaceClockAt(host.View().settings, utc);
+        SetToClock(host.View(), now.local, now.offsetMinutes);
     } else {
-        ViewState& view = host.View();
-        SetToClock(view, PlaceNow(SettableClock(utc), view.settings));
-        HoldShownOffset(view, UtcOffsetMinutes(view.settings, utc));
+        SetToClock(host.View(), host.Now());
     }
     host.Port().RestartFrames();
     host.Port().Refresh();

@@ -95,19 +95,12 @@ void CNokraDoc::LoadSkyNames(const QString& cataloguePath)
     // keeps its own.
     // Either way the other language's names are found by Find, and so are
     // the records' other designations (M31 as NGC 224).
-    m_otherNames.clear();
-    QString problem;
-    if (CurrentUiLanguage() != UiLanguage::English)
-        m_otherNames = EnglishSkyNamesBeside(cataloguePath, m_catalogue);
-    else
-        problem = ApplyEnglishSkyNamesBeside(cataloguePath, m_catalogue, &m_otherNames);
-    if (!problem.isEmpty())
-        qWarning("nokra: %s", qPrintable(problem));
-    QString designationProblem;
-    const OtherNames designations = DesignationsBeside(cataloguePath, m_catalogue, designationProblem);
-    m_otherNames.insert(m_otherNames.end(), designations.begin(), designations.end());
-    if (!designationProblem.isEmpty())
-        qWarning("nokra: the other designations are not used: %s", qPrintable(designationProblem));
+    NamesBeside names = LoadNamesBeside(cataloguePath, m_catalogue, CurrentUiLanguage() == UiLanguage::English);
+    m_otherNames = std::move(names.otherNames);
+    if (!names.englishProblem.isEmpty())
+        qWarning("nokra: %s", qPrintable(names.englishProblem));
+    if (!names.designationProblem.isEmpty())
+        qWarning("nokra: the other designations are not used: %s", qPrintable(names.designationProblem));
 }
 
 void CNokraDoc::LoadDeepSky(const QString& cataloguePath)

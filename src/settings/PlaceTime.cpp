@@ -143,8 +143,13 @@ astro::DateTime LocalTimeOf(const ViewSettings& settings, const astro::DateTime&
 
 ClockTime PlaceNow(const Clock& clock, const ViewSettings& settings)
 {
-    const ClockTime utc = clock.UtcNow();
-    return ShiftedClockTime(utc, UtcOffsetMinutes(settings, utc));
+    return PlaceClockAt(settings, clock.UtcNow()).local;
+}
+
+PlaceClock PlaceClockAt(const ViewSettings& settings, const ClockTime& utc)
+{
+    const int offset = UtcOffsetMinutes(settings, utc);
+    return {ShiftedClockTime(utc, offset), offset};
 }
 
 astro::TodayPlace TodayPlaceOf(const ViewSettings& settings)

@@ -37,6 +37,13 @@ astro::DateTime LocalTimeOf(const ViewSettings& settings, const astro::DateTime&
 // The present local time of the place: the system clock's UTC plus the
 // place's offset now. The system's own time zone plays no part.
 ClockTime PlaceNow(const Clock& clock, const ViewSettings& settings);
+// The local time of a universal clock reading with the offset that gives
+// it, which says which pass of an hour a clock change repeats it is.
+struct PlaceClock {
+    ClockTime local;
+    int offsetMinutes = 0;
+};
+PlaceClock PlaceClockAt(const ViewSettings& settings, const ClockTime& utc);
 
 // The Today scan's place: with the place's zone, its conversions between
 // local and universal time.

@@ -1,5 +1,7 @@
 #include "telescope/IndiMount.h"
 
+#include "telescope/TcpConnect.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -10,10 +12,8 @@
 #include <libindi/basedevice.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <mutex>
-#include <netdb.h>
 #include <numbers>
 #include <poll.h>
 #include <sys/socket.h>
@@ -51,37 +51,18 @@ enum class ServerLook { Listening, ClosedAtOnce, Unreachable };
 // server keeps an idle client open.
 ServerLook LookAtServer(const QString& host, int port, int connectMs, int watchMs)
 {
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (::getaddrinfo(host.toUtf8().constData(), QByteArray::number(port).constData(), &hints, &found) != 0)
+    QString error;
+    const int fd = ConnectTcp(host.toUtf8(), QByteArray::number(port), connectMs, error);
+    if (fd < 0)
         return ServerLook::Unreachable;
-    ServerLook look = ServerLook::Unreachable;
-    for (const addrinfo* a = found; a != nullptr && look == ServerLook::Unreachable; a = a->ai_next) {
-        const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
-        if (fd < 0)
-            continue;
-        bool connected = ::connect(fd, a->ai_addr, a->ai_addrlen) == 0;
-        if (!connected && errno == EINPROGRESS) {
-            pollfd writable{fd, POLLOUT, 0};
-            int error = 0;
-            socklen_t length = sizeof error;
-            connected = ::poll(&writable, 1, connectMs) == 1
-                        && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
-        }
-        if (connected) {
-            look = ServerLook::Listening;
-            pollfd closing{fd, POLLIN | POLLRDHUP, 0};
-            if (::poll(&closing, 1, watchMs) == 1) {
-                char byte = 0;
-                if ((closing.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0 || ::recv(fd, &byte, 1, MSG_PEEK) <= 0)
-                    look = ServerLook::ClosedAtOnce;
-            }
-        }
-        ::close(fd);
+    ServerLook look = ServerLook::Listening;
+    pollfd closing{fd, POLLIN | POLLRDHUP, 0};
+    if (::poll(&closing, 1, watchMs) == 1) {
+        char byte = 0;
+        if ((closing.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0 || ::recv(fd, &byte, 1, MSG_PEEK) <= 0)
+            look = ServerLook::ClosedAtOnce;
     }
-    ::freeaddrinfo(found);
+    ::close(fd);
     return look;
 }
 

@@ -1,12 +1,13 @@
 #include "telescope/SerialPort.h"
 
+#include "telescope/TcpConnect.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -130,43 +131,12 @@ bool CSerialPort::OpenDevice()
 bool CSerialPort::OpenNetwork()
 {
     const int colon = path_.lastIndexOf(':');
-    const QByteArray host = path_.left(colon).toUtf8();
-    const QByteArray port = path_.mid(colon + 1).toUtf8();
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (const int rc = ::getaddrinfo(host.constData(), port.constData(), &hints, &found); rc != 0) {
-        openError_ = QStringLiteral("%1: %2").arg(path_, QString::fromLocal8Bit(::gai_strerror(rc)));
+    QString error;
+    fd_ = ConnectTcp(path_.left(colon).toUtf8(), path_.mid(colon + 1).toUtf8(), kConnectLimitMs, error);
+    if (fd_ < 0) {
+        openError_ = QStringLiteral("%1: %2").arg(path_, error);
         return false;
     }
-    for (addrinfo* a = found; a != nullptr && fd_ < 0; a = a->ai_next) {
-        fd_ = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
-        if (fd_ < 0) {
-            // An address of a family the system has no sockets for: the
-            // reason stays, so a failure is never reported without one.
-            openError_ = SystemError(path_.toLocal8Bit().constData());
-            continue;
-        }
-        bool connected = ::connect(fd_, a->ai_addr, a->ai_addrlen) == 0;
-        if (!connected && errno == EINPROGRESS) {
-            pollfd p{fd_, POLLOUT, 0};
-            int error = 0;
-            socklen_t size = sizeof error;
-            connected = ::poll(&p, 1, kConnectLimitMs) == 1
-                        && ::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
-            if (!connected)
-                errno = error != 0 ? error : ETIMEDOUT;
-        }
-        if (!connected) {
-            openError_ = SystemError(path_.toLocal8Bit().constData());
-            ::close(fd_);
-            fd_ = -1;
-        }
-    }
-    ::freeaddrinfo(found);
-    if (fd_ < 0)
-        return false;
     int on = 1;
     ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     return true;

@@ -64,15 +64,17 @@ void AdvanceByStep(ViewState& view)
     ShowUniversalTime(view, utc);
 }
 
-void SetToClock(ViewState& view, const ClockTime& now)
+void SetToClock(ViewState& view, const ClockTime& now, std::optional<int> offsetMinutes)
 {
     astro::SetDateTime(view.m_dateTime, now.year, now.month, now.day, now.hour, now.minute, now.second);
     view.m_dateTime.dayOfWeek = now.dayOfWeek;
+    if (offsetMinutes)
+        HoldShownOffset(view, *offsetMinutes);
 }
 
-bool AutoUpdateStep(ViewState& view, const ClockTime& now, bool foreground)
+bool AutoUpdateStep(ViewState& view, const ClockTime& now, bool foreground, std::optional<int> offsetMinutes)
 {
-    SetToClock(view, now);
+    SetToClock(view, now, offsetMinutes);
     if (!foreground)
         return false;
     ViewSettings& s = view.settings;

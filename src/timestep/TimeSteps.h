@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace nokra {
 
@@ -42,12 +43,15 @@ QString StepText(const ViewSettings& s, StepTextStyle style);
 
 // The displayed instant moves one animation step ahead.
 void AdvanceByStep(ViewState& view);
-// The displayed instant becomes the clock's.
-void SetToClock(ViewState& view, const ClockTime& now);
+// The displayed instant becomes the clock's local time; offsetMinutes, when
+// the clock's universal time gave it, is kept beside it (in the hour a clock
+// change repeats it says which pass the clock is in).
+void SetToClock(ViewState& view, const ClockTime& now, std::optional<int> offsetMinutes = std::nullopt);
 
 // One minute of the automatic update: the instant follows the clock, and
 // in the foreground the direction and zoom views turn 10 degrees right when
 // ROTATE/RIGHT is on. True when the window should be redrawn.
-bool AutoUpdateStep(ViewState& view, const ClockTime& now, bool foreground);
+bool AutoUpdateStep(ViewState& view, const ClockTime& now, bool foreground,
+                    std::optional<int> offsetMinutes = std::nullopt);
 
 } // namespace nokra

@@ -257,32 +257,21 @@ TEST(ScopeCommand, ASilentControllerGivesStatusThree)
     EXPECT_TRUE(run.err.contains("no resp. 5 sec.")) << run.err.toStdString();
 }
 
-// A controller that takes the go-to and then, two slewing answers later,
-// goes away while the telescope is still moving.
-std::optional<QByteArray> DiesDuringTheSlew(const QByteArray& command)
+// A controller that takes the go-to, answers two slewing questions with
+// "still slewing" and then does as `then` says for every command: end the
+// connection (nullopt) or answer nothing while it keeps it open (empty).
+test::ScriptedLx200Peer::Script SlewsThen(std::optional<QByteArray> then)
 {
-    static std::atomic<int> queries{0};
-    if (command.startsWith(":Sr") || command.startsWith(":Sd"))
-        return QByteArray("1");
-    if (command == ":MS#")
-        return QByteArray("0");
-    if (command == ":D#")
-        return ++queries <= 2 ? std::optional(QByteArray("|#")) : std::nullopt;
-    return QByteArray();
-}
-
-// A controller that takes the go-to and then, two slewing answers later,
-// answers nothing more while it keeps the link open.
-std::optional<QByteArray> GoesQuietDuringTheSlew(const QByteArray& command)
-{
-    static std::atomic<int> queries{0};
-    if (command.startsWith(":Sr") || command.startsWith(":Sd"))
-        return QByteArray("1");
-    if (command == ":MS#")
-        return QByteArray("0");
-    if (command == ":D#" && ++queries <= 2)
-        return QByteArray("|#");
-    return QByteArray();
+    auto queries = std::make_shared<std::atomic<int>>(0);
+    return [queries, then](const QByteArray& command) -> std::optional<QByteArray> {
+        if (command.startsWith(":Sr") || command.startsWith(":Sd"))
+            return QByteArray("1");
+        if (command == ":MS#")
+            return QByteArray("0");
+        if (command == ":D#" && ++*queries <= 2)
+            return QByteArray("|#");
+        return command == ":D#" ? then : std::optional(QByteArray());
+    };
 }
 
 struct LostLinkCase {
@@ -304,11 +293,11 @@ TEST(ScopeCommand, ACommandTheControllerNeverTookGivesStatusThree)
         {"guide speed to a controller that closed", gone, {"speed", "0"}, "no longer answers"},
         {"slow speed to a controller that closed", gone, {"speed", "1"}, "no longer answers"},
         {"goto whose controller goes away while slewing",
-         DiesDuringTheSlew,
+         SlewsThen(std::nullopt),
          {"goto", "--ra", "10", "--dec", "20", "--epoch", "j2000"},
          "no longer answers"},
         {"goto whose controller goes quiet while slewing",
-         GoesQuietDuringTheSlew,
+         SlewsThen(QByteArray()),
          {"goto", "--ra", "10", "--dec", "20", "--epoch", "j2000"},
          "stopped answering during the slew"},
         {"position from a controller that echoes", echo, {"position"}, "bad reply to :GR#: \":GR\""},

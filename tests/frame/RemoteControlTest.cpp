@@ -69,6 +69,16 @@ QJsonObject StateFrom(const QString& line)
     return QJsonDocument::fromJson(json.toUtf8()).object();
 }
 
+// The State() replies among a script's lines.
+QList<QJsonObject> StatesOf(const ProcessRun& run)
+{
+    QList<QJsonObject> states;
+    for (const QString& line : Replies(run))
+        if (line.contains("\"mode\""))
+            states << StateFrom(line);
+    return states;
+}
+
 // "Name(in-types)->(out-types)" for every method of org.kov.Nokra.
 QStringList Methods(const QByteArray& xml)
 {
@@ -309,10 +319,7 @@ call SetLocalTime 2025-10-26T03:30:00
 call State
 )");
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    QList<QJsonObject> states;
-    for (const QString& line : Replies(run))
-        if (line.contains("\"mode\""))
-            states << StateFrom(line);
+    const QList<QJsonObject> states = StatesOf(run);
     ASSERT_EQ(states.size(), 3) << run.out.toStdString() << run.err.toStdString();
     EXPECT_EQ(states[0]["local"].toString(), "2025-03-30T03:30:00");
     EXPECT_EQ(states[0]["utcOffsetMinutes"].toInt(), 120);
@@ -336,10 +343,7 @@ call Command 32839
 call State
 )");
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    QList<QJsonObject> states;
-    for (const QString& line : Replies(run))
-        if (line.contains("\"mode\""))
-            states << StateFrom(line);
+    const QList<QJsonObject> states = StatesOf(run);
     ASSERT_EQ(states.size(), 3) << run.out.toStdString() << run.err.toStdString();
     EXPECT_EQ(states[0]["utcOffsetMinutes"].toInt(), 120);
     EXPECT_EQ(states[1]["local"].toString(), "2025-10-26T02:00:00");

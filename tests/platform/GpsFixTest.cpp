@@ -3,8 +3,7 @@
 #include "FakeGpsd.h"
 #include "support/UnansweredPort.h"
 
-#include <chrono>
-#include <future>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace nokra {
@@ -52,16 +51,32 @@ TEST(GpsFixTest, APlaceOffTheGlobeIsNoUsableFix)
     }
 }
 
+// Whether a connection to a loopback port is still waiting for its
+// handshake (SYN_SENT in the kernel's table).
+bool AHandshakeIsWaiting(int port)
+{
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray remote = ":" + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 3 && fields[2].endsWith(remote) && fields[3] == "02")
+            return true;
+    }
+    return false;
+}
+
 // A host that never completes the handshake costs the time allowed, not the
-// two minutes of the system's connection attempts.
+// two minutes of the system's connection attempts: the answer comes while
+// the connection is still waiting for the host.
 TEST(GpsFixTest, AHostThatNeverAnswersTheHandshakeEndsWithinTheTimeAllowed)
 {
     const UnansweredPort silent;
-    auto asking = std::async(std::launch::async, [&] { return ReadGpsFix("127.0.0.1", silent.Port(), 300); });
-    ASSERT_EQ(asking.wait_for(std::chrono::seconds(30)), std::future_status::ready);
-    const GpsFix fix = asking.get();
+    const GpsFix fix = ReadGpsFix("127.0.0.1", silent.Port(), 300);
     EXPECT_FALSE(fix.ok);
     EXPECT_EQ(fix.error, QStringLiteral("No gpsd answers at 127.0.0.1:%1").arg(silent.Port()));
+    EXPECT_TRUE(AHandshakeIsWaiting(silent.Port()));
 }
 
 } // namespace

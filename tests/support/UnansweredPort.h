@@ -1,6 +1,7 @@
 #pragma once
 
-#include <arpa/inet.h>
+#include "support/LoopbackListener.h"
+
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -11,17 +12,12 @@
 // place is taken, so the kernel drops every further connection request.
 class UnansweredPort {
 public:
-    UnansweredPort()
+    UnansweredPort() : listener_(0)
     {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(listener_, 0);
-        socklen_t length = sizeof address;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
+        address.sin_port = htons(static_cast<std::uint16_t>(listener_.Port()));
         for (int& filler : fillers_) {
             filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
             ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
@@ -34,15 +30,13 @@ public:
     {
         for (int filler : fillers_)
             ::close(filler);
-        ::close(listener_);
     }
     UnansweredPort(const UnansweredPort&) = delete;
     UnansweredPort& operator=(const UnansweredPort&) = delete;
 
-    int Port() const { return port_; }
+    int Port() const { return listener_.Port(); }
 
 private:
-    int listener_ = -1;
+    LoopbackListener listener_;
     int fillers_[2] = {-1, -1};
-    int port_ = 0;
 };

@@ -133,15 +133,22 @@ TEST(TimeStepsTest, TheAutomaticUpdateFollowsTheClockAndTurnsRightInFront)
     EXPECT_EQ(still.settings.m_halfOffset, 30);
 }
 
-// Animated in half hours through the change, universal time runs on evenly.
-TEST(AnimationStepTest, ThroughASummerTimeChangeUniversalTimeRunsEvenly)
+// A view in Berlin's zone at a local time, stepping by half an hour.
+ViewState HalfHourStepsInBerlin(int year, int month, int day, int hour, int minute)
 {
     ViewState view;
     view.settings = DefaultViewSettings();
     view.settings.m_zone = QStringLiteral("Europe/Berlin");
     view.settings.m_animDay = view.settings.m_animHour = view.settings.m_animSec = 0;
     view.settings.m_animMin = 30;
-    astro::SetDateTime(view.m_dateTime, 2025, 3, 30, 0, 30, 0); // 23:30 UT the day before
+    astro::SetDateTime(view.m_dateTime, year, month, day, hour, minute, 0);
+    return view;
+}
+
+// Animated in half hours through the change, universal time runs on evenly.
+TEST(AnimationStepTest, ThroughASummerTimeChangeUniversalTimeRunsEvenly)
+{
+    ViewState view = HalfHourStepsInBerlin(2025, 3, 30, 0, 30); // 23:30 UT the day before
     // Calendar and clock fields only: the day of week is the clock's own.
     const auto text = [](const astro::DateTime& t) {
         return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
@@ -165,12 +172,7 @@ TEST(AnimationStepTest, ThroughASummerTimeChangeUniversalTimeRunsEvenly)
 // in universal time, not read back from the local time alone.
 TEST(AnimationStepTest, TheHourAChangeRepeatsIsShownTwiceWithItsTwoOffsets)
 {
-    ViewState view;
-    view.settings = DefaultViewSettings();
-    view.settings.m_zone = QStringLiteral("Europe/Berlin");
-    view.settings.m_animDay = view.settings.m_animHour = view.settings.m_animSec = 0;
-    view.settings.m_animMin = 30;
-    astro::SetDateTime(view.m_dateTime, 2025, 10, 26, 1, 30, 0); // CEST: 23:30 UT the day before
+    ViewState view = HalfHourStepsInBerlin(2025, 10, 26, 1, 30); // CEST: 23:30 UT the day before
     QStringList shown;
     for (int i = 0; i < 5; ++i) {
         AdvanceByStep(view);
