@@ -1,5 +1,6 @@
 #include "astro/Angles.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace nokra::astro {
@@ -59,7 +60,9 @@ Equatorial HorizontalToEquatorial(double a, double b, double phi, double theta)
 SpherePoint RotateAboutX(double a, double b, double c, double d)
 {
     const double u = a - c;
-    const double b2 = std::asin(std::sin(b) * std::cos(d) + std::cos(b) * std::sin(d) * std::sin(u));
+    // A point at the pole of the turn can come out a rounding above 1.
+    const double b2 =
+        std::asin(std::clamp(std::sin(b) * std::cos(d) + std::cos(b) * std::sin(d) * std::sin(u), -1.0, 1.0));
     const double a2 =
         std::atan2(-std::sin(b) * std::sin(d) + std::cos(b) * std::cos(d) * std::sin(u), std::cos(b) * std::cos(u));
     return {a2, b2};
@@ -67,7 +70,8 @@ SpherePoint RotateAboutX(double a, double b, double c, double d)
 
 SpherePoint RotateAboutXInverse(double a, double b, double c, double d)
 {
-    const double b2 = std::asin(std::sin(b) * std::cos(d) - std::cos(b) * std::sin(a) * std::sin(d));
+    const double b2 =
+        std::asin(std::clamp(std::sin(b) * std::cos(d) - std::cos(b) * std::sin(a) * std::sin(d), -1.0, 1.0));
     const double a2 =
         std::atan2(std::sin(b) * std::sin(d) + std::cos(b) * std::sin(a) * std::cos(d), std::cos(b) * std::cos(a)) + c;
     return {a2, b2};

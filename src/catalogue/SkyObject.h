@@ -29,6 +29,9 @@ inline constexpr std::int16_t FirstUnloadable = 10000;
 
 // Solar-system entry k (0..9), created by the document.
 constexpr std::int16_t SolarSystem(int k) { return static_cast<std::int16_t>(0x2000 + 16 * k + 1); }
+// Io, Europa, Ganymede and Callisto as the zoom view draws them beside
+// Jupiter; m_number is the moon (0..3).
+inline constexpr std::int16_t PlanetMoon = 0x2400;
 } // namespace SkyType
 
 // The kind of a Messier object as the information text names it ("銀河 " for

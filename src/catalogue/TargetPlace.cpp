@@ -57,6 +57,15 @@ astro::Equatorial SeenPlaceOfDate(const NameTarget& target, const astro::Observe
     return InOneTurn(astro::MoonTopocentric(utc, sky.siderealTime, sky.latitude));
 }
 
+astro::Equatorial ChartPlaceOf(const NameTarget& target, const astro::Observer& observer, const astro::DateTime& utc)
+{
+    if (target.record != nullptr)
+        return {target.record->m_ra, target.record->m_dec};
+    if (target.body < 0)
+        return {astro::Rad(target.raDeg), astro::Rad(target.decDeg)};
+    return SeenPlaceOfDate(target, observer, utc);
+}
+
 astro::PlaceOfDate SeenPlaceOfDateOf(const NameTarget& target, const astro::Observer& observer)
 {
     return [target, observer](const astro::DateTime& utc) { return SeenPlaceOfDate(target, observer, utc); };

@@ -24,6 +24,10 @@ astro::PlaceOfDate PlaceOfDateOf(const NameTarget& target);
 // Earth (up to a degree from the Earth's centre's), everything else as above.
 astro::Equatorial SeenPlaceOfDate(const NameTarget& target, const astro::Observer& observer,
                                   const astro::DateTime& utc);
+// Where the chart draws it: a catalogue record, tap or deep-sky object at
+// the J2000 place it holds, the Sun, the Moon and the planets at their seen
+// place of date.
+astro::Equatorial ChartPlaceOf(const NameTarget& target, const astro::Observer& observer, const astro::DateTime& utc);
 astro::PlaceOfDate SeenPlaceOfDateOf(const NameTarget& target, const astro::Observer& observer);
 // The altitude at which the target rises and sets by the almanac convention
 // (the Sun's and the Moon's upper limb, stars and planets at -34'), radians.

@@ -1,21 +1,31 @@
 #include "cli/RenderCommand.h"
 
+#include "astro/TimeArguments.h"
 #include "catalogue/ConstellationFiles.h"
+#include "catalogue/NameIndex.h"
+#include "catalogue/TargetPlace.h"
 #include "cli/Arguments.h"
+#include "cli/CommandSky.h"
 #include "document/DataFolder.h"
 #include "document/DocumentPrompts.h"
 #include "document/NokraDoc.h"
+#include "interaction/SearchList.h"
+#include "overlays/FieldOfViewLayer.h"
 #include "pipeline/SkyPipeline.h"
 #include "pipeline/ViewGeometry.h"
 #include "platform/ImageSurface.h"
 #include "platform/Profile.h"
 #include "platform/SafeWrite.h"
+#include "render/ShownInstant.h"
+#include "settings/Equipment.h"
 #include "settings/PlaceTime.h"
 #include "settings/SettingsStore.h"
 
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 
 namespace nokra {
 namespace {
@@ -35,6 +45,96 @@ int Fail(QTextStream& err, const QString& error)
     return 2;
 }
 
+using OptionMap = std::map<QString, QString>;
+
+bool Given(const OptionMap& options, const char* name) { return options.count(name) != 0; }
+
+// The zoom view's centre, zoom, field and orientation: --az and --alt (or
+// --object, the place of what Find finds), --zoom (or the zoom that fits
+// --fov), --orientation. 0, or the exit status of a refusal already said.
+int AimZoomViewFromOptions(const OptionMap& options, ViewState& view, const QString& cataloguePath, QTextStream& err)
+{
+    static const char* const kZoomOptions[] = {"--az", "--alt", "--zoom", "--object", "--fov", "--orientation"};
+    const bool any = std::any_of(std::begin(kZoomOptions), std::end(kZoomOptions),
+                                 [&](const char* name) { return Given(options, name); });
+    if (!any)
+        return 0;
+    ViewSettings& s = view.settings;
+    if (s.m_screenMode != ScreenMode::Zoom)
+        return Fail(err, "--az, --alt, --zoom, --object, --fov and --orientation point the zoom view: give --mode 22");
+    if (Given(options, "--object") && (Given(options, "--az") || Given(options, "--alt")))
+        return Fail(err, "--object says where to look: give it or --az and --alt, not both");
+    QString error;
+    const auto number = [&](const char* name, double low, double high) -> std::optional<double> {
+        bool ok = false;
+        const double value = options.at(name).toDouble(&ok);
+        if (!ok || !std::isfinite(value) || value < low || value > high) {
+            error = QString("%1 must be a number from %2 to %3: %4").arg(name).arg(low).arg(high).arg(options.at(name));
+            return std::nullopt;
+        }
+        return value;
+    };
+    std::optional<double> azimuth;
+    std::optional<double> altitude;
+    if (Given(options, "--az") && !(azimuth = number("--az", 0, 360)))
+        return Fail(err, error);
+    if (Given(options, "--alt")
+        && !(altitude = number("--alt", ZoomNavigatorState::kMinAltitude, ZoomNavigatorState::kMaxSpunAltitude)))
+        return Fail(err, error);
+    if (Given(options, "--object")) {
+        const std::optional<CommandSky> sky = LoadCommandSky(cataloguePath, error);
+        if (!sky)
+            return Fail(err, error);
+        NameIndex index;
+        index.Build(sky->catalogue, sky->userTaps, &sky->deep, &sky->otherNames);
+        const QString query = options.at("--object");
+        const std::vector<NameMatch> matches = index.Find(query, 1, NameIndex::Matching::Whole);
+        if (matches.empty())
+            return Fail(err, "nothing is named \"" + query + "\"");
+        const astro::Observer observer{s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin};
+        const astro::DateTime utc = ShownUniversalTime(view);
+        const astro::Equatorial seen = ChartPlaceOf(*matches.front().target, observer, utc);
+        const astro::SiderealState place =
+            astro::SiderealStateAt(utc, s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin, 0);
+        const astro::Horizontal horizontal =
+            astro::EquatorialToHorizontal(seen.ra, seen.dec, place.latitude, place.siderealTime);
+        if (horizontal.altitude < 0)
+            return Fail(err, BestKnownName(matches.front()) + " is below the horizon then");
+        azimuth = horizontal.azimuth * 180 / astro::kPi;
+        altitude = horizontal.altitude * 180 / astro::kPi;
+    }
+    if (azimuth || altitude)
+        AimZoomView(view, azimuth.value_or(std::fmod(s.m_halfOffset + 90 * s.m_direction + 270, 360.0)),
+                    altitude.value_or(s.m_zoomHeight));
+    if (Given(options, "--fov")) {
+        const Equipment equipment = ReadEquipment(Profile(Profile::UserProfilePath("KOV", "Nokra")));
+        view.m_field = FieldNamed(equipment, options.at("--fov"));
+        if (!view.m_field) {
+            QStringList names;
+            for (const FieldOfView& field : FieldsOf(equipment))
+                names << field.name;
+            return Fail(err,
+                        "no field is named \"" + options.at("--fov") + "\"; the equipment has: " + names.join(", "));
+        }
+        s.m_zoomFactor = ZoomFittingField(view, *view.m_field);
+    }
+    if (Given(options, "--zoom")) {
+        const auto zoom =
+            ParseInt(options.at("--zoom"), ZoomNavigatorState::kMinZoom, ZoomNavigatorState::kMaxZoom, error);
+        if (!zoom)
+            return Fail(err, error);
+        s.m_zoomFactor = *zoom;
+    }
+    if (Given(options, "--orientation")) {
+        static const QStringList kOrientations = {"sky", "inverted", "mirrored"};
+        const qsizetype orientation = kOrientations.indexOf(options.at("--orientation"));
+        if (orientation < 0)
+            return Fail(err, "--orientation must be sky, inverted or mirrored: " + options.at("--orientation"));
+        s.m_zoomOrientation = static_cast<int>(orientation);
+    }
+    return 0;
+}
+
 } // namespace
 
 int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
@@ -52,8 +152,10 @@ int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& er
         }
     }
     QString error;
-    const auto options = ParseOptions(
-        single, {"--out", "--size", "--local", "--tz", "--zone", "--lon", "--lat", "--mode", "--data"}, error);
+    const auto options = ParseOptions(single,
+                                      {"--out", "--size", "--local", "--tz", "--zone", "--lon", "--lat", "--mode",
+                                       "--data", "--az", "--alt", "--zoom", "--object", "--fov", "--orientation"},
+                                      error);
     if (!options)
         return Fail(err, error);
     for (const char* required : {"--out", "--size", "--local"})
@@ -111,12 +213,16 @@ int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& er
         view.settings.m_screenMode = it->second.toInt();
     }
 
+    const auto data = options->find("--data");
+    const QString cataloguePath = data != options->end() ? data->second : DefaultCataloguePath();
+    UpdateGeometry(view, width, height);
+    if (const int status = AimZoomViewFromOptions(*options, view, cataloguePath, err); status != 0)
+        return status;
+
     // A private profile: the document records its catalogue path there, never
     // in the user's settings.
     QTemporaryDir scratch;
     Profile profile(scratch.filePath("render.ini"));
-    const auto data = options->find("--data");
-    const QString cataloguePath = data != options->end() ? data->second : DefaultCataloguePath();
     profile.WriteProfileString("NOKRA", "NOKRA_DATA", cataloguePath);
     SilentPrompts prompts;
     CNokraDoc document(profile, prompts);

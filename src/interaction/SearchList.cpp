@@ -143,24 +143,30 @@ const CSkyObject* SearchRecord(CNokraDoc& document, const SearchReference& refer
 
 void TurnZoomViewTo(ViewState& view, const CSkyObject& record)
 {
+    const ViewSettings& s = view.settings;
+    const astro::SiderealState sky = astro::SiderealStateAt(ShownUniversalTime(view), s.m_longDeg, s.m_longMin,
+                                                            s.m_latDeg, s.m_latMin, s.m_halfOffset);
+    const astro::Horizontal place =
+        astro::EquatorialToHorizontal(record.m_ra, record.m_dec, sky.latitude, sky.siderealTime);
+    AimZoomView(view, place.azimuth * 180 / astro::kPi, place.altitude * 180 / astro::kPi);
+}
+
+void AimZoomView(ViewState& view, double azimuthDegrees, double altitudeDegrees)
+{
     ViewSettings& s = view.settings;
     if (s.m_screenMode != ScreenMode::Zoom) {
         view.m_prevScreenMode = s.m_screenMode;
         s.m_screenMode = ScreenMode::Zoom;
     }
-    const astro::SiderealState sky = astro::SiderealStateAt(ShownUniversalTime(view), s.m_longDeg, s.m_longMin,
-                                                            s.m_latDeg, s.m_latMin, s.m_halfOffset);
-    const astro::Horizontal place =
-        astro::EquatorialToHorizontal(record.m_ra, record.m_dec, sky.latitude, sky.siderealTime);
-    const double azimuthDegrees = place.azimuth * 180 / astro::kPi;
-    const double altitudeDegrees = place.altitude * 180 / astro::kPi;
+    // From here the azimuth runs from -180 to 180 degrees.
+    azimuthDegrees = std::remainder(azimuthDegrees, 360.0);
     const int azimuth = static_cast<int>(azimuthDegrees);
     const int altitude = static_cast<int>(altitudeDegrees);
     int angle = azimuth + 90;
     if (angle < 0)
         angle = azimuth + 450;
     // The whole degrees below are what the navigator shows; a large chart
-    // adds the fractions, so that the record stands at the centre.
+    // adds the fractions, so that the place stands at the centre.
     const double exactAngle = azimuthDegrees + (azimuth + 90 < 0 ? 450 : 90);
     view.m_fineAim = FineAim{angle, altitude, exactAngle - angle, altitudeDegrees - altitude};
     s.m_direction = angle / 90;

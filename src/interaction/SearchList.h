@@ -37,5 +37,8 @@ const CSkyObject* SearchRecord(CNokraDoc& document, const SearchReference& refer
 // record's azimuth with the centre at its altitude (whole degrees, and on a
 // large chart their fractions too).
 void TurnZoomViewTo(ViewState& view, const CSkyObject& record);
+// The same for a horizontal place: azimuth in degrees from north through
+// east, altitude in degrees.
+void AimZoomView(ViewState& view, double azimuthDegrees, double altitudeDegrees);
 
 } // namespace nokra

@@ -4,8 +4,10 @@
 #include "astro/SunMoon.h"
 #include "astro/TimeArguments.h"
 #include "catalogue/SkyObject.h"
+#include "overlays/FieldOfViewLayer.h"
 #include "overlays/Grids.h"
 #include "overlays/MoonPhase.h"
+#include "overlays/PlanetDetailLayer.h"
 #include "overlays/PlanetScreen.h"
 #include "overlays/SkyBackgrounds.h"
 #include "overlays/SolarSystemLayer.h"
@@ -332,6 +334,10 @@ void PoleMark(FrameContext& ctx)
 }
 
 void SolarSystem(FrameContext& ctx) { DrawSolarSystem(ctx); }
+
+void PlanetDetail(FrameContext& ctx) { DrawPlanetDetail(ctx); }
+
+void FieldOfView(FrameContext& ctx) { DrawFieldOfView(ctx); }
 
 void ClearScratch(FrameContext& ctx) { ctx.view.m_objSelected[kScratchIndex] = 0; }
 

@@ -29,6 +29,8 @@ void AddIns(FrameContext& ctx); // add-in files
 void ObservationTexts(FrameContext& ctx); // place, date and time
 void PoleMark(FrameContext& ctx); // the celestial pole
 void SolarSystem(FrameContext& ctx); // Sun, Moon and planets
+void PlanetDetail(FrameContext& ctx); // Jupiter's moons and Saturn's ring in the zoom view
+void FieldOfView(FrameContext& ctx); // the chosen eyepiece, finder, camera or Telrad field
 void ClearScratch(FrameContext& ctx); // scratch slot of the object flags
 
 // Drawn by the frame before the pipeline in the chart, polar and planet

@@ -32,6 +32,8 @@ const std::vector<SkyLayer>& SkyLayers()
         {"observation texts", layers::ObservationTexts},
         {"pole mark", layers::PoleMark},
         {"solar system", layers::SolarSystem},
+        {"planet detail", layers::PlanetDetail},
+        {"field of view", layers::FieldOfView},
         {"scratch slot", layers::ClearScratch},
     };
     return kLayers;

@@ -104,6 +104,10 @@ double DeepStarLimit(const ViewState& view)
     double limit = kMainCatalogueLimit + 5.0 * std::log10(GetViewParameters(view).scale / 5.0);
     if (IsDeepZoom(view))
         limit += view.settings.m_zoomMag - 6;
+    // Through a telescope: what its aperture shows, as far as the deep
+    // catalogue goes.
+    if (const auto aperture = ApertureLimit(view))
+        limit = *aperture;
     return std::min(limit, kFaintestDeepStar);
 }
 

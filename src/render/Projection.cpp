@@ -26,6 +26,24 @@ bool InsideSkySquare(const ViewState& view, int x, int y)
 
 bool SquareProjection(const ViewState& view) { return view.settings.m_horizontalMode != 0 && !view.navigator; }
 
+// The zoom view as the eyepiece shows it: a point of the sky as the eye sees
+// it, turned half round the chart's middle or mirrored across its vertical.
+// Both are their own inverse.
+void Orient(const ViewState& view, int& x, int& y)
+{
+    if (!view.navigator)
+        return;
+    const int middleX = view.m_clientRect.Width() / 2;
+    switch (view.settings.m_zoomOrientation) {
+    case Orientation::Inverted:
+        x = 2 * middleX - x;
+        y = 2 * view.m_chartRadius - y;
+        break;
+    case Orientation::Mirrored: x = 2 * middleX - x; break;
+    default: break;
+    }
+}
+
 } // namespace
 
 std::optional<FineAim> ActiveFineAim(const ViewState& view)
@@ -52,6 +70,13 @@ ViewParameters GetViewParameters(const ViewState& view)
     case 2: return square ? ViewParameters{-75, 3.0, 1.0} : ViewParameters{-45, 3.0, wide};
     default: return square ? ViewParameters{-90, 2.0, 1.0} : ViewParameters{-45, 2.0, wide};
     }
+}
+
+std::optional<double> ApertureLimit(const ViewState& view)
+{
+    if (!view.navigator || !view.m_field)
+        return std::nullopt;
+    return view.m_field->limitingMagnitude;
 }
 
 bool IsDeepZoom(const ViewState& view) { return view.navigator && view.navigator->zoom >= view.settings.m_zoomUpTo; }
@@ -108,6 +133,7 @@ ScreenPoint ProjectHorizontal(const ViewState& view, double az, double alt, bool
         const int y0 = SquareProjection(view) ? 2 * r : r;
         p.x = Trunc(Trunc(std::sin(theta) * radius) * v.stretch) + w2;
         p.y = y0 - Trunc(std::cos(theta) * radius);
+        Orient(view, p.x, p.y);
         p.visible = InsideSkySquare(view, p.x, p.y);
         return p;
     }
@@ -138,6 +164,8 @@ double StarMagnitudeLimit(const ViewState& view)
         limit = o.m_zoomMag == 7 ? 11 : o.m_zoomMag;
     if (o.m_magLimit == 7)
         limit = 11;
+    if (const auto aperture = ApertureLimit(view))
+        return *aperture;
     return limit + 0.5;
 }
 
@@ -210,6 +238,7 @@ EquatorialPlace ScreenToEquatorial(const ViewState& view, int x, int y)
             astro::RotateAboutXInverse(a, b, view.m_halfOffsetRad + view.settings.m_direction * kPi / 2, 0);
         place = {q.a, q.b};
     } else {
+        Orient(view, x, y);
         const double vertical = SquareProjection(view) ? view.m_chartDiameter - y : view.m_chartDiameter / 2 - y;
         place = InverseDirectionView(view, x, vertical);
     }

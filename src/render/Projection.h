@@ -41,6 +41,10 @@ std::optional<FineAim> ActiveFineAim(const ViewState& view);
 // The zoom navigator exists and its zoom is at least ZOOMINVIEW/UPTO.
 bool IsDeepZoom(const ViewState& view);
 
+// In the zoom view with a telescope's field chosen: the faintest star its
+// aperture shows, which the view draws down to.
+std::optional<double> ApertureLimit(const ViewState& view);
+
 // The faintest magnitude of the catalogue's stars that the frame draws.
 double StarMagnitudeLimit(const ViewState& view);
 

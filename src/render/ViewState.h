@@ -1,6 +1,7 @@
 #pragma once
 
 #include "astro/DateTime.h"
+#include "settings/Equipment.h"
 #include "settings/ViewSettings.h"
 
 #include <QString>
@@ -45,7 +46,8 @@ struct ZoomNavigatorState {
     static constexpr int kMinZoom = 30;
     static constexpr int kMaxZoom = 900;
     static constexpr int kMinAltitude = 4;
-    static constexpr int kMaxAltitude = 84;
+    static constexpr int kMaxAltitude = 84; // what the steps reach
+    static constexpr int kMaxSpunAltitude = 86; // what the altitude field takes
 
     int azimuthFromSouth = 0; // degrees, 0..359
     int height = 45; // altitude of the view centre, degrees
@@ -139,6 +141,9 @@ struct ViewState {
     // no settings.
     std::vector<QString> addInFiles;
     QString milkyWayFile;
+    // The field of view of EQUIPMENT/FIELD in the equipment of the profile,
+    // set by the view before each frame like the add-ins.
+    std::optional<FieldOfView> m_field;
     int m_popupPointX = 0, m_popupPointY = 0;
     bool m_savedTapNoDir = false; // m_tapNoDir while a user-tap dialog is pending
     QString m_tapConstName;

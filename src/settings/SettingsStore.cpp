@@ -169,6 +169,8 @@ const std::vector<SettingEntry>& SettingsTable()
     {"LOCATION", "HOKUIF", SettingKind::Int, 34, nullptr, &ViewSettings::m_latMin, true, false, -59, 59},
     {"LOCATION", "NAME", SettingKind::String, 0, "神奈川県相模原市", &ViewSettings::m_locationName, true, false},
     {"SETTING", "ZONE", SettingKind::String, 0, "", &ViewSettings::m_zone, true, false},
+    {"EQUIPMENT", "FIELD", SettingKind::String, 0, "", &ViewSettings::m_fieldName, true, false},
+    {"ZOOM", "ORIENTATION", SettingKind::Int, 0, nullptr, &ViewSettings::m_zoomOrientation, true, false, 0, 2},
     {"SETTING", "SHOW_POLER", SettingKind::Flag, 0, nullptr, &ViewSettings::m_showPolar, true, false},
     {"MACHINE", "CURSORKEY", SettingKind::Flag, 0, nullptr, &ViewSettings::m_cursorKey, true, false},
     };

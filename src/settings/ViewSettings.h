@@ -9,6 +9,15 @@ namespace nokra {
 
 inline constexpr int kUserColourSlots = 48;
 
+// How the zoom view shows the sky: as the eye sees it, turned half round as
+// a Newtonian or a straight-through refractor shows it, or mirrored left to
+// right as a star diagonal shows it.
+namespace Orientation {
+inline constexpr int Sky = 0;
+inline constexpr int Inverted = 1;
+inline constexpr int Mirrored = 2;
+} // namespace Orientation
+
 // Every persisted option of the view, under the view's field names, with its
 // start value. The comment names the profile section and key.
 struct ViewSettings {
@@ -99,6 +108,8 @@ struct ViewSettings {
     int m_latMin = 34; // LOCATION/HOKUIF
     QString m_locationName = QStringLiteral("神奈川県相模原市"); // LOCATION/NAME
     QString m_zone; // SETTING/ZONE: the place's IANA time zone, empty for the whole-hour difference
+    QString m_fieldName; // EQUIPMENT/FIELD: the field of view drawn at the centre, empty for none
+    int m_zoomOrientation = 0; // ZOOM/ORIENTATION: the zoom view as the sky, inverted or mirrored
     bool m_showPolar = false; // SETTING/SHOW_POLER
     bool m_cursorKey = false; // MACHINE/CURSORKEY
     std::array<Colour, kUserColourSlots> m_userColors{}; // USR_CLR/CLR00..CLR47

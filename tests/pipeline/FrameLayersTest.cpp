@@ -53,7 +53,7 @@ TEST_F(FrameLayersTest, LayersRunInTheFrameOrder)
                                          "background",     "fixed overlays", "direction labels",  "object text colours",
                                          "constellations", "catalogue",      "deep sky",          "user taps",
                                          "user marks",     "add-ins",        "observation texts", "pole mark",
-                                         "solar system",   "scratch slot"}));
+                                         "solar system",   "planet detail",  "field of view",     "scratch slot"}));
 }
 
 TEST_F(FrameLayersTest, AllSkyFrameDrawsWallDiscLettersAndTexts)

@@ -1,0 +1,166 @@
+#include "overlays/PlanetDetailLayer.h"
+
+#include "astro/GalileanMoons.h"
+#include "astro/PlanetPoles.h"
+#include "astro/Planets.h"
+#include "astro/SunMoon.h"
+#include "catalogue/SkyObject.h"
+#include "render/ChartScale.h"
+#include "render/LabelLayout.h"
+#include "render/Projection.h"
+#include "settings/ColourTable.h"
+
+#include <QCoreApplication>
+#include <cmath>
+#include <memory>
+
+namespace nokra {
+namespace {
+
+struct MoonInfo {
+    const char* name;
+    double mag; // at opposition
+};
+
+constexpr MoonInfo kMoons[astro::kGalileanMoonCount] = {
+    {QT_TRANSLATE_NOOP("Planet", "Io"), 5.0},
+    {QT_TRANSLATE_NOOP("Planet", "Europa"), 5.3},
+    {QT_TRANSLATE_NOOP("Planet", "Ganymede"), 4.6},
+    {QT_TRANSLATE_NOOP("Planet", "Callisto"), 5.6},
+};
+
+constexpr double kSaturnRadiusKm = 60268.0;
+// The outer edge of the A ring, in Saturn's equatorial radii.
+constexpr double kRingRadius = 136775.0 / kSaturnRadiusKm;
+constexpr double kAstronomicalUnitKm = 149597870.7;
+constexpr int kRingSegments = 36;
+
+// Where a place a small offset from a planet lands on the chart: the sky's
+// north and east at the planet as pixel directions (the orientation of the
+// zoom view included), per radian.
+struct SkyAxes {
+    double northX, northY, eastX, eastY;
+};
+
+std::optional<SkyAxes> AxesAt(const FrameContext& ctx, double ra, double dec, ScreenPoint centre)
+{
+    // A tenth of a degree: far enough for whole pixels to give the
+    // direction, near enough for the projection to be flat.
+    const double step = astro::Rad(0.1);
+    const ScreenPoint north = ProjectPlace(ctx.view, ra, dec + step, ctx.sinLat, ctx.cosLat);
+    const ScreenPoint east = ProjectPlace(ctx.view, ra + step / std::cos(dec), dec, ctx.sinLat, ctx.cosLat);
+    if (north.x == 0 && north.y == 0 && east.x == 0 && east.y == 0)
+        return std::nullopt;
+    return SkyAxes{(north.x - centre.x) / step, (north.y - centre.y) / step, (east.x - centre.x) / step,
+                   (east.y - centre.y) / step};
+}
+
+void DrawGalileanMoons(FrameContext& ctx, const CSkyObject& jupiter)
+{
+    ViewState& view = ctx.view;
+    const astro::GalileanMoonsPlace place = astro::GalileanMoonsAt(ctx.utc, {jupiter.m_ra, jupiter.m_dec});
+    const double radius = astro::JupiterAngularRadius(place.earthDistance);
+    const Colour colour = ForegroundColour(view.settings, Slot::PlanetText);
+    const int dot = SymbolRadius(view, 1);
+    for (std::size_t i = 0; i < place.moons.size(); ++i) {
+        const astro::MoonOffset& moon = place.moons[i];
+        const double dec = jupiter.m_dec + moon.north * radius;
+        const double ra = jupiter.m_ra + moon.east * radius / std::cos(jupiter.m_dec);
+        const ScreenPoint p = ProjectPlace(view, ra, dec, ctx.sinLat, ctx.cosLat);
+        if (!p.visible)
+            continue;
+        const bool hidden = !moon.inFront && std::hypot(moon.east, moon.north) < 1.0;
+        const QString name = QCoreApplication::translate("Planet", kMoons[i].name);
+        if (!hidden) {
+            auto record = std::make_shared<CSkyObject>();
+            record->m_type = SkyType::PlanetMoon;
+            record->m_number = static_cast<std::int16_t>(i);
+            record->m_ra = ra;
+            record->m_dec = dec;
+            record->m_mag = kMoons[i].mag;
+            record->SetDesignation(kMoons[i].name);
+            record->SetConstellation("#");
+            ctx.drawn.AddDrawnObject(record.get(), p.x, p.y);
+            ctx.drawn.Hold(std::move(record));
+            ctx.dc.SetPen(PenStyle::Solid, colour);
+            ctx.dc.SetBrush(BrushStyle::Solid, colour);
+            ctx.dc.Ellipse(p.x - dot, p.y - dot, p.x + dot + 1, p.y + dot + 1);
+        }
+        const QString label = hidden ? QString("(%1)").arg(name) : name;
+        if (ctx.labels != nullptr) {
+            ctx.labels->Add({label, Point{p.x, p.y}, dot + 1, LabelRank::Planet, kMoons[i].mag, colour, false});
+        } else {
+            ctx.dc.SetTextColour(colour);
+            const TextSize size = ctx.dc.GetTextExtent(label);
+            ctx.dc.TextOut(p.x - size.width / 2, p.y + dot + 1, label);
+        }
+    }
+}
+
+double SaturnDistance(const astro::DateTime& utc)
+{
+    const astro::HeliocentricPlace saturn = astro::SaturnHeliocentric(utc);
+    const astro::SunPlace sun = astro::SunEcliptic(utc);
+    const double earthLongitude = sun.lambda + astro::kPi;
+    const double x = saturn.r * std::cos(saturn.b) * std::cos(saturn.l) - sun.r * std::cos(earthLongitude);
+    const double y = saturn.r * std::cos(saturn.b) * std::sin(saturn.l) - sun.r * std::sin(earthLongitude);
+    const double z = saturn.r * std::sin(saturn.b);
+    return std::sqrt(x * x + y * y + z * z);
+}
+
+void DrawSaturnsRing(FrameContext& ctx, const CSkyObject& saturn, ScreenPoint centre)
+{
+    const auto axes = AxesAt(ctx, saturn.m_ra, saturn.m_dec, centre);
+    if (!axes)
+        return;
+    const astro::PoleAspect aspect = astro::PoleAspectOf(astro::Pole::Saturn, {saturn.m_ra, saturn.m_dec});
+    const double pixelsPerRadian = std::hypot(axes->northX, axes->northY);
+    const double trueRadius = kRingRadius * kSaturnRadiusKm / (SaturnDistance(ctx.utc) * kAstronomicalUnitKm);
+    // At its true size the ring is a few pixels even at the deepest zoom:
+    // it is never drawn smaller than the planet's symbol can carry.
+    const double major = std::max(trueRadius * pixelsPerRadian, static_cast<double>(SymbolRadius(ctx.view, 5)));
+    const double minor = major * std::abs(std::sin(aspect.earthLatitude));
+    // The ring's long axis lies across the pole, a quarter turn from it.
+    const double p = aspect.positionAngle;
+    const auto direction = [&](double angle) {
+        const double x = std::cos(angle) * axes->northX + std::sin(angle) * axes->eastX;
+        const double y = std::cos(angle) * axes->northY + std::sin(angle) * axes->eastY;
+        return std::pair{x / pixelsPerRadian, y / pixelsPerRadian};
+    };
+    const auto [mx, my] = direction(p + astro::kPi / 2);
+    const auto [kx, ky] = direction(p);
+    ctx.dc.SetPen(PenStyle::Solid, ForegroundColour(ctx.view.settings, Slot::PlanetText));
+    for (int i = 0; i <= kRingSegments; ++i) {
+        const double t = astro::kTwoPi * i / kRingSegments;
+        const int x = centre.x + static_cast<int>(std::lround(major * std::cos(t) * mx + minor * std::sin(t) * kx));
+        const int y = centre.y + static_cast<int>(std::lround(major * std::cos(t) * my + minor * std::sin(t) * ky));
+        if (i == 0)
+            ctx.dc.MoveTo(x, y);
+        else
+            ctx.dc.LineTo(x, y);
+    }
+}
+
+} // namespace
+
+const char* GalileanMoonName(int moon)
+{
+    return moon >= 0 && moon < astro::kGalileanMoonCount ? kMoons[moon].name : "";
+}
+
+void DrawPlanetDetail(FrameContext& ctx)
+{
+    ViewState& view = ctx.view;
+    // The handheld's chart keeps its picture: the moons are for larger ones.
+    if (view.settings.m_screenMode != ScreenMode::Zoom || view.settings.m_noPlanet != 0 || !IsDetailedChart(view))
+        return;
+    const CSkyObject& jupiter = ctx.document.GetSpecialObject(astro::Jupiter);
+    if (ProjectPlace(view, jupiter.m_ra, jupiter.m_dec, ctx.sinLat, ctx.cosLat).visible)
+        DrawGalileanMoons(ctx, jupiter);
+    const CSkyObject& saturn = ctx.document.GetSpecialObject(astro::Saturn);
+    const ScreenPoint p = ProjectPlace(view, saturn.m_ra, saturn.m_dec, ctx.sinLat, ctx.cosLat);
+    if (p.visible)
+        DrawSaturnsRing(ctx, saturn, p);
+}
+
+} // namespace nokra
