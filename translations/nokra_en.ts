@@ -217,6 +217,30 @@ A pocket planetarium</translation>
 <context>
     <name>Command</name>
     <message>
+        <source>機材...</source>
+        <translation>Equipment...</translation>
+    </message>
+    <message>
+        <source>視野</source>
+        <translation>Field of view</translation>
+    </message>
+    <message>
+        <source>視野に合わせる</source>
+        <translation>Fit field</translation>
+    </message>
+    <message>
+        <source>視野: なし</source>
+        <translation>Field of view: none</translation>
+    </message>
+    <message>
+        <source>視野: %1</source>
+        <translation>Field of view: %1</translation>
+    </message>
+    <message>
+        <source>視野が選ばれていません。「視野」で選んでください。</source>
+        <translation>No field of view is chosen. Choose one with "Field of view".</translation>
+    </message>
+    <message>
         <source>メニュー切替</source>
         <translation>Menu/tools</translation>
     </message>
@@ -1147,6 +1171,97 @@ A pocket planetarium</translation>
     </message>
 </context>
 <context>
+    <name>EquipmentDlg</name>
+    <message>
+        <source>%1: %2倍, 実視界 %3°, 射出瞳 %4 mm</source>
+        <translation>%1: %2×, true field %3°, exit pupil %4 mm</translation>
+    </message>
+    <message>
+        <source>アイピース</source>
+        <translation>Eyepieces</translation>
+    </message>
+    <message>
+        <source>カメラ</source>
+        <translation>Cameras</translation>
+    </message>
+    <message>
+        <source>センサー幅 mm</source>
+        <translation>Sensor width mm</translation>
+    </message>
+    <message>
+        <source>センサー高さ mm</source>
+        <translation>Sensor height mm</translation>
+    </message>
+    <message>
+        <source>ファインダー・双眼鏡</source>
+        <translation>Finders, binoculars</translation>
+    </message>
+    <message>
+        <source>使う望遠鏡</source>
+        <translation>Telescope in use</translation>
+    </message>
+    <message>
+        <source>倍率</source>
+        <translation>Magnification</translation>
+    </message>
+    <message>
+        <source>倒立像 (180°回転)</source>
+        <translation>Inverted (turned 180°)</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>口径 mm</source>
+        <translation>Aperture mm</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>実視界 °</source>
+        <translation>True field °</translation>
+    </message>
+    <message>
+        <source>拡大表示の向き</source>
+        <translation>Zoom view</translation>
+    </message>
+    <message>
+        <source>望遠鏡</source>
+        <translation>Telescopes</translation>
+    </message>
+    <message>
+        <source>機材</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>焦点距離 mm</source>
+        <translation>Focal length mm</translation>
+    </message>
+    <message>
+        <source>裏像 (天頂ミラー)</source>
+        <translation>Mirrored (star diagonal)</translation>
+    </message>
+    <message>
+        <source>見かけ視界 °</source>
+        <translation>Apparent field °</translation>
+    </message>
+    <message>
+        <source>見たままの空</source>
+        <translation>As the sky</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>限界等級 %1</source>
+        <translation>Limiting magnitude %1</translation>
+    </message>
+</context>
+<context>
     <name>FindDlg</name>
     <message>
         <source>恒星</source>
@@ -1342,6 +1457,18 @@ A pocket planetarium</translation>
 </context>
 <context>
     <name>Menu</name>
+    <message>
+        <source>機材...</source>
+        <translation>Equipment...</translation>
+    </message>
+    <message>
+        <source>視野</source>
+        <translation>Field of view</translation>
+    </message>
+    <message>
+        <source>視野に合わせる</source>
+        <translation>Fit field</translation>
+    </message>
     <message>
         <source>tool</source>
         <translation>tool</translation>
@@ -2756,6 +2883,22 @@ Edit it anyway?</translation>
 </context>
 <context>
     <name>Planet</name>
+    <message>
+        <source>Io</source>
+        <translation>Io</translation>
+    </message>
+    <message>
+        <source>Europa</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>Ganymede</source>
+        <translation>Ganymede</translation>
+    </message>
+    <message>
+        <source>Callisto</source>
+        <translation>Callisto</translation>
+    </message>
     <message>
         <source>Sun</source>
         <translation>Sun</translation>

@@ -1,5 +1,8 @@
 #include "app/NokraView.h"
 
+#include "overlays/FieldOfViewLayer.h"
+#include "settings/Equipment.h"
+
 #include "commands/ViewOperations.h"
 #include "document/NokraDoc.h"
 #include "pipeline/SkyPipeline.h"
@@ -131,6 +134,9 @@ void CNokraView::Refresh()
 {
     PrepareRefresh(m_state);
     m_state.addInFiles = AddInFiles(profile_);
+    m_state.m_field = m_state.settings.m_fieldName.isEmpty()
+                          ? std::nullopt
+                          : FieldNamed(ReadEquipment(profile_), m_state.settings.m_fieldName);
     navigator_.Follow();
     if (m_restartPending) {
         if (!frames_.WaitForFrame(130))
@@ -262,6 +268,7 @@ void CNokraView::paintEvent(QPaintEvent*)
         if (marker) {
             painter.drawEllipse(QRect(*marker - QPoint(5, 5), QSize(9, 9)));
             painter.drawEllipse(QRect(*marker - QPoint(3, 3), QSize(5, 5)));
+            DrawFieldAroundTelescope(painter, *marker);
         }
     }
     if (m_noteShown && !note_.isEmpty()) {
@@ -280,6 +287,24 @@ void CNokraView::paintEvent(QPaintEvent*)
         painter.setFont(font);
         painter.setPen(ToQColor(ForegroundColour(s, Slot::Text)));
         painter.drawText(QPoint(0, height() - metrics.height() + metrics.ascent()), note_);
+    }
+}
+
+void CNokraView::DrawFieldAroundTelescope(QPainter& painter, QPoint marker) const
+{
+    // The chosen field where the telescope points, as the frame draws it at
+    // the view's middle.
+    if (!m_state.m_field || !FieldCentre(m_state))
+        return;
+    const FieldOfView& field = *m_state.m_field;
+    for (double diameter : field.circleDiametersDeg) {
+        const FieldRadii r = FieldCircleRadii(m_state, diameter);
+        painter.drawEllipse(marker, r.x, r.y);
+    }
+    if (field.widthDeg > 0) {
+        const FieldRadii w = FieldCircleRadii(m_state, field.widthDeg);
+        const FieldRadii h = FieldCircleRadii(m_state, field.heightDeg);
+        painter.drawRect(QRect(marker - QPoint(w.x, h.y), marker + QPoint(w.x, h.y)));
     }
 }
 

@@ -131,6 +131,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void DrawFieldAroundTelescope(QPainter& painter, QPoint marker) const;
     void OnDrawRequest();
     void OnFrameReady();
     // The repaint timer: the note and every picture over the frame go.

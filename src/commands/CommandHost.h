@@ -13,6 +13,7 @@ namespace nokra {
 class CommandBarState;
 struct AnimationStep;
 struct DateTimeFields;
+struct Equipment;
 struct PlaceFields;
 struct ViewSettings;
 class Profile;
@@ -57,6 +58,9 @@ public:
     virtual int EditColours(std::array<Colour, 48>& colours) = 0;
     // The constellation selection dialog; false when cancelled.
     virtual bool AskConstellations(bool& selectOnly, std::array<std::array<char, 4>, 100>& selected) = 0;
+    // The equipment dialog editing the instruments and the zoom view's
+    // orientation in place; false when cancelled.
+    virtual bool AskEquipment(Equipment& equipment, int& orientation) = 0;
     // Shows one day's Today list; true when "Tommorow" was pressed.
     virtual bool ShowTodayList(const QString& header, const QStringList& lines) = 0;
     virtual void ShowAbout() = 0;

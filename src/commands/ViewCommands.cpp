@@ -3,6 +3,7 @@
 #include "commands/CommandHost.h"
 #include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
+#include "commands/EquipmentCommands.h"
 #include "commands/OptionsCommand.h"
 #include "commands/TapMenuCommands.h"
 #include "commands/TelescopeCommands.h"
@@ -606,6 +607,7 @@ void AddViewCommands(CommandTable& table)
     AddOptionsCommand(table);
     AddTelescopeCommands(table);
     AddUserDataCommands(table);
+    AddEquipmentCommands(table);
 }
 
 } // namespace nokra

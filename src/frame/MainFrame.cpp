@@ -10,6 +10,7 @@
 #include "dialogs/ColourSelectDlg.h"
 #include "dialogs/ConstSelectDlg.h"
 #include "dialogs/DateTimeDlg.h"
+#include "dialogs/EquipmentDlg.h"
 #include "dialogs/IntervalDlg.h"
 #include "dialogs/LocationDlg.h"
 #include "dialogs/OptionPages.h"
@@ -366,6 +367,16 @@ bool CMainFrame::AskConstellations(bool& selectOnly, std::array<std::array<char,
         return false;
     selectOnly = dialog.Select();
     selected = dialog.Selected();
+    return true;
+}
+
+bool CMainFrame::AskEquipment(Equipment& equipment, int& orientation)
+{
+    CEquipmentDlg dialog(equipment, orientation, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    equipment = dialog.Result();
+    orientation = dialog.Orientation();
     return true;
 }
 

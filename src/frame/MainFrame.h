@@ -90,6 +90,7 @@ public:
     bool AskOptionPage(int page, ViewSettings& settings) override;
     int EditColours(std::array<Colour, 48>& colours) override;
     bool AskConstellations(bool& selectOnly, std::array<std::array<char, 4>, 100>& selected) override;
+    bool AskEquipment(Equipment& equipment, int& orientation) override;
     bool ShowTodayList(const QString& header, const QStringList& lines) override;
     void ShowAbout() override;
 

@@ -1,5 +1,8 @@
 #include "frame/RemoteControl.h"
 
+#include "interaction/SearchList.h"
+#include "settings/Equipment.h"
+
 #include "commands/CommandBarState.h"
 #include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
@@ -23,6 +26,15 @@
 
 namespace nokra {
 namespace {
+
+QString OrientationWord(int orientation)
+{
+    switch (orientation) {
+    case Orientation::Inverted: return QStringLiteral("inverted");
+    case Orientation::Mirrored: return QStringLiteral("mirrored");
+    default: return QStringLiteral("sky");
+    }
+}
 
 // The date and time dialog accepts these years.
 constexpr int kFirstYear = 1985;
@@ -118,6 +130,8 @@ QString CRemoteControl::StateJson(CMainFrame& frame)
         {"zone", s.m_zone},
         {"utcOffsetMinutes", ShownUtcOffsetMinutes(view)},
         {"language", UiLanguageCode(CurrentUiLanguage())},
+        {"field", s.m_fieldName},
+        {"orientation", OrientationWord(s.m_zoomOrientation)},
     };
     return QString::fromUtf8(QJsonDocument(state).toJson(QJsonDocument::Compact));
 }
@@ -225,6 +239,50 @@ bool CRemoteControl::Find(const QString& name)
 {
     ViewPort* view = frame_.AttachedView();
     return view != nullptr && view->FindAndShow(name);
+}
+
+bool CRemoteControl::SetField(const QString& name)
+{
+    ViewSettings& s = frame_.View().settings;
+    if (!name.isEmpty()) {
+        const std::optional<FieldOfView> field = FieldNamed(ReadEquipment(frame_.Settings()), name);
+        if (!field)
+            return false;
+        s.m_fieldName = field->name;
+    } else {
+        s.m_fieldName.clear();
+    }
+    frame_.Port().Refresh();
+    return true;
+}
+
+bool CRemoteControl::SetOrientation(const QString& orientation)
+{
+    for (int o : {Orientation::Sky, Orientation::Inverted, Orientation::Mirrored}) {
+        if (orientation == OrientationWord(o)) {
+            frame_.View().settings.m_zoomOrientation = o;
+            frame_.Port().SaveSettings();
+            frame_.Port().Refresh();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CRemoteControl::PointAt(double azimuth, double altitude, int zoom)
+{
+    if (!std::isfinite(azimuth) || azimuth < 0 || azimuth > 360 || !std::isfinite(altitude)
+        || altitude < ZoomNavigatorState::kMinAltitude || altitude > ZoomNavigatorState::kMaxSpunAltitude
+        || zoom < ZoomNavigatorState::kMinZoom || zoom > ZoomNavigatorState::kMaxZoom)
+        return false;
+    ViewState& view = frame_.View();
+    AimZoomView(view, azimuth, altitude);
+    if (view.navigator)
+        view.navigator->zoom = zoom;
+    else
+        view.settings.m_zoomFactor = zoom;
+    frame_.Port().Refresh();
+    return true;
 }
 
 bool CRemoteControl::SaveFrame(const QString& path)

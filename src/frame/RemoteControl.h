@@ -47,6 +47,9 @@ public Q_SLOTS:
     Q_SCRIPTABLE void SetZone(const QString& zone);
     Q_SCRIPTABLE bool Find(const QString& name);
     Q_SCRIPTABLE bool SaveFrame(const QString& path);
+    Q_SCRIPTABLE bool SetField(const QString& name);
+    Q_SCRIPTABLE bool SetOrientation(const QString& orientation);
+    Q_SCRIPTABLE bool PointAt(double azimuth, double altitude, int zoom);
     Q_SCRIPTABLE QString CommandTexts();
 
 private:

@@ -72,7 +72,31 @@ constexpr Range kSensor{1, 200};
 
 QString Number(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
+bool Within(double value, Range range) { return std::isfinite(value) && value >= range.low && value <= range.high; }
+
 } // namespace
+
+bool IsUsable(const Telescope& t)
+{
+    return !t.name.trimmed().isEmpty() && Within(t.apertureMm, kAperture) && Within(t.focalLengthMm, kFocalLength);
+}
+
+bool IsUsable(const Eyepiece& p)
+{
+    return !p.name.trimmed().isEmpty() && Within(p.focalLengthMm, kEyepieceFocalLength)
+           && Within(p.apparentFieldDeg, kApparentField);
+}
+
+bool IsUsable(const Finder& f)
+{
+    return !f.name.trimmed().isEmpty() && Within(f.magnification, kFinderMagnification)
+           && Within(f.trueFieldDeg, kFinderField);
+}
+
+bool IsUsable(const Camera& c)
+{
+    return !c.name.trimmed().isEmpty() && Within(c.sensorWidthMm, kSensor) && Within(c.sensorHeightMm, kSensor);
+}
 
 const Telescope* Equipment::InUse() const
 {

@@ -43,6 +43,13 @@ struct Equipment {
     const Telescope* InUse() const;
 };
 
+// Whether an entry has a name and numbers within its instrument's range
+// (what the profile keeps and reads back).
+bool IsUsable(const Telescope& telescope);
+bool IsUsable(const Eyepiece& eyepiece);
+bool IsUsable(const Finder& finder);
+bool IsUsable(const Camera& camera);
+
 // A few instruments to start with: a 200 mm f/5 Newtonian and a Meade
 // ETX-90, three eyepieces, an 8x50 finder and 10x50 binoculars, an APS-C
 // camera.

@@ -268,15 +268,21 @@ TEST_F(MainFrameTest, CtrlFAndTheToolMenuOpenFind)
     frame->activateWindow();
     QTest::keyClick(view_, Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(view_->finds, 1);
-    // The "tool" menu ends with it.
+    // The "tool" menu holds it after its first items, and the eyepiece
+    // tools after it.
     const MenuEntry& tool = MainMenu().front();
     ASSERT_EQ(tool.text, QStringLiteral("tool"));
-    EXPECT_EQ(tool.children.back().id, 32970);
-    QAction* find = frame->Action(32970);
-    ASSERT_NE(find, nullptr);
-    EXPECT_EQ(find->text(), QStringLiteral("Find..."));
-    EXPECT_EQ(find->toolTip(), QStringLiteral("名前で探す"));
-    find->trigger();
+    std::vector<int> ids;
+    for (const MenuEntry& item : tool.children)
+        ids.push_back(item.id);
+    const auto find = std::find(ids.begin(), ids.end(), 32970);
+    ASSERT_NE(find, ids.end());
+    EXPECT_EQ(std::vector<int>(find + 1, ids.end()), (std::vector<int>{0, 32971, 32972, 32973}));
+    QAction* findAction = frame->Action(32970);
+    ASSERT_NE(findAction, nullptr);
+    EXPECT_EQ(findAction->text(), QStringLiteral("Find..."));
+    EXPECT_EQ(findAction->toolTip(), QStringLiteral("名前で探す"));
+    findAction->trigger();
     EXPECT_EQ(view_->finds, 2);
 }
 

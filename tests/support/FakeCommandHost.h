@@ -134,6 +134,13 @@ public:
         constellationAnswer(selectOnly, selected);
         return true;
     }
+    bool AskEquipment(nokra::Equipment& equipment, int& orientation) override
+    {
+        if (!equipmentAnswer)
+            return false;
+        equipmentAnswer(equipment, orientation);
+        return true;
+    }
     bool ShowTodayList(const QString& header, const QStringList& lines) override
     {
         ++todays;
@@ -177,6 +184,7 @@ public:
     std::function<void(std::array<nokra::Colour, 48>&)> colourEdit;
     int colourResult = 2;
     std::function<void(bool&, std::array<std::array<char, 4>, 100>&)> constellationAnswer;
+    std::function<void(nokra::Equipment&, int&)> equipmentAnswer;
     std::map<int, std::function<void(nokra::ViewSettings&)>> pageAnswers;
     std::array<nokra::CSkyObject, 5> marks;
     QStringList notes;
