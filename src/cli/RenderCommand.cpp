@@ -122,7 +122,7 @@ int AimZoomViewFromOptions(const OptionMap& options, ViewState& view, const QStr
         const auto zoom =
             ParseInt(options.at("--zoom"), ZoomNavigatorState::kMinZoom, ZoomNavigatorState::kMaxZoom, error);
         if (!zoom)
-            return Fail(err, error);
+            return Fail(err, "--zoom: " + error);
         s.m_zoomFactor = *zoom;
     }
     if (Given(options, "--orientation")) {

@@ -1,3 +1,4 @@
+#include "support/BundledData.h"
 #include "support/ByteBuilder.h"
 
 #include "support/ProcessRun.h"
@@ -192,6 +193,82 @@ TEST_F(RenderCommandTest, AFullDiskLeavesTheOldPictureAndFails)
     EXPECT_TRUE(out.contains("status=1")) << out.toStdString() << err.toStdString();
     EXPECT_TRUE(out.contains("unchanged")) << out.toStdString();
     EXPECT_TRUE(err.contains("cannot write")) << err.toStdString();
+}
+
+// The zoom view pointed from the command line: the Milky Way field round
+// Sadr on an August night at Sagamihara, by its place and by its name.
+TEST_F(RenderCommandTest, TheZoomViewIsPointedByPlaceByNameAndFittedToAField)
+{
+    const QStringList at{"render", "--mode", "22", "--local", "2026-08-15T21:00:00", "--tz", "9", "--lon", "139:22",
+                         "--lat", "35:34", "--size", "480x640", "--data", BundledSkyFile("nokra.dat")};
+    const ProcessRun byPlace = RunCli(at + QStringList{"--az", "68.34", "--alt", "71.86", "--zoom", "200", "--out",
+                                                       Out("place.png")});
+    ASSERT_EQ(byPlace.status, 0) << byPlace.err.toStdString();
+    const ProcessRun byName =
+        RunCli(at + QStringList{"--object", "Sadr", "--zoom", "200", "--out", Out("name.png")});
+    ASSERT_EQ(byName.status, 0) << byName.err.toStdString();
+    const QImage place(Out("place.png"));
+    const QImage name(Out("name.png"));
+    // Sadr (2.2) stands at the middle of both: the brightest pixel near it.
+    for (const QImage& image : {place, name}) {
+        int brightest = 0;
+        for (int y = 236; y <= 244; ++y)
+            for (int x = 236; x <= 244; ++x)
+                brightest = std::max(brightest, qGray(image.pixel(x, y)));
+        EXPECT_GT(brightest, 150);
+    }
+    // The same field: nearly every pixel alike (labels may move a pixel).
+    int differing = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 480; ++x)
+            differing += place.pixel(x, y) != name.pixel(x, y);
+    EXPECT_LT(differing, 480 * 480 / 50);
+
+    // A field fits the zoom to itself: the Telrad's 4 degrees fill the
+    // chart at zoom 450, so its outer circle touches the chart's sides.
+    const ProcessRun telrad = RunCli(at + QStringList{"--object", "Sadr", "--fov", "Telrad", "--orientation",
+                                                      "inverted", "--out", Out("telrad.png")});
+    ASSERT_EQ(telrad.status, 0) << telrad.err.toStdString();
+    const QImage fitted(Out("telrad.png"));
+    const auto circleNear = [&](int x0) {
+        for (int x = std::max(0, x0 - 2); x <= std::min(479, x0 + 2); ++x)
+            if (qRed(fitted.pixel(x, 240)) > 150 && qBlue(fitted.pixel(x, 240)) < 100)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(circleNear(0));
+    EXPECT_TRUE(circleNear(479));
+    EXPECT_FALSE(circleNear(20));
+}
+
+TEST_F(RenderCommandTest, ZoomOptionsOutsideTheZoomViewOrTheirRangesAreStatusTwo)
+{
+    const QStringList at{"render", "--local", "2026-08-15T21:00:00", "--size", "480x640", "--out", Out("x.png"),
+                         "--data", BundledSkyFile("nokra.dat")};
+    struct Case {
+        QStringList options;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--az", "68"}, "--mode 22"},
+        {{"--mode", "21", "--zoom", "200"}, "--mode 22"},
+        {{"--mode", "22", "--az", "361"}, "--az must be"},
+        {{"--mode", "22", "--alt", "3"}, "--alt must be"},
+        {{"--mode", "22", "--alt", "87"}, "--alt must be"},
+        {{"--mode", "22", "--zoom", "901"}, "--zoom"},
+        {{"--mode", "22", "--az", "nan"}, "--az must be"},
+        {{"--mode", "22", "--object", "Sadr", "--az", "10"}, "not both"},
+        {{"--mode", "22", "--object", "No Such Star"}, "nothing is named"},
+        {{"--mode", "22", "--object", "Canopus"}, "below the horizon"},
+        {{"--mode", "22", "--fov", "99mm"}, "Telrad"}, // the names it knows
+        {{"--mode", "22", "--orientation", "upside"}, "sky, inverted or mirrored"},
+    };
+    for (const Case& c : cases) {
+        const ProcessRun run = RunCli(at + c.options);
+        EXPECT_EQ(run.status, 2) << c.options.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(c.says)) << c.options.join(' ').toStdString() << ": " << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(Out("x.png"))) << c.options.join(' ').toStdString();
+    }
 }
 
 } // namespace
