@@ -15,11 +15,16 @@
 //   pollution 20, direction-view scale 20, zoom 900, font 40 pt, magnitude
 //   shift +20, every layer) in the direction (21) and zoom (22) views at
 //   1920 x 1080 (1), beside the same views with the default values (0).
+// - EyepieceLayers: Jupiter's moons, Saturn's ring and the Telrad's circles
+//   in a 1920 x 1080 zoom view; target at most 0.2 ms a frame.
 // - LabelPlacement: the placement pass of a large chart alone, for 200 and
 //   800 labels scattered over 1920 x 1080, with the writing of the texts (1)
 //   and without it (0); target under 0.5 ms for the placement of a frame's
 //   labels.
+#include "astro/Planets.h"
+#include "astro/TimeArguments.h"
 #include "catalogue/ConstellationFiles.h"
+#include "catalogue/SkyObject.h"
 #include "document/DocumentPrompts.h"
 #include "document/NokraDoc.h"
 #include "pipeline/FrameLayers.h"
@@ -29,6 +34,7 @@
 #include "platform/Profile.h"
 #include "platform/RecordingSurface.h"
 #include "render/LabelLayout.h"
+#include "settings/Equipment.h"
 #include "settings/SettingsStore.h"
 #include "timestep/TimeSteps.h"
 
@@ -36,6 +42,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -231,6 +238,64 @@ BENCHMARK(DeepZoomFrame)
     ->Args({100, 1920, 1080})
     ->Args({900, 1920, 1080})
     ->Unit(benchmark::kMillisecond);
+
+// The eyepiece layers of a 1920 x 1080 zoom view at zoom 900 on Jupiter
+// (2027 January 9, 0h at Sagamihara): Jupiter's four moons with their
+// names, Saturn's ring test and the Telrad's three circles with their
+// label, drawn after a whole frame has placed the planets (1), beside the
+// same two layer calls with no field and no planets (0). Target: at most
+// 0.2 ms added to a zoom-view frame.
+void EyepieceLayers(benchmark::State& state)
+{
+    nokra::ViewState view;
+    view.settings = nokra::DefaultViewSettings();
+    nokra::ViewSettings& s = view.settings;
+    s.m_screenMode = nokra::ScreenMode::Zoom;
+    nokra::astro::SetDateTime(view.m_dateTime, 2027, 1, 9, 0, 0, 0);
+    // Turned to Jupiter's place that night, in whole degrees.
+    nokra::astro::DateTime utc = view.m_dateTime;
+    nokra::astro::ToUniversalTime(utc, s.m_timeZone);
+    const nokra::astro::PlanetsEquatorialResult planets = nokra::astro::PlanetsEquatorial(utc);
+    const nokra::astro::SiderealState sky =
+        nokra::astro::SiderealStateAt(utc, s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin, 0);
+    const nokra::astro::Horizontal jupiter = nokra::astro::EquatorialToHorizontal(
+        planets.ra[nokra::astro::Jupiter], planets.dec[nokra::astro::Jupiter], sky.latitude, sky.siderealTime);
+    const int angle = (static_cast<int>(std::lround(jupiter.azimuth * 180 / 3.14159265358979)) + 90 + 360) % 360;
+    s.m_direction = angle / 90;
+    s.m_halfOffset = angle % 90;
+    s.m_zoomHeight = static_cast<int>(std::lround(jupiter.altitude * 180 / 3.14159265358979));
+    s.m_zoomFactor = 900;
+    nokra::UpdateGeometry(view, 1920, 1080);
+    nokra::PrepareRefresh(view);
+    const bool on = state.range(0) != 0;
+    if (on)
+        view.m_field = nokra::FieldNamed(nokra::DefaultEquipment(), "Telrad");
+    else
+        s.m_noPlanet = 1;
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    auto drawn = std::make_unique<nokra::DrawnObjectList>();
+    nokra::ViewState frame = view;
+    nokra::ImageSurface surface(image);
+    nokra::DrawFrame(surface, frame, Sky().document, *drawn, &Sky().files);
+    nokra::FrameContext ctx{surface, frame, Sky().document, *drawn, &Sky().files};
+    nokra::layers::SiderealTime(ctx);
+    nokra::layers::LatitudeTrig(ctx);
+    for (auto _ : state) {
+        nokra::LabelLayout labels;
+        ctx.labels = &labels;
+        nokra::layers::PlanetDetail(ctx);
+        nokra::layers::FieldOfView(ctx);
+        benchmark::DoNotOptimize(labels);
+        drawn->AddDrawnObject(nullptr, 0, 0);
+    }
+    ctx.labels = nullptr;
+    nokra::layers::PlanetDetail(ctx);
+    int moons = 0;
+    for (int i = 0; i < drawn->Count(); ++i)
+        moons += drawn->operator[](i).record->m_type == nokra::SkyType::PlanetMoon;
+    state.counters["moons"] = moons;
+}
+BENCHMARK(EyepieceLayers)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The labels are written into a picture (1) as in a frame, or to a surface
 // that measures with a fixed cell and only records the calls (0): the
