@@ -408,6 +408,35 @@ call CommandTexts
     }
 }
 
+// The eyepiece tools from outside: a field of the equipment, the zoom view
+// turned half round, and the view pointed at a place; values the window
+// cannot take are answered false and change nothing.
+TEST(RemoteControlTest, SetsTheFieldTheOrientationAndWhereTheZoomViewPoints)
+{
+    const ProcessRun run = RunOnPrivateBus(R"(
+call SetField Telrad
+call SetField "No such eyepiece"
+call SetOrientation inverted
+call SetOrientation upside-down
+call PointAt 68.34 71.86 200
+call PointAt 400 71.86 200
+call PointAt 68.34 71.86 901
+call State
+call SetField ""
+call State
+)");
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QStringList lines = Replies(run);
+    ASSERT_EQ(lines.size(), 10) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_EQ(lines.mid(0, 7),
+              (QStringList{"(true,)", "(false,)", "(true,)", "(false,)", "(true,)", "(false,)", "(false,)"}));
+    const QJsonObject state = StateFrom(lines[7]);
+    EXPECT_EQ(state["mode"].toInt(), 22);
+    EXPECT_EQ(state["field"].toString(), "Telrad");
+    EXPECT_EQ(state["orientation"].toString(), "inverted");
+    EXPECT_EQ(StateFrom(lines[9])["field"].toString(), "");
+}
+
 TEST(RemoteControlTest, ServesExactlyTheInterfaceItsDescriptionFileStates)
 {
     QTemporaryDir dir;
