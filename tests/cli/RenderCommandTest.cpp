@@ -199,13 +199,13 @@ TEST_F(RenderCommandTest, AFullDiskLeavesTheOldPictureAndFails)
 // Sadr on an August night at Sagamihara, by its place and by its name.
 TEST_F(RenderCommandTest, TheZoomViewIsPointedByPlaceByNameAndFittedToAField)
 {
-    const QStringList at{"render", "--mode", "22", "--local", "2026-08-15T21:00:00", "--tz", "9", "--lon", "139:22",
-                         "--lat", "35:34", "--size", "480x640", "--data", BundledSkyFile("nokra.dat")};
-    const ProcessRun byPlace = RunCli(at + QStringList{"--az", "68.34", "--alt", "71.86", "--zoom", "200", "--out",
-                                                       Out("place.png")});
+    const QStringList at{"render", "--mode", "22",      "--local", "2026-08-15T21:00:00",
+                         "--tz",   "9",      "--lon",   "139:22",  "--lat",
+                         "35:34",  "--size", "480x640", "--data",  BundledSkyFile("nokra.dat")};
+    const ProcessRun byPlace =
+        RunCli(at + QStringList{"--az", "68.34", "--alt", "71.86", "--zoom", "200", "--out", Out("place.png")});
     ASSERT_EQ(byPlace.status, 0) << byPlace.err.toStdString();
-    const ProcessRun byName =
-        RunCli(at + QStringList{"--object", "Sadr", "--zoom", "200", "--out", Out("name.png")});
+    const ProcessRun byName = RunCli(at + QStringList{"--object", "Sadr", "--zoom", "200", "--out", Out("name.png")});
     ASSERT_EQ(byName.status, 0) << byName.err.toStdString();
     const QImage place(Out("place.png"));
     const QImage name(Out("name.png"));
@@ -226,8 +226,9 @@ TEST_F(RenderCommandTest, TheZoomViewIsPointedByPlaceByNameAndFittedToAField)
 
     // A field fits the zoom to itself: the Telrad's 4 degrees fill the
     // chart at zoom 450, so its outer circle touches the chart's sides.
-    const ProcessRun telrad = RunCli(at + QStringList{"--object", "Sadr", "--fov", "Telrad", "--orientation",
-                                                      "inverted", "--out", Out("telrad.png")});
+    const ProcessRun telrad = RunCli(
+        at
+        + QStringList{"--object", "Sadr", "--fov", "Telrad", "--orientation", "inverted", "--out", Out("telrad.png")});
     ASSERT_EQ(telrad.status, 0) << telrad.err.toStdString();
     const QImage fitted(Out("telrad.png"));
     const auto circleNear = [&](int x0) {
@@ -243,8 +244,8 @@ TEST_F(RenderCommandTest, TheZoomViewIsPointedByPlaceByNameAndFittedToAField)
 
 TEST_F(RenderCommandTest, ZoomOptionsOutsideTheZoomViewOrTheirRangesAreStatusTwo)
 {
-    const QStringList at{"render", "--local", "2026-08-15T21:00:00", "--size", "480x640", "--out", Out("x.png"),
-                         "--data", BundledSkyFile("nokra.dat")};
+    const QStringList at{"render",     "--local", "2026-08-15T21:00:00",      "--size", "480x640", "--out",
+                         Out("x.png"), "--data",  BundledSkyFile("nokra.dat")};
     struct Case {
         QStringList options;
         const char* says;
