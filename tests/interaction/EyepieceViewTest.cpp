@@ -175,8 +175,9 @@ TEST(EyepieceViewTest, JupitersMoonsAreDrawnBesideItAndATapNamesThem)
         EXPECT_EQ(hit->Designation(), record->Designation());
         // Within Callisto's distance of the planet: 27 radii of 19
         // arcseconds at 240 pixels a degree.
-        if (jupiter.found)
+        if (jupiter.found) {
             EXPECT_LT(std::hypot(drawn[i].x - jupiter.x, drawn[i].y - jupiter.y), 40);
+        }
     }
     // That night all four stand clear of the disc.
     EXPECT_EQ(names, (std::vector<std::string>{"Io", "Europa", "Ganymede", "Callisto"}));
