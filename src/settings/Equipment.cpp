@@ -18,9 +18,8 @@ struct Range {
     double high;
 };
 
-// "a,b,name": two numbers within their ranges and a name that may itself
-// hold commas.
-std::optional<std::pair<std::pair<double, double>, QString>> ParseEntry(const QString& text, Range first, Range second)
+// "a,b,name": two numbers and a name that may itself hold commas.
+std::optional<std::pair<std::pair<double, double>, QString>> ParseEntry(const QString& text)
 {
     const QStringList parts = text.split(',');
     if (parts.size() < 3)
@@ -28,23 +27,24 @@ std::optional<std::pair<std::pair<double, double>, QString>> ParseEntry(const QS
     bool ok1 = false, ok2 = false;
     const double a = parts[0].trimmed().toDouble(&ok1);
     const double b = parts[1].trimmed().toDouble(&ok2);
-    const QString name = parts.mid(2).join(',').trimmed();
-    if (!ok1 || !ok2 || !std::isfinite(a) || !std::isfinite(b) || a < first.low || a > first.high || b < second.low
-        || b > second.high || name.isEmpty())
+    if (!ok1 || !ok2)
         return std::nullopt;
-    return std::pair{std::pair{a, b}, name};
+    return std::pair{std::pair{a, b}, parts.mid(2).join(',').trimmed()};
 }
 
 template <typename Item, typename Make>
-std::vector<Item> ReadList(const Profile& profile, const char* prefix, Range first, Range second, Make make)
+std::vector<Item> ReadList(const Profile& profile, const char* prefix, Make make)
 {
     std::vector<Item> items;
     for (int i = 1; i <= kMaxEntries; ++i) {
         const QString text = profile.GetProfileString(kSection, QString("%1%2").arg(prefix).arg(i), QString());
         if (text.isNull())
             break;
-        if (const auto entry = ParseEntry(text, first, second))
-            items.push_back(make(entry->first.first, entry->first.second, entry->second));
+        if (const auto entry = ParseEntry(text)) {
+            Item item = make(entry->first.first, entry->first.second, entry->second);
+            if (IsUsable(item))
+                items.push_back(std::move(item));
+        }
     }
     return items;
 }
@@ -120,19 +120,16 @@ Equipment ReadEquipment(const Profile& profile)
     if (profile.GetProfileInt(kSection, "STORED", 0) != 1)
         return DefaultEquipment();
     Equipment e;
-    e.telescopes =
-        ReadList<Telescope>(profile, "SCOPE", kAperture, kFocalLength, [](double a, double f, const QString& n) {
-            return Telescope{n, a, f};
-        });
-    e.eyepieces = ReadList<Eyepiece>(profile, "EYEPIECE", kEyepieceFocalLength, kApparentField,
-                                     [](double f, double field, const QString& n) {
-                                         return Eyepiece{n, f, field};
-                                     });
-    e.finders = ReadList<Finder>(profile, "FINDER", kFinderMagnification, kFinderField,
-                                 [](double m, double field, const QString& n) {
-                                     return Finder{n, m, field};
-                                 });
-    e.cameras = ReadList<Camera>(profile, "CAMERA", kSensor, kSensor, [](double w, double h, const QString& n) {
+    e.telescopes = ReadList<Telescope>(profile, "SCOPE", [](double a, double f, const QString& n) {
+        return Telescope{n, a, f};
+    });
+    e.eyepieces = ReadList<Eyepiece>(profile, "EYEPIECE", [](double f, double field, const QString& n) {
+        return Eyepiece{n, f, field};
+    });
+    e.finders = ReadList<Finder>(profile, "FINDER", [](double m, double field, const QString& n) {
+        return Finder{n, m, field};
+    });
+    e.cameras = ReadList<Camera>(profile, "CAMERA", [](double w, double h, const QString& n) {
         return Camera{n, w, h};
     });
     e.telescope = profile.GetProfileInt(kSection, "TELESCOPE", 0);
