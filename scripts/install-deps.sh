@@ -13,7 +13,7 @@ packages=(
   xplanet nlohmann-json3-dev
   scdoc dpkg-dev file lintian appstream desktop-file-utils
   libindi-dev indi-bin
-  libgeonames-dev libgps-dev
+  libgeonames-dev libgps-dev libnova-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   clang-format clang-tidy
 )

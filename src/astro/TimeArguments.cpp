@@ -2,6 +2,8 @@
 
 #include "astro/Angles.h"
 
+#include <cmath>
+
 namespace nokra::astro {
 
 int DayNumber1975(int y, int m, int d)
@@ -37,6 +39,50 @@ double CenturiesSinceJ2000(const DateTime& utc)
     const int quarter = l / 4;
     const int n = 365 * l + 30 * m + utc.day + static_cast<int>(3 * (m + 1) / 5.0) + quarter - 33;
     return ((n - 0.5) + (utc.hour / 24.0 + utc.minute / 1440.0) + utc.second / 86400.0) / 36525.0 - 1.0;
+}
+
+double DeltaTSeconds(double year)
+{
+    if (year >= 2005 && year < 2050) {
+        const double t = year - 2000;
+        return 62.92 + 0.32217 * t + 0.005589 * t * t;
+    }
+    if (year >= 1986 && year < 2005) {
+        const double t = year - 2000;
+        return 63.86 + t * (0.3345 + t * (-0.060374 + t * (0.0017275 + t * (0.000651814 + t * 0.00002373599))));
+    }
+    if (year >= 1961 && year < 1986) {
+        const double t = year - 1975;
+        return 45.45 + 1.067 * t - t * t / 260 - t * t * t / 718;
+    }
+    if (year >= 1941 && year < 1961) {
+        const double t = year - 1950;
+        return 29.07 + 0.407 * t - t * t / 233 + t * t * t / 2547;
+    }
+    if (year >= 2050 && year < 2150) {
+        const double u = (year - 1820) / 100;
+        return -20 + 32 * u * u - 0.5628 * (2150 - year);
+    }
+    const double u = (year - 1820) / 100;
+    return -20 + 32 * u * u;
+}
+
+double JulianDayTT(const DateTime& utc)
+{
+    const double ut = 2451545.0 + CenturiesSinceJ2000(utc) * 36525.0;
+    return ut + DeltaTSeconds(utc.year + (utc.month - 0.5) / 12.0) / 86400.0;
+}
+
+double JulianDayOfCalendar(int year, int month, double day)
+{
+    if (month <= 2) {
+        year -= 1;
+        month += 12;
+    }
+    const bool gregorian = year * 10000.0 + month * 100 + day >= 15821015;
+    const int centuries = static_cast<int>(std::floor(year / 100.0));
+    const int b = gregorian ? 2 - centuries + static_cast<int>(std::floor(centuries / 4.0)) : 0;
+    return std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + day + b - 1524.5;
 }
 
 double CenturiesSince2000(int year, int month, int day) { return DaysBetween(2000, 1, 1, year, month, day) / 36525.0; }

@@ -15,6 +15,16 @@ double YearsSince1975(const DateTime& utc);
 // Julian centuries since 2000 January 1.5 of a universal-time record, with no
 // time-scale correction; the argument of the Mercury series.
 double CenturiesSinceJ2000(const DateTime& utc);
+// Dynamical time minus universal time, seconds, for a year with its
+// fraction (the polynomials of Espenak and Meeus, good to a few seconds in
+// the years the program is meant for).
+double DeltaTSeconds(double year);
+// The Julian day in dynamical time of a universal-time record: what orbits
+// are computed in.
+double JulianDayTT(const DateTime& utc);
+// The Julian day of a date of the Gregorian calendar (the Julian one before
+// 1582 October 15), the day with its fraction.
+double JulianDayOfCalendar(int year, int month, double day);
 // Julian centuries since 2000 January 1 of a date; used by the obliquity.
 double CenturiesSince2000(int year, int month, int day);
 

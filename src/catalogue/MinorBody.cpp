@@ -1,0 +1,79 @@
+#include "catalogue/MinorBody.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nokra {
+namespace {
+
+// The nearest the Earth is taken to come, four times the Moon's distance:
+// it bounds a near-Earth object's brightness without keeping every boulder.
+constexpr double kNearestApproachAu = 0.01;
+// The Earth's nearest and farthest from the Sun.
+constexpr double kEarthPerihelion = 0.983;
+constexpr double kEarthAphelion = 1.017;
+
+double MagnitudeBound(const MinorBody& body, double r, double delta)
+{
+    if (body.kind == MinorKind::Comet)
+        return astro::CometMagnitude(body.absoluteMagnitude, body.slope, r, delta);
+    return body.absoluteMagnitude + 5 * std::log10(r * delta);
+}
+
+bool IsNumberedPeriodic(const MinorBody& body)
+{
+    return body.kind == MinorKind::Comet && !body.designation.contains('/');
+}
+
+} // namespace
+
+QString FullName(const MinorBody& body)
+{
+    if (body.name.isEmpty())
+        return body.designation;
+    if (body.kind == MinorKind::Asteroid)
+        return QStringLiteral("(%1) %2").arg(body.designation, body.name);
+    if (IsNumberedPeriodic(body))
+        return body.designation + '/' + body.name;
+    return QStringLiteral("%1 (%2)").arg(body.designation, body.name);
+}
+
+QString ChartName(const MinorBody& body) { return body.name.isEmpty() ? body.designation : body.name; }
+
+QStringList SearchNames(const MinorBody& body)
+{
+    QStringList names{FullName(body)};
+    if (body.kind == MinorKind::Asteroid && !body.name.isEmpty())
+        names << body.designation + ' ' + body.name;
+    else if (body.kind == MinorKind::Comet)
+        names << body.designation;
+    if (!body.name.isEmpty())
+        names << body.name;
+    names.removeDuplicates();
+    return names;
+}
+
+bool IsSameObject(const MinorBody& a, const MinorBody& b) { return a.kind == b.kind && a.designation == b.designation; }
+
+double MagnitudeOf(const MinorBody& body, const astro::MinorBodySighting& s)
+{
+    if (body.kind == MinorKind::Comet)
+        return astro::CometMagnitude(body.absoluteMagnitude, body.slope, s.sunDistance, s.earthDistance);
+    return astro::AsteroidMagnitude(body.absoluteMagnitude, body.slope, s.sunDistance, s.earthDistance, s.phaseAngle);
+}
+
+double BrightestPossibleMagnitude(const MinorBody& body)
+{
+    const double q = body.orbit.perihelionDistance;
+    const double e = body.orbit.eccentricity;
+    // At perihelion, with the Earth as near as its own orbit allows.
+    const double gap = q < kEarthPerihelion ? kEarthPerihelion - q : (q > kEarthAphelion ? q - kEarthAphelion : 0);
+    double brightest = MagnitudeBound(body, q, std::max(gap, kNearestApproachAu));
+    // An orbit that crosses the Earth's may bring it close at about 1 AU.
+    const double aphelion = e < 1 ? q * (1 + e) / (1 - e) : HUGE_VAL;
+    if (q <= kEarthAphelion && aphelion >= kEarthPerihelion)
+        brightest = std::min(brightest, MagnitudeBound(body, 1.0, kNearestApproachAu));
+    return brightest;
+}
+
+} // namespace nokra
