@@ -27,12 +27,12 @@ namespace {
 // How far ahead a rise is looked for: beyond it an object "never rises".
 constexpr int kRiseSearchDays = 40;
 
-// Over the document's catalogue, taps and deep catalogue.
+// Over the document's catalogue, taps, deep catalogue and orbits.
 void BuildNameIndex(NameIndex& index, CNokraDoc& document)
 {
     const DeepSkyRecords* deep = document.DeepSky();
     index.Build(document.Catalogue(), document.UserTaps(), deep ? &deep->Catalogue() : nullptr,
-                &document.OtherLanguageNames());
+                &document.OtherLanguageNames(), document.Orbits());
 }
 
 } // namespace

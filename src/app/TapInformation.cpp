@@ -71,7 +71,7 @@ void TapInformation::ShowInformationOf(const CSkyObject& found, QPoint at)
         return;
     ViewState state = view_.Frames().Shown();
     state.settings = view_.State().settings;
-    if (IsSolarSystemEntry(*record) && state.settings.m_planetJpeg)
+    if (IsSolarSystemEntry(*record) && record->m_type != SkyType::MinorBody && state.settings.m_planetJpeg)
         DrawPicture(picture, PlanetPicturePath(document_.GetDataFolder(), *record));
     DrawnObjectList scratch;
     ImageSurface surface(picture);

@@ -26,7 +26,11 @@ Equatorial DirectionOf(const Vector3& v)
 
 MinorBodySighting SightingAt(const OrbitElements& elements, double jd)
 {
-    const Vector3 earth = EarthHeliocentric(jd);
+    return SightingAt(elements, jd, EarthHeliocentric(jd));
+}
+
+MinorBodySighting SightingAt(const OrbitElements& elements, double jd, const Vector3& earth)
+{
     OrbitState body = HeliocentricState(elements, jd);
     Vector3 geocentric = Minus(body.place, earth);
     // Three passes bring the light time within a millisecond for anything

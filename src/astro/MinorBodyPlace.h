@@ -18,6 +18,9 @@ struct MinorBodySighting {
     double speed = 0; // heliocentric, astronomical units a day
 };
 MinorBodySighting SightingAt(const OrbitElements& elements, double jd);
+// The same with the Earth's heliocentric place at jd (EarthHeliocentric)
+// given, for many objects at one instant.
+MinorBodySighting SightingAt(const OrbitElements& elements, double jd, const Vector3& earth);
 
 // The same place seen from a point on the Earth's surface (a spherical
 // Earth, as the Moon's topocentric place): theta the local sidereal time and

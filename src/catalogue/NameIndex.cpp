@@ -112,6 +112,8 @@ QString NameKindWord(NameKind kind)
     case NameKind::Moon: return QStringLiteral("moon");
     case NameKind::Constellation: return QStringLiteral("constellation");
     case NameKind::UserTap: return QStringLiteral("user-tap");
+    case NameKind::Comet: return QStringLiteral("comet");
+    case NameKind::Asteroid: return QStringLiteral("asteroid");
     }
     return {};
 }
@@ -164,7 +166,7 @@ void NameIndex::Add(const QString& name, int target)
 }
 
 void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userTaps, const DeepCatalogue* deep,
-                      const std::vector<std::pair<int, QString>>* otherNames)
+                      const std::vector<std::pair<int, QString>>* otherNames, const MinorBodies& orbits)
 {
     targets_.clear();
     entries_.clear();
@@ -255,6 +257,15 @@ void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userT
         const QString name = Trimmed(tap->m_designation.data(), tap->m_designation.size());
         if (!name.isEmpty())
             Add(name, AddTarget({NameKind::UserTap, tap.get(), -1, 99.0, {}}));
+    }
+    for (std::size_t i = 0; orbits && i < orbits->size(); ++i) {
+        const MinorBody& body = (*orbits)[i];
+        NameTarget target{body.kind == MinorKind::Comet ? NameKind::Comet : NameKind::Asteroid, nullptr, -1,
+                          body.absoluteMagnitude, {}};
+        target.minorBody = std::shared_ptr<const MinorBody>(orbits, &body);
+        const int index = AddTarget(std::move(target));
+        for (const QString& name : SearchNames(body))
+            Add(name, index);
     }
     std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/MinorBody.h"
 
 #include <QString>
 #include <deque>
@@ -12,10 +13,11 @@ class CSkyObject;
 class DeepCatalogue;
 
 // What a name stands for.
-enum class NameKind { Star, DeepSky, Planet, Sun, Moon, Constellation, UserTap };
+enum class NameKind { Star, DeepSky, Planet, Sun, Moon, Constellation, UserTap, Comet, Asteroid };
 
 // The word the command line and the remote control use for a kind: "star",
-// "deep-sky", "planet", "sun", "moon", "constellation", "user-tap".
+// "deep-sky", "planet", "sun", "moon", "constellation", "user-tap",
+// "comet", "asteroid".
 QString NameKindWord(NameKind kind);
 
 // The solar-system bodies by the numbers of their entries: the planets 0..4
@@ -38,6 +40,8 @@ struct NameTarget {
     int deepObject = -1;
     double raDeg = 0;
     double decDeg = 0;
+    // A comet or asteroid of the user's orbits (it keeps their list alive).
+    std::shared_ptr<const MinorBody> minorBody = nullptr;
 };
 
 struct NameMatch {
@@ -58,7 +62,8 @@ QString BestKnownName(const NameMatch& match);
 // and English (and as the chart writes them, "Jupitor"), the constellations
 // by name and abbreviation, the user's taps by name, and, with the deep
 // catalogue, its objects by designation and name and its stars by HIP
-// number ("HIP 27989").
+// number ("HIP 27989"), and the user's comets and asteroids ("C/2023 A3",
+// "Tsuchinshan-ATLAS", "4 Vesta", "Vesta").
 //
 // Matching ignores case, spaces and the spelling of Greek letters. Exact
 // names come first, then names that begin with the query; among equals
@@ -68,8 +73,10 @@ class NameIndex {
 public:
     // otherNames: more names of the catalogue's records by index (the other
     // language's), found as their own names are.
+    // orbits: the user's comets and asteroids, by their full names,
+    // designations and names.
     void Build(const SkyObjectList& catalogue, const SkyObjectList& userTaps, const DeepCatalogue* deep = nullptr,
-               const std::vector<std::pair<int, QString>>* otherNames = nullptr);
+               const std::vector<std::pair<int, QString>>* otherNames = nullptr, const MinorBodies& orbits = {});
     // A query longer than kLongestQuery characters finds nothing: no name is
     // that long, and a huge one (from the remote control) costs no folding.
     static constexpr int kLongestQuery = 256;

@@ -32,6 +32,9 @@ constexpr std::int16_t SolarSystem(int k) { return static_cast<std::int16_t>(0x2
 // Io, Europa, Ganymede and Callisto as the zoom view draws them beside
 // Jupiter; m_number is the moon (0..3).
 inline constexpr std::int16_t PlanetMoon = 0x2400;
+// A comet (m_number 0) or an asteroid (1) of the user's orbits, as a frame
+// draws it.
+inline constexpr std::int16_t MinorBody = 0x2500;
 } // namespace SkyType
 
 // The kind of a Messier object as the information text names it ("銀河 " for

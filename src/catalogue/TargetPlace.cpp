@@ -1,5 +1,6 @@
 #include "catalogue/TargetPlace.h"
 
+#include "astro/MinorBodyPlace.h"
 #include "astro/Planets.h"
 #include "astro/Precession.h"
 #include "astro/SunMoon.h"
@@ -28,11 +29,30 @@ astro::Equatorial InOneTurn(astro::Equatorial place)
     return place;
 }
 
+astro::MinorBodySighting SightingOf(const MinorBody& body, const astro::DateTime& utc)
+{
+    return astro::SightingAt(body.orbit, astro::JulianDayTT(utc));
+}
+
+// A comet or asteroid from the place on the Earth, J2000.
+astro::Equatorial MinorBodyTopocentric(const MinorBody& body, const astro::Observer& observer,
+                                       const astro::DateTime& utc)
+{
+    const astro::SiderealState sky =
+        astro::SiderealStateAt(utc, observer.longDeg, observer.longMin, observer.latDeg, observer.latMin, 0);
+    return astro::TopocentricJ2000(SightingOf(body, utc), astro::CenturiesSinceJ2000(utc), sky.siderealTime,
+                                   sky.latitude);
+}
+
 } // namespace
 
 TargetPlace PlaceOfTarget(const NameTarget& target, const astro::DateTime& utc)
 {
     const double centuries = astro::CenturiesSinceJ2000(utc);
+    if (target.minorBody) {
+        const astro::Equatorial j2000 = SightingOf(*target.minorBody, utc).astrometric;
+        return {j2000, astro::PrecessFromJ2000(j2000, centuries)};
+    }
     if (target.record != nullptr || target.body < 0) {
         const astro::Equatorial j2000 =
             target.record != nullptr ? astro::Equatorial{target.record->m_ra, target.record->m_dec}
@@ -50,6 +70,10 @@ astro::PlaceOfDate PlaceOfDateOf(const NameTarget& target)
 
 astro::Equatorial SeenPlaceOfDate(const NameTarget& target, const astro::Observer& observer, const astro::DateTime& utc)
 {
+    if (target.minorBody) {
+        return astro::PrecessFromJ2000(MinorBodyTopocentric(*target.minorBody, observer, utc),
+                                       astro::CenturiesSinceJ2000(utc));
+    }
     if (target.record != nullptr || target.body != kMoonBody)
         return PlaceOfTarget(target, utc).ofDate;
     const astro::SiderealState sky =
@@ -59,6 +83,8 @@ astro::Equatorial SeenPlaceOfDate(const NameTarget& target, const astro::Observe
 
 astro::Equatorial ChartPlaceOf(const NameTarget& target, const astro::Observer& observer, const astro::DateTime& utc)
 {
+    if (target.minorBody)
+        return MinorBodyTopocentric(*target.minorBody, observer, utc);
     if (target.record != nullptr)
         return {target.record->m_ra, target.record->m_dec};
     if (target.body < 0)

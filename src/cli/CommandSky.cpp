@@ -2,6 +2,7 @@
 
 #include "catalogue/SkyNames.h"
 #include "document/DataFolder.h"
+#include "document/OrbitLibrary.h"
 #include "platform/UiLanguage.h"
 
 #include <QFile>
@@ -39,6 +40,8 @@ std::optional<CommandSky> LoadCommandSky(const QString& cataloguePath, QString& 
     const QString deepProblem = LoadDeepCatalogueBeside(path, sky.deep);
     if (!deepProblem.isEmpty())
         sky.warnings << QStringLiteral("the deep catalogue is not used: %1").arg(deepProblem);
+    if (MinorBodyList orbits = LoadStoredOrbits(OrbitStorePath(FolderOfPath(path))); !orbits.empty())
+        sky.orbits = std::make_shared<const MinorBodyList>(std::move(orbits));
     return sky;
 }
 

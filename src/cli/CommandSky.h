@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/DeepCatalogue.h"
+#include "catalogue/MinorBody.h"
 #include "catalogue/SkyNames.h"
 
 #include <QString>
@@ -10,13 +11,14 @@
 
 namespace nokra {
 
-// The catalogue and the user's taps (NokraUser.tap beside it) that a
-// command looks objects up in.
+// The catalogue, the user's taps (NokraUser.tap beside it) and orbits that
+// a command looks objects up in.
 struct CommandSky {
     SkyObjectList catalogue;
     SkyObjectList userTaps;
     DeepCatalogue deep; // nokradeep.dat beside the catalogue, when it is there
     OtherNames otherNames; // the records' names in the other language
+    MinorBodies orbits; // the user's comets and asteroids (orbits.txt), may be null
     // What was refused beside the catalogue (a damaged names file or deep
     // catalogue), for the command to say before it answers.
     QStringList warnings;

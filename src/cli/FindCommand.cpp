@@ -84,7 +84,7 @@ int RunFindCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
     for (const QString& warning : sky->warnings)
         err << "nokra-cli find: " << warning << "\n";
     NameIndex index;
-    index.Build(sky->catalogue, sky->userTaps, &sky->deep, &sky->otherNames);
+    index.Build(sky->catalogue, sky->userTaps, &sky->deep, &sky->otherNames, sky->orbits);
     const std::vector<NameMatch> matches = index.Find(query, 1, NameIndex::Matching::Whole);
     if (matches.empty()) {
         err << "nokra-cli find: nothing is named \"" << query << "\"\n";

@@ -86,7 +86,7 @@ int AimZoomViewFromOptions(const OptionMap& options, ViewState& view, const QStr
         if (!sky)
             return Fail(err, error);
         NameIndex index;
-        index.Build(sky->catalogue, sky->userTaps, &sky->deep, &sky->otherNames);
+        index.Build(sky->catalogue, sky->userTaps, &sky->deep, &sky->otherNames, sky->orbits);
         const QString query = options.at("--object");
         const std::vector<NameMatch> matches = index.Find(query, 1, NameIndex::Matching::Whole);
         if (matches.empty())

@@ -143,7 +143,7 @@ std::optional<astro::Equatorial> ObjectPlace(const QString& name, const QString&
     for (const QString& warning : sky->warnings)
         err << "nokra-cli scope goto: " << warning << "\n";
     NameIndex index;
-    index.Build(sky->catalogue, sky->userTaps, &sky->deep, &sky->otherNames);
+    index.Build(sky->catalogue, sky->userTaps, &sky->deep, &sky->otherNames, sky->orbits);
     const std::vector<NameMatch> found = index.Find(name, 1, NameIndex::Matching::Whole);
     if (found.empty()) {
         err << "nokra-cli scope goto: nothing is named \"" << name << "\"\n";

@@ -20,6 +20,8 @@ QString NameKindText(NameKind kind)
     case NameKind::Moon: return QCoreApplication::translate("FindDlg", "月");
     case NameKind::Constellation: return QCoreApplication::translate("FindDlg", "星座");
     case NameKind::UserTap: return QCoreApplication::translate("FindDlg", "登録タップ");
+    case NameKind::Comet: return QCoreApplication::translate("FindDlg", "彗星");
+    case NameKind::Asteroid: return QCoreApplication::translate("FindDlg", "小惑星");
     }
     return {};
 }

@@ -69,6 +69,40 @@ bool CNokraDoc::OnNewDocument()
         profile_.WriteProfileInt(kSectionOption3, kKeyFullScreen, 0);
     }
     LoadUserTaps();
+    SetOrbits(LoadStoredOrbits(OrbitsPath()));
+    return true;
+}
+
+MinorBodies CNokraDoc::Orbits() const
+{
+    const std::lock_guard lock(m_orbitsLock);
+    return m_orbits;
+}
+
+void CNokraDoc::SetOrbits(MinorBodyList bodies)
+{
+    auto list = bodies.empty() ? MinorBodies() : std::make_shared<const MinorBodyList>(std::move(bodies));
+    const std::lock_guard lock(m_orbitsLock);
+    m_orbits = std::move(list);
+}
+
+QString CNokraDoc::ImportOrbits(const QString& filePath)
+{
+    OrbitImport import = ImportOrbitFile(filePath, OrbitsPath());
+    const QString summary = ImportSummary(import);
+    if (import.stored) {
+        SetOrbits(std::move(import.all));
+        emit ViewsNeedUpdate();
+    }
+    return summary;
+}
+
+bool CNokraDoc::ClearOrbits()
+{
+    if (!ClearStoredOrbits(OrbitsPath()))
+        return false;
+    SetOrbits({});
+    emit ViewsNeedUpdate();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "catalogue/MilkyWayBand.h"
 #include "catalogue/SkyNames.h"
 #include "catalogue/SkyObject.h"
+#include "document/OrbitLibrary.h"
 #include "render/SkyDocument.h"
 
 #include <QObject>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class QIODevice;
@@ -119,6 +121,14 @@ public:
     const MilkyWayBand* MilkyWayLevels() const override { return m_milkyWayBand ? &*m_milkyWayBand : nullptr; }
     const QStringList& PendingHistory() const { return m_history; }
 
+    MinorBodies Orbits() const override;
+    // Imports a file of orbital elements into the stored ones (see
+    // ImportOrbitFile) and, when stored, shows them; the summary to tell.
+    QString ImportOrbits(const QString& filePath);
+    // Removes every stored comet and asteroid; false when the file stays.
+    bool ClearOrbits();
+    QString OrbitsPath() { return OrbitStorePath(GetDataFolder()); }
+
     QString UserTapPath() { return GetDataFolder() + "NokraUser.tap"; }
     // In the data folder, or in the user's own when the data folder is one
     // that cannot be written to (the installed data).
@@ -144,6 +154,11 @@ private:
     DeepSkyRecords m_deepSky;
     OtherNames m_otherNames;
     std::optional<MilkyWayBand> m_milkyWayBand;
+    // Replaced whole under the lock: a frame on the render thread takes its
+    // own reference to the list it draws.
+    mutable std::mutex m_orbitsLock;
+    MinorBodies m_orbits;
+    void SetOrbits(MinorBodyList bodies);
     void LoadDeepSky(const QString& cataloguePath);
     void LoadSkyNames(const QString& cataloguePath);
     std::array<int, kSpecialCount> m_specialIndex{};

@@ -5,6 +5,7 @@
 #include "catalogue/SkyObject.h"
 #include "interaction/HitTest.h"
 #include "interaction/RecordTexts.h"
+#include "overlays/MinorBodyLayer.h"
 #include "overlays/MoonPhase.h"
 #include "platform/LabelFont.h"
 #include "platform/OemText.h"
@@ -110,6 +111,20 @@ ObjectInformation DrawObjectInformation(FrameContext& ctx, const CSkyObject& rec
         return info;
     }
 
+    std::optional<Colour> box;
+    if (IsDetailedChart(ctx.view))
+        box = s.m_whiteBack ? Rgb(255, 255, 255) : Rgb(0, 0, 0);
+    if (const MinorBodyRecord* body = AsMinorBody(record)) {
+        // A comet or asteroid: its name, magnitude and distances now.
+        info.lines << text
+                   << QCoreApplication::translate("ObjectInformation", "%1等  太陽から %2 AU  地球から %3 AU")
+                          .arg(record.m_mag, 0, 'f', 1)
+                          .arg(body->sunDistance, 0, 'f', 2)
+                          .arg(body->earthDistance, 0, 'f', 2);
+        DrawLines(dc, info.lines, at, box);
+        return info;
+    }
+
     QString line;
     const bool solar = IsSolarSystemEntry(record);
     if (solar) {
@@ -147,9 +162,6 @@ ObjectInformation DrawObjectInformation(FrameContext& ctx, const CSkyObject& rec
         info.lines << line;
     }
     dc.SetTextColour(ForegroundColour(s, Slot::Marker));
-    std::optional<Colour> box;
-    if (IsDetailedChart(ctx.view))
-        box = s.m_whiteBack ? Rgb(255, 255, 255) : Rgb(0, 0, 0);
     DrawLines(dc, info.lines, at, box);
 
     if (s.m_messierJpeg && record.m_type >= SkyType::GlobularCluster && record.m_type <= SkyType::Galaxy)

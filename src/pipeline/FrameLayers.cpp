@@ -7,6 +7,7 @@
 #include "overlays/FieldOfViewLayer.h"
 #include "overlays/Grids.h"
 #include "overlays/MoonPhase.h"
+#include "overlays/MinorBodyLayer.h"
 #include "overlays/PlanetDetailLayer.h"
 #include "overlays/PlanetScreen.h"
 #include "overlays/SkyBackgrounds.h"
@@ -336,6 +337,7 @@ void PoleMark(FrameContext& ctx)
 void SolarSystem(FrameContext& ctx) { DrawSolarSystem(ctx); }
 
 void PlanetDetail(FrameContext& ctx) { DrawPlanetDetail(ctx); }
+void MinorBodies(FrameContext& ctx) { DrawMinorBodies(ctx); }
 
 void FieldOfView(FrameContext& ctx) { DrawFieldOfView(ctx); }
 

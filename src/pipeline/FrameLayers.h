@@ -30,6 +30,7 @@ void ObservationTexts(FrameContext& ctx); // place, date and time
 void PoleMark(FrameContext& ctx); // the celestial pole
 void SolarSystem(FrameContext& ctx); // Sun, Moon and planets
 void PlanetDetail(FrameContext& ctx); // Jupiter's moons and Saturn's ring in the zoom view
+void MinorBodies(FrameContext& ctx); // the user's comets and asteroids
 void FieldOfView(FrameContext& ctx); // the chosen eyepiece, finder, camera or Telrad field
 void ClearScratch(FrameContext& ctx); // scratch slot of the object flags
 

@@ -33,6 +33,7 @@ const std::vector<SkyLayer>& SkyLayers()
         {"pole mark", layers::PoleMark},
         {"solar system", layers::SolarSystem},
         {"planet detail", layers::PlanetDetail},
+        {"comets and asteroids", layers::MinorBodies},
         {"field of view", layers::FieldOfView},
         {"scratch slot", layers::ClearScratch},
     };

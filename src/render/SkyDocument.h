@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/MinorBody.h"
 
 #include <QString>
 
@@ -25,6 +26,9 @@ public:
     virtual DeepSkyRecords* DeepSky() { return nullptr; }
     // The Milky Way's band levels beside the catalogue, or null.
     virtual const MilkyWayBand* MilkyWayLevels() const { return nullptr; }
+    // The user's comets and asteroids, the list as it is now (an import
+    // replaces it whole); null when there are none.
+    virtual MinorBodies Orbits() const { return {}; }
 };
 
 } // namespace nokra
