@@ -217,6 +217,10 @@ A pocket planetarium</translation>
 <context>
     <name>Command</name>
     <message>
+        <source>軌道要素の読込</source>
+        <translation>Import orbits...</translation>
+    </message>
+    <message>
         <source>機材...</source>
         <translation>Equipment...</translation>
     </message>
@@ -1264,6 +1268,14 @@ A pocket planetarium</translation>
 <context>
     <name>FindDlg</name>
     <message>
+        <source>小惑星</source>
+        <translation>Asteroid</translation>
+    </message>
+    <message>
+        <source>彗星</source>
+        <translation>Comet</translation>
+    </message>
+    <message>
         <source>恒星</source>
         <translation>Star</translation>
     </message>
@@ -1457,6 +1469,10 @@ A pocket planetarium</translation>
 </context>
 <context>
     <name>Menu</name>
+    <message>
+        <source>軌道要素の読込</source>
+        <translation>Import orbits...</translation>
+    </message>
     <message>
         <source>機材...</source>
         <translation>Equipment...</translation>
@@ -2310,6 +2326,10 @@ Edit it anyway?</translation>
 </context>
 <context>
     <name>ObjectInformation</name>
+    <message>
+        <source>%1等  太陽から %2 AU  地球から %3 AU</source>
+        <translation>mag %1  %2 AU from the Sun  %3 AU from the Earth</translation>
+    </message>
     <message>
         <source>:月齢%1</source>
         <translation> Moon age %1</translation>
@@ -3555,6 +3575,41 @@ Edit it anyway?</translation>
     <message>
         <source>In</source>
         <translation>In</translation>
+    </message>
+</context>
+<context>
+    <name>Orbits</name>
+    <message>
+        <source>軌道要素 (*.txt *.dat *.DAT);;すべてのファイル (*)</source>
+        <translation>Orbital elements (*.txt *.dat *.DAT);;All files (*)</translation>
+    </message>
+    <message>
+        <source>彗星 %1、小惑星 %2 の軌道要素を読み込みました (%3)。保存しているのは彗星 %4、小惑星 %5 です。</source>
+        <translation>Imported the orbits of %1 comets and %2 asteroids (%3). Stored now: %4 comets, %5 asteroids.</translation>
+    </message>
+    <message>
+        <source>軌道要素を読み込めませんでした: %1 (%2)。保存済みの軌道要素は変わりません。</source>
+        <translation>No orbits were imported: %1 (%2). The stored orbits are unchanged.</translation>
+    </message>
+    <message>
+        <source>読めなかった行: %1、暗すぎて描かれない天体: %2</source>
+        <translation>lines skipped: %1, too faint to be drawn: %2</translation>
+    </message>
+    <message>
+        <source>保存できません: %1</source>
+        <translation>Cannot store them: %1</translation>
+    </message>
+    <message>
+        <source>描ける彗星や小惑星の軌道要素がありません</source>
+        <translation>The file holds no orbital elements of a comet or asteroid that can be drawn</translation>
+    </message>
+    <message>
+        <source>ファイルを開けません: %1</source>
+        <translation>Cannot open the file: %1</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます (%1 MB まで)</source>
+        <translation>The file is too large (at most %1 MB)</translation>
     </message>
 </context>
 </TS>

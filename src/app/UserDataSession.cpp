@@ -207,6 +207,18 @@ void UserDataSession::EditAddIns()
     view_.Refresh();
 }
 
+void UserDataSession::ImportOrbits()
+{
+    const QString path = prompts_.ChooseFileToOpen(
+        QString(), QCoreApplication::translate("Orbits", "軌道要素 (*.txt *.dat *.DAT);;すべてのファイル (*)"));
+    if (path.isEmpty())
+        return;
+    prompts_.BeginWait();
+    const QString summary = document_.ImportOrbits(path);
+    prompts_.EndWait();
+    prompts_.Inform(summary);
+}
+
 void UserDataSession::StartDescription(bool edit)
 {
     descriptionEdit_ = edit;

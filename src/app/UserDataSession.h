@@ -33,6 +33,7 @@ public:
     void StartUserTapDialog(bool change) override;
     void EditAddIns() override;
     void StartDescription(bool edit) override;
+    void ImportOrbits() override;
 
     // Message 2050: the user tap dialog, to register a tap at the pressed
     // point or to change the one there (as StartUserTapDialog asked).

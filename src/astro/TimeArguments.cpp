@@ -85,6 +85,25 @@ double JulianDayOfCalendar(int year, int month, double day)
     return std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + day + b - 1524.5;
 }
 
+CalendarDay CalendarOfJulianDay(double jd)
+{
+    const double shifted = jd + 0.5;
+    const double z = std::floor(shifted);
+    const double f = shifted - z;
+    double a = z;
+    if (z >= 2299161) {
+        const double alpha = std::floor((z - 1867216.25) / 36524.25);
+        a = z + 1 + alpha - std::floor(alpha / 4);
+    }
+    const double b = a + 1524;
+    const double c = std::floor((b - 122.1) / 365.25);
+    const double d = std::floor(365.25 * c);
+    const double e = std::floor((b - d) / 30.6001);
+    const int month = static_cast<int>(e < 14 ? e - 1 : e - 13);
+    const int year = static_cast<int>(month > 2 ? c - 4716 : c - 4715);
+    return {year, month, b - d - std::floor(30.6001 * e) + f};
+}
+
 double CenturiesSince2000(int year, int month, int day) { return DaysBetween(2000, 1, 1, year, month, day) / 36525.0; }
 
 double GreenwichSiderealTime0h(int year, int month, int day)

@@ -25,6 +25,14 @@ double JulianDayTT(const DateTime& utc);
 // The Julian day of a date of the Gregorian calendar (the Julian one before
 // 1582 October 15), the day with its fraction.
 double JulianDayOfCalendar(int year, int month, double day);
+// The calendar date of a Julian day (the inverse of JulianDayOfCalendar),
+// the day with its fraction.
+struct CalendarDay {
+    int year;
+    int month;
+    double day;
+};
+CalendarDay CalendarOfJulianDay(double jd);
 // Julian centuries since 2000 January 1 of a date; used by the obliquity.
 double CenturiesSince2000(int year, int month, int day);
 

@@ -104,6 +104,13 @@ int RunFindCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
                      {"dec", Rounded(Degrees(at.j2000.dec), 4)},
                      {"raDate", Rounded(Degrees(at.ofDate.ra), 4)},
                      {"decDate", Rounded(Degrees(at.ofDate.dec), 4)}};
+    if (target.minorBody) {
+        // A comet's or asteroid's brightness and distances change.
+        const astro::MinorBodySighting seen = astro::SightingAt(target.minorBody->orbit, astro::JulianDayTT(utc));
+        json["mag"] = Rounded(MagnitudeOf(*target.minorBody, seen), 2);
+        json["sunDistance"] = Rounded(seen.sunDistance, 4);
+        json["earthDistance"] = Rounded(seen.earthDistance, 4);
+    }
     if (local) {
         // Altitude, azimuth, rise and set as seen from the place (the Moon
         // topocentric), rise and set by the almanac convention.

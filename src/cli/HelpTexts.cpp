@@ -31,10 +31,12 @@ const std::map<QString, Help>& Helps()
         {"find",
          {"find NAME [--local YYYY-MM-DDTHH:MM:SS] [--tz H | --zone ID] [--lon D:M] [--lat D:M] [--data nokra.dat]",
           "Finds an object by name (a star's name, \"alpha Ori\", \"58 Ori\", \"HR 2061\", \"M31\",\n"
-          "\"NGC 7000\", a planet, a constellation, a tap of yours) and prints the best match as JSON:\n"
+          "\"NGC 7000\", a planet, a constellation, a tap of yours, a comet or asteroid of your\n"
+          "orbits: \"C/2023 A3\", \"Vesta\") and prints the best match as JSON:\n"
           "name, kind, constellation, mag, ra and dec (J2000 degrees), raDate and decDate (of the\n"
           "instant, or of now); with --local also alt and az (degrees, azimuth from north through\n"
-          "east) and that local day's rise, transit and set (YYYY-MM-DDTHH:MM, or null).\n"
+          "east) and that local day's rise, transit and set (YYYY-MM-DDTHH:MM, or null). A comet\n"
+          "or asteroid: mag at the instant, sunDistance and earthDistance (AU) too.\n"
           "Exit status 0 found, 1 nothing matched, 2 bad arguments or no catalogue.\n"}},
         {"render",
          {"render --out FILE.png --size WxH --local YYYY-MM-DDTHH:MM:SS [--tz H | --zone ID] [--lon D:M] [--lat D:M]\n"
@@ -68,6 +70,20 @@ const std::map<QString, Help>& Helps()
           "Exit status: 0 success, 1 no object of that name, 2 bad arguments or a port that\n"
           "cannot be opened, 3 the telescope no longer answers (no answer in time, the link\n"
           "lost, a bad reply), 4 refused (the reason on standard error).\n"}},
+        {"orbits",
+         {"orbits import FILE | list | clear [--data nokra.dat]",
+          "The comets and asteroids of your orbital elements, kept as orbits.txt in the data\n"
+          "folder (the window's \"Import orbits...\" keeps the same file).\n"
+          "  import FILE  reads the Minor Planet Center's one-line comet format (CometEls.txt)\n"
+          "               and MPCORB.DAT's format, keeps what can ever be drawn (brighter\n"
+          "               than magnitude 12), replaces stored objects of the same designation\n"
+          "               and prints {stored, path, comets, asteroids, skipped, tooFaint,\n"
+          "               storedComets, storedAsteroids}, or with stored false the error\n"
+          "  list         prints {path, orbits: [{kind, designation, name, fullName, q, e, i,\n"
+          "               node, peri, perihelionTT, g and k or H and G}]}\n"
+          "  clear        removes them all and prints {path, removed}\n"
+          "Exit status 0 done, 1 nothing stored (no usable elements; the stored ones are\n"
+          "unchanged), 2 bad arguments or a file that cannot be read.\n"}},
         {"scope-sim",
          {"scope-sim [--link PATH] [--tcp PORT] [--slew-rate DEG]",
           "Starts a practice telescope on a pseudo-terminal (PATH becomes a link to it)\n"
@@ -85,7 +101,7 @@ QString CliUsage()
                                   "       nokra-cli --help | --version | help COMMAND\n"
                                   "commands:\n");
     for (const char* name :
-         {"catalogue", "ephemeris", "today", "places", "find", "render", "scope", "scope-sim", "help"})
+         {"catalogue", "ephemeris", "today", "places", "find", "render", "orbits", "scope", "scope-sim", "help"})
         text += QStringLiteral("  ") + QString::fromUtf8(Helps().at(name).synopsis).replace('\n', "\n  ") + '\n';
     return text;
 }

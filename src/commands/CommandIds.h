@@ -19,6 +19,7 @@ inline constexpr int Find = 32970; // "Find..."
 inline constexpr int Equipment = 32971; // "機材...": telescopes, eyepieces, finders, cameras
 inline constexpr int NextField = 32972; // "視野": the next field of view, then none
 inline constexpr int FitField = 32973; // "視野に合わせる": the zoom that fits the field
+inline constexpr int ImportOrbits = 32974; // "軌道要素の読込": the user's comets and asteroids
 inline constexpr int About = 57664; // "About Nokra..."
 inline constexpr int Exit = 57665; // "exit program"
 

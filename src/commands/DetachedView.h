@@ -52,6 +52,7 @@ private:
     void StartUserTapDialog(bool) override {}
     void EditAddIns() override {}
     void StartDescription(bool) override {}
+    void ImportOrbits() override {}
 
     ViewState state_;
     CSkyObject mark_;

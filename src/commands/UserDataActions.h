@@ -3,7 +3,8 @@
 namespace nokra {
 
 // What the user-data commands ask of the view: the screen capture, the
-// user tap dialog, the add-in list and the constellation descriptions.
+// user tap dialog, the add-in list, the constellation descriptions and the
+// user's orbits.
 class UserDataActions {
 public:
     virtual ~UserDataActions() = default;
@@ -17,6 +18,9 @@ public:
     // A second later: show or edit the description of the pressed
     // constellation.
     virtual void StartDescription(bool edit) = 0;
+    // "Import orbits...": a file of comets' or asteroids' orbital elements
+    // chosen, imported into the stored ones, and what they now hold told.
+    virtual void ImportOrbits() = 0;
 };
 
 } // namespace nokra

@@ -1,6 +1,7 @@
 #include "commands/UserDataCommands.h"
 
 #include "commands/CommandHost.h"
+#include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
 #include "commands/UserDataActions.h"
 #include "render/ViewState.h"
@@ -57,6 +58,11 @@ void AddUserDataCommands(CommandTable& t)
            {}});
     t.Add({32933, QT_TRANSLATE_NOOP("Command", "ｘｘｘ座の説明"), "", Description(false), {}});
     t.Add({32960, QT_TRANSLATE_NOOP("Command", "ｘｘｘ座の説明を編集"), "", Description(true), {}});
+    t.Add({CommandId::ImportOrbits,
+           QT_TRANSLATE_NOOP("Command", "軌道要素の読込"),
+           "",
+           With(&UserDataActions::ImportOrbits),
+           {}});
 }
 
 } // namespace nokra

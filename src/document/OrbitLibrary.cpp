@@ -64,10 +64,7 @@ OrbitImport ImportOrbitFile(const QString& filePath, const QString& storePath)
     return import;
 }
 
-bool ClearStoredOrbits(const QString& storePath)
-{
-    return !QFileInfo::exists(storePath) || QFile::remove(storePath);
-}
+bool ClearStoredOrbits(const QString& storePath) { return !QFileInfo::exists(storePath) || QFile::remove(storePath); }
 
 int CountOf(const MinorBodyList& bodies, MinorKind kind)
 {
@@ -81,9 +78,12 @@ QString ImportSummary(const OrbitImport& import)
                                .arg(import.skipped)
                                .arg(import.tooFaint);
     if (!import.stored)
-        return QCoreApplication::translate("Orbits", "軌道要素を読み込めませんでした: %1 (%2)。保存済みの軌道要素は変わりません。")
+        return QCoreApplication::translate(
+                   "Orbits", "軌道要素を読み込めませんでした: %1 (%2)。保存済みの軌道要素は変わりません。")
             .arg(import.error, counts);
-    return QCoreApplication::translate("Orbits", "彗星 %1、小惑星 %2 の軌道要素を読み込みました (%3)。保存しているのは彗星 %4、小惑星 %5 です。")
+    return QCoreApplication::translate(
+               "Orbits",
+               "彗星 %1、小惑星 %2 の軌道要素を読み込みました (%3)。保存しているのは彗星 %4、小惑星 %5 です。")
         .arg(import.comets)
         .arg(import.asteroids)
         .arg(counts)

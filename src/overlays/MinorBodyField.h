@@ -20,8 +20,8 @@ public:
     // The indices into the list of the objects that may lie within
     // radiusDeg of the place (J2000, radians) at jd and be as bright as
     // faintest.
-    const std::vector<int>& Candidates(const MinorBodies& bodies, double jd, astro::Equatorial centre,
-                                       double radiusDeg, double faintest);
+    const std::vector<int>& Candidates(const MinorBodies& bodies, double jd, astro::Equatorial centre, double radiusDeg,
+                                       double faintest);
 
     // Half a day: the longest a kept computation serves.
     static constexpr double kKeptDays = 0.5;

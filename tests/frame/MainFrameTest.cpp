@@ -269,7 +269,7 @@ TEST_F(MainFrameTest, CtrlFAndTheToolMenuOpenFind)
     QTest::keyClick(view_, Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(view_->finds, 1);
     // The "tool" menu holds it after its first items, and the eyepiece
-    // tools after it.
+    // tools and the import of orbits after it.
     const MenuEntry& tool = MainMenu().front();
     ASSERT_EQ(tool.text, QStringLiteral("tool"));
     std::vector<int> ids;
@@ -277,7 +277,7 @@ TEST_F(MainFrameTest, CtrlFAndTheToolMenuOpenFind)
         ids.push_back(item.id);
     const auto find = std::find(ids.begin(), ids.end(), 32970);
     ASSERT_NE(find, ids.end());
-    EXPECT_EQ(std::vector<int>(find + 1, ids.end()), (std::vector<int>{0, 32971, 32972, 32973}));
+    EXPECT_EQ(std::vector<int>(find + 1, ids.end()), (std::vector<int>{0, 32971, 32972, 32973, 32974}));
     QAction* findAction = frame->Action(32970);
     ASSERT_NE(findAction, nullptr);
     EXPECT_EQ(findAction->text(), QStringLiteral("Find..."));

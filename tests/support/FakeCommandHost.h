@@ -46,6 +46,7 @@ public:
     void StartUserTapDialog(bool change) override { calls << (change ? "change tap" : "register tap"); }
     void EditAddIns() override { calls << "add-ins"; }
     void StartDescription(bool edit) override { calls << (edit ? "edit description" : "show description"); }
+    void ImportOrbits() override { calls << "import orbits"; }
     QStringList calls;
 };
 
