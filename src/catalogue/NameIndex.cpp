@@ -260,8 +260,11 @@ void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userT
     }
     for (std::size_t i = 0; orbits && i < orbits->size(); ++i) {
         const MinorBody& body = (*orbits)[i];
-        NameTarget target{body.kind == MinorKind::Comet ? NameKind::Comet : NameKind::Asteroid, nullptr, -1,
-                          body.absoluteMagnitude, {}};
+        NameTarget target{body.kind == MinorKind::Comet ? NameKind::Comet : NameKind::Asteroid,
+                          nullptr,
+                          -1,
+                          body.absoluteMagnitude,
+                          {}};
         target.minorBody = std::shared_ptr<const MinorBody>(orbits, &body);
         const int index = AddTarget(std::move(target));
         for (const QString& name : SearchNames(body))

@@ -368,5 +368,54 @@ TEST_F(NokraDocTest, SelectDataFileDoesNothingWhenCancelledOrUnopenable)
     }
 }
 
+// The user's orbits: imported beside the catalogue, shown at once, read
+// again at the next start; a file with nothing usable, or one that cannot
+// be stored, changes neither the file nor what is shown, and says so.
+TEST_F(NokraDocTest, ImportedOrbitsAreStoredShownAndKeptWhenAnImportFails)
+{
+    WriteAll(DataPath("nokra.dat"), StarCatalogue(120));
+    StoreCataloguePath(DataPath("nokra.dat"));
+    ASSERT_TRUE(document_.OnNewDocument());
+    EXPECT_EQ(document_.Orbits(), nullptr);
+    int updates = 0;
+    QObject::connect(&document_, &CNokraDoc::ViewsNeedUpdate, [&] { ++updates; });
+
+    const QString summary = document_.ImportOrbits(QStringLiteral(NOKRA_ORBIT_SAMPLES "/mpcorb-sample.txt"));
+    EXPECT_TRUE(summary.contains(QStringLiteral("小惑星 2"))) << summary.toStdString();
+    ASSERT_NE(document_.Orbits(), nullptr);
+    EXPECT_EQ(document_.Orbits()->size(), 2u);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(document_.OrbitsPath(), DataPath("orbits.txt"));
+    const QByteArray stored = ReadAll(DataPath("orbits.txt"));
+
+    WriteAll(DataPath("notes.txt"), "clear skies\nbring the red torch\n");
+    const MinorBodies before = document_.Orbits();
+    const QString refused = document_.ImportOrbits(DataPath("notes.txt"));
+    EXPECT_TRUE(refused.contains(QStringLiteral("読めなかった行: 2"))) << refused.toStdString();
+    EXPECT_TRUE(refused.contains(QStringLiteral("変わりません"))) << refused.toStdString();
+    EXPECT_EQ(document_.Orbits(), before);
+    EXPECT_EQ(ReadAll(DataPath("orbits.txt")), stored);
+    EXPECT_EQ(updates, 1);
+
+    // Stored where it cannot be written: a folder stands in the file's place.
+    QFile::remove(DataPath("orbits.txt"));
+    QDir().mkpath(DataPath("orbits.txt"));
+    const QString unstored = document_.ImportOrbits(QStringLiteral(NOKRA_ORBIT_SAMPLES "/comets-sample.txt"));
+    EXPECT_TRUE(unstored.contains(QStringLiteral("保存できません"))) << unstored.toStdString();
+    EXPECT_EQ(document_.Orbits(), before);
+    QDir(DataPath("orbits.txt")).removeRecursively();
+    WriteAll(DataPath("orbits.txt"), stored);
+
+    // The next start reads them again.
+    FakePrompts otherPrompts;
+    CNokraDoc again(profile_, otherPrompts);
+    ASSERT_TRUE(again.OnNewDocument());
+    ASSERT_NE(again.Orbits(), nullptr);
+    EXPECT_EQ(again.Orbits()->size(), 2u);
+    EXPECT_TRUE(again.ClearOrbits());
+    EXPECT_EQ(again.Orbits(), nullptr);
+    EXPECT_FALSE(QFile::exists(DataPath("orbits.txt")));
+}
+
 } // namespace
 } // namespace nokra

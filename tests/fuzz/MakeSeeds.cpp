@@ -110,6 +110,11 @@ int main(int argc, char** argv)
     Write(out + "/addin", "route", nokra::BuildShortPolyline(Line(4), QStringLiteral("M31 へ")));
     Write(out + "/addin", "text-unicode", nokra::BuildAddInText(QStringLiteral("オリオン座"), true));
     Write(out + "/addin", "text-oem", nokra::BuildAddInText(QStringLiteral("オリオン座"), false));
+    for (const auto& [target, sample] : {std::pair{"cometels", "comets-sample.txt"}, {"mpcorb", "mpcorb-sample.txt"}}) {
+        QFile file(QStringLiteral(NOKRA_ORBIT_SAMPLES "/") + sample);
+        if (file.open(QIODevice::ReadOnly))
+            Write(out + "/" + target, sample, file.readAll());
+    }
     Write(out + "/lx200", "ra-low", "05:55.2");
     Write(out + "/lx200", "ra-high", "05:55:10");
     Write(out + "/lx200", "dec",

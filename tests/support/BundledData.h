@@ -9,6 +9,10 @@
 // Tests only read them there.
 inline QString BundledSkyFile(const QString& name) { return QDir(NOKRA_BUNDLED_SKY).filePath(name); }
 
+// The orbit samples in the Minor Planet Center's formats (comets-sample.txt,
+// mpcorb-sample.txt).
+inline QString OrbitSampleFile(const QString& name) { return QDir(NOKRA_ORBIT_SAMPLES).filePath(name); }
+
 // Copies the bundled data files into folder, for a test whose program writes
 // beside its catalogue (user taps, the go-to history).
 inline bool CopyBundledData(const QString& folder)

@@ -23,6 +23,7 @@ public:
     QString GetDataFolder() override { return {}; }
     const nokra::MilkyWayBand* MilkyWayLevels() const override { return milkyWayBand; }
     nokra::DeepSkyRecords* DeepSky() override { return deepSky; }
+    nokra::MinorBodies Orbits() const override { return orbits; }
 
     nokra::SkyObjectList records;
     nokra::SkyObjectList taps;
@@ -30,4 +31,5 @@ public:
     std::array<nokra::CSkyObject, 10> special;
     const nokra::MilkyWayBand* milkyWayBand = nullptr;
     nokra::DeepSkyRecords* deepSky = nullptr;
+    nokra::MinorBodies orbits;
 };

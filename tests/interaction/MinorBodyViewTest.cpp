@@ -1,0 +1,170 @@
+// The user's comets and asteroids on the chart: Vesta drawn where it is seen
+// among the stars, tapped, and told with its magnitude and distances; left
+// out where the view's stars do not reach its brightness.
+#include "astro/MinorBodyPlace.h"
+#include "astro/TimeArguments.h"
+#include "catalogue/OrbitFile.h"
+#include "catalogue/SkyObject.h"
+#include "interaction/HitTest.h"
+#include "interaction/ObjectInformation.h"
+#include "interaction/SearchList.h"
+#include "overlays/MinorBodyLayer.h"
+#include "pipeline/SkyPipeline.h"
+#include "pipeline/ViewGeometry.h"
+#include "platform/RecordingSurface.h"
+#include "settings/SettingsStore.h"
+#include "support/BundledData.h"
+#include "support/FakeSkyDocument.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace nokra {
+namespace {
+
+constexpr double kDeg = 3.14159265358979323846 / 180;
+
+MinorBodies Samples()
+{
+    MinorBodyList all;
+    for (const char* name : {"comets-sample.txt", "mpcorb-sample.txt"}) {
+        QFile file(OrbitSampleFile(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        OrbitFileResult read = ReadOrbitFile(file);
+        all.insert(all.end(), read.bodies.begin(), read.bodies.end());
+    }
+    return std::make_shared<const MinorBodyList>(std::move(all));
+}
+
+const MinorBody& Vesta(const MinorBodies& bodies)
+{
+    for (const MinorBody& body : *bodies)
+        if (body.name == "Vesta")
+            return body;
+    throw std::runtime_error("no Vesta");
+}
+
+// 2027 January 3, 21:00 at Sagamihara (+9 h): Vesta high in Taurus.
+ViewState EveningView(int mode)
+{
+    ViewState view;
+    view.settings = DefaultViewSettings();
+    view.settings.m_screenMode = mode;
+    astro::SetDateTime(view.m_dateTime, 2027, 1, 3, 21, 0, 0);
+    UpdateGeometry(view, 480, 640);
+    return view;
+}
+
+// Where the observer sees Vesta, referred to J2000 as the chart's stars.
+astro::Equatorial SeenVesta(const ViewState& view, const MinorBody& vesta)
+{
+    const ViewSettings& s = view.settings;
+    astro::DateTime utc = view.m_dateTime;
+    astro::ToUniversalTime(utc, s.m_timeZone);
+    const astro::SiderealState sky = astro::SiderealStateAt(utc, s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin, 0);
+    const astro::MinorBodySighting sighting = astro::SightingAt(vesta.orbit, astro::JulianDayTT(utc));
+    return astro::TopocentricJ2000(sighting, astro::CenturiesSinceJ2000(utc), sky.siderealTime, sky.latitude);
+}
+
+void AimAt(ViewState& view, astro::Equatorial place, int zoom)
+{
+    const ViewSettings& s = view.settings;
+    astro::DateTime utc = view.m_dateTime;
+    astro::ToUniversalTime(utc, s.m_timeZone);
+    const astro::SiderealState sky = astro::SiderealStateAt(utc, s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin, 0);
+    const astro::Horizontal h = astro::EquatorialToHorizontal(place.ra, place.dec, sky.latitude, sky.siderealTime);
+    AimZoomView(view, h.azimuth / kDeg, h.altitude / kDeg);
+    view.settings.m_zoomFactor = zoom;
+    PrepareRefresh(view);
+}
+
+std::vector<const MinorBodyRecord*> DrawnMinorBodies(const DrawnObjectList& drawn)
+{
+    std::vector<const MinorBodyRecord*> found;
+    for (int i = 0; i < drawn.Count() && drawn[i].record != nullptr; ++i)
+        if (const MinorBodyRecord* body = AsMinorBody(*drawn[i].record))
+            found.push_back(body);
+    return found;
+}
+
+TEST(MinorBodyViewTest, VestaIsDrawnWhereItIsSeenAndATapTellsIt)
+{
+    FakeSkyDocument document;
+    document.orbits = Samples();
+    ViewState view = EveningView(ScreenMode::Zoom);
+    AimAt(view, SeenVesta(view, Vesta(document.orbits)), 200);
+    DrawnObjectList drawn;
+    RecordingSurface dc(480, 640, 8, 14);
+    DrawFrame(dc, view, document, drawn);
+
+    // The only one bright enough in this field, at the middle of the chart.
+    const std::vector<const MinorBodyRecord*> bodies = DrawnMinorBodies(drawn);
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(NameText(*bodies[0]), QStringLiteral("(4) Vesta"));
+    EXPECT_EQ(bodies[0]->kind, MinorKind::Asteroid);
+    EXPECT_NEAR(bodies[0]->m_mag, 7.0, 0.3);
+    EXPECT_NEAR(bodies[0]->sunDistance, 2.57, 0.01);
+    EXPECT_NEAR(bodies[0]->earthDistance, 1.66, 0.01);
+
+    // A pen two pixels off finds it through the hit test a tap uses.
+    int x = 242, y = 238;
+    const CSkyObject* tapped = FindObjectAt(drawn, false, x, y);
+    ASSERT_EQ(tapped, bodies[0]);
+    EXPECT_LE(std::abs(x - 240), 1);
+    EXPECT_LE(std::abs(y - 240), 1);
+
+    RecordingSurface info(480, 640, 8, 14);
+    DrawnObjectList scratch;
+    FrameContext ctx{info, view, document, scratch, nullptr};
+    const ObjectInformation told = DrawObjectInformation(ctx, *tapped, {x, y});
+    ASSERT_EQ(told.lines.size(), 2);
+    EXPECT_EQ(told.lines[0], QStringLiteral("(4) Vesta"));
+    EXPECT_EQ(told.lines[1], QStringLiteral("7.0等  太陽から 2.57 AU  地球から 1.66 AU"))
+        << told.lines[1].toStdString();
+}
+
+TEST(MinorBodyViewTest, NamesFollowThePlanetsNameOption)
+{
+    FakeSkyDocument document;
+    document.orbits = Samples();
+    for (const bool names : {false, true}) {
+        ViewState view = EveningView(ScreenMode::Zoom);
+        view.settings.m_planetNames = names;
+        AimAt(view, SeenVesta(view, Vesta(document.orbits)), 200);
+        DrawnObjectList drawn;
+        RecordingSurface dc(480, 640, 8, 14);
+        DrawFrame(dc, view, document, drawn);
+        bool written = false;
+        for (const std::string& call : dc.Calls())
+            written = written || (call.rfind("TextOut", 0) == 0 && call.find(" Vesta") != std::string::npos);
+        EXPECT_EQ(written, names);
+    }
+}
+
+TEST(MinorBodyViewTest, NothingIsDrawnWhereTheViewDoesNotReachOrThePlanetsAreHidden)
+{
+    FakeSkyDocument document;
+    document.orbits = Samples();
+    // The all-sky chart draws stars to about magnitude 5: Vesta at 7 is not
+    // on it, nor are the faint comets.
+    {
+        ViewState view = EveningView(ScreenMode::AllSky);
+        PrepareRefresh(view);
+        DrawnObjectList drawn;
+        RecordingSurface dc(480, 640, 8, 14);
+        DrawFrame(dc, view, document, drawn);
+        EXPECT_TRUE(DrawnMinorBodies(drawn).empty());
+    }
+    {
+        ViewState view = EveningView(ScreenMode::Zoom);
+        view.settings.m_noPlanet = 1;
+        AimAt(view, SeenVesta(view, Vesta(document.orbits)), 200);
+        DrawnObjectList drawn;
+        RecordingSurface dc(480, 640, 8, 14);
+        DrawFrame(dc, view, document, drawn);
+        EXPECT_TRUE(DrawnMinorBodies(drawn).empty());
+    }
+}
+
+} // namespace
+} // namespace nokra
