@@ -5,6 +5,7 @@
 #include "app/FrameCycle.h"
 #include "app/TapInformation.h"
 #include "app/ViewServices.h"
+#include "astro/MinorBodyPlace.h"
 #include "astro/RiseSet.h"
 #include "astro/TimeArguments.h"
 #include "catalogue/DeepSkyRecords.h"
@@ -14,6 +15,7 @@
 #include "dialogs/FindDlg.h"
 #include "document/NokraDoc.h"
 #include "interaction/SearchList.h"
+#include "overlays/MinorBodyLayer.h"
 #include "render/ShownInstant.h"
 #include "settings/PlaceTime.h"
 #include "userdata/UserTap.h"
@@ -100,7 +102,18 @@ QString ObjectFinder::ShowFound(const NameMatch& match)
     // the document's solar-system entries.
     const CSkyObject* record = target.record;
     CSkyObject turnTo;
-    if (record == nullptr && target.body < 0) {
+    state.m_foundOrbit.clear();
+    if (target.minorBody) {
+        // A comet or asteroid: a record of its own, where the chart draws
+        // it, kept while the view points at it.
+        const MinorBody& body = *target.minorBody;
+        const astro::Equatorial place = ChartPlaceOf(target, observer, utc);
+        found_ = MakeMinorBodyRecord(body, astro::SightingAt(body.orbit, astro::JulianDayTT(utc)), place);
+        record = found_.get();
+        state.m_foundOrbit = FullName(body);
+        turnTo.m_ra = place.ra;
+        turnTo.m_dec = place.dec;
+    } else if (record == nullptr && target.body < 0) {
         // A star or object of the deep catalogue, as the chart draws it.
         DeepSkyRecords* deep = document_.DeepSky();
         if (deep == nullptr)

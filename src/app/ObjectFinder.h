@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QDialog;
 
@@ -45,6 +46,9 @@ private:
     // Frames begun before the find show the view as it was: its information
     // waits for the first frame begun after it.
     int pendingFoundAfter_ = 0;
+    // The record of the comet or asteroid found last, which the view points
+    // at as the tapped object.
+    std::shared_ptr<const CSkyObject> found_;
 };
 
 } // namespace nokra

@@ -53,6 +53,10 @@ const CSkyObject* TapInformation::ShowObjectInfoAt(QPoint point, bool draw)
     // for the menus and the telescope after the frame that showed it.
     if (DeepSkyRecords* deep = document_.DeepSky())
         deep->Pin(record);
+    // So does a record the frame made itself (a comet, an asteroid, one of
+    // Jupiter's moons).
+    if (auto held = view_.Frames().Drawn().HeldRecord(record))
+        tappedFrameRecord_ = std::move(held);
     if (record == nullptr || !draw)
         return record;
     ShowInformationOf(*record, QPoint(x, y));

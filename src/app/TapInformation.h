@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QStringList>
 #include <QTimer>
+#include <memory>
 
 class QImage;
 
@@ -56,6 +57,8 @@ private:
     UserDataSession& userData_;
     const ViewDelays& delays_;
     QStringList lines_;
+    // The last tapped record that a frame made and held, kept past it.
+    std::shared_ptr<const CSkyObject> tappedFrameRecord_;
     QString pendingPicture_;
     QTimer picture_; // 905
 };

@@ -41,6 +41,19 @@ void MinorBodyField::Recompute(const MinorBodyList& bodies, double jd)
     jd_ = jd;
 }
 
+int MinorBodyField::IndexOf(const MinorBodies& bodies, const QString& fullName)
+{
+    if (!bodies)
+        return -1;
+    if (bodies != named_) {
+        named_ = bodies;
+        byName_.clear();
+        for (std::size_t i = 0; i < bodies->size(); ++i)
+            byName_.insert(FullName((*bodies)[i]), static_cast<int>(i));
+    }
+    return byName_.value(fullName, -1);
+}
+
 const std::vector<int>& MinorBodyField::Candidates(const MinorBodies& bodies, double jd, astro::Equatorial centre,
                                                    double radiusDeg, double faintest)
 {

@@ -3,6 +3,7 @@
 #include "astro/Angles.h"
 #include "catalogue/MinorBody.h"
 
+#include <QHash>
 #include <vector>
 
 namespace nokra {
@@ -23,6 +24,9 @@ public:
     const std::vector<int>& Candidates(const MinorBodies& bodies, double jd, astro::Equatorial centre, double radiusDeg,
                                        double faintest);
 
+    // The index of the object of that full name in the list, or -1.
+    int IndexOf(const MinorBodies& bodies, const QString& fullName);
+
     // Half a day: the longest a kept computation serves.
     static constexpr double kKeptDays = 0.5;
 
@@ -35,6 +39,8 @@ private:
     void Recompute(const MinorBodyList& bodies, double jd);
 
     MinorBodies bodies_;
+    MinorBodies named_; // the list byName_ was made for
+    QHash<QString, int> byName_;
     double jd_ = 0;
     std::vector<Kept> kept_;
     std::vector<int> candidates_;

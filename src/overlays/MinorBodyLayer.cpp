@@ -80,6 +80,23 @@ const MinorBodyRecord* AsMinorBody(const CSkyObject& record)
     return record.m_type == SkyType::MinorBody ? static_cast<const MinorBodyRecord*>(&record) : nullptr;
 }
 
+std::shared_ptr<MinorBodyRecord> MakeMinorBodyRecord(const MinorBody& body, const astro::MinorBodySighting& sighting,
+                                                     astro::Equatorial place)
+{
+    auto record = std::make_shared<MinorBodyRecord>();
+    record->m_type = SkyType::MinorBody;
+    record->m_number = body.kind == MinorKind::Comet ? 0 : 1;
+    record->m_ra = place.ra;
+    record->m_dec = place.dec;
+    record->m_mag = MagnitudeOf(body, sighting);
+    record->SetConstellation("#");
+    record->m_unicodeText = FullName(body).toStdString();
+    record->kind = body.kind;
+    record->sunDistance = sighting.sunDistance;
+    record->earthDistance = sighting.earthDistance;
+    return record;
+}
+
 void DrawMinorBodies(FrameContext& ctx)
 {
     ViewState& view = ctx.view;
@@ -98,7 +115,11 @@ void DrawMinorBodies(FrameContext& ctx)
     // One per drawing thread: the render worker keeps its own from frame
     // to frame.
     thread_local MinorBodyField field;
-    const std::vector<int>& candidates = field.Candidates(bodies, jd, {centre.ra, centre.dec}, radius, faintest);
+    std::vector<int> candidates = field.Candidates(bodies, jd, {centre.ra, centre.dec}, radius, faintest);
+    // The one found by name is drawn however faint.
+    const int found = view.m_foundOrbit.isEmpty() ? -1 : field.IndexOf(bodies, view.m_foundOrbit);
+    if (found >= 0 && std::find(candidates.begin(), candidates.end(), found) == candidates.end())
+        candidates.push_back(found);
     if (candidates.empty())
         return;
     const astro::Vector3 earth = astro::EarthHeliocentric(jd);
@@ -109,24 +130,14 @@ void DrawMinorBodies(FrameContext& ctx)
         const MinorBody& body = (*bodies)[static_cast<std::size_t>(index)];
         const astro::MinorBodySighting s = astro::SightingAt(body.orbit, jd, earth);
         const double mag = MagnitudeOf(body, s);
-        if (!(mag <= faintest))
+        if (!(mag <= faintest) && index != found)
             continue;
         const astro::Equatorial place = astro::TopocentricJ2000(s, centuries, view.m_siderealTime, view.m_latitude);
         const ScreenPoint p = ProjectPlace(view, place.ra, place.dec, ctx.sinLat, ctx.cosLat);
         if (!p.visible)
             continue;
         DrawMark(ctx, body.kind, place, p, colour);
-        auto record = std::make_shared<MinorBodyRecord>();
-        record->m_type = SkyType::MinorBody;
-        record->m_number = body.kind == MinorKind::Comet ? 0 : 1;
-        record->m_ra = place.ra;
-        record->m_dec = place.dec;
-        record->m_mag = mag;
-        record->SetConstellation("#");
-        record->m_unicodeText = FullName(body).toStdString();
-        record->kind = body.kind;
-        record->sunDistance = s.sunDistance;
-        record->earthDistance = s.earthDistance;
+        std::shared_ptr<MinorBodyRecord> record = MakeMinorBodyRecord(body, s, place);
         ctx.drawn.AddDrawnObject(record.get(), p.x, p.y);
         ctx.drawn.Hold(std::move(record));
         if (view.settings.m_planetNames) {

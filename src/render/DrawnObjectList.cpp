@@ -23,4 +23,14 @@ int DrawnObjectList::AddDrawnObject(const CSkyObject* record, int x, int y)
 
 void DrawnObjectList::Hold(std::shared_ptr<const CSkyObject> record) { held_.push_back(std::move(record)); }
 
+std::shared_ptr<const CSkyObject> DrawnObjectList::HeldRecord(const CSkyObject* record) const
+{
+    if (record == nullptr)
+        return nullptr;
+    for (const auto& held : held_)
+        if (held.get() == record)
+            return held;
+    return nullptr;
+}
+
 } // namespace nokra

@@ -29,6 +29,9 @@ public:
     // Keeps a record made for this frame alive while the list points at it
     // (the deep catalogue's); emptying the list lets it go.
     void Hold(std::shared_ptr<const CSkyObject> record);
+    // The hold on a record made for this frame, for keeping it beyond the
+    // frame (the tapped one); null for a record the list does not hold.
+    std::shared_ptr<const CSkyObject> HeldRecord(const CSkyObject* record) const;
 
     int Count() const { return count_; }
     const Entry& operator[](int i) const { return entries_[static_cast<std::size_t>(i)]; }

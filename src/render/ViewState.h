@@ -144,6 +144,9 @@ struct ViewState {
     // The field of view of EQUIPMENT/FIELD in the equipment of the profile,
     // set by the view before each frame like the add-ins.
     std::optional<FieldOfView> m_field;
+    // The full name of the comet or asteroid found by name last: drawn
+    // whatever the view's limit, so that the view turned on it shows it.
+    QString m_foundOrbit;
     int m_popupPointX = 0, m_popupPointY = 0;
     bool m_savedTapNoDir = false; // m_tapNoDir while a user-tap dialog is pending
     QString m_tapConstName;
