@@ -89,7 +89,7 @@ void CNokraDoc::SetOrbits(MinorBodyList bodies)
 QString CNokraDoc::ImportOrbits(const QString& filePath)
 {
     OrbitImport import = ImportOrbitFile(filePath, OrbitsPath());
-    const QString summary = ImportSummary(import);
+    QString summary = ImportSummary(import);
     if (import.stored) {
         SetOrbits(std::move(import.all));
         emit ViewsNeedUpdate();
