@@ -2,6 +2,7 @@
 // tapped, and still the tapped object after the frames that follow.
 #include "BundledSkyWindow.h"
 #include "catalogue/SkyObject.h"
+#include "commands/CommandTable.h"
 #include "overlays/MinorBodyLayer.h"
 #include "support/BundledData.h"
 
@@ -58,6 +59,32 @@ TEST_F(NokraViewOrbitsTest, VestaIsFoundDrawnAndTapped)
     Redraw();
     ASSERT_NE(view.State().m_tapRecord, nullptr);
     EXPECT_EQ(NameText(*view.State().m_tapRecord), QStringLiteral("(4) Vesta"));
+}
+
+// "Import orbits..." in the tool menu: the file chosen is imported, the
+// window says what it holds, and the chart draws the new objects.
+TEST_F(NokraViewOrbitsTest, TheToolMenusImportTellsWhatItRead)
+{
+    MakeView(480, 640);
+    SettleStartUp();
+    prompts_.chosenPath = OrbitSampleFile("comets-sample.txt");
+    prompts_.asked.clear();
+    ASSERT_TRUE(CommandTable::Standard().Execute(32974, *frame_));
+    ASSERT_EQ(prompts_.asked.size(), 2);
+    EXPECT_TRUE(prompts_.asked[0].startsWith(QStringLiteral("open "))) << prompts_.asked[0].toStdString();
+    EXPECT_TRUE(prompts_.asked[1].startsWith(QStringLiteral("inform 彗星 4、小惑星 0 の軌道要素を読み込みました")))
+        << prompts_.asked[1].toStdString();
+    EXPECT_TRUE(prompts_.asked[1].contains(QStringLiteral("保存しているのは彗星 4、小惑星 2 です")))
+        << prompts_.asked[1].toStdString();
+    ASSERT_NE(document_.Orbits(), nullptr);
+    EXPECT_EQ(document_.Orbits()->size(), 6u);
+
+    // Cancelled: nothing read, nothing said.
+    prompts_.chosenPath.clear();
+    prompts_.asked.clear();
+    ASSERT_TRUE(CommandTable::Standard().Execute(32974, *frame_));
+    EXPECT_EQ(prompts_.asked.size(), 1); // the file dialog alone
+    EXPECT_EQ(document_.Orbits()->size(), 6u);
 }
 
 } // namespace
