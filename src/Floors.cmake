@@ -8,7 +8,7 @@ set(NOKRA_FLOORS
   "render"                         # projections, stars, constellations
   "overlays userdata"              # solar system, grids; the user's own sky
   "document pipeline"              # the document; a frame drawn headless
-  "timestep interaction"           # Set Now, steps, the animation; the tap and its menus
+  "timestep interaction observing" # Set Now, steps, the animation; the tap and its menus; observing lists
   "commands"                       # the command table, bars, keys, view operations
   "dialogs"                        # the dialogs
   "frame"                          # the main window, its bars and menus, D-Bus

@@ -3,6 +3,7 @@
 #include "cli/EphemerisCommand.h"
 #include "cli/FindCommand.h"
 #include "cli/HelpTexts.h"
+#include "cli/ListCommand.h"
 #include "cli/OrbitsCommand.h"
 #include "cli/PlacesCommand.h"
 #include "cli/RenderCommand.h"
@@ -63,6 +64,10 @@ int main(int argc, char** argv)
         return nokra::RunPlacesCommand(arguments, out, err);
     if (command == "render")
         return nokra::RunRenderCommand(arguments, out, err);
+    if (command == "list")
+        return nokra::RunListCommand(arguments, out, err);
+    if (command == "plan")
+        return nokra::RunPlanCommand(arguments, out, err);
     if (command == "orbits")
         return nokra::RunOrbitsCommand(arguments, out, err);
     err << "nokra-cli: unknown command: " << command << "\n" << nokra::CliUsage();

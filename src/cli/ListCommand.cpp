@@ -1,0 +1,351 @@
+#include "cli/ListCommand.h"
+
+#include "catalogue/NameIndex.h"
+#include "cli/Arguments.h"
+#include "cli/CommandSky.h"
+#include "document/DataFolder.h"
+#include "observing/ListEditing.h"
+#include "observing/ListExport.h"
+#include "observing/ListImport.h"
+#include "observing/ListStore.h"
+#include "observing/NightPlan.h"
+#include "observing/OalLog.h"
+#include "observing/PlanPlot.h"
+#include "platform/SafeWrite.h"
+#include "settings/PlaceTime.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+
+namespace nokra {
+namespace {
+
+int Fail(QTextStream& err, const char* command, const QString& error, int status = 2)
+{
+    err << "nokra-cli " << command << ": " << error << "\n";
+    return status;
+}
+
+void Print(QTextStream& out, const QJsonObject& json)
+{
+    out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)) << "\n";
+}
+
+QJsonValue Optional(const std::optional<double>& value)
+{
+    return value ? QJsonValue(std::round(*value * 1e4) / 1e4) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonObject EntryJson(const ListEntry& e)
+{
+    QJsonObject json{{"name", e.name},
+                     {"kind", e.kind.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(e.kind)},
+                     {"ra", Optional(e.raDeg)},
+                     {"dec", Optional(e.decDeg)},
+                     {"note", e.note}};
+    json["seen"] = e.seen ? QJsonValue(QJsonObject{{"time", e.seen->localTime},
+                                                   {"lat", e.seen->latDeg},
+                                                   {"lon", e.seen->lonDeg},
+                                                   {"site", e.seen->site},
+                                                   {"note", e.seen->note}})
+                          : QJsonValue(QJsonValue::Null);
+    return json;
+}
+
+QJsonObject ListJson(const ObservingList& list, const QString& path)
+{
+    QJsonArray entries;
+    for (const ListEntry& e : list.entries)
+        entries.append(EntryJson(e));
+    return {{"name", list.name}, {"path", path}, {"entries", entries}};
+}
+
+// The words before the options, and the options.
+struct Words {
+    QStringList words;
+    std::map<QString, QString> options;
+};
+std::optional<Words> SplitWords(const QStringList& arguments, const QStringList& known, QString& error)
+{
+    Words split;
+    QStringList rest = arguments;
+    while (!rest.isEmpty() && !rest.first().startsWith(QStringLiteral("--")))
+        split.words << rest.takeFirst();
+    const auto options = ParseOptions(rest, known, error);
+    if (!options)
+        return std::nullopt;
+    split.options = *options;
+    return split;
+}
+
+QString CataloguePathOf(const std::map<QString, QString>& options)
+{
+    const auto data = options.find("--data");
+    return data != options.end() ? data->second : DefaultCataloguePath();
+}
+
+// The place of --lon, --lat, --tz and --zone (the built-in place otherwise).
+std::optional<ViewSettings> PlaceOf(const std::map<QString, QString>& options, QString& error)
+{
+    ViewSettings place = DefaultViewSettings();
+    DegMin longitude, latitude;
+    if (!ReadPlace(options, longitude, latitude, error))
+        return std::nullopt;
+    place.m_longDeg = longitude.degrees;
+    place.m_longMin = longitude.minutes;
+    place.m_latDeg = latitude.degrees;
+    place.m_latMin = latitude.minutes;
+    if (options.count("--lon") || options.count("--lat"))
+        place.m_locationName.clear(); // named by its coordinates
+    if (auto it = options.find("--tz"); it != options.end()) {
+        const auto hours = ParseInt(it->second, -12, 14, error);
+        if (!hours)
+            return std::nullopt;
+        place.m_timeZone = *hours;
+    }
+    const std::optional<QString> zone = ReadZone(options, error);
+    if (!zone)
+        return std::nullopt;
+    place.m_zone = *zone;
+    return place;
+}
+
+QString LocalMinute(const ViewSettings& place, const astro::DateTime& utc)
+{
+    const astro::DateTime local = LocalTimeOf(place, utc);
+    return QString::asprintf("%04d-%02d-%02dT%02d:%02d", local.year, local.month, local.day, local.hour, local.minute);
+}
+
+} // namespace
+
+int RunListCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QString error;
+    const auto split =
+        SplitWords(arguments, {"--data", "--note", "--format", "--local", "--tz", "--zone", "--lon", "--lat"}, error);
+    if (!split)
+        return Fail(err, "list", error);
+    const QStringList& words = split->words;
+    const QString action = words.value(0);
+    const QString folder = ListsFolder(FolderOfPath(CataloguePathOf(split->options)));
+    const auto note = split->options.find("--note");
+    const QString noteText = note != split->options.end() ? note->second : QString();
+    if (action == "names" && words.size() == 1) {
+        QJsonArray names;
+        for (const QString& name : ListNames(folder))
+            names.append(name);
+        Print(out, {{"folder", folder}, {"lists", names}});
+        return 0;
+    }
+    if (words.size() < 2)
+        return Fail(err, "list",
+                    QStringLiteral("usage: nokra-cli list names | create NAME | show NAME | add NAME OBJECT | seen "
+                                   "NAME OBJECT | import NAME FILE | export NAME FILE [--data nokra.dat]"));
+    const QString& name = words[1];
+    const QString path = ListFilePath(folder, name);
+    if (path.isEmpty())
+        return Fail(err, "list", QStringLiteral("a list's name is 1 to %1 characters").arg(kLongestListName));
+
+    if (action == "create" && words.size() == 2) {
+        if (QFileInfo::exists(path))
+            return Fail(err, "list", QStringLiteral("there is a list named \"%1\" already").arg(name), 1);
+        const ObservingList list{name.trimmed(), {}};
+        if (!SaveList(folder, list, error))
+            return Fail(err, "list", error, 1);
+        Print(out, ListJson(list, path));
+        return 0;
+    }
+    if (action == "show" && words.size() == 2) {
+        const std::optional<ObservingList> list = LoadList(folder, name, error);
+        if (!list)
+            return Fail(err, "list", error, 1);
+        Print(out, ListJson(*list, path));
+        return 0;
+    }
+    if (action == "export" && words.size() == 3) {
+        const std::optional<ObservingList> list = LoadList(folder, name, error);
+        if (!list)
+            return Fail(err, "list", error, 1);
+        const auto format = split->options.find("--format");
+        QString kind = format != split->options.end() ? format->second : QString();
+        if (kind.isEmpty()) {
+            const QString lower = words[2].toLower();
+            kind = lower.endsWith(".skylist") ? "skylist" : lower.endsWith(".xml") ? "oal" : "csv";
+        }
+        QByteArray bytes;
+        if (kind == "csv")
+            bytes = ListCsv(*list);
+        else if (kind == "skylist")
+            bytes = ListSkySafari(*list);
+        else if (kind == "oal")
+            bytes = OalDocument(*list);
+        else
+            return Fail(err, "list", QStringLiteral("--format is csv, skylist or oal, not %1").arg(kind));
+        if (!WriteWholeFile(words[2], bytes))
+            return Fail(err, "list", QStringLiteral("cannot write %1").arg(words[2]), 1);
+        Print(out, {{"name", list->name},
+                    {"file", words[2]},
+                    {"format", kind},
+                    {"entries", static_cast<int>(list->entries.size())}});
+        return 0;
+    }
+
+    // The rest look names up.
+    const std::optional<CommandSky> sky = LoadCommandSky(CataloguePathOf(split->options), error);
+    if (!sky)
+        return Fail(err, "list", error);
+    NameIndex index;
+    index.Build(sky->catalogue, sky->userTaps, &sky->deep, &sky->otherNames, sky->orbits);
+    const QString object = words.mid(2).join(' ').trimmed();
+    if (action == "add" && !object.isEmpty()) {
+        if (!AddToList(folder, name, index, object, noteText, error))
+            return Fail(err, "list", error, 1);
+        Print(out, ListJson(*LoadList(folder, name, error), path));
+        return 0;
+    }
+    if (action == "seen" && !object.isEmpty()) {
+        const std::optional<ViewSettings> place = PlaceOf(split->options, error);
+        if (!place)
+            return Fail(err, "list", error);
+        astro::DateTime utc = UniversalNow();
+        if (auto it = split->options.find("--local"); it != split->options.end()) {
+            const auto local = ParseDateTime(it->second, true, error);
+            if (!local)
+                return Fail(err, "list", error);
+            utc = UniversalTimeOf(*place, *local);
+        }
+        // The entry by its name in the list, or by the name the index gives.
+        QString entryName = object;
+        const std::vector<NameMatch> found = index.Find(object, 1, NameIndex::Matching::Whole);
+        if (const auto list = LoadList(folder, name, error); list && EntryIndex(*list, object) < 0 && !found.empty())
+            entryName = BestKnownName(found.front());
+        if (!MarkSeen(folder, name, entryName, SightingAt(*place, utc, noteText), error))
+            return Fail(err, "list", error, 1);
+        Print(out, ListJson(*LoadList(folder, name, error), path));
+        return 0;
+    }
+    if (action == "import" && words.size() == 3) {
+        QFile file(words[2]);
+        if (!QFileInfo(words[2]).isFile() || !file.open(QIODevice::ReadOnly))
+            return Fail(err, "list", QStringLiteral("cannot read %1").arg(words[2]));
+        if (file.size() > kLargestListImport)
+            return Fail(
+                err, "list",
+                QStringLiteral("%1 is larger than a list (%2 MB at most)").arg(words[2]).arg(kLargestListImport >> 20),
+                1);
+        const QByteArray bytes = file.readAll();
+        ImportedObjects imported = ReadListImport(bytes, GuessListFormat(words[2], bytes));
+        if (!imported.error.isEmpty())
+            return Fail(err, "list", QStringLiteral("%1: %2; the list is unchanged").arg(words[2], imported.error), 1);
+        ObservingList list{name.trimmed(), {}};
+        if (QFileInfo::exists(path)) {
+            std::optional<ObservingList> stored = LoadList(folder, name, error);
+            if (!stored)
+                return Fail(err, "list", error, 1);
+            list = std::move(*stored);
+        }
+        ResolvedList resolved = ResolveEntries(index, std::move(imported.entries));
+        int added = 0;
+        for (ListEntry& entry : resolved.entries) {
+            if (!entry.raDeg && entry.kind.isEmpty())
+                continue; // not found and without a place: named below
+            const int already = EntryIndex(list, entry.name);
+            if (already >= 0) {
+                if (entry.seen)
+                    list.entries[static_cast<std::size_t>(already)].seen = entry.seen;
+                continue;
+            }
+            list.entries.push_back(std::move(entry));
+            ++added;
+        }
+        if (list.entries.size() > static_cast<std::size_t>(kMostListEntries))
+            return Fail(err, "list",
+                        QStringLiteral("more than %1 objects; the list is unchanged").arg(kMostListEntries), 1);
+        if (!SaveList(folder, list, error))
+            return Fail(err, "list", error, 1);
+        QJsonArray notFound;
+        for (const QString& missing : resolved.notFound)
+            notFound.append(missing);
+        if (!resolved.notFound.isEmpty())
+            err << "nokra-cli list: not found: " << resolved.notFound.join(", ") << "\n";
+        Print(out, {{"name", list.name},
+                    {"path", path},
+                    {"added", added},
+                    {"entries", static_cast<int>(list.entries.size())},
+                    {"notFound", notFound}});
+        return 0;
+    }
+    return Fail(err, "list", QStringLiteral("unknown or incomplete list command: %1").arg(words.join(' ')));
+}
+
+int RunPlanCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QString error;
+    const auto split =
+        SplitWords(arguments, {"--data", "--date", "--tz", "--zone", "--lon", "--lat", "--min-alt", "--plot"}, error);
+    if (!split)
+        return Fail(err, "plan", error);
+    if (split->words.size() != 1)
+        return Fail(err, "plan", QStringLiteral("give the LIST to plan"));
+    const std::optional<ViewSettings> place = PlaceOf(split->options, error);
+    if (!place)
+        return Fail(err, "plan", error);
+    double minAltitude = 30;
+    if (auto it = split->options.find("--min-alt"); it != split->options.end()) {
+        bool number = false;
+        minAltitude = it->second.toDouble(&number);
+        if (!number || !(minAltitude >= 0 && minAltitude <= 89))
+            return Fail(err, "plan", QStringLiteral("--min-alt is 0 to 89 degrees"));
+    }
+    astro::DateTime date = LocalTimeOf(*place, UniversalNow());
+    if (auto it = split->options.find("--date"); it != split->options.end()) {
+        const auto given = ParseDateTime(it->second, false, error);
+        if (!given)
+            return Fail(err, "plan", error);
+        date = *given;
+    }
+    const QString folder = ListsFolder(FolderOfPath(CataloguePathOf(split->options)));
+    const std::optional<ObservingList> list = LoadList(folder, split->words.first(), error);
+    if (!list)
+        return Fail(err, "plan", error, 1);
+    const std::optional<CommandSky> sky = LoadCommandSky(CataloguePathOf(split->options), error);
+    if (!sky)
+        return Fail(err, "plan", error);
+    NameIndex index;
+    index.Build(sky->catalogue, sky->userTaps, &sky->deep, &sky->otherNames, sky->orbits);
+    const NightPlan plan = PlanNight(*list, index, *place, date.year, date.month, date.day, minAltitude);
+
+    QJsonArray objects;
+    for (const PlanItem& item : plan.items) {
+        objects.append(QJsonObject{{"name", item.name},
+                                   {"best", LocalMinute(*place, item.best)},
+                                   {"altitude", std::round(item.bestAltitudeDeg * 10) / 10},
+                                   {"minutesAbove", item.minutesAbove}});
+    }
+    QJsonArray never, unplaced;
+    for (const QString& name : plan.neverAbove)
+        never.append(name);
+    for (const QString& name : plan.unplaced)
+        unplaced.append(name);
+    QJsonObject json{{"list", list->name},
+                     {"date", QString::asprintf("%04d-%02d-%02d", date.year, date.month, date.day)},
+                     {"dusk", plan.dark.dusk ? QJsonValue(LocalMinute(*place, *plan.dark.dusk)) : QJsonValue()},
+                     {"dawn", plan.dark.dawn ? QJsonValue(LocalMinute(*place, *plan.dark.dawn)) : QJsonValue()},
+                     {"minAlt", minAltitude},
+                     {"objects", objects},
+                     {"neverAbove", never},
+                     {"unplaced", unplaced}};
+    if (auto it = split->options.find("--plot"); it != split->options.end()) {
+        if (!WritePng(PlanPicture(plan, *place), it->second))
+            return Fail(err, "plan", QStringLiteral("cannot write %1").arg(it->second), 1);
+        json["plot"] = it->second;
+    }
+    Print(out, json);
+    return 0;
+}
+
+} // namespace nokra

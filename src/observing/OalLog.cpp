@@ -1,0 +1,280 @@
+#include "observing/OalLog.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <cmath>
+
+namespace nokra {
+namespace {
+
+constexpr const char* kXsi = "http://www.w3.org/2001/XMLSchema-instance";
+
+QString Tr(const char* text) { return QCoreApplication::translate("ObservingList", text); }
+
+QString TargetType(const QString& kind)
+{
+    if (kind == "star")
+        return QStringLiteral("oal:starTargetType");
+    if (kind == "planet")
+        return QStringLiteral("oal:PlanetTargetType");
+    if (kind == "moon")
+        return QStringLiteral("oal:MoonTargetType");
+    if (kind == "sun")
+        return QStringLiteral("oal:SunTargetType");
+    if (kind == "comet")
+        return QStringLiteral("oal:CometTargetType");
+    if (kind == "asteroid")
+        return QStringLiteral("oal:MinorPlanetTargetType");
+    return QStringLiteral("oal:deepSkyNA");
+}
+
+// The offset of an ISO 8601 local time, in minutes east of Greenwich.
+int OffsetMinutes(const QString& localTime)
+{
+    const QDateTime time = QDateTime::fromString(localTime, Qt::ISODate);
+    return time.isValid() ? time.offsetFromUtc() / 60 : 0;
+}
+
+QString Number(double value) { return QString::number(value, 'f', 6); }
+
+// An angle element's value in degrees, by its unit attribute.
+std::optional<double> Degrees(QXmlStreamReader& xml)
+{
+    const QString unit = xml.attributes().value("unit").toString();
+    bool ok = false;
+    const double value = xml.readElementText().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    if (unit == "rad")
+        return value * 180 / 3.141592653589793;
+    if (unit == "arcmin")
+        return value / 60;
+    if (unit == "arcsec")
+        return value / 3600;
+    return value;
+}
+
+struct OalSite {
+    QString name;
+    double lat = 0, lon = 0;
+};
+struct OalTarget {
+    QString name;
+    std::optional<double> ra, dec;
+};
+
+} // namespace
+
+QByteArray OalDocument(const ObservingList& list)
+{
+    // The sites, each once.
+    QStringList siteKeys;
+    std::vector<const Sighting*> sites;
+    for (const ListEntry& e : list.entries) {
+        if (!e.seen)
+            continue;
+        const QString key =
+            QStringLiteral("%1|%2|%3").arg(Number(e.seen->latDeg), Number(e.seen->lonDeg), e.seen->site);
+        if (!siteKeys.contains(key)) {
+            siteKeys << key;
+            sites.push_back(&*e.seen);
+        }
+    }
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeNamespace(kOalNamespace, "oal");
+    xml.writeNamespace(kXsi, "xsi");
+    xml.writeStartElement(kOalNamespace, "observations");
+    xml.writeAttribute("version", "2.0");
+    xml.writeAttribute(kXsi, "schemaLocation", QStringLiteral("%1 oal20.xsd").arg(kOalNamespace));
+
+    xml.writeStartElement("observers");
+    xml.writeStartElement("observer");
+    xml.writeAttribute("id", "observer_1");
+    xml.writeTextElement("name", "Nokra");
+    xml.writeTextElement("surname", list.name);
+    xml.writeEndElement();
+    xml.writeEndElement();
+
+    xml.writeStartElement("sites");
+    for (std::size_t i = 0; i < sites.size(); ++i) {
+        xml.writeStartElement("site");
+        xml.writeAttribute("id", QStringLiteral("site_%1").arg(i + 1));
+        xml.writeTextElement("name", sites[i]->site.isEmpty() ? QStringLiteral("%1, %2").arg(Number(sites[i]->latDeg),
+                                                                                             Number(sites[i]->lonDeg))
+                                                              : sites[i]->site);
+        xml.writeStartElement("longitude");
+        xml.writeAttribute("unit", "deg");
+        xml.writeCharacters(Number(sites[i]->lonDeg));
+        xml.writeEndElement();
+        xml.writeStartElement("latitude");
+        xml.writeAttribute("unit", "deg");
+        xml.writeCharacters(Number(sites[i]->latDeg));
+        xml.writeEndElement();
+        xml.writeTextElement("timezone", QString::number(OffsetMinutes(sites[i]->localTime)));
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEmptyElement("sessions");
+
+    xml.writeStartElement("targets");
+    int target = 0;
+    for (const ListEntry& e : list.entries) {
+        if (!e.seen)
+            continue;
+        xml.writeStartElement("target");
+        xml.writeAttribute("id", QStringLiteral("target_%1").arg(++target));
+        xml.writeAttribute(kXsi, "type", TargetType(e.kind));
+        xml.writeTextElement("datasource", "Nokra");
+        xml.writeTextElement("name", e.name);
+        if (e.raDeg && e.decDeg) {
+            xml.writeStartElement("position");
+            xml.writeStartElement("ra");
+            xml.writeAttribute("unit", "deg");
+            xml.writeCharacters(Number(*e.raDeg));
+            xml.writeEndElement();
+            xml.writeStartElement("dec");
+            xml.writeAttribute("unit", "deg");
+            xml.writeCharacters(Number(*e.decDeg));
+            xml.writeEndElement();
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    for (const char* empty : {"scopes", "eyepieces", "lenses", "filters"})
+        xml.writeEmptyElement(empty);
+
+    target = 0;
+    for (const ListEntry& e : list.entries) {
+        if (!e.seen)
+            continue;
+        ++target;
+        const QString key =
+            QStringLiteral("%1|%2|%3").arg(Number(e.seen->latDeg), Number(e.seen->lonDeg), e.seen->site);
+        xml.writeStartElement("observation");
+        xml.writeAttribute("id", QStringLiteral("observation_%1").arg(target));
+        xml.writeTextElement("observer", "observer_1");
+        xml.writeTextElement("site", QStringLiteral("site_%1").arg(siteKeys.indexOf(key) + 1));
+        xml.writeTextElement("target", QStringLiteral("target_%1").arg(target));
+        xml.writeTextElement("begin", e.seen->localTime);
+        xml.writeStartElement("result");
+        xml.writeAttribute(kXsi, "type", "oal:findingsType");
+        xml.writeTextElement("description", e.seen->note);
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return bytes;
+}
+
+ImportedObjects ReadOalLog(const QByteArray& bytes)
+{
+    ImportedObjects read;
+    QXmlStreamReader xml(bytes);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("observations")
+        || xml.namespaceUri() != QLatin1String(kOalNamespace)) {
+        read.error = Tr("OAL の観測記録ではありません");
+        return read;
+    }
+    QHash<QString, OalSite> sites;
+    QHash<QString, OalTarget> targets;
+    struct Observation {
+        QString target, site, begin, description;
+    };
+    std::vector<Observation> observations;
+    while (xml.readNextStartElement()) {
+        const QStringView section = xml.name();
+        if (section == QLatin1String("sites") || section == QLatin1String("targets")) {
+            const bool isSite = section == QLatin1String("sites");
+            while (xml.readNextStartElement()) {
+                const QString id = xml.attributes().value("id").toString();
+                OalSite site;
+                OalTarget target;
+                while (xml.readNextStartElement()) {
+                    const QStringView field = xml.name();
+                    if (field == QLatin1String("name")) {
+                        (isSite ? site.name : target.name) = xml.readElementText().trimmed();
+                    } else if (isSite && field == QLatin1String("latitude")) {
+                        site.lat = Degrees(xml).value_or(0);
+                    } else if (isSite && field == QLatin1String("longitude")) {
+                        site.lon = Degrees(xml).value_or(0);
+                    } else if (!isSite && field == QLatin1String("position")) {
+                        while (xml.readNextStartElement()) {
+                            if (xml.name() == QLatin1String("ra"))
+                                target.ra = Degrees(xml);
+                            else if (xml.name() == QLatin1String("dec"))
+                                target.dec = Degrees(xml);
+                            else
+                                xml.skipCurrentElement();
+                        }
+                    } else {
+                        xml.skipCurrentElement();
+                    }
+                }
+                if (isSite)
+                    sites.insert(id, site);
+                else
+                    targets.insert(id, target);
+            }
+        } else if (section == QLatin1String("observation")) {
+            Observation o;
+            while (xml.readNextStartElement()) {
+                const QStringView field = xml.name();
+                if (field == QLatin1String("target")) {
+                    o.target = xml.readElementText().trimmed();
+                } else if (field == QLatin1String("site")) {
+                    o.site = xml.readElementText().trimmed();
+                } else if (field == QLatin1String("begin")) {
+                    o.begin = xml.readElementText().trimmed();
+                } else if (field == QLatin1String("result") && o.description.isNull()) {
+                    o.description = QStringLiteral("");
+                    while (xml.readNextStartElement()) {
+                        if (xml.name() == QLatin1String("description"))
+                            o.description = xml.readElementText().trimmed();
+                        else
+                            xml.skipCurrentElement();
+                    }
+                } else {
+                    xml.skipCurrentElement();
+                }
+            }
+            observations.push_back(std::move(o));
+            if (observations.size() > static_cast<std::size_t>(kMostListEntries))
+                break;
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    if (xml.hasError()) {
+        read.error = Tr("XML として読めません: %1").arg(xml.errorString());
+        return read;
+    }
+    if (observations.size() > static_cast<std::size_t>(kMostListEntries)) {
+        read.error = Tr("天体が多すぎます (%1 まで)").arg(kMostListEntries);
+        return read;
+    }
+    for (const Observation& o : observations) {
+        const OalTarget target = targets.value(o.target);
+        if (target.name.isEmpty() || o.begin.isEmpty())
+            continue;
+        ListEntry entry;
+        entry.name = target.name;
+        if (target.ra && target.dec && *target.ra >= 0 && *target.ra <= 360 && std::abs(*target.dec) <= 90) {
+            entry.raDeg = target.ra;
+            entry.decDeg = target.dec;
+        }
+        const OalSite site = sites.value(o.site);
+        entry.seen = Sighting{o.begin, site.lat, site.lon, site.name, o.description};
+        read.entries.push_back(std::move(entry));
+    }
+    return read;
+}
+
+} // namespace nokra

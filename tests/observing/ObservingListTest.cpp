@@ -1,0 +1,240 @@
+// Observing lists: their files, imports from the formats observers
+// exchange with every name looked up, exports, the log as OAL 2.0 read back
+// into the same log, and damaged files that lose nothing.
+#include "catalogue/NameIndex.h"
+#include "cli/CommandSky.h"
+#include "observing/ListEditing.h"
+#include "observing/ListExport.h"
+#include "observing/ListImport.h"
+#include "observing/ListStore.h"
+#include "observing/OalLog.h"
+#include "settings/SettingsStore.h"
+#include "support/BundledData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace nokra {
+namespace {
+
+QByteArray Sample(const char* name)
+{
+    QFile file(QStringLiteral(NOKRA_LIST_SAMPLES "/%1").arg(QString::fromLatin1(name)));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+class ObservingListTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        QString error;
+        sky_ = new CommandSky(*LoadCommandSky(BundledSkyFile("nokra.dat"), error));
+        index_ = new NameIndex;
+        index_->Build(sky_->catalogue, sky_->userTaps, &sky_->deep, &sky_->otherNames);
+    }
+    static void TearDownTestSuite()
+    {
+        delete index_;
+        delete sky_;
+    }
+    QString Folder() const { return dir_.filePath("lists/"); }
+    QByteArray Stored(const QString& name) const
+    {
+        QFile file(ListFilePath(Folder(), name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static inline CommandSky* sky_ = nullptr;
+    static inline NameIndex* index_ = nullptr;
+    QTemporaryDir dir_;
+};
+
+TEST_F(ObservingListTest, ThirtyMessierObjectsImportWithEveryNameResolved)
+{
+    for (const char* file : {"messier30.csv", "messier30.skylist"}) {
+        const QByteArray bytes = Sample(file);
+        const ImportedObjects read = ReadListImport(bytes, GuessListFormat(QString::fromLatin1(file), bytes));
+        ASSERT_TRUE(read.error.isEmpty()) << file << ": " << read.error.toStdString();
+        ASSERT_EQ(read.entries.size(), 30u) << file;
+        const ResolvedList resolved = ResolveEntries(*index_, read.entries);
+        EXPECT_TRUE(resolved.notFound.isEmpty()) << file << ": " << resolved.notFound.join(", ").toStdString();
+        ASSERT_EQ(resolved.entries.size(), 30u);
+        EXPECT_EQ(resolved.entries[5].name, QStringLiteral("M31")) << file; // "M 31" in the .skylist
+        EXPECT_EQ(resolved.entries[5].kind, QStringLiteral("deep-sky"));
+        ASSERT_TRUE(resolved.entries[5].raDeg.has_value());
+        EXPECT_NEAR(*resolved.entries[5].raDeg, 10.68, 0.05);
+        EXPECT_NEAR(*resolved.entries[5].decDeg, 41.27, 0.05);
+    }
+}
+
+TEST_F(ObservingListTest, ImportsReadEachFormatAndNameWhatIsNotFound)
+{
+    struct Case {
+        const char* file;
+        QByteArray bytes;
+        int entries;
+        QStringList notFound;
+    };
+    const Case cases[] = {
+        {"a.csv", "Object;Note\n\"M 42\";\"Orion; the sword\"\nVulcan;none\n", 2, {"Vulcan"}},
+        {"b.csv", "ra,dec,comment\n05:35:17,-05:23:28,the nebula\n83.8,-5.4,\n", 2, {}},
+        {"c.txt", "# winter\nBetelgeuse\nSirius\n\nPlanet X\n", 3, {"Planet X"}},
+        {"d.skylist",
+         "SkySafariObservingListVersion=3.0\nSkyObject=BeginObject\n\tCommonName=Jupiter\nEndObject=SkyObject\n",
+         1,
+         {}},
+    };
+    for (const Case& c : cases) {
+        const ImportedObjects read = ReadListImport(c.bytes, GuessListFormat(QString::fromLatin1(c.file), c.bytes));
+        ASSERT_TRUE(read.error.isEmpty()) << c.file << ": " << read.error.toStdString();
+        ASSERT_EQ(static_cast<int>(read.entries.size()), c.entries) << c.file;
+        const ResolvedList resolved = ResolveEntries(*index_, read.entries);
+        EXPECT_EQ(resolved.notFound, c.notFound) << c.file;
+    }
+    // RA in hours and degrees both: the Orion Nebula's place.
+    const QByteArray places = "ra,dec\n05:35:17,-05:23:28\n";
+    const ImportedObjects read = ReadListImport(places, ListFormat::Csv);
+    ASSERT_EQ(read.entries.size(), 1u);
+    EXPECT_NEAR(*read.entries[0].raDeg, 83.82, 0.01);
+    EXPECT_NEAR(*read.entries[0].decDeg, -5.391, 0.01);
+}
+
+TEST_F(ObservingListTest, DamagedImportsAndListFilesSayWhyAndLoseNothing)
+{
+    QString error;
+    ASSERT_TRUE(AddToList(Folder(), "Winter", *index_, "M42", "", error)) << error.toStdString();
+    const QByteArray before = Stored("Winter");
+    ASSERT_FALSE(before.isEmpty());
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        ListFormat format;
+    } imports[] = {
+        {"unknown columns", "colour,size\nred,3\n", ListFormat::Csv},
+        {"invalid UTF-8",
+         "name\nM\xff\xfe"
+         "31\n",
+         ListFormat::Csv},
+        {"binary", QByteArray("\x00\x01\x02\x03name", 8), ListFormat::Text},
+        {"not SkySafari", "hello\nworld\n", ListFormat::SkySafari},
+        {"not OAL", "<?xml version=\"1.0\"?><observations/>", ListFormat::Oal},
+        {"broken OAL", "<oal:observations xmlns:oal=\"http://groups.google.com/group/openastronomylog\"><targets>",
+         ListFormat::Oal},
+        {"100 MB", QByteArray(100 << 20, 'M'), ListFormat::Text},
+    };
+    for (const auto& i : imports) {
+        const ImportedObjects read = ReadListImport(i.bytes, i.format);
+        EXPECT_FALSE(read.error.isEmpty()) << i.what;
+        EXPECT_TRUE(read.entries.empty()) << i.what;
+    }
+    // A list file cut short, or not a list, is refused with its path and
+    // stays as it is; the others are unharmed.
+    const QByteArray damaged[] = {before.left(before.size() / 2), QByteArray("\x89PNG\r\n\x1a\n", 8),
+                                  R"({"format":"nokra-observing-list","name":"Winter","entries":[{"ra":400}]})"};
+    for (const QByteArray& bytes : damaged) {
+        QFile file(ListFilePath(Folder(), "Winter"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        EXPECT_FALSE(LoadList(Folder(), "Winter", error).has_value());
+        EXPECT_TRUE(error.contains("Winter")) << error.toStdString();
+        EXPECT_FALSE(AddToList(Folder(), "Winter", *index_, "M45", "", error));
+        EXPECT_EQ(Stored("Winter"), bytes);
+    }
+}
+
+TEST_F(ObservingListTest, AListsNameNeverLeavesTheListsFolder)
+{
+    for (const QString& name : {QStringLiteral("../../evil"), QStringLiteral("/etc/passwd"), QStringLiteral("a\\b:c"),
+                                QStringLiteral(".."), QStringLiteral("冬の星座")}) {
+        const QString path = ListFilePath(Folder(), name);
+        ASSERT_FALSE(path.isEmpty()) << name.toStdString();
+        EXPECT_EQ(QFileInfo(path).absolutePath() + "/", QDir(Folder()).absolutePath() + "/") << path.toStdString();
+        QString error;
+        ASSERT_TRUE(SaveList(Folder(), {name, {}}, error)) << error.toStdString();
+        const auto list = LoadList(Folder(), name, error);
+        ASSERT_TRUE(list.has_value()) << error.toStdString();
+        EXPECT_EQ(list->name, name);
+    }
+    EXPECT_TRUE(ListFilePath(Folder(), "").isEmpty());
+    EXPECT_TRUE(ListFilePath(Folder(), QString(kLongestListName + 1, 'x')).isEmpty());
+    EXPECT_EQ(ListNames(Folder()).size(), 5);
+}
+
+TEST_F(ObservingListTest, TheLogExportsAsOalAndReadsBackIntoTheSameLog)
+{
+    QString error;
+    for (const char* name : {"M42", "Betelgeuse", "Jupiter", "M31"})
+        ASSERT_TRUE(AddToList(Folder(), "Log", *index_, name, "", error)) << error.toStdString();
+    ViewSettings berlin = DefaultViewSettings();
+    berlin.m_latDeg = 52;
+    berlin.m_latMin = 31;
+    berlin.m_longDeg = 13;
+    berlin.m_longMin = 24;
+    berlin.m_zone = QStringLiteral("Europe/Berlin");
+    berlin.m_locationName = QStringLiteral("Berlin");
+    astro::DateTime utc;
+    astro::SetDateTime(utc, 2026, 12, 14, 20, 5, 0);
+    ASSERT_TRUE(MarkSeen(Folder(), "Log", "M42", SightingAt(berlin, utc, "the Trapezium & the bat <wings>"), error));
+    astro::SetDateTime(utc, 2026, 12, 14, 21, 30, 0);
+    ASSERT_TRUE(MarkSeen(Folder(), "Log", "jupiter", SightingAt(berlin, utc, ""), error));
+    EXPECT_FALSE(MarkSeen(Folder(), "Log", "M45", SightingAt(berlin, utc, ""), error));
+    const ObservingList list = *LoadList(Folder(), "Log", error);
+    ASSERT_TRUE(list.entries[0].seen.has_value());
+    EXPECT_EQ(list.entries[0].seen->localTime, QStringLiteral("2026-12-14T21:05:00+01:00"));
+
+    const QByteArray oal = OalDocument(list);
+    QXmlStreamReader xml(oal);
+    ASSERT_TRUE(xml.readNextStartElement());
+    EXPECT_EQ(xml.name(), QStringLiteral("observations"));
+    EXPECT_EQ(xml.namespaceUri(), QString::fromLatin1(kOalNamespace));
+    EXPECT_EQ(xml.attributes().value("version"), QStringLiteral("2.0"));
+    EXPECT_EQ(oal.count("<observation id="), 2) << oal.toStdString();
+    EXPECT_TRUE(oal.contains("<begin>2026-12-14T21:05:00+01:00</begin>"));
+    EXPECT_TRUE(oal.contains("<target>target_1</target>"));
+    EXPECT_TRUE(oal.contains("<site>site_1</site>"));
+    EXPECT_TRUE(oal.contains("xsi:type=\"oal:PlanetTargetType\""));
+    EXPECT_TRUE(oal.contains("&amp; the bat &lt;wings&gt;"));
+
+    const ImportedObjects back = ReadOalLog(oal);
+    ASSERT_TRUE(back.error.isEmpty()) << back.error.toStdString();
+    ASSERT_EQ(back.entries.size(), 2u);
+    const ResolvedList resolved = ResolveEntries(*index_, back.entries);
+    ASSERT_EQ(resolved.entries.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const ListEntry& was = list.entries[i == 0 ? 0 : 2];
+        const ListEntry& is = resolved.entries[i];
+        EXPECT_EQ(is.name, was.name);
+        EXPECT_EQ(is.kind, was.kind);
+        ASSERT_TRUE(is.seen.has_value());
+        EXPECT_EQ(is.seen->localTime, was.seen->localTime);
+        EXPECT_EQ(is.seen->site, QStringLiteral("Berlin"));
+        EXPECT_NEAR(is.seen->latDeg, was.seen->latDeg, 1e-6);
+        EXPECT_NEAR(is.seen->lonDeg, was.seen->lonDeg, 1e-6);
+        EXPECT_EQ(is.seen->note, was.seen->note);
+    }
+}
+
+TEST_F(ObservingListTest, CsvAndSkySafariExportsReadBack)
+{
+    QString error;
+    for (const char* name : {"M42", "Sirius", "NGC 7000"})
+        ASSERT_TRUE(AddToList(Folder(), "Out", *index_, name, "with, a comma", error)) << error.toStdString();
+    const ObservingList list = *LoadList(Folder(), "Out", error);
+    for (const auto& [bytes, format] :
+         {std::pair{ListCsv(list), ListFormat::Csv}, std::pair{ListSkySafari(list), ListFormat::SkySafari}}) {
+        const ResolvedList back = ResolveEntries(*index_, ReadListImport(bytes, format).entries);
+        EXPECT_TRUE(back.notFound.isEmpty());
+        ASSERT_EQ(back.entries.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(back.entries[i].name, list.entries[i].name);
+    }
+}
+
+} // namespace
+} // namespace nokra
