@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # The default list: every target of tests/fuzz/CMakeLists.txt. The script
 # stops when the two differ, so a new reader's target cannot be left out.
-targets=(catalogue deepsky skynames polyline settings arguments picture lx200 addin cometels mpcorb)
+targets=(catalogue deepsky skynames polyline settings arguments picture lx200 addin cometels mpcorb listfile csvlist skylist textlist oallog)
 mapfile -t defined < <(sed -n 's/^nokra_fuzz_target(\([a-z0-9_]*\) .*/\1/p' tests/fuzz/CMakeLists.txt)
 if [ "${defined[*]}" != "${targets[*]}" ]; then
   echo "scripts/fuzz.sh: its list (${targets[*]}) differs from the build's targets (${defined[*]})" >&2

@@ -5,6 +5,8 @@
 #include "catalogue/MilkyWayFile.h"
 #include "catalogue/PolylineFile.h"
 #include "catalogue/SkyNames.h"
+#include "observing/ListStore.h"
+#include "observing/OalLog.h"
 #include "userdata/AddInFile.h"
 
 #include <QBuffer>
@@ -115,6 +117,17 @@ int main(int argc, char** argv)
         if (file.open(QIODevice::ReadOnly))
             Write(out + "/" + target, sample, file.readAll());
     }
+    for (const auto& [target, sample] : {std::pair{"csvlist", "messier30.csv"}, {"skylist", "messier30.skylist"}}) {
+        QFile file(QStringLiteral(NOKRA_LIST_SAMPLES "/") + sample);
+        if (file.open(QIODevice::ReadOnly))
+            Write(out + "/" + target, sample, file.readAll());
+    }
+    Write(out + "/csvlist", "places", "ra,dec,note\n05:35:17,-05:23:28,\"a, b\"\n83.8;-5.4\n");
+    Write(out + "/textlist", "names", "# winter\nM42\nBetelgeuse\n\nPlanet X\n");
+    nokra::ObservingList list{"Winter", {{"M42", "deep-sky", 83.8, -5.4, "sword", {}}}};
+    list.entries[0].seen = nokra::Sighting{"2026-12-14T21:05:00+01:00", 52.5, 13.4, "Berlin", "the Trapezium"};
+    Write(out + "/listfile", "winter", nokra::ListFileText(list));
+    Write(out + "/oallog", "winter", nokra::OalDocument(list));
     Write(out + "/lx200", "ra-low", "05:55.2");
     Write(out + "/lx200", "ra-high", "05:55:10");
     Write(out + "/lx200", "dec",
