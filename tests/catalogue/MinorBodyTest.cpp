@@ -164,7 +164,7 @@ TEST(MinorBodyTest, DamagedLinesAreSkippedAndCounted)
         with(asteroid, 27, "      inf"), // infinite anomaly
         with(asteroid, 21, "K25Z5"), // no such month
         QByteArray(300, 'x'),
-        QByteArray("\x00\x01\x02\xff\xfe binary\x00", 16),
+        QByteArray("\x00\x01\x02\xff\xfe binary\x00", 13),
         QByteArray(2000, '7'), // longer than any line
     };
     for (const QByteArray& line : damaged) {
