@@ -217,6 +217,14 @@ A pocket planetarium</translation>
 <context>
     <name>Command</name>
     <message>
+        <source>観測リストに追加</source>
+        <translation>Add to observing list</translation>
+    </message>
+    <message>
+        <source>観測リスト...</source>
+        <translation>Observing lists...</translation>
+    </message>
+    <message>
         <source>軌道要素の読込</source>
         <translation>Import orbits...</translation>
     </message>
@@ -1268,6 +1276,10 @@ A pocket planetarium</translation>
 <context>
     <name>FindDlg</name>
     <message>
+        <source>リストに追加</source>
+        <translation>Add to list</translation>
+    </message>
+    <message>
         <source>小惑星</source>
         <translation>Asteroid</translation>
     </message>
@@ -1469,6 +1481,14 @@ A pocket planetarium</translation>
 </context>
 <context>
     <name>Menu</name>
+    <message>
+        <source>観測リストに追加</source>
+        <translation>Add to observing list</translation>
+    </message>
+    <message>
+        <source>観測リスト...</source>
+        <translation>Observing lists...</translation>
+    </message>
     <message>
         <source>軌道要素の読込</source>
         <translation>Import orbits...</translation>
@@ -3610,6 +3630,208 @@ Edit it anyway?</translation>
     <message>
         <source>ファイルが大きすぎます (%1 MB まで)</source>
         <translation>The file is too large (at most %1 MB)</translation>
+    </message>
+</context>
+<context>
+    <name>ObservingListDlg</name>
+    <message>
+        <source>今夜の計画: %1</source>
+        <translation>Tonight's plan: %1</translation>
+    </message>
+    <message>
+        <source>保存できません: %1</source>
+        <translation>Cannot save %1</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;SkySafari (*.skylist);;OAL 2.0 の観測記録 (*.xml)</source>
+        <translation>CSV (*.csv);;SkySafari (*.skylist);;OAL 2.0 log (*.xml)</translation>
+    </message>
+    <message>
+        <source>見つからなかった名前: %1</source>
+        <translation>Names not found: %1</translation>
+    </message>
+    <message>
+        <source>%1 個の天体を加えました。</source>
+        <translation>Added %1 objects.</translation>
+    </message>
+    <message>
+        <source>読み込めません: %1 (%2)。リストは変わりません。</source>
+        <translation>Cannot read %1 (%2). The list is unchanged.</translation>
+    </message>
+    <message>
+        <source>読み込めません: %1</source>
+        <translation>Cannot read %1</translation>
+    </message>
+    <message>
+        <source>観測リスト (*.csv *.skylist *.txt *.xml);;すべてのファイル (*)</source>
+        <translation>Observing lists (*.csv *.skylist *.txt *.xml);;All files (*)</translation>
+    </message>
+    <message>
+        <source>このリストの天体はみな見ました。</source>
+        <translation>Every object of this list has been seen.</translation>
+    </message>
+    <message>
+        <source>%1 のメモ:</source>
+        <translation>Note on %1:</translation>
+    </message>
+    <message>
+        <source>リストの名前は 1 字から %1 字までです</source>
+        <translation>A list's name is 1 to %1 characters long</translation>
+    </message>
+    <message>
+        <source>新しいリストの名前:</source>
+        <translation>Name of the new list:</translation>
+    </message>
+    <message>
+        <source>書出...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>読込...</source>
+        <translation>Import...</translation>
+    </message>
+    <message>
+        <source>今夜の計画</source>
+        <translation>Tonight's plan</translation>
+    </message>
+    <message>
+        <source>次へ</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>見た</source>
+        <translation>Seen</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>下へ</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>上へ</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>新規</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>観測リスト</source>
+        <translation>Observing lists</translation>
+    </message>
+</context>
+<context>
+    <name>ObservingList</name>
+    <message>
+        <source>位置の分からない: %1</source>
+        <translation>Without a place: %1</translation>
+    </message>
+    <message>
+        <source>30°に届かない: %1</source>
+        <translation>Never 30° high: %1</translation>
+    </message>
+    <message>
+        <source>%1  %2  高度 %3°  30°以上 %4 分</source>
+        <translation>%1  %2  altitude %3°  %4 min above 30°</translation>
+    </message>
+    <message>
+        <source>天文薄明の終わらない夜です</source>
+        <translation>Astronomical twilight does not end this night</translation>
+    </message>
+    <message>
+        <source>暗い時間: %1 - %2</source>
+        <translation>Dark hours: %1 - %2</translation>
+    </message>
+    <message>
+        <source>望遠鏡を %1 に向けますか?</source>
+        <translation>Slew the telescope to %1?</translation>
+    </message>
+    <message>
+        <source>観測リスト</source>
+        <translation>Observing list</translation>
+    </message>
+    <message>
+        <source>加える天体をタップしてください</source>
+        <translation>Tap the object to add first</translation>
+    </message>
+    <message>
+        <source>%1 を %2 に加えました</source>
+        <translation>Added %1 to %2</translation>
+    </message>
+    <message>
+        <source>リスト %1 に %2 はありません</source>
+        <translation>%2 is not in the list %1</translation>
+    </message>
+    <message>
+        <source>その名前の天体はありません: %1</source>
+        <translation>Nothing is named %1</translation>
+    </message>
+    <message>
+        <source>XML として読めません: %1</source>
+        <translation>This cannot be read as XML: %1</translation>
+    </message>
+    <message>
+        <source>OAL の観測記録ではありません</source>
+        <translation>This is not an OAL observation log</translation>
+    </message>
+    <message>
+        <source>UTF-8 のテキストではありません</source>
+        <translation>This is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます (%1 MB まで)</source>
+        <translation>The file is too large (at most %1 MB)</translation>
+    </message>
+    <message>
+        <source>SkySafari の観測リストではありません</source>
+        <translation>This is not a SkySafari observing list</translation>
+    </message>
+    <message>
+        <source>名前の列も RA と Dec の列もありません: %1</source>
+        <translation>There is neither a name column nor RA and Dec columns: %1</translation>
+    </message>
+    <message>
+        <source>空のファイルです</source>
+        <translation>The file is empty</translation>
+    </message>
+    <message>
+        <source>保存できません: %1</source>
+        <translation>Cannot save %1</translation>
+    </message>
+    <message>
+        <source>リストの名前は 1 字から %1 字までです</source>
+        <translation>A list's name is 1 to %1 characters long</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます: %1</source>
+        <translation>The file is too large: %1</translation>
+    </message>
+    <message>
+        <source>そのリストはありません: %1</source>
+        <translation>There is no such list: %1</translation>
+    </message>
+    <message>
+        <source>読めない観測記録があります: %1</source>
+        <translation>A log entry cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>読めない天体があります: %1</source>
+        <translation>An object cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>リストの名前がありません</source>
+        <translation>The list has no name</translation>
+    </message>
+    <message>
+        <source>天体が多すぎます (%1 まで)</source>
+        <translation>Too many objects (at most %1)</translation>
+    </message>
+    <message>
+        <source>観測リストのファイルではありません</source>
+        <translation>This is not an observing list file</translation>
     </message>
 </context>
 </TS>

@@ -69,8 +69,10 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
       information_(*this, document, prompts, constellationFiles_, userData_, delays_),
       finder_(*this, document, information_), userData_(*this, document, profile, prompts, clock, finder_),
       navigator_(*this, document, profile, prompts, delays_),
-      telescope_(*this, document, profile, prompts, clock, delays_), ticks_(*this, clock, delays_),
-      pen_(*this, profile, navigator_, information_, delays_), resources_(*this, document, prompts)
+      telescope_(*this, document, profile, prompts, clock, delays_),
+      observing_(*this, document, profile, prompts, clock, finder_, information_, telescope_),
+      ticks_(*this, clock, delays_), pen_(*this, profile, navigator_, information_, delays_),
+      resources_(*this, document, prompts)
 {
     // The window is never erased by the system before the frame is copied.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -3,6 +3,7 @@
 #include "app/FrameCycle.h"
 #include "app/NavigatorPanel.h"
 #include "app/ObjectFinder.h"
+#include "app/ObservingSession.h"
 #include "app/PenInput.h"
 #include "app/ResourceWatch.h"
 #include "app/TapInformation.h"
@@ -103,6 +104,8 @@ public:
     void SetAutoUpdateTimer(bool run) override { ticks_.SetAutoUpdateTimer(run); }
     TelescopeActions& Telescope() override { return telescope_; }
     UserDataActions& UserData() override { return userData_; }
+    ObservingActions& Observing() override { return observing_; }
+    ObservingSession& Lists() { return observing_; }
     PenInput& Pen() { return pen_; }
     TapInformation& Information() { return information_; }
     ObjectFinder& Finder() { return finder_; }
@@ -161,6 +164,7 @@ private:
     UserDataSession userData_;
     NavigatorPanel navigator_;
     TelescopeSession telescope_;
+    ObservingSession observing_;
     TimeTicks ticks_;
     PenInput pen_;
     ResourceWatch resources_;

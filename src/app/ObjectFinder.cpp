@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <utility>
 
 namespace nokra {
 namespace {
@@ -29,15 +30,14 @@ namespace {
 // How far ahead a rise is looked for: beyond it an object "never rises".
 constexpr int kRiseSearchDays = 40;
 
-// Over the document's catalogue, taps, deep catalogue and orbits.
+} // namespace
+
 void BuildNameIndex(NameIndex& index, CNokraDoc& document)
 {
     const DeepSkyRecords* deep = document.DeepSky();
     index.Build(document.Catalogue(), document.UserTaps(), deep ? &deep->Catalogue() : nullptr,
                 &document.OtherLanguageNames(), document.Orbits());
 }
-
-} // namespace
 
 ObjectFinder::ObjectFinder(ViewServices& view, CNokraDoc& document, TapInformation& information)
     : view_(view), document_(document), information_(information)
@@ -54,8 +54,11 @@ void ObjectFinder::FindByName()
 {
     NameIndex index;
     BuildNameIndex(index, document_);
+    CFindDlg::Choose add;
+    if (addToList_)
+        add = [this](const NameMatch& match) { return addToList_(BestKnownName(match)); };
     CFindDlg dialog(
-        index, [this](const NameMatch& match) { return ShowFound(match); }, view_.Widget());
+        index, [this](const NameMatch& match) { return ShowFound(match); }, view_.Widget(), add);
     RunDialog(runner_, dialog);
 }
 
@@ -171,6 +174,8 @@ void ObjectFinder::FrameShown()
     state.m_tapHit = true;
     state.m_tapPointX = state.m_popupPointX = point.x();
     state.m_tapPointY = state.m_popupPointY = point.y();
+    if (auto then = std::exchange(afterShown_, {}))
+        then();
 }
 
 } // namespace nokra

@@ -18,6 +18,12 @@ struct NameMatch;
 // object above the horizon is turned to in the zoom view and becomes the
 // tapped object, its information shown with the first frame begun after the
 // find; for one below, the answer says when it rises.
+class NameIndex;
+
+// The name index over the document's catalogue, taps, deep catalogue and
+// orbits, as Find and the observing lists look names up.
+void BuildNameIndex(NameIndex& index, CNokraDoc& document);
+
 class ObjectFinder {
 public:
     ObjectFinder(ViewServices& view, CNokraDoc& document, TapInformation& information);
@@ -35,12 +41,19 @@ public:
     void ForgetPendingUserTap();
     // How the "Find..." dialog is run (tests type into it in place).
     void SetDialogRunner(std::function<int(QDialog&)> runner) { runner_ = std::move(runner); }
+    // "リストに追加" in the dialog: a found name to the list in use; the
+    // answer is the note the dialog shows.
+    void SetAddToList(std::function<QString(const QString& name)> add) { addToList_ = std::move(add); }
+    // Runs once the object found is shown as tapped (its point known).
+    void AfterShown(std::function<void()> then) { afterShown_ = std::move(then); }
 
 private:
     ViewServices& view_;
     CNokraDoc& document_;
     TapInformation& information_;
     std::function<int(QDialog&)> runner_;
+    std::function<QString(const QString&)> addToList_;
+    std::function<void()> afterShown_;
     // The object found by name, whose information shows once its frame is.
     const CSkyObject* pendingFound_ = nullptr;
     // Frames begun before the find show the view as it was: its information

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/SkyObject.h"
+#include "commands/ObservingActions.h"
 #include "commands/TelescopeActions.h"
 #include "commands/UserDataActions.h"
 #include "commands/ViewPort.h"
@@ -11,7 +12,7 @@ namespace nokra {
 // The view port of a window without a view (one being built or torn down):
 // commands act on a state of its own and everything else does nothing, so
 // nothing ever reaches a missing view. Tests build their recording port on it.
-class DetachedView : public ViewPort, private TelescopeActions, private UserDataActions {
+class DetachedView : public ViewPort, private TelescopeActions, private UserDataActions, private ObservingActions {
 public:
     QWidget* Widget() override { return nullptr; }
     ViewState& State() override { return state_; }
@@ -39,6 +40,7 @@ public:
     void SetAutoUpdateTimer(bool) override {}
     TelescopeActions& Telescope() override { return *this; }
     UserDataActions& UserData() override { return *this; }
+    ObservingActions& Observing() override { return *this; }
     void SetFrameLinks(FrameLinks) override {}
 
 private:
@@ -53,6 +55,18 @@ private:
     void EditAddIns() override {}
     void StartDescription(bool) override {}
     void ImportOrbits() override {}
+    void ShowLists() override {}
+    void AddTappedToList() override {}
+    bool AddToList(const QString&, const QString&, QString& error) override
+    {
+        error = QStringLiteral("no window");
+        return false;
+    }
+    bool MarkSeen(const QString&, const QString&, const QString&, QString& error) override
+    {
+        error = QStringLiteral("no window");
+        return false;
+    }
 
     ViewState state_;
     CSkyObject mark_;

@@ -3,6 +3,7 @@
 #include "commands/CommandHost.h"
 #include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
+#include "commands/ObservingActions.h"
 #include "commands/UserDataActions.h"
 #include "render/ViewState.h"
 
@@ -58,6 +59,16 @@ void AddUserDataCommands(CommandTable& t)
            {}});
     t.Add({32933, QT_TRANSLATE_NOOP("Command", "ｘｘｘ座の説明"), "", Description(false), {}});
     t.Add({32960, QT_TRANSLATE_NOOP("Command", "ｘｘｘ座の説明を編集"), "", Description(true), {}});
+    t.Add({CommandId::ObservingLists,
+           QT_TRANSLATE_NOOP("Command", "観測リスト..."),
+           "",
+           [](CommandHost& host) { host.Port().Observing().ShowLists(); },
+           {}});
+    t.Add({CommandId::AddToList,
+           QT_TRANSLATE_NOOP("Command", "観測リストに追加"),
+           "",
+           [](CommandHost& host) { host.Port().Observing().AddTappedToList(); },
+           {}});
     t.Add({CommandId::ImportOrbits,
            QT_TRANSLATE_NOOP("Command", "軌道要素の読込"),
            "",

@@ -16,6 +16,7 @@ struct MenuEntry;
 struct ViewState;
 class TelescopeActions;
 class UserDataActions;
+class ObservingActions;
 
 // What the main window needs of the sky view: its state and the operations
 // that commands, keys and the remote control call on it.
@@ -61,6 +62,7 @@ public:
     virtual void SetAutoUpdateTimer(bool run) = 0;
     virtual TelescopeActions& Telescope() = 0;
     virtual UserDataActions& UserData() = 0;
+    virtual ObservingActions& Observing() = 0;
     // What the view asks of the main window: to open a long-press menu of
     // its commands at a point on the screen, and to run a command.
     struct FrameLinks {

@@ -26,9 +26,9 @@ QString NameKindText(NameKind kind)
     return {};
 }
 
-CFindDlg::CFindDlg(const NameIndex& index, Choose choose, QWidget* parent)
-    : QDialog(parent), index_(index), choose_(std::move(choose)), name_(new QLineEdit(this)),
-      list_(new QListWidget(this)), note_(new QLabel(this))
+CFindDlg::CFindDlg(const NameIndex& index, Choose choose, QWidget* parent, Choose addToList)
+    : QDialog(parent), index_(index), choose_(std::move(choose)), addToList_(std::move(addToList)),
+      name_(new QLineEdit(this)), list_(new QListWidget(this)), note_(new QLabel(this))
 {
     setWindowTitle(QCoreApplication::translate("FindDlg", "名前で探す"));
     name_->setObjectName(QStringLiteral("name"));
@@ -39,6 +39,16 @@ CFindDlg::CFindDlg(const NameIndex& index, Choose choose, QWidget* parent)
     list_->setStyleSheet(QStringLiteral("QListWidget::item { min-height: 32px; }"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    if (addToList_) {
+        QPushButton* add =
+            buttons->addButton(QCoreApplication::translate("FindDlg", "リストに追加"), QDialogButtonBox::ActionRole);
+        add->setObjectName(QStringLiteral("addToList"));
+        connect(add, &QPushButton::clicked, this, [this] {
+            const int row = list_->currentRow() >= 0 ? list_->currentRow() : 0;
+            if (row < static_cast<int>(matches_.size()))
+                note_->setText(addToList_(matches_[static_cast<std::size_t>(row)]));
+        });
+    }
     // Enter chooses the match, as a click does; it never presses "Cancel",
     // which would close the dialog over the note of an object below the
     // horizon.

@@ -23,7 +23,10 @@ public:
     using Choose = std::function<QString(const NameMatch& match)>;
     static constexpr int kShownMatches = 10;
 
-    CFindDlg(const NameIndex& index, Choose choose, QWidget* parent = nullptr);
+    // addToList, when given, is "リストに追加" (Add to list): the match in
+    // the list's current row (the first when none) goes to it and its
+    // answer is shown.
+    CFindDlg(const NameIndex& index, Choose choose, QWidget* parent = nullptr, Choose addToList = {});
 
     QLineEdit* NameField() const { return name_; }
     QListWidget* Matches() const { return list_; }
@@ -35,6 +38,7 @@ private:
 
     const NameIndex& index_;
     Choose choose_;
+    Choose addToList_;
     std::vector<NameMatch> matches_;
     QLineEdit* name_;
     QListWidget* list_;

@@ -6,6 +6,7 @@
 #include "commands/CommandBarState.h"
 #include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
+#include "commands/ObservingActions.h"
 #include "commands/ViewPort.h"
 #include "document/ValueText.h"
 #include "frame/MainFrame.h"
@@ -239,6 +240,26 @@ bool CRemoteControl::Find(const QString& name)
 {
     ViewPort* view = frame_.AttachedView();
     return view != nullptr && view->FindAndShow(name);
+}
+
+bool CRemoteControl::AddToList(const QString& list, const QString& object)
+{
+    ViewPort* view = frame_.AttachedView();
+    QString error = QStringLiteral("no window");
+    if (view != nullptr && view->Observing().AddToList(list, object, error))
+        return true;
+    Refuse(error);
+    return false;
+}
+
+bool CRemoteControl::MarkSeen(const QString& list, const QString& object, const QString& note)
+{
+    ViewPort* view = frame_.AttachedView();
+    QString error = QStringLiteral("no window");
+    if (view != nullptr && view->Observing().MarkSeen(list, object, note, error))
+        return true;
+    Refuse(error);
+    return false;
 }
 
 bool CRemoteControl::SetField(const QString& name)

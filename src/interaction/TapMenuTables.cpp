@@ -21,7 +21,8 @@ const std::vector<MenuEntry>& TapViewMenu()
                                              Item(32842, QT_TRANSLATE_NOOP("Menu", "タップで方向を変えない")),
                                              Item(32865, QT_TRANSLATE_NOOP("Menu", "full screen")),
                                              Item(32944, QT_TRANSLATE_NOOP("Menu", "search")),
-                                             Item(32862, QT_TRANSLATE_NOOP("Menu", "拡大ナビゲータを表示"))};
+                                             Item(32862, QT_TRANSLATE_NOOP("Menu", "拡大ナビゲータを表示")),
+                                             Item(32976, QT_TRANSLATE_NOOP("Menu", "観測リストに追加"))};
     return menu;
 }
 
@@ -36,7 +37,8 @@ const std::vector<MenuEntry>& TapUserMenu()
         Item(32868, QT_TRANSLATE_NOOP("Menu", "Open TCS")),
         Popup(QT_TRANSLATE_NOOP("Menu", "1,2,3"),
               {Item(32937, QT_TRANSLATE_NOOP("Menu", "Set 1")), Item(32938, QT_TRANSLATE_NOOP("Menu", "Set 2")),
-               Item(32939, QT_TRANSLATE_NOOP("Menu", "Set 3")), Item(32940, QT_TRANSLATE_NOOP("Menu", "Delete 123"))})};
+               Item(32939, QT_TRANSLATE_NOOP("Menu", "Set 3")), Item(32940, QT_TRANSLATE_NOOP("Menu", "Delete 123"))}),
+        Item(32976, QT_TRANSLATE_NOOP("Menu", "観測リストに追加"))};
     return menu;
 }
 
@@ -58,7 +60,8 @@ const std::vector<MenuEntry>& TapTelescopeMenu()
                Item(32939, QT_TRANSLATE_NOOP("Menu", "Set 3")),
                Item(32940, QT_TRANSLATE_NOOP("Menu", "delete 1,2,3"))}),
         Item(32921, QT_TRANSLATE_NOOP("Menu", "Show messier")),
-        Item(32944, QT_TRANSLATE_NOOP("Menu", "Search"))};
+        Item(32944, QT_TRANSLATE_NOOP("Menu", "Search")),
+        Item(32976, QT_TRANSLATE_NOOP("Menu", "観測リストに追加"))};
     return menu;
 }
 

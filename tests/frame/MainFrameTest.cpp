@@ -77,6 +77,8 @@ public:
     TelescopeActions& Telescope() override { return telescope; }
     UserDataActions& UserData() override { return userData; }
     FakeUserData userData;
+    ObservingActions& Observing() override { return observing; }
+    FakeObserving observing;
 
     FakeTelescope telescope;
     ViewState state;
@@ -277,7 +279,7 @@ TEST_F(MainFrameTest, CtrlFAndTheToolMenuOpenFind)
         ids.push_back(item.id);
     const auto find = std::find(ids.begin(), ids.end(), 32970);
     ASSERT_NE(find, ids.end());
-    EXPECT_EQ(std::vector<int>(find + 1, ids.end()), (std::vector<int>{0, 32971, 32972, 32973, 32974}));
+    EXPECT_EQ(std::vector<int>(find + 1, ids.end()), (std::vector<int>{0, 32971, 32972, 32973, 32974, 32975}));
     QAction* findAction = frame->Action(32970);
     ASSERT_NE(findAction, nullptr);
     EXPECT_EQ(findAction->text(), QStringLiteral("Find..."));

@@ -455,7 +455,7 @@ gdbus introspect --xml --session --dest org.kov.Nokra --object-path /Nokra > "$T
     ASSERT_TRUE(served.open(QIODevice::ReadOnly));
     ASSERT_TRUE(described.open(QIODevice::ReadOnly));
     const QStringList expected = Methods(described.readAll());
-    EXPECT_EQ(expected.size(), 13);
+    EXPECT_EQ(expected.size(), 15);
     EXPECT_EQ(Methods(served.readAll()), expected);
 }
 

@@ -44,8 +44,8 @@ TEST_F(TapMenuTest, TheViewMenuOnEmptySkyHasNoConstellationItems)
     view_.settings.m_popup = true;
     const auto items = PrepareTapMenu(view_, false, 40, 60, false, 4);
     ASSERT_TRUE(items);
-    EXPECT_EQ(Ids(*items),
-              (std::vector<int>{32825, 0, 32824, 32819, 32818, 32943, 32860, 32822, 32840, 32842, 32865, 32944}));
+    EXPECT_EQ(Ids(*items), (std::vector<int>{32825, 0, 32824, 32819, 32818, 32943, 32860, 32822, 32840, 32842, 32865,
+                                             32944, 32976}));
     EXPECT_EQ(TextOf(*items, 32824), "4 Mag.");
     EXPECT_EQ(TextOf(*items, 32819), "show all star");
     EXPECT_EQ(view_.m_popupPointX, 40);
@@ -59,8 +59,8 @@ TEST_F(TapMenuTest, ALongPressOnAStarOfOrionOffersOrion)
     const auto items = PrepareTapMenu(view_, true, 40, 60, true, 5);
     ASSERT_TRUE(items);
     const std::vector<int> ids = Ids(*items);
-    ASSERT_GE(ids.size(), 4u);
-    EXPECT_EQ(std::vector<int>(ids.end() - 4, ids.end()), (std::vector<int>{32862, 32820, 32933, 32960}));
+    ASSERT_GE(ids.size(), 5u);
+    EXPECT_EQ(std::vector<int>(ids.end() - 5, ids.end()), (std::vector<int>{32862, 32976, 32820, 32933, 32960}));
     EXPECT_EQ(TextOf(*items, 32820), "Only Orion cnst.");
     EXPECT_EQ(TextOf(*items, 32933), "Show Orion text");
     EXPECT_EQ(TextOf(*items, 32960), "Edit Orion text");
@@ -97,7 +97,9 @@ TEST_F(TapMenuTest, TheTelescopeMenuOffersSrewOnlyWhereAGoToPointExists)
         const auto items = PrepareTapMenu(view_, false, 0, 0, false, 4);
         ASSERT_TRUE(items);
         EXPECT_EQ(TextOf(*items, 32870) == "Srew", c.srew) << c.mode;
-        EXPECT_EQ(items->back().text, "Search");
+        ASSERT_GE(items->size(), 2u);
+        EXPECT_EQ(items->at(items->size() - 2).text, "Search");
+        EXPECT_EQ(items->back().id, 32976); // "観測リストに追加", after the existing items
         EXPECT_EQ(std::count_if(items->begin(), items->end(), [](const MenuEntry& e) { return e.IsPopup(); }), 1);
     }
 }

@@ -4,6 +4,7 @@
 #include "commands/CommandBarState.h"
 #include "commands/CommandHost.h"
 #include "commands/DetachedView.h"
+#include "commands/ObservingActions.h"
 #include "commands/TelescopeActions.h"
 #include "commands/UserDataActions.h"
 #include "platform/Profile.h"
@@ -50,6 +51,27 @@ public:
     QStringList calls;
 };
 
+// Observing-list operations that only record what was asked; an object
+// named "Vulcan" is refused.
+class FakeObserving : public nokra::ObservingActions {
+public:
+    void ShowLists() override { calls << "lists"; }
+    void AddTappedToList() override { calls << "add tapped"; }
+    bool AddToList(const QString& list, const QString& object, QString& error) override
+    {
+        calls << "add " + list + " " + object;
+        error = object == "Vulcan" ? QStringLiteral("nothing is named Vulcan") : QString();
+        return error.isEmpty();
+    }
+    bool MarkSeen(const QString& list, const QString& object, const QString& note, QString& error) override
+    {
+        calls << "seen " + list + " " + object + " " + note;
+        error = object == "Vulcan" ? QStringLiteral("no Vulcan in the list") : QString();
+        return error.isEmpty();
+    }
+    QStringList calls;
+};
+
 // A command host over a plain view state and a profile in a temporary
 // folder; it is its own view port and remembers what the commands asked of
 // the view and the window.
@@ -90,6 +112,8 @@ public:
     FakeTelescope telescope;
     nokra::UserDataActions& UserData() override { return userData; }
     FakeUserData userData;
+    nokra::ObservingActions& Observing() override { return observing; }
+    FakeObserving observing;
 
     // The window.
     bool AskDateTime(nokra::DateTimeFields& fields) override

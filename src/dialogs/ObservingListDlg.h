@@ -1,0 +1,72 @@
+#pragma once
+
+#include "observing/ObservingList.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QStringList>
+
+class QComboBox;
+class QListWidget;
+class QPushButton;
+
+namespace nokra {
+
+// What the list dialog asks of the window it belongs to.
+class ObservingListHost {
+public:
+    virtual ~ObservingListHost() = default;
+    virtual QString ListsFolder() = 0;
+    // The list the window adds to; the dialog makes the one it shows so.
+    virtual QString CurrentList() = 0;
+    virtual void SetCurrentList(const QString& name) = 0;
+    // What was seen, now and from the window's place.
+    virtual Sighting SeenNow(const QString& note) = 0;
+    // Turns the zoom view on an object and, with a telescope connected,
+    // offers to slew to it; false with the reason shown when it cannot.
+    virtual bool TurnTo(const QString& name) = 0;
+    // Entries found by name in an imported file (the names not found said).
+    virtual std::vector<ListEntry> Resolve(std::vector<ListEntry> entries, QStringList& notFound) = 0;
+    // Tonight's plan of a list: its picture and its lines.
+    virtual QImage PlanPicture(const ObservingList& list, QStringList& lines) = 0;
+    virtual QString ChooseFileToOpen(const QString& filter) = 0;
+    virtual QString ChooseFileToSave(const QString& proposed, const QString& filter) = 0;
+    virtual QString AskText(const QString& question, const QString& initial) = 0;
+    virtual void Tell(const QString& text) = 0;
+};
+
+// "観測リスト": the lists of the data folder, one shown with its objects in
+// rows fit for a finger (a tick for those seen), to reorder, remove, mark
+// seen with a note, import, export and plan; "次へ" turns the view on the
+// next object not seen. Every change is written at once. Fits 480 x 640.
+class CObservingListDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CObservingListDlg(ObservingListHost& host, QWidget* parent = nullptr);
+
+    QComboBox* Lists() const { return lists_; }
+    QListWidget* Entries() const { return entries_; }
+    QPushButton* Button(const char* name) const;
+    const ObservingList& Shown() const { return list_; }
+
+    void NewList();
+    void MoveSelected(int by);
+    void RemoveSelected();
+    void MarkSelectedSeen();
+    void Next();
+    void Import();
+    void Export();
+    void Plan();
+
+private:
+    void ShowList(const QString& name);
+    void FillEntries(int select);
+    bool Save();
+
+    ObservingListHost& host_;
+    ObservingList list_;
+    QComboBox* lists_;
+    QListWidget* entries_;
+};
+
+} // namespace nokra
