@@ -313,6 +313,20 @@ QString BestKnownName(const NameMatch& match)
     return match.name;
 }
 
+QString CatalogueName(const NameMatch& match)
+{
+    const NameTarget* target = match.target;
+    if (target == nullptr || target->kind != NameKind::DeepSky)
+        return BestKnownName(match);
+    if (target->record == nullptr)
+        return match.name; // the deep catalogue's: found by its designation or name
+    const auto& d = target->record->m_designation;
+    const QString label = Trimmed(d.data() + 3, d.size() - 3);
+    if (target->record->m_type < 0)
+        return label + ' ' + QString::number(target->record->m_number); // "NGC 7000"
+    return label.isEmpty() ? BestKnownName(match) : label;
+}
+
 std::vector<NameMatch> NameIndex::Find(const QString& query, int limit, Matching matching) const
 {
     if (query.size() > kLongestQuery)

@@ -54,6 +54,10 @@ struct NameMatch {
 // 2491" finds Sirius and says so), a Messier object's Messier number when it
 // was found by its NGC or IC number, otherwise the name as it matched.
 QString BestKnownName(const NameMatch& match);
+// The name a list keeps and exchanges: a deep-sky object's catalogue
+// designation ("M42", "NGC 7000", "IC 434"), whatever name found it;
+// otherwise the best-known name.
+QString CatalogueName(const NameMatch& match);
 
 // Every name the program can show, for finding objects as the user types:
 // star names, Bayer letters ("α Ori", "alpha Ori", "Alp Ori"), Flamsteed

@@ -252,7 +252,10 @@ void CObservingListDlg::Plan()
     connect(close, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(close);
     dialog.resize(470, 620);
-    dialog.exec();
+    if (planRunner_)
+        planRunner_(dialog);
+    else
+        dialog.exec();
 }
 
 } // namespace nokra

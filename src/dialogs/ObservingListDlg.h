@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QStringList>
+#include <functional>
 
 class QComboBox;
 class QListWidget;
@@ -48,6 +49,8 @@ public:
     QListWidget* Entries() const { return entries_; }
     QPushButton* Button(const char* name) const;
     const ObservingList& Shown() const { return list_; }
+    // How the plan's dialog is run (tests look at it in place).
+    void SetPlanRunner(std::function<int(QDialog&)> runner) { planRunner_ = std::move(runner); }
 
     void NewList();
     void MoveSelected(int by);
@@ -67,6 +70,7 @@ private:
     ObservingList list_;
     QComboBox* lists_;
     QListWidget* entries_;
+    std::function<int(QDialog&)> planRunner_;
 };
 
 } // namespace nokra

@@ -220,7 +220,7 @@ ResolvedList ResolveEntries(const NameIndex& index, std::vector<ListEntry> entri
             continue;
         }
         const NameTarget& target = *found.front().target;
-        entry.name = BestKnownName(found.front());
+        entry.name = CatalogueName(found.front());
         entry.kind = NameKindWord(target.kind);
         // Records and the deep catalogue hold their J2000 place; the moving
         // bodies are placed when they are planned.

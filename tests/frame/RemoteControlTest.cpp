@@ -1,5 +1,6 @@
 // The remote control end to end: the real window program on a private
 // session bus, driven by gdbus as a user's script would.
+#include "support/BundledData.h"
 #include "support/ProcessRun.h"
 
 #include <QDateTime>
@@ -435,6 +436,46 @@ call State
     EXPECT_EQ(state["field"].toString(), "Telrad");
     EXPECT_EQ(state["orientation"].toString(), "inverted");
     EXPECT_EQ(StateFrom(lines[9])["field"].toString(), "");
+}
+
+// An observing list filled and marked from outside, stored beside the
+// window's catalogue; refusals say why.
+TEST(RemoteControlTest, AddsToAListAndMarksSeenWhereTheWindowStands)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir().mkpath(home.filePath("sky")) && CopyBundledData(home.filePath("sky")));
+    QDir().mkpath(home.filePath("config/KOV"));
+    QFile ini(home.filePath("config/KOV/Nokra.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[NOKRA]\nNOKRA_DATA=%1\n").arg(home.filePath("sky/nokra.dat")).toUtf8());
+    ini.close();
+    const QString script = QString(R"(
+kill $pid; wait $pid 2>/dev/null
+export XDG_CONFIG_HOME='%1/config' XDG_DATA_HOME='%1/data' HOME='%1'
+"$NOKRA" & pid=$!
+for i in $(seq 100); do call State >/dev/null 2>&1 && break; sleep 0.1; done
+call AddToList Winter M42
+call AddToList Winter Betelgeuse
+call AddToList Winter Vulcan
+call MarkSeen Winter M42 "the Trapezium"
+call MarkSeen Winter M45 ""
+)")
+                               .arg(home.path());
+    const ProcessRun run = RunOnPrivateBus(script);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QStringList lines = Replies(run);
+    ASSERT_EQ(lines.size(), 3) << run.out.toStdString() << run.err.toStdString(); // the refusals are errors
+    EXPECT_EQ(lines, (QStringList{"(true,)", "(true,)", "(true,)"}));
+    EXPECT_TRUE(run.err.contains("Vulcan")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("M45")) << run.err.toStdString();
+    QFile list(home.filePath("sky/lists/Winter.json"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QJsonArray entries = QJsonDocument::fromJson(list.readAll()).object()["entries"].toArray();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0]["name"].toString(), "M42");
+    EXPECT_EQ(entries[0]["seen"]["note"].toString(), "the Trapezium");
+    EXPECT_FALSE(entries[0]["seen"]["time"].toString().isEmpty());
+    EXPECT_TRUE(entries[1]["seen"].isUndefined());
 }
 
 TEST(RemoteControlTest, ServesExactlyTheInterfaceItsDescriptionFileStates)

@@ -1,0 +1,87 @@
+// Observing lists in the window: the found object added from the tap
+// menu's command, the list dialog marking seen, turning to the next object,
+// exporting the log and showing tonight's plan.
+#include "BundledSkyWindow.h"
+#include "commands/CommandTable.h"
+#include "dialogs/ObservingListDlg.h"
+#include "observing/ListStore.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+namespace nokra {
+namespace {
+
+// 2026-12-14 21:00 at the default place (+9 h): Orion up in the east.
+class NokraViewListsTest : public BundledSkyWindowTest {
+protected:
+    NokraViewListsTest() : BundledSkyWindowTest(ClockTime{2026, 12, 0, 14, 12, 0, 0, 0}) {}
+
+    std::optional<ObservingList> Stored(const QString& name)
+    {
+        QString error;
+        return LoadList(ListsFolder(document_.GetDataFolder()), name, error);
+    }
+};
+
+TEST_F(NokraViewListsTest, TheFoundObjectGoesIntoTheListAndTheDialogLogsIt)
+{
+    CNokraView& view = MakeView(480, 640);
+    SettleStartUp();
+    // "観測リストに追加" on the object found (as on one tapped).
+    for (const char* name : {"M42", "Betelgeuse"}) {
+        ASSERT_TRUE(view.Finder().FindAndShow(QString::fromLatin1(name))) << name;
+        ASSERT_TRUE(WaitFor([&] { return view.Finder().PendingFound() == nullptr; }, 10000));
+        ASSERT_TRUE(CommandTable::Standard().Execute(32976, *frame_));
+    }
+    const std::optional<ObservingList> list = Stored(QStringLiteral("観測リスト"));
+    ASSERT_TRUE(list.has_value());
+    ASSERT_EQ(list->entries.size(), 2u);
+    EXPECT_EQ(list->entries[0].name, QStringLiteral("M42"));
+    EXPECT_EQ(list->entries[1].kind, QStringLiteral("star"));
+
+    // The dialog: M42 seen with a note, "Next" turns to Betelgeuse, the log
+    // exported as OAL, tonight's plan shown.
+    const QString exported = dir_.filePath("log.xml");
+    prompts_.savePath = exported;
+    QString plan;
+    view.Lists().SetTextAnswer([](const QString&, const QString&) { return QStringLiteral("the Trapezium"); });
+    view.Lists().SetDialogRunner([&](QDialog& dialog) {
+        auto& lists = static_cast<CObservingListDlg&>(dialog);
+        EXPECT_EQ(lists.Entries()->count(), 2);
+        lists.Entries()->setCurrentRow(0);
+        lists.MarkSelectedSeen();
+        EXPECT_TRUE(lists.Entries()->item(0)->text().startsWith(QStringLiteral("✓ M42")))
+            << lists.Entries()->item(0)->text().toStdString();
+        lists.Next();
+        EXPECT_EQ(lists.Entries()->currentRow(), 1);
+        lists.Export();
+        lists.SetPlanRunner([&](QDialog& shown) {
+            plan = shown.findChild<QLabel*>(QStringLiteral("plan"))->text();
+            return 0;
+        });
+        lists.Plan();
+        return 0;
+    });
+    ASSERT_TRUE(CommandTable::Standard().Execute(32975, *frame_));
+
+    const std::optional<ObservingList> logged = Stored(QStringLiteral("観測リスト"));
+    ASSERT_TRUE(logged && logged->entries[0].seen);
+    EXPECT_EQ(logged->entries[0].seen->note, QStringLiteral("the Trapezium"));
+    EXPECT_TRUE(logged->entries[0].seen->localTime.startsWith(QStringLiteral("2026-12-14T21:00")))
+        << logged->entries[0].seen->localTime.toStdString();
+    ASSERT_TRUE(WaitFor([&] { return view.Finder().PendingFound() == nullptr; }, 10000));
+    ASSERT_NE(view.State().m_tapRecord, nullptr);
+    EXPECT_TRUE(view.InformationText().contains(QStringLiteral("ベテルギウス")))
+        << view.InformationText().toStdString();
+    QFile oal(exported);
+    ASSERT_TRUE(oal.open(QIODevice::ReadOnly));
+    const QByteArray xml = oal.readAll();
+    EXPECT_TRUE(xml.contains("openastronomylog"));
+    EXPECT_EQ(xml.count("<observation "), 1);
+    EXPECT_TRUE(plan.contains(QStringLiteral("M42"))) << plan.toStdString();
+}
+
+} // namespace
+} // namespace nokra
