@@ -84,6 +84,26 @@ const std::map<QString, Help>& Helps()
           "  clear        removes them all and prints {path, removed}\n"
           "Exit status 0 done, 1 nothing stored (no usable elements; the stored ones are\n"
           "unchanged), 2 bad arguments or a file that cannot be read.\n"}},
+        {"list",
+         {"list names | create NAME | show NAME | add NAME OBJECT | seen NAME OBJECT | import NAME FILE\n"
+          "       | export NAME FILE [--note TEXT] [--format csv|skylist|oal] [--local YYYY-MM-DDTHH:MM:SS]\n"
+          "       [--tz H | --zone ID] [--lon D:M] [--lat D:M] [--data nokra.dat]",
+          "Your observing lists, in lists/ of the data folder. add takes an object found by name\n"
+          "as find finds it; seen marks it seen at the instant (now by default) from the place,\n"
+          "with --note; import adds the objects of a CSV (a name column, or RA and Dec columns),\n"
+          "SkySafari .skylist, text (a name a line) or OAL 2.0 file, every name looked up, the\n"
+          "names not found listed; export writes CSV, .skylist or the log as OAL 2.0 (by --format\n"
+          "or the file's extension). Prints JSON. Exit status 0 done, 1 refused (nothing is\n"
+          "changed), 2 bad arguments.\n"}},
+        {"plan",
+         {"plan LIST [--date YYYY-MM-DD] [--tz H | --zone ID] [--lon D:M] [--lat D:M] [--min-alt D]\n"
+          "       [--plot FILE.png] [--data nokra.dat]",
+          "The night's plan of a list, from the end of the evening's astronomical twilight to the\n"
+          "start of the morning's: each object's best time (its highest in the dark hours), its\n"
+          "altitude then and its minutes at or above --min-alt (30), by best time, and the objects\n"
+          "never that high, as JSON {list, date, dusk, dawn, minAlt, objects: [{name, best,\n"
+          "altitude, minutesAbove}], neverAbove, unplaced}; --plot writes the altitudes against\n"
+          "the time as a PNG. Exit status 0, 1 no such list, 2 bad arguments.\n"}},
         {"scope-sim",
          {"scope-sim [--link PATH] [--tcp PORT] [--slew-rate DEG]",
           "Starts a practice telescope on a pseudo-terminal (PATH becomes a link to it)\n"
@@ -100,8 +120,8 @@ QString CliUsage()
     QString text = QStringLiteral("usage: nokra-cli COMMAND [ARGS]\n"
                                   "       nokra-cli --help | --version | help COMMAND\n"
                                   "commands:\n");
-    for (const char* name :
-         {"catalogue", "ephemeris", "today", "places", "find", "render", "orbits", "scope", "scope-sim", "help"})
+    for (const char* name : {"catalogue", "ephemeris", "today", "places", "find", "render", "orbits", "list", "plan",
+                             "scope", "scope-sim", "help"})
         text += QStringLiteral("  ") + QString::fromUtf8(Helps().at(name).synopsis).replace('\n', "\n  ") + '\n';
     return text;
 }

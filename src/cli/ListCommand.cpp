@@ -64,6 +64,17 @@ QJsonObject ListJson(const ObservingList& list, const QString& path)
     return {{"name", list.name}, {"path", path}, {"entries", entries}};
 }
 
+// The list as stored now.
+int PrintStored(QTextStream& out, QTextStream& err, const QString& folder, const QString& name, const QString& path)
+{
+    QString error;
+    const std::optional<ObservingList> list = LoadList(folder, name, error);
+    if (!list)
+        return Fail(err, "list", error, 1);
+    Print(out, ListJson(*list, path));
+    return 0;
+}
+
 // The words before the options, and the options.
 struct Words {
     QStringList words;
@@ -204,8 +215,7 @@ int RunListCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
     if (action == "add" && !object.isEmpty()) {
         if (!AddToList(folder, name, index, object, noteText, error))
             return Fail(err, "list", error, 1);
-        Print(out, ListJson(*LoadList(folder, name, error), path));
-        return 0;
+        return PrintStored(out, err, folder, name, path);
     }
     if (action == "seen" && !object.isEmpty()) {
         const std::optional<ViewSettings> place = PlaceOf(split->options, error);
@@ -222,11 +232,10 @@ int RunListCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
         QString entryName = object;
         const std::vector<NameMatch> found = index.Find(object, 1, NameIndex::Matching::Whole);
         if (const auto list = LoadList(folder, name, error); list && EntryIndex(*list, object) < 0 && !found.empty())
-            entryName = BestKnownName(found.front());
+            entryName = CatalogueName(found.front());
         if (!MarkSeen(folder, name, entryName, SightingAt(*place, utc, noteText), error))
             return Fail(err, "list", error, 1);
-        Print(out, ListJson(*LoadList(folder, name, error), path));
-        return 0;
+        return PrintStored(out, err, folder, name, path);
     }
     if (action == "import" && words.size() == 3) {
         QFile file(words[2]);

@@ -107,7 +107,7 @@ std::optional<ObservingList> ParseListFile(const QByteArray& bytes, QString& err
         error = Tr("リストの名前がありません");
         return std::nullopt;
     }
-    for (const QJsonValue& value : entries) {
+    for (const QJsonValue value : entries) {
         const QJsonObject o = value.toObject();
         ListEntry entry;
         entry.name = o.value("name").toString().trimmed();
