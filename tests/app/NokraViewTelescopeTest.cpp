@@ -119,6 +119,38 @@ TEST_F(NokraViewTelescopeTest, SrewOnAPressedStarSlewsTheTelescopeThereAndTraces
     ExpectTracingMarksNear(*at);
 }
 
+// "次へ" (Next) of an observing list with the telescope connected: the view
+// turns on the object, the slew is offered, and the telescope goes where
+// the frame draws it.
+TEST_F(NokraViewTelescopeTest, NextInAListOffersTheSlewAndTheTelescopeGoesThere)
+{
+    CNokraView& view = MakeView();
+    const std::optional<QPoint> at = DrawnAt(Sirius());
+    ASSERT_TRUE(at);
+    view.State().m_popupPointX = at->x();
+    view.State().m_popupPointY = at->y();
+    ASSERT_TRUE(CommandTable::Standard().Execute(32870, *frame_)); // connects
+    ASSERT_TRUE(WaitFor([&] { return !simulator_->Slewing(); }));
+
+    prompts_.answerYes = true;
+    prompts_.asked.clear();
+    ASSERT_TRUE(view.Lists().TurnTo(QStringLiteral("Procyon")));
+    ASSERT_TRUE(prompts_.asked.size() == 1 && prompts_.asked[0].contains("Procyon"))
+        << prompts_.asked.join('|').toStdString();
+    ASSERT_TRUE(WaitFor([&] { return view.Finder().PendingFound() == nullptr; }, 10000));
+    const CSkyObject* procyon = nullptr;
+    for (const auto& r : document_.Catalogue())
+        if (r->m_type == SkyType::Star && r->m_number == 2943)
+            procyon = r.get();
+    ASSERT_NE(procyon, nullptr);
+    const astro::Equatorial target =
+        ToScopeEquinox({procyon->m_ra, procyon->m_dec}, astro::DateTime{2003, 3, 5, 21, 12, 0, 0, 0}, kEpochOfDate);
+    ASSERT_TRUE(WaitFor(
+        [&] { return std::abs(simulator_->RaDeg() - target.ra / kDeg) < 0.5 && !simulator_->Slewing(); }, 10000));
+    EXPECT_NEAR(simulator_->RaDeg(), target.ra / kDeg, 0.5);
+    EXPECT_NEAR(simulator_->DecDeg(), target.dec / kDeg, 0.5);
+}
+
 TEST_F(NokraViewTelescopeTest, ControllerGotoOfTheTappedStarWritesTheHistoryAndTraces)
 {
     CNokraView& view = MakeView();
