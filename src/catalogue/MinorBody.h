@@ -43,8 +43,6 @@ QString ChartName(const MinorBody& body);
 // Every name it is found by: the full name, the designation and the name
 // ("4 Vesta" and "Vesta" for an asteroid).
 QStringList SearchNames(const MinorBody& body);
-// Which of two records are the same object: the kind and the designation.
-bool IsSameObject(const MinorBody& a, const MinorBody& b);
 
 // The magnitude seen from where the sighting was made.
 double MagnitudeOf(const MinorBody& body, const astro::MinorBodySighting& sighting);
