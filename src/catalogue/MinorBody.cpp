@@ -53,8 +53,6 @@ QStringList SearchNames(const MinorBody& body)
     return names;
 }
 
-bool IsSameObject(const MinorBody& a, const MinorBody& b) { return a.kind == b.kind && a.designation == b.designation; }
-
 double MagnitudeOf(const MinorBody& body, const astro::MinorBodySighting& s)
 {
     if (body.kind == MinorKind::Comet)
