@@ -119,11 +119,7 @@ std::vector<ListEntry> ObservingSession::Resolve(std::vector<ListEntry> entries,
     BuildNameIndex(index, document_);
     ResolvedList resolved = ResolveEntries(index, std::move(entries));
     notFound = resolved.notFound;
-    std::vector<ListEntry> kept;
-    for (ListEntry& entry : resolved.entries)
-        if (entry.raDeg || !entry.kind.isEmpty())
-            kept.push_back(std::move(entry));
-    return kept;
+    return std::move(resolved.entries);
 }
 
 QImage ObservingSession::PlanPicture(const ObservingList& list, QStringList& lines)

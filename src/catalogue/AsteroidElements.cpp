@@ -73,8 +73,6 @@ void SetNames(std::string_view packed, std::string_view readable, MinorBody& bod
     }
 }
 
-bool InDegrees(std::optional<double> angle, double largest) { return angle && *angle >= 0 && *angle <= largest; }
-
 } // namespace
 
 std::optional<double> PackedEpochJd(std::string_view packed)
@@ -107,7 +105,7 @@ std::optional<MinorBody> ReadAsteroidLine(std::string_view line)
         return std::nullopt;
     if (*e < 0 || *e >= 1 || *a <= 0 || *a > 1e6 || std::abs(*h) > 50 || std::abs(*slope) > 5)
         return std::nullopt;
-    if (!InDegrees(m, 360) || !InDegrees(peri, 360) || !InDegrees(node, 360) || !InDegrees(incl, 180))
+    if (!DegreesWithin(m, 360) || !DegreesWithin(peri, 360) || !DegreesWithin(node, 360) || !DegreesWithin(incl, 180))
         return std::nullopt;
     MinorBody body;
     body.kind = MinorKind::Asteroid;

@@ -27,8 +27,6 @@ void SplitName(const QString& text, MinorBody& body)
     }
 }
 
-bool InDegrees(std::optional<double> angle, double largest) { return angle && *angle >= 0 && *angle <= largest; }
-
 } // namespace
 
 std::optional<MinorBody> ReadCometLine(std::string_view line)
@@ -48,7 +46,7 @@ std::optional<MinorBody> ReadCometLine(std::string_view line)
         return std::nullopt;
     if (*month < 1 || *month > 12 || *day < 0 || *day >= 32 || *year < -4000 || *year > 9999)
         return std::nullopt;
-    if (!InDegrees(peri, 360) || !InDegrees(node, 360) || !InDegrees(incl, 180))
+    if (!DegreesWithin(peri, 360) || !DegreesWithin(node, 360) || !DegreesWithin(incl, 180))
         return std::nullopt;
     MinorBody body;
     body.kind = MinorKind::Comet;

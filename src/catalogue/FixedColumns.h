@@ -46,6 +46,12 @@ inline std::optional<int> WholeNumberIn(std::string_view field)
     return value;
 }
 
+// An angle read, within 0..largest degrees.
+inline bool DegreesWithin(std::optional<double> angle, double largest)
+{
+    return angle && *angle >= 0 && *angle <= largest;
+}
+
 // The line as stored: without its line end and trailing spaces (the
 // leading ones are columns).
 inline QByteArray LineText(std::string_view line)

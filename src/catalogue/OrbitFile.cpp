@@ -11,6 +11,11 @@
 namespace nokra {
 namespace {
 
+QString TooLarge()
+{
+    return QCoreApplication::translate("Orbits", "ファイルが大きすぎます (%1 MB まで)").arg(kLargestOrbitFile >> 20);
+}
+
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 bool IsHeaderRule(std::string_view line) { return line.rfind("----------", 0) == 0; }
@@ -28,8 +33,7 @@ OrbitFileResult ReadOrbitFile(QIODevice& device)
 {
     OrbitFileResult result;
     if (!device.isSequential() && device.size() > kLargestOrbitFile) {
-        result.error =
-            QCoreApplication::translate("Orbits", "ファイルが大きすぎます (%1 MB まで)").arg(kLargestOrbitFile >> 20);
+        result.error = TooLarge();
         return result;
     }
     std::array<char, kLongestOrbitLine + 2> buffer{};
@@ -42,8 +46,7 @@ OrbitFileResult ReadOrbitFile(QIODevice& device)
             break;
         total += length;
         if (total > kLargestOrbitFile) {
-            result.error = QCoreApplication::translate("Orbits", "ファイルが大きすぎます (%1 MB まで)")
-                               .arg(kLargestOrbitFile >> 20);
+            result.error = TooLarge();
             return result;
         }
         std::string_view line(buffer.data(), static_cast<std::size_t>(length));

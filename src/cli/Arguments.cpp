@@ -1,5 +1,7 @@
 #include "cli/Arguments.h"
 
+#include <cmath>
+
 #include "settings/PlaceTime.h"
 
 #include <QDateTime>
@@ -79,6 +81,12 @@ astro::DateTime UniversalNow()
     astro::SetDateTime(utc, now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
                        now.time().minute(), now.time().second());
     return utc;
+}
+
+double Rounded(double value, int digits)
+{
+    const double scale = std::pow(10.0, digits);
+    return std::round(value * scale) / scale;
 }
 
 } // namespace nokra

@@ -22,6 +22,9 @@ std::optional<QString> ReadZone(const std::map<QString, QString>& options, QStri
 // Returns false and sets error for a value that is not a place.
 bool ReadPlace(const std::map<QString, QString>& options, DegMin& longitude, DegMin& latitude, QString& error);
 
+// A value to that many decimals, as the commands' JSON gives numbers.
+double Rounded(double value, int digits);
+
 // The system clock's instant in universal time.
 astro::DateTime UniversalNow();
 

@@ -21,12 +21,6 @@ int Fail(QTextStream& err, const QString& error)
 
 double Degrees(double radians) { return radians * 180.0 / astro::kPi; }
 
-double Rounded(double value, int digits)
-{
-    const double scale = std::pow(10.0, digits);
-    return std::round(value * scale) / scale;
-}
-
 QJsonValue LocalMinute(const std::optional<astro::DateTime>& utc, const ViewSettings& place)
 {
     if (!utc)

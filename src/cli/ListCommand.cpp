@@ -37,7 +37,7 @@ void Print(QTextStream& out, const QJsonObject& json)
 
 QJsonValue Optional(const std::optional<double>& value)
 {
-    return value ? QJsonValue(std::round(*value * 1e4) / 1e4) : QJsonValue(QJsonValue::Null);
+    return value ? QJsonValue(Rounded(*value, 4)) : QJsonValue(QJsonValue::Null);
 }
 
 QJsonObject EntryJson(const ListEntry& e)
@@ -230,9 +230,9 @@ int RunListCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
         }
         // The entry by its name in the list, or by the name the index gives.
         QString entryName = object;
-        const std::vector<NameMatch> found = index.Find(object, 1, NameIndex::Matching::Whole);
-        if (const auto list = LoadList(folder, name, error); list && EntryIndex(*list, object) < 0 && !found.empty())
-            entryName = CatalogueName(found.front());
+        const std::optional<NameMatch> found = FindExactly(index, object);
+        if (const auto list = LoadList(folder, name, error); list && EntryIndex(*list, object) < 0 && found)
+            entryName = CatalogueName(*found);
         if (!MarkSeen(folder, name, entryName, SightingAt(*place, utc, noteText), error))
             return Fail(err, "list", error, 1);
         return PrintStored(out, err, folder, name, path);
@@ -250,28 +250,13 @@ int RunListCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
         ImportedObjects imported = ReadListImport(bytes, GuessListFormat(words[2], bytes));
         if (!imported.error.isEmpty())
             return Fail(err, "list", QStringLiteral("%1: %2; the list is unchanged").arg(words[2], imported.error), 1);
-        ObservingList list{name.trimmed(), {}};
-        if (QFileInfo::exists(path)) {
-            std::optional<ObservingList> stored = LoadList(folder, name, error);
-            if (!stored)
-                return Fail(err, "list", error, 1);
-            list = std::move(*stored);
-        }
+        std::optional<ObservingList> stored = LoadOrNewList(folder, name, error);
+        if (!stored)
+            return Fail(err, "list", error, 1);
+        ObservingList& list = *stored;
         ResolvedList resolved = ResolveEntries(index, std::move(imported.entries));
-        int added = 0;
-        for (ListEntry& entry : resolved.entries) {
-            if (!entry.raDeg && entry.kind.isEmpty())
-                continue; // not found and without a place: named below
-            const int already = EntryIndex(list, entry.name);
-            if (already >= 0) {
-                if (entry.seen)
-                    list.entries[static_cast<std::size_t>(already)].seen = entry.seen;
-                continue;
-            }
-            list.entries.push_back(std::move(entry));
-            ++added;
-        }
-        if (list.entries.size() > static_cast<std::size_t>(kMostListEntries))
+        const std::optional<int> added = AddImported(list, std::move(resolved.entries));
+        if (!added)
             return Fail(err, "list",
                         QStringLiteral("more than %1 objects; the list is unchanged").arg(kMostListEntries), 1);
         if (!SaveList(folder, list, error))
@@ -283,7 +268,7 @@ int RunListCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
             err << "nokra-cli list: not found: " << resolved.notFound.join(", ") << "\n";
         Print(out, {{"name", list.name},
                     {"path", path},
-                    {"added", added},
+                    {"added", *added},
                     {"entries", static_cast<int>(list.entries.size())},
                     {"notFound", notFound}});
         return 0;
@@ -332,7 +317,7 @@ int RunPlanCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
     for (const PlanItem& item : plan.items) {
         objects.append(QJsonObject{{"name", item.name},
                                    {"best", LocalMinute(*place, item.best)},
-                                   {"altitude", std::round(item.bestAltitudeDeg * 10) / 10},
+                                   {"altitude", Rounded(item.bestAltitudeDeg, 1)},
                                    {"minutesAbove", item.minutesAbove}});
     }
     QJsonArray never, unplaced;

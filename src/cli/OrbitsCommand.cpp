@@ -27,12 +27,6 @@ void Print(QTextStream& out, const QJsonObject& json)
     out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)) << "\n";
 }
 
-double Rounded(double value, int digits)
-{
-    const double scale = std::pow(10.0, digits);
-    return std::round(value * scale) / scale;
-}
-
 // The perihelion as an instant of dynamical time, to the second.
 QString PerihelionText(double jd)
 {

@@ -1,5 +1,6 @@
 #include "dialogs/ObservingListDlg.h"
 
+#include "observing/ListEditing.h"
 #include "observing/ListExport.h"
 #include "observing/ListImport.h"
 #include "observing/ListStore.h"
@@ -124,6 +125,10 @@ bool CObservingListDlg::Save()
     if (SaveList(host_.ListsFolder(), list_, error))
         return true;
     host_.Tell(error);
+    // What is shown stays what is stored.
+    QString reason;
+    list_ = LoadOrNewList(host_.ListsFolder(), list_.name, reason).value_or(ObservingList{list_.name, {}});
+    FillEntries(0);
     return false;
 }
 
@@ -203,17 +208,17 @@ void CObservingListDlg::Import()
         return;
     }
     QStringList notFound;
-    int added = 0;
-    for (ListEntry& entry : host_.Resolve(std::move(read.entries), notFound)) {
-        if (EntryIndex(list_, entry.name) >= 0 || list_.entries.size() >= static_cast<std::size_t>(kMostListEntries))
-            continue;
-        list_.entries.push_back(std::move(entry));
-        ++added;
+    const std::optional<int> added = AddImported(list_, host_.Resolve(std::move(read.entries), notFound));
+    if (!added) {
+        const QString tooMany =
+            QCoreApplication::translate("ObservingList", "天体が多すぎます (%1 まで)").arg(kMostListEntries);
+        host_.Tell(Tr("読み込めません: %1 (%2)。リストは変わりません。").arg(path, tooMany));
+        return;
     }
     if (!Save())
         return;
     FillEntries(0);
-    QString text = Tr("%1 個の天体を加えました。").arg(added);
+    QString text = Tr("%1 個の天体を加えました。").arg(*added);
     if (!notFound.isEmpty())
         text += '\n' + Tr("見つからなかった名前: %1").arg(notFound.join(QStringLiteral(", ")));
     host_.Tell(text);

@@ -44,4 +44,14 @@ QString FolderOfPath(const QString& path)
     return path.left(slash + 1);
 }
 
+QString WritableDataFolder(const QString& dataFolder)
+{
+    const QFileInfo info(dataFolder);
+    if (!info.isDir() || info.isWritable())
+        return dataFolder;
+    const QString folder = UserDataFolder();
+    QDir().mkpath(folder);
+    return folder;
+}
+
 } // namespace nokra

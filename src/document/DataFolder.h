@@ -25,4 +25,9 @@ QString DefaultCataloguePath();
 // "/a/b/nokra.dat"); the default data folder when the path has none.
 QString FolderOfPath(const QString& path);
 
+// Where the program writes the user's files beside a data folder: the
+// folder itself, or the user's own data folder (made when missing) when the
+// data folder is one that cannot be written to (the installed data).
+QString WritableDataFolder(const QString& dataFolder);
+
 } // namespace nokra

@@ -298,16 +298,7 @@ void CNokraDoc::AddHistoryLine(const QString& line)
         WriteHistory();
 }
 
-QString CNokraDoc::HistoryPath()
-{
-    QString folder = GetDataFolder();
-    const QFileInfo info(folder);
-    if (info.isDir() && !info.isWritable()) {
-        folder = UserDataFolder();
-        QDir().mkpath(folder);
-    }
-    return folder + QStringLiteral("望遠鏡導入履歴.txt");
-}
+QString CNokraDoc::HistoryPath() { return WritableDataFolder(GetDataFolder()) + QStringLiteral("望遠鏡導入履歴.txt"); }
 
 bool CNokraDoc::WriteHistory()
 {

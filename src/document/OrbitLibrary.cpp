@@ -7,7 +7,6 @@
 #include "platform/SafeWrite.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -16,13 +15,7 @@ namespace nokra {
 
 QString OrbitStorePath(const QString& dataFolder)
 {
-    QString folder = dataFolder;
-    const QFileInfo info(folder);
-    if (info.isDir() && !info.isWritable()) {
-        folder = UserDataFolder();
-        QDir().mkpath(folder);
-    }
-    return folder + QStringLiteral("orbits.txt");
+    return WritableDataFolder(dataFolder) + QStringLiteral("orbits.txt");
 }
 
 MinorBodyList LoadStoredOrbits(const QString& storePath)

@@ -25,18 +25,14 @@ bool AddToList(const QString& listsFolder, const QString& listName, const NameIn
         error = Tr("その名前の天体はありません: %1").arg(object);
         return false;
     }
-    ObservingList list{listName.trimmed(), {}};
-    const QString path = ListFilePath(listsFolder, listName);
-    if (path.isEmpty()) {
+    if (ListFilePath(listsFolder, listName).isEmpty()) {
         error = Tr("リストの名前は 1 字から %1 字までです").arg(kLongestListName);
         return false;
     }
-    if (QFileInfo::exists(path)) {
-        std::optional<ObservingList> stored = LoadList(listsFolder, listName, error);
-        if (!stored)
-            return false;
-        list = std::move(*stored);
-    }
+    std::optional<ObservingList> stored = LoadOrNewList(listsFolder, listName, error);
+    if (!stored)
+        return false;
+    ObservingList& list = *stored;
     if (EntryIndex(list, resolved.entries.front().name) >= 0)
         return true;
     if (list.entries.size() >= static_cast<std::size_t>(kMostListEntries)) {
@@ -45,6 +41,28 @@ bool AddToList(const QString& listsFolder, const QString& listName, const NameIn
     }
     list.entries.push_back(std::move(resolved.entries.front()));
     return SaveList(listsFolder, list, error);
+}
+
+std::optional<int> AddImported(ObservingList& list, std::vector<ListEntry> entries)
+{
+    ObservingList grown = list;
+    int added = 0;
+    for (ListEntry& entry : entries) {
+        if (!entry.raDeg && entry.kind.isEmpty())
+            continue; // not found and without a place
+        const int already = EntryIndex(grown, entry.name);
+        if (already >= 0) {
+            if (entry.seen)
+                grown.entries[static_cast<std::size_t>(already)].seen = entry.seen;
+            continue;
+        }
+        grown.entries.push_back(std::move(entry));
+        ++added;
+    }
+    if (grown.entries.size() > static_cast<std::size_t>(kMostListEntries))
+        return std::nullopt;
+    list = std::move(grown);
+    return added;
 }
 
 Sighting SightingAt(const ViewSettings& place, const astro::DateTime& utc, const QString& note)

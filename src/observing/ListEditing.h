@@ -5,6 +5,8 @@
 #include "settings/ViewSettings.h"
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 namespace nokra {
 
@@ -19,6 +21,13 @@ class NameIndex;
 // or written (it then stays as it was).
 bool AddToList(const QString& listsFolder, const QString& listName, const NameIndex& index, const QString& object,
                const QString& note, QString& error);
+
+// Adds the entries of an import (resolved) after the list's own: those
+// found by name or with a place, each once; an object already in the list
+// keeps its place and takes what the import saw of it. The number added,
+// or nothing, and the list as it was, when it would hold more than a list
+// keeps.
+std::optional<int> AddImported(ObservingList& list, std::vector<ListEntry> entries);
 
 // What was seen, now, from the place: its local time with the offset in
 // force, its latitude and longitude and its name.

@@ -206,12 +206,20 @@ ImportedObjects ReadListImport(const QByteArray& bytes, ListFormat format)
     return read;
 }
 
+std::optional<NameMatch> FindExactly(const NameIndex& index, const QString& name)
+{
+    const std::vector<NameMatch> found = index.Find(name, 1, NameIndex::Matching::Whole);
+    if (found.empty() || !found.front().exact)
+        return std::nullopt;
+    return found.front();
+}
+
 ResolvedList ResolveEntries(const NameIndex& index, std::vector<ListEntry> entries)
 {
     ResolvedList resolved;
     for (ListEntry& entry : entries) {
-        const std::vector<NameMatch> found = index.Find(entry.name, 1, NameIndex::Matching::Whole);
-        if (found.empty() || !found.front().exact) {
+        const std::optional<NameMatch> found = FindExactly(index, entry.name);
+        if (!found) {
             if (!entry.raDeg)
                 resolved.notFound << entry.name;
             else if (entry.kind.isEmpty())
@@ -219,8 +227,8 @@ ResolvedList ResolveEntries(const NameIndex& index, std::vector<ListEntry> entri
             resolved.entries.push_back(std::move(entry));
             continue;
         }
-        const NameTarget& target = *found.front().target;
-        entry.name = CatalogueName(found.front());
+        const NameTarget& target = *found->target;
+        entry.name = CatalogueName(*found);
         entry.kind = NameKindWord(target.kind);
         // Records and the deep catalogue hold their J2000 place; the moving
         // bodies are placed when they are planned.

@@ -11,6 +11,7 @@
 namespace nokra {
 
 class NameIndex;
+struct NameMatch;
 
 // The formats a list is read from.
 enum class ListFormat { Csv, SkySafari, Text, Oal };
@@ -45,6 +46,10 @@ ImportedObjects ReadListImport(const QByteArray& bytes, ListFormat format);
 // planets, comets and asteroids are placed when they are planned); one not
 // found keeps a place it came with and is named in notFound, as is one
 // with neither.
+// The object the index gives this whole name to, or nothing (a name that
+// only begins another's finds nothing here).
+std::optional<NameMatch> FindExactly(const NameIndex& index, const QString& name);
+
 struct ResolvedList {
     std::vector<ListEntry> entries;
     QStringList notFound;

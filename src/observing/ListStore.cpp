@@ -39,14 +39,7 @@ bool ReadAngle(const QJsonValue& value, double low, double high, std::optional<d
 
 } // namespace
 
-QString ListsFolder(const QString& dataFolder)
-{
-    QString folder = dataFolder;
-    const QFileInfo info(folder);
-    if (info.isDir() && !info.isWritable())
-        folder = UserDataFolder();
-    return folder + QStringLiteral("lists/");
-}
+QString ListsFolder(const QString& dataFolder) { return WritableDataFolder(dataFolder) + QStringLiteral("lists/"); }
 
 QString ListFilePath(const QString& listsFolder, const QString& name)
 {
@@ -156,6 +149,13 @@ std::optional<ObservingList> LoadList(const QString& listsFolder, const QString&
     if (!list)
         error = QStringLiteral("%1: %2").arg(path, error);
     return list;
+}
+
+std::optional<ObservingList> LoadOrNewList(const QString& listsFolder, const QString& name, QString& error)
+{
+    if (!QFileInfo::exists(ListFilePath(listsFolder, name)))
+        return ObservingList{name.trimmed(), {}};
+    return LoadList(listsFolder, name, error);
 }
 
 bool SaveList(const QString& listsFolder, const ObservingList& list, QString& error)

@@ -33,6 +33,8 @@ inline constexpr qint64 kLargestListFile = 16 << 20;
 // The list of that name, or nothing with the reason (no such list, a
 // damaged file: the file stays as it is).
 std::optional<ObservingList> LoadList(const QString& listsFolder, const QString& name, QString& error);
+// The same, or an empty list of that name when there is no file yet.
+std::optional<ObservingList> LoadOrNewList(const QString& listsFolder, const QString& name, QString& error);
 // Writes the list's file whole; false with the reason when it could not.
 bool SaveList(const QString& listsFolder, const ObservingList& list, QString& error);
 // The names of the stored lists, sorted.

@@ -5,6 +5,7 @@
 #include "astro/TimeArguments.h"
 #include "catalogue/NameIndex.h"
 #include "catalogue/TargetPlace.h"
+#include "observing/ListImport.h"
 #include "settings/PlaceTime.h"
 
 #include <algorithm>
@@ -29,9 +30,8 @@ astro::DateTime LocalNoon(int year, int month, int day)
 std::optional<astro::PlaceOfDate> PlaceOf(const ListEntry& entry, const NameIndex& index,
                                           const astro::Observer& observer)
 {
-    const std::vector<NameMatch> found = index.Find(entry.name, 1, NameIndex::Matching::Whole);
-    if (!found.empty() && found.front().exact)
-        return SeenPlaceOfDateOf(*found.front().target, observer);
+    if (const std::optional<NameMatch> found = FindExactly(index, entry.name))
+        return SeenPlaceOfDateOf(*found->target, observer);
     if (!entry.raDeg || !entry.decDeg)
         return std::nullopt;
     const astro::Equatorial j2000{astro::Rad(*entry.raDeg), astro::Rad(*entry.decDeg)};

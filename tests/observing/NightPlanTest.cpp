@@ -2,8 +2,7 @@
 // against PyEphem (make-plan.py beside the samples wrote the values), and
 // its picture.
 #include "observing/NightPlan.h"
-#include "catalogue/NameIndex.h"
-#include "cli/CommandSky.h"
+#include "BundledIndex.h"
 #include "observing/ListImport.h"
 #include "observing/PlanPlot.h"
 #include "settings/PlaceTime.h"
@@ -41,28 +40,14 @@ struct Best {
     double altitude;
 };
 
-class NightPlanTest : public ::testing::Test {
+class NightPlanTest : public BundledIndexTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        QString error;
-        sky_ = new CommandSky(*LoadCommandSky(BundledSkyFile("nokra.dat"), error));
-        index_ = new NameIndex;
-        index_->Build(sky_->catalogue, sky_->userTaps, &sky_->deep, &sky_->otherNames);
-    }
-    static void TearDownTestSuite()
-    {
-        delete index_;
-        delete sky_;
-    }
     static ObservingList Messier30()
     {
         QFile file(QStringLiteral(NOKRA_LIST_SAMPLES "/messier30.csv"));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return {"Messier", ResolveEntries(*index_, ReadListImport(file.readAll(), ListFormat::Csv).entries).entries};
     }
-    static inline CommandSky* sky_ = nullptr;
-    static inline NameIndex* index_ = nullptr;
 };
 
 TEST_F(NightPlanTest, BerlinsNightAgreesWithAnIndependentComputation)

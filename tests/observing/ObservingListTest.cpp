@@ -1,8 +1,7 @@
 // Observing lists: their files, imports from the formats observers
 // exchange with every name looked up, exports, the log as OAL 2.0 read back
 // into the same log, and damaged files that lose nothing.
-#include "catalogue/NameIndex.h"
-#include "cli/CommandSky.h"
+#include "BundledIndex.h"
 #include "observing/ListEditing.h"
 #include "observing/ListExport.h"
 #include "observing/ListImport.h"
@@ -27,20 +26,8 @@ QByteArray Sample(const char* name)
     return file.readAll();
 }
 
-class ObservingListTest : public ::testing::Test {
+class ObservingListTest : public BundledIndexTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        QString error;
-        sky_ = new CommandSky(*LoadCommandSky(BundledSkyFile("nokra.dat"), error));
-        index_ = new NameIndex;
-        index_->Build(sky_->catalogue, sky_->userTaps, &sky_->deep, &sky_->otherNames);
-    }
-    static void TearDownTestSuite()
-    {
-        delete index_;
-        delete sky_;
-    }
     QString Folder() const { return dir_.filePath("lists/"); }
     QByteArray Stored(const QString& name) const
     {
@@ -48,8 +35,6 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    static inline CommandSky* sky_ = nullptr;
-    static inline NameIndex* index_ = nullptr;
     QTemporaryDir dir_;
 };
 
