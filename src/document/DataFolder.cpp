@@ -49,7 +49,7 @@ QString WritableDataFolder(const QString& dataFolder)
     const QFileInfo info(dataFolder);
     if (!info.isDir() || info.isWritable())
         return dataFolder;
-    const QString folder = UserDataFolder();
+    QString folder = UserDataFolder();
     QDir().mkpath(folder);
     return folder;
 }
