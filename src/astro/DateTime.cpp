@@ -9,6 +9,12 @@ U16 Plus(U16 a, int b) { return static_cast<U16>(a + b); }
 
 bool IsThirtyDayMonth(int month) { return month == 4 || month == 6 || month == 9 || month == 11; }
 
+// A span's field read back as the signed value it was made from.
+long long Signed(U16 field) { return static_cast<std::int16_t>(field); }
+
+long long FloorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+long long FloorMod(long long a, long long b) { return a - FloorDiv(a, b) * b; }
+
 } // namespace
 
 int DaysInMonth(int year, int month)
@@ -39,20 +45,50 @@ void SetDateTime(DateTime& record, int year, int month, int day, int hour, int m
     NormalizeDateTime(record);
 }
 
+namespace {
+
+// Carries signed field values into a valid record: seconds into minutes,
+// minutes into hours, hours into days (floor division, so a negative value
+// borrows), then days across the months by each month's own length.
+void CarryFields(DateTime& r, long long year, long long month, long long day, long long hour, long long minute,
+                 long long second)
+{
+    minute += FloorDiv(second, 60);
+    second = FloorMod(second, 60);
+    hour += FloorDiv(minute, 60);
+    minute = FloorMod(minute, 60);
+    day += FloorDiv(hour, 24);
+    hour = FloorMod(hour, 24);
+    year += FloorDiv(month - 1, 12);
+    month = FloorMod(month - 1, 12) + 1;
+    while (day < 1) {
+        if (--month == 0) {
+            month = 12;
+            --year;
+        }
+        day += DaysInMonth(static_cast<int>(year), static_cast<int>(month));
+    }
+    while (day > DaysInMonth(static_cast<int>(year), static_cast<int>(month))) {
+        day -= DaysInMonth(static_cast<int>(year), static_cast<int>(month));
+        if (++month == 13) {
+            month = 1;
+            ++year;
+        }
+    }
+    r.year = static_cast<U16>(year);
+    r.month = static_cast<U16>(month);
+    r.day = static_cast<U16>(day);
+    r.hour = static_cast<U16>(hour);
+    r.minute = static_cast<U16>(minute);
+    r.second = static_cast<U16>(second);
+}
+
+} // namespace
+
 void NormalizeDateTime(DateTime& r)
 {
-    while (r.second >= 60) {
-        r.second = Plus(r.second, -60);
-        r.minute = Plus(r.minute, 1);
-    }
-    while (r.minute >= 60) {
-        r.minute = Plus(r.minute, -60);
-        r.hour = Plus(r.hour, 1);
-    }
-    while (r.hour > 23) {
-        r.hour = Plus(r.hour, -24);
-        r.day = Plus(r.day, 1);
-    }
+    // A typed day or month of 0 stands for the first of the previous month
+    // (or December of the previous year), as the device clock's record has it.
     if (r.day == 0) {
         r.day = 1;
         r.month = Plus(r.month, -1);
@@ -61,70 +97,20 @@ void NormalizeDateTime(DateTime& r)
         r.month = 12;
         r.year = Plus(r.year, -1);
     }
-    while (r.day >= 32) {
-        r.day = Plus(r.day, -31);
-        r.month = Plus(r.month, 1);
-    }
-    while (r.month > 12) {
-        r.month = Plus(r.month, -12);
-        r.year = Plus(r.year, 1);
-    }
-    if (IsThirtyDayMonth(r.month)) {
-        while (r.day > 30) {
-            r.day = Plus(r.day, -30);
-            r.month = Plus(r.month, 1);
-        }
-        while (r.month > 12) {
-            r.month = Plus(r.month, -12);
-            r.year = Plus(r.year, 1);
-        }
-    }
-    if (r.month == 2) {
-        if (r.year % 4 == 0) {
-            while (r.day >= 30) {
-                r.day = Plus(r.day, -29);
-                r.month = Plus(r.month, 1);
-            }
-        } else {
-            while (r.day > 28) {
-                r.day = Plus(r.day, -28);
-                r.month = Plus(r.month, 1);
-            }
-        }
-    }
+    CarryFields(r, r.year, r.month, r.day, r.hour, r.minute, r.second);
 }
 
 void AddTimeSpan(DateTime& record, const DateTime& span)
 {
-    record.day = Plus(record.day, span.day);
-    record.hour = Plus(record.hour, span.hour);
-    record.minute = Plus(record.minute, span.minute);
-    record.second = Plus(record.second, span.second);
     NormalizeDateTime(record);
+    CarryFields(record, record.year, record.month, record.day + Signed(span.day), record.hour + Signed(span.hour),
+                record.minute + Signed(span.minute), record.second + Signed(span.second));
 }
 
 void SubtractTimeSpan(DateTime& r, const DateTime& span)
 {
-    U16 hours = span.hour;
-    if (r.minute < span.minute) {
-        r.minute = Plus(r.minute, 60);
-        hours = Plus(hours, 1);
-    }
-    if (r.hour < hours) {
-        r.hour = Plus(r.hour, 24);
-        r.day = Plus(r.day, -1);
-        if (r.day == 0) {
-            r.month = Plus(r.month, -1);
-            if (r.month == 0) {
-                r.month = 12;
-                r.year = Plus(r.year, -1);
-            }
-            r.day = static_cast<U16>(DaysInMonth(r.year, r.month));
-        }
-    }
-    r.hour = static_cast<U16>(r.hour - hours);
-    r.minute = static_cast<U16>(r.minute - span.minute);
     NormalizeDateTime(r);
+    CarryFields(r, r.year, r.month, r.day, r.hour - Signed(span.hour), r.minute - Signed(span.minute), r.second);
 }
 
 void ToUniversalTime(DateTime& record, int timeDifference)

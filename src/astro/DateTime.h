@@ -6,9 +6,9 @@ namespace nokra::astro {
 
 // A calendar date and clock time with eight unsigned 16-bit fields, the
 // layout of the device clock's record. The displayed instant is always local
-// time; the position series take a copy converted to universal time. All
-// arithmetic is on the unsigned field values, so a "negative" span wraps
-// around and comes out right after normalisation. The calendar treats every
+// time; the position series take a copy converted to universal time. A span's
+// fields are read as the signed values they were made from, so a negative
+// span moves the record back, borrowing each month's own length. The calendar treats every
 // year divisible by 4 as a leap year (meant for 1901-2099).
 struct DateTime {
     std::uint16_t year = 0;
@@ -29,11 +29,11 @@ DateTime MakeTimeSpan(int days, int hours, int minutes, int seconds);
 void SetDateTime(DateTime& record, int year, int month, int day, int hour, int minute, int second);
 // Adds the span's day, hour, minute and second, then normalises.
 void AddTimeSpan(DateTime& record, const DateTime& span);
-// Subtracts the span's hours and minutes, borrowing from the day (and month
-// and year) once, then normalises.
+// Subtracts the span's hours and minutes (either sign), borrowing from or
+// carrying into the day, month and year as far as needed.
 void SubtractTimeSpan(DateTime& record, const DateTime& span);
-// Carries overflowing fields upward (seconds into minutes ... months into
-// years) and folds a day or month of 0 back into the previous one.
+// Folds a typed day or month of 0 back into the previous one, then carries
+// overflowing fields upward (seconds into minutes ... months into years).
 void NormalizeDateTime(DateTime& record);
 // Local time to universal time for a time difference in whole hours (local
 // minus universal); a negative difference moves the record forward.
