@@ -116,7 +116,8 @@ double GreenwichSiderealTime0h(int year, int month, int day)
 double LocalSiderealTime(const DateTime& utc, int longDeg, int longMin)
 {
     return GreenwichSiderealTime0h(utc.year, utc.month, utc.day)
-           + (utc.hour + utc.minute / 60.0) / 24.0 * 1.00273781 * 2.0 * kPi - NegatedAngleFromDegMin(longDeg, longMin);
+           + (utc.hour + utc.minute / 60.0 + utc.second / 3600.0) / 24.0 * 1.00273781 * 2.0 * kPi
+           - NegatedAngleFromDegMin(longDeg, longMin);
 }
 
 SiderealState UpdateSiderealTime(const DateTime& local, int timeZone, int longDeg, int longMin, int latDeg, int latMin,

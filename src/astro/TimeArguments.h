@@ -41,7 +41,8 @@ double CenturiesSince2000(int year, int month, int day);
 double GreenwichSiderealTime0h(int year, int month, int day);
 
 // Local sidereal time, radians, not reduced, of a universal-time record at
-// an east longitude of degrees + minutes / 60. Seconds do not enter it.
+// an east longitude of degrees + minutes / 60, the seconds of the instant
+// included.
 double LocalSiderealTime(const DateTime& utc, int longDeg, int longMin);
 
 // What every frame and every step of the Today scan derives from the

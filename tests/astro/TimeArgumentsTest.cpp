@@ -41,12 +41,35 @@ TEST(TimeArgumentsTest, GreenwichSiderealTimeAtZeroHours)
     EXPECT_DOUBLE_EQ(GreenwichSiderealTime0h(2000, 1, 1), 1.7447671633306132);
 }
 
-TEST(TimeArgumentsTest, SecondsDoNotEnterTheSiderealTime)
+TEST(TimeArgumentsTest, TheInstantsSecondsEnterTheSiderealTime)
 {
     const SiderealState a = UpdateSiderealTime(At(2003, 3, 21, 21, 30, 0), 9, 139, 22, 35, 34, 0);
     const SiderealState b = UpdateSiderealTime(At(2003, 3, 21, 21, 30, 59), 9, 139, 22, 35, 34, 0);
-    EXPECT_EQ(a.siderealTime, b.siderealTime);
+    // 59 s of universal time turn the sky by 59 sidereal seconds and a little.
+    EXPECT_NEAR(b.siderealTime - a.siderealTime, 59 * 1.00273781 / 86400.0 * 2 * kPi, 1e-9);
     EXPECT_EQ(a.latitude, AngleFromDegMin(35, 34));
+}
+
+// Local sidereal time against PyEphem 4.1.4 (Debian python3-ephem):
+// Observer.sidereal_time() at the universal instant and east longitude, in
+// degrees. PyEphem's is the apparent time; the equation of the equinoxes
+// (at most 0.005 deg) stays inside the tolerance, a dropped minute's
+// seconds (up to 0.25 deg) do not.
+TEST(TimeArgumentsTest, LocalSiderealTimeWithTheSecondsAgreesWithPyEphem)
+{
+    const struct {
+        DateTime utc;
+        int longDeg, longMin;
+        double degrees;
+    } cases[] = {
+        {At(2024, 3, 1, 12, 0, 59), 139, 22, 119.3963},   {At(2024, 3, 1, 12, 0, 0), 139, 22, 119.1498},
+        {At(2003, 3, 21, 12, 30, 59), 139, 22, 145.7261}, {At(2025, 6, 10, 10, 5, 30), 151, 12, 201.5930},
+        {At(2026, 12, 14, 23, 59, 45), -74, 0, 9.6060},
+    };
+    for (const auto& c : cases) {
+        const double ours = Deg(LocalSiderealTime(c.utc, c.longDeg, c.longMin));
+        EXPECT_NEAR(std::remainder(ours - c.degrees, 360.0), 0.0, 0.01) << c.utc.hour << ":" << c.utc.second;
+    }
 }
 
 TEST(TimeArgumentsTest, LocalSiderealTimeOfTheDisplayedInstant)

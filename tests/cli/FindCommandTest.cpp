@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -82,6 +83,23 @@ TEST(FindCommand, PrintsTheBestMatchWithItsPlaceAndItsDay)
                                       .object();
     EXPECT_TRUE(inNewYork["transit"].toString().startsWith("2026-12-14T00:"))
         << inNewYork["transit"].toString().toStdString();
+}
+
+// The sky turns with every second of the instant: 59 s later Sirius stands
+// about 0.25 deg further west along its path.
+TEST(FindCommand, TheInstantsSecondsTurnTheSky)
+{
+    const auto at = [](const char* local) {
+        return QJsonDocument::fromJson(
+                   Find({"Sirius", "--local", local, "--tz", "9", "--lon", "139:22", "--lat", "35:34"}).out)
+            .object();
+    };
+    const QJsonObject whole = at("2024-03-01T21:00:00");
+    const QJsonObject later = at("2024-03-01T21:00:59");
+    const double turned =
+        std::hypot(later["az"].toDouble() - whole["az"].toDouble(), later["alt"].toDouble() - whole["alt"].toDouble());
+    EXPECT_GT(turned, 0.15) << whole["az"].toDouble() << " " << later["az"].toDouble();
+    EXPECT_LT(turned, 0.35);
 }
 
 TEST(FindCommand, WithoutATimeItGivesThePlaceOfNowAndNoDay)
