@@ -1428,6 +1428,10 @@ A pocket planetarium</translation>
         <source>the INDI telescope &quot;%1&quot; is no longer connected</source>
         <translation>the INDI telescope &quot;%1&quot; is no longer connected</translation>
     </message>
+    <message>
+        <source>The INDI telescope cannot sync</source>
+        <translation>The INDI telescope cannot sync</translation>
+    </message>
 </context>
 <context>
     <name>IntervalDlg</name>
@@ -3008,6 +3012,13 @@ Edit it anyway?</translation>
     </message>
 </context>
 <context>
+    <name>PracticeMount</name>
+    <message>
+        <source>the practice telescope stopped</source>
+        <translation>the practice telescope stopped</translation>
+    </message>
+</context>
+<context>
     <name>SearchDlg</name>
     <message>
         <source>You can see ...</source>
@@ -3280,6 +3291,14 @@ Edit it anyway?</translation>
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Coordinates matched</source>
+        <translation>Coordinates matched</translation>
+    </message>
 </context>
 <context>
     <name>TelescopeDlg</name>
@@ -3354,6 +3373,10 @@ Edit it anyway?</translation>
     <message>
         <source>３sec</source>
         <translation>3 s</translation>
+    </message>
+    <message>
+        <source>Practice telescope</source>
+        <translation>Practice telescope</translation>
     </message>
 </context>
 <context>
@@ -3437,6 +3460,10 @@ Edit it anyway?</translation>
     <message>
         <source>the port went away (hung up or unplugged)</source>
         <translation>the port went away (hung up or unplugged)</translation>
+    </message>
+    <message>
+        <source>受信なし CM</source>
+        <translation>No reply CM</translation>
     </message>
 </context>
 <context>

@@ -131,54 +131,58 @@ int Init(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream&
 // The J2000 place (radians) of the best match of a name, now, as seen from
 // the place (the Moon topocentric).
 std::optional<astro::Equatorial> ObjectPlace(const QString& name, const QString& data, const astro::Observer& observer,
-                                             QTextStream& err, int& status)
+                                             const QString& command, QTextStream& err, int& status)
 {
     QString error;
     const std::optional<CommandSky> sky = LoadCommandSky(data, error);
     if (!sky) {
-        err << "nokra-cli scope goto: " << error << "\n";
+        err << "nokra-cli scope " << command << ": " << error << "\n";
         status = kBadArguments;
         return std::nullopt;
     }
     for (const QString& warning : sky->warnings)
-        err << "nokra-cli scope goto: " << warning << "\n";
+        err << "nokra-cli scope " << command << ": " << warning << "\n";
     NameIndex index;
     index.Build(sky->catalogue, sky->userTaps, &sky->deep, &sky->otherNames, sky->orbits);
     const std::vector<NameMatch> found = index.Find(name, 1, NameIndex::Matching::Whole);
     if (found.empty()) {
-        err << "nokra-cli scope goto: nothing is named \"" << name << "\"\n";
+        err << "nokra-cli scope " << command << ": nothing is named \"" << name << "\"\n";
         status = kNothingNamed;
         return std::nullopt;
     }
-    err << "nokra-cli scope goto: " << BestKnownName(found.front()) << "\n";
+    err << "nokra-cli scope " << command << ": " << BestKnownName(found.front()) << "\n";
     const astro::DateTime now = UniversalNow();
     return astro::PrecessToJ2000(SeenPlaceOfDate(*found.front().target, observer, now),
                                  astro::CenturiesSinceJ2000(now));
 }
 
-int Goto(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream& err)
+// The target of goto and sync in the mount's equinox: --ra and --dec (with
+// --epoch), or --object NAME (with --data, --lon, --lat); nothing, with the
+// exit status, when the options say no place.
+std::optional<astro::Equatorial> TargetOf(const std::map<QString, QString>& o, const QString& command, QTextStream& err,
+                                          int& status)
 {
     QString error;
+    status = kBadArguments;
     const bool byName = o.count("--object") != 0;
     const bool byPlace = o.count("--ra") != 0 && o.count("--dec") != 0;
     if (byName == byPlace || (byName && (o.count("--ra") || o.count("--dec")))) {
-        err << "nokra-cli scope goto: give --ra and --dec, or --object NAME\n";
-        return kBadArguments;
+        err << "nokra-cli scope " << command << ": give --ra and --dec, or --object NAME\n";
+        return std::nullopt;
     }
     std::optional<double> ra = 0.0, dec = 0.0;
     if (!byName) {
         ra = ParseNumber(o.at("--ra"), 0.0, 360.0, error);
         dec = ra ? ParseNumber(o.at("--dec"), -90.0, 90.0, error) : std::nullopt;
     }
-    const auto wait = dec && o.count("--wait") ? ParseNumber(o.at("--wait"), 0, 3600, error) : std::optional(300.0);
     const QString epoch = o.count("--epoch") ? o.at("--epoch") : QStringLiteral("date");
-    if (!ra || !dec || !wait || (epoch != "date" && epoch != "j2000") || (byName && o.count("--epoch"))) {
-        err << "nokra-cli scope goto: "
+    if (!ra || !dec || (epoch != "date" && epoch != "j2000") || (byName && o.count("--epoch"))) {
+        err << "nokra-cli scope " << command << ": "
             << (!error.isEmpty() ? error
                 : byName         ? QStringLiteral("--object takes no --epoch")
                                  : QStringLiteral("--epoch is date or j2000"))
             << "\n";
-        return kBadArguments;
+        return std::nullopt;
     }
     astro::Equatorial j2000{*ra * kDeg, *dec * kDeg};
     if (byName) {
@@ -190,20 +194,47 @@ int Goto(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream&
         if (lon && o.count("--lat"))
             lat = ParseDegMin(o.at("--lat"), 90, error);
         if (!lon || !lat) {
-            err << "nokra-cli scope goto: " << error << "\n";
-            return kBadArguments;
+            err << "nokra-cli scope " << command << ": " << error << "\n";
+            return std::nullopt;
         }
         const astro::Observer observer{lon->degrees, lon->minutes, lat->degrees, lat->minutes};
-        int status = 0;
-        const auto place =
-            ObjectPlace(o.at("--object"), o.count("--data") ? o.at("--data") : QString(), observer, err, status);
+        const auto place = ObjectPlace(o.at("--object"), o.count("--data") ? o.at("--data") : QString(), observer,
+                                       command, err, status);
         if (!place)
-            return status;
+            return std::nullopt;
         j2000 = *place;
     }
+    status = 0;
     // A named object's J2000 place goes out in the equinox of date.
-    const astro::Equatorial target =
-        ToScopeEquinox(j2000, UniversalNow(), !byName && epoch == "j2000" ? kEpochJ2000 : kEpochOfDate);
+    return ToScopeEquinox(j2000, UniversalNow(), !byName && epoch == "j2000" ? kEpochJ2000 : kEpochOfDate);
+}
+
+int Sync(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream& err)
+{
+    int status = 0;
+    const std::optional<astro::Equatorial> target = TargetOf(o, QStringLiteral("sync"), err, status);
+    if (!target)
+        return status;
+    link.SetTargetRa(target->ra);
+    link.SetTargetDec(target->dec);
+    if (!link.SyncToTarget())
+        return link.StillReachable(0) ? Failure(link, err, true) : LinkLost(link, "sync", err);
+    return 0;
+}
+
+int Goto(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream& err)
+{
+    QString error;
+    const auto wait = o.count("--wait") ? ParseNumber(o.at("--wait"), 0, 3600, error) : std::optional(300.0);
+    if (!wait) {
+        err << "nokra-cli scope goto: " << error << "\n";
+        return kBadArguments;
+    }
+    int status = 0;
+    const std::optional<astro::Equatorial> found = TargetOf(o, QStringLiteral("goto"), err, status);
+    if (!found)
+        return status;
+    const astro::Equatorial target = *found;
     link.SetTargetRa(target.ra);
     link.SetTargetDec(target.dec);
     if (!link.GotoTarget())
@@ -329,7 +360,7 @@ int RunScopeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     if (rest.isEmpty() || (port.isEmpty() == !useIndi) || (useIndi && (!indiAddress.hasMatch() || device.isEmpty()))
         || (!useIndi && !device.isEmpty())) {
         err << "usage: nokra-cli scope --port PATH|HOST:PORT | --indi HOST:PORT --device NAME\n"
-               "                        init|goto|position|move|speed|stop [OPTIONS]\n";
+               "                        init|goto|position|move|speed|sync|stop [OPTIONS]\n";
         return kBadArguments;
     }
     const QString command = rest.takeFirst();
@@ -342,6 +373,7 @@ int RunScopeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         {"position", {"--epoch"}},
         {"move", {"--ms"}},
         {"speed", {}},
+        {"sync", {"--ra", "--dec", "--epoch", "--object", "--data", "--lon", "--lat"}},
         {"stop", {}}};
     const auto commandOptions = known.find(command);
     if (commandOptions == known.end()) {
@@ -388,6 +420,8 @@ int RunScopeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         status = Move(link, words, *options, err);
     else if (command == "speed")
         status = Speed(link, words, err);
+    else if (command == "sync")
+        status = Sync(link, *options, err);
     else {
         link.Stop();
         if (!link.StillReachable(kPeerEndMs))

@@ -371,6 +371,37 @@ bool IndiMount::SelectSwitch(const char* property, const char* element)
     return true;
 }
 
+bool IndiMount::SyncToTarget()
+{
+    host_.PumpMessages();
+    if (!Usable(true))
+        return false;
+    const int switched = Updates(kCoordSet);
+    if (!SelectSwitch(kCoordSet, "SYNC")) {
+        Fail(LinkStatus::WrongReply, QCoreApplication::translate("IndiMount", "The INDI telescope cannot sync"));
+        return false;
+    }
+    if (!AwaitAnswer(kCoordSet, switched))
+        return false;
+    INDI::PropertyNumber coordinates = client_->getDevice(m_indiDevice.toUtf8().constData()).getNumber(kCoordinates);
+    if (!coordinates.isValid()) {
+        Fail(LinkStatus::WrongReply,
+             QCoreApplication::translate("IndiMount", "The INDI telescope has no %1").arg(kCoordinates));
+        return false;
+    }
+    double hours = std::fmod(m_targetRa / std::numbers::pi * 12.0, 24.0);
+    if (hours < 0)
+        hours += 24.0;
+    coordinates.findWidgetByName("RA")->setValue(hours);
+    coordinates.findWidgetByName("DEC")->setValue(std::clamp(m_targetDec / std::numbers::pi * 180.0, -90.0, 90.0));
+    const int before = Updates(kCoordinates);
+    client_->sendNewNumber(coordinates);
+    const bool answered = AwaitAnswer(kCoordinates, before);
+    // Back to go-to and track, so that the next coordinates slew.
+    SelectSwitch(kCoordSet, "TRACK");
+    return answered;
+}
+
 bool IndiMount::GotoTarget()
 {
     host_.PumpMessages();

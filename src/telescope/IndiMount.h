@@ -54,6 +54,8 @@ public:
     bool SendSiteAndTime(const SiteAndTime& site) override;
     bool ReadPosition(QString& text, bool showErrors) override;
     bool GotoTarget() override;
+    // ON_COORD_SET to SYNC, then the target as EQUATORIAL_EOD_COORD.
+    bool SyncToTarget() override;
     bool Move(char direction, int milliseconds = 1000) override;
     bool SetSlewRate(int rate) override;
     void SetGuideRate() override;

@@ -367,6 +367,12 @@ void ScopeSimulator::Handle(int fd, const QByteArray& command)
             slewing_ = true;
             reply("0");
         }
+    } else if (command == "CM") {
+        // The controller takes the target as where it points.
+        ra_ = targetRa_;
+        dec_ = targetDec_;
+        slewing_ = false;
+        reply("Coordinates     matched.        #");
     } else if (command == "D") {
         reply(slewing_ ? QByteArray("\x7f\x7f\x7f\x7f#") : QByteArray("#"));
     } else if (name == "Sw") {

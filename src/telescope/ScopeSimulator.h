@@ -12,9 +12,10 @@ namespace nokra {
 // A practice telescope: answers the LX200 commands the program sends as an
 // AutoStar hand controller would, over a pseudo-terminal or a TCP port. It
 // keeps a place in the equinox of date, slews to a target at a set rate,
-// moves while a direction is held, refuses a target below the horizon once
-// it knows the place and time, and sends the two text lines that follow an
-// accepted date a little later, as real controllers do.
+// moves while a direction is held, takes the target as its place on ":CM#",
+// refuses a target below the horizon once it knows the place and time, and
+// sends the two text lines that follow an accepted date a little later, as
+// real controllers do.
 class ScopeSimulator {
 public:
     struct Options {

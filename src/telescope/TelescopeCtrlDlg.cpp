@@ -57,6 +57,7 @@ CTelescopeCtrlDlg::CTelescopeCtrlDlg(TelescopeMount& link, TelescopeHost& host,
         [this] { OnMove('w', QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "右移動指示送信した")); });
     add("down", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "down"), 4, 1,
         [this] { OnMove('s', QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "下移動指示送信した")); });
+    sync_ = add("sync", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "Sync"), 4, 0, [this] { OnSync(); });
     add("close", QT_TRANSLATE_NOOP("TelescopeCtrlDlg", "Close"), 4, 2, [this] { OnClose(); });
     layout->addLayout(grid);
 }
@@ -66,6 +67,7 @@ void CTelescopeCtrlDlg::ShowTarget()
     name_->setText(m_name);
     coords_->setText(m_shownCoords);
     slew_->setEnabled(!m_noTarget);
+    sync_->setEnabled(!m_noTarget);
     SetStatus(link_.IsConnected() ? QCoreApplication::translate("TelescopeCtrlDlg", "接続状態")
                                   : QCoreApplication::translate("TelescopeCtrlDlg", "未接続状態"));
 }
@@ -200,6 +202,19 @@ void CTelescopeCtrlDlg::OnSlew()
     m_history = QStringLiteral("Slew %1/%2/%3 %4:%5 ").arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute)
                 + m_name + QLatin1Char(' ') + m_coords;
     m_slewed = true;
+}
+
+void CTelescopeCtrlDlg::OnSync()
+{
+    if (m_noTarget) {
+        host_.Message(QCoreApplication::translate("TelescopeCtrlDlg", "No target"), MessageIcon::Stop);
+        return;
+    }
+    if (!EnsureConnection())
+        return;
+    bool synced = false;
+    WithControlsDisabled([&] { synced = link_.SyncToTarget(); });
+    SetStatus(synced ? QCoreApplication::translate("TelescopeCtrlDlg", "Coordinates matched") : link_.m_lastError);
 }
 
 void CTelescopeCtrlDlg::OnClose()

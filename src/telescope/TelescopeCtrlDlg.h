@@ -33,7 +33,7 @@ public:
     void ShowTarget();
     QString StatusText() const;
     // A button by its object name: setNow, slew, confirm, high, middle, slow,
-    // up, left, stop, right, down, close.
+    // up, left, stop, right, down, sync, close.
     QPushButton* Button(const QString& name) const;
 
 protected:
@@ -51,6 +51,8 @@ private:
     void OnMove(char direction, const char* done);
     void OnRate(int rate, const char* done, const char* failed);
     void OnSlew();
+    // The telescope is taken to point at the target (centred by hand).
+    void OnSync();
     void OnClose();
 
     TelescopeMount& link_;
@@ -62,6 +64,7 @@ private:
     QLabel* coords_;
     std::vector<QPushButton*> buttons_;
     QPushButton* slew_ = nullptr;
+    QPushButton* sync_ = nullptr;
 };
 
 // Runs the controller for a target (ra < 0: none), radians in the

@@ -25,8 +25,9 @@ CTelescopeDlg::CTelescopeDlg(const TelescopeSettings& settings, const QStringLis
 
     kind_ = new QComboBox(this);
     kind_->addItems({QCoreApplication::translate("TelescopeDlg", "LX200 on a serial port or the network"),
-                     QCoreApplication::translate("TelescopeDlg", "INDI server")});
-    kind_->setCurrentIndex(settings.kind == 1 ? 1 : 0);
+                     QCoreApplication::translate("TelescopeDlg", "INDI server"),
+                     QCoreApplication::translate("TelescopeDlg", "Practice telescope")});
+    kind_->setCurrentIndex(settings.kind >= 0 && settings.kind <= 2 ? settings.kind : 0);
     layout->addWidget(kind_);
 
     type_ = new QComboBox(this);

@@ -25,7 +25,7 @@ struct TelescopeSettings {
     int traceEnabled = 0;
     int traceTime = 2; // 0 .5 s, 1 1 s, 2 3 s
     int epoch = 0; // 0 equinox of date, 1 J2000
-    int kind = 0; // 0 LX200 on a port, 1 INDI server
+    int kind = 0; // 0 LX200 on a port, 1 INDI server, 2 the practice telescope
     QString indiHost = QStringLiteral("localhost");
     int indiPort = 7624;
     QString indiDevice;
@@ -35,7 +35,7 @@ struct TelescopeSettings {
 // Each port slot offers the serial devices present on this machine and
 // accepts any path typed in. With the connection "INDI server", the host,
 // port and telescope device are used instead; "Find" lists the telescopes
-// the server offers.
+// the server offers. "Practice telescope" needs neither.
 class CTelescopeDlg : public QDialog {
     Q_OBJECT
 public:

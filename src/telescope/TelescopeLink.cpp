@@ -314,20 +314,37 @@ bool CTelescopeLink::BadPositionReply(const char* command, const QByteArray& rep
     return false;
 }
 
-bool CTelescopeLink::GotoTarget()
+bool CTelescopeLink::SendTarget()
 {
-    host_.PumpMessages();
-    if (!m_port->IsOpen())
-        return false;
     const QByteArray ra = WideToOem(m_raText, 20);
     const QByteArray dec = WideToOem(m_decText, 20);
-
     Send(":U#:Sr " + ra + "#:U#", true);
     if (!WaitAck('1', QCoreApplication::translate("TelescopeLink", "Sr Error"))) {
         NoteFailure("Sr", QCoreApplication::translate("TelescopeLink", "現在位置確認要 "));
         return false;
     }
-    if (!SendAndAck(":U#:Sd " + dec + "#:U#", "Sd Error", "Sd"))
+    return SendAndAck(":U#:Sd " + dec + "#:U#", "Sd Error", "Sd");
+}
+
+bool CTelescopeLink::SyncToTarget()
+{
+    host_.PumpMessages();
+    if (!m_port->IsOpen() || !SendTarget())
+        return false;
+    Send(":CM#", true);
+    if (!WaitReply(true)) {
+        m_lastError = QCoreApplication::translate("TelescopeLink", "受信なし CM");
+        return false;
+    }
+    ClearReceived();
+    m_status = LinkStatus::Idle;
+    return true;
+}
+
+bool CTelescopeLink::GotoTarget()
+{
+    host_.PumpMessages();
+    if (!m_port->IsOpen() || !SendTarget())
         return false;
 
     Send(":MS#", true);

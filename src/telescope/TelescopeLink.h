@@ -23,7 +23,7 @@ struct ReplyLimits {
 // set over the serial link: every command runs synchronously on the
 // caller's thread and polls for its reply; the reader thread only fills the
 // receive buffer.
-class CTelescopeLink final : public TelescopeMount, public ReceiveSink {
+class CTelescopeLink : public TelescopeMount, public ReceiveSink {
 public:
     static constexpr int kReceiveSize = 2048;
 
@@ -43,6 +43,9 @@ public:
     bool SendSiteAndTime(const SiteAndTime& site) override;
     bool ReadPosition(QString& text, bool showErrors) override;
     bool GotoTarget() override;
+    // The target, then ":CM#"; the controller answers with a text ending in
+    // '#' ("Coordinates matched", or the object it synchronised on).
+    bool SyncToTarget() override;
     bool Move(char direction, int milliseconds = 1000) override;
     bool SetSlewRate(int rate) override;
     // ":RG#", no reply.
@@ -58,6 +61,9 @@ public:
     void FinishPendingLines() override;
 
 private:
+    // Sends the target's right ascension and declination (in high
+    // precision, the controller toggled back afterwards).
+    bool SendTarget();
     // Copies the command, clears the receive buffer, writes it; the status
     // becomes 13 when a reply is awaited, else 10.
     void Send(const QByteArray& command, bool awaitReply);

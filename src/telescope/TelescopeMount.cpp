@@ -48,12 +48,13 @@ void TelescopeMount::LoadSettings(const Profile& profile)
     m_traceEnabled = read("TRACE", 0, 0, 1);
     m_traceTime = read("TRACE_TIME", 2, 0, 2);
     m_epoch = read("EPOCH", 0, 0, 1);
-    m_kind = read("KIND", MountKind::Lx200, MountKind::Lx200, MountKind::Indi);
+    m_kind = read("KIND", MountKind::Lx200, MountKind::Lx200, MountKind::Practice);
     m_indiHost =
         profile.GetProfileString(QStringLiteral("TS"), QStringLiteral("INDI_HOST"), QStringLiteral("localhost"));
     m_indiPort = read("INDI_PORT", 7624, 1, 65535);
     m_indiDevice = profile.GetProfileString(QStringLiteral("TS"), QStringLiteral("INDI_DEVICE"), QString());
     m_portPath = PortPath(profile, m_comPort);
+    m_practiceRate = read("PRACTICE_RATE", 4, 1, 1000);
 }
 
 void TelescopeMount::SaveSettings(Profile& profile) const

@@ -52,10 +52,12 @@ inline constexpr int WrongReply = 18;
 } // namespace LinkStatus
 
 // How the telescope is reached ("TS"/"KIND"): an LX200 controller on a
-// serial device or network address, or a mount of an INDI server.
+// serial device or network address, a mount of an INDI server, or the
+// practice telescope built into the program.
 namespace MountKind {
 inline constexpr int Lx200 = 0;
 inline constexpr int Indi = 1;
+inline constexpr int Practice = 2;
 } // namespace MountKind
 
 // A go-to mount as the controller dialog, the view and the command line see
@@ -91,6 +93,9 @@ public:
     virtual bool ReadPosition(QString& text, bool showErrors) = 0;
     // Goes to the target set by SetTargetRa and SetTargetDec.
     virtual bool GotoTarget() = 0;
+    // Tells the mount that it points at the target set by SetTargetRa and
+    // SetTargetDec (the user has centred that object in the eyepiece).
+    virtual bool SyncToTarget() = 0;
     // Moves north, south, east or west ('n', 's', 'e', 'w') for the time
     // given at the current rate, then stops.
     virtual bool Move(char direction, int milliseconds = 1000) = 0;
@@ -145,6 +150,7 @@ public:
     QString m_indiHost = QStringLiteral("localhost");
     int m_indiPort = 7624;
     QString m_indiDevice;
+    double m_practiceRate = 4.0; // the practice telescope's slew, degrees per second
 
 protected:
     TelescopeHost& host_;

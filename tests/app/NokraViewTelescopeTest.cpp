@@ -12,6 +12,7 @@
 #include "frame/MainFrame.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
+#include "telescope/PracticeMount.h"
 #include "telescope/ScopeEquinox.h"
 #include "telescope/ScopeSimulator.h"
 
@@ -178,6 +179,40 @@ TEST_F(NokraViewTelescopeTest, ControllerGotoOfTheTappedStarWritesTheHistoryAndT
     EXPECT_NEAR(simulator_->RaDeg(), target.ra / kDeg, 0.01);
     EXPECT_NEAR(simulator_->DecDeg(), target.dec / kDeg, 0.01);
     ExpectTracingMarksNear(*at);
+}
+
+// A newcomer without a telescope: the practice telescope chosen in the
+// settings, the controller opened on Capella slews it there.
+TEST_F(NokraViewTelescopeTest, WithThePracticeTelescopeChosenTheControllerSlewsToCapella)
+{
+    profile_.WriteProfileInt("TS", "KIND", MountKind::Practice);
+    profile_.WriteProfileInt("TS", "PRACTICE_RATE", 400);
+    CNokraView& view = MakeView();
+    const CSkyObject* capella = nullptr;
+    for (const auto& r : document_.Catalogue())
+        if (r->m_type == SkyType::Star && r->m_number == 1708)
+            capella = r.get();
+    ASSERT_NE(capella, nullptr);
+    view.State().m_tapRecord = capella;
+    QString status;
+    view.Scope().SetDialogRunners(
+        [&](CTelescopeCtrlDlg& dialog) {
+            dialog.Button("slew")->click();
+            status = dialog.StatusText();
+            dialog.Button("close")->click();
+        },
+        {});
+    view.Scope().OpenTelescopeController();
+    ASSERT_TRUE(WaitFor([&] { return view.Scope().TraceTimerRunning(); })) << status.toStdString();
+    auto* practice = dynamic_cast<PracticeMount*>(view.Scope().LinkIfMade());
+    ASSERT_NE(practice, nullptr);
+    ASSERT_NE(practice->Simulator(), nullptr);
+    astro::DateTime utc{2003, 3, 5, 21, 12, 0, 0, 0};
+    const astro::Equatorial target = ToScopeEquinox({capella->m_ra, capella->m_dec}, utc, kEpochOfDate);
+    ASSERT_TRUE(WaitFor([&] { return !practice->Simulator()->Slewing(); }));
+    EXPECT_NEAR(practice->Simulator()->RaDeg(), target.ra / kDeg, 0.01);
+    EXPECT_NEAR(practice->Simulator()->DecDeg(), target.dec / kDeg, 0.01);
+    EXPECT_TRUE(simulator_->Log().isEmpty()); // the configured port was never used
 }
 
 TEST_F(NokraViewTelescopeTest, ThePositionConfirmationIsShownWithoutAnIcon)

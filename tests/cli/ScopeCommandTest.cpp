@@ -126,6 +126,28 @@ TEST(ScopeCommand, GotoTheMoonAimsAtTheMoonSeenFromThePlace)
     EXPECT_NEAR(place["dec"].toDouble(), moon["topoDec"].toDouble() - precessionDec, 0.1);
 }
 
+TEST(ScopeCommand, SyncTellsTheTelescopeWhereItPoints)
+{
+    PracticeScope scope;
+    ProcessRun run = Scope(scope.port, {"sync", "--ra", "88.793", "--dec", "7.407", "--epoch", "j2000"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(scope.simulator.Log().contains(":CM#"));
+    QJsonObject place = QJsonDocument::fromJson(Scope(scope.port, {"position", "--epoch", "j2000"}).out).object();
+    EXPECT_NEAR(place["ra"].toDouble(), 88.793, 0.05);
+    EXPECT_NEAR(place["dec"].toDouble(), 7.407, 0.05);
+
+    // By name, as goto finds it.
+    run = Scope(scope.port, {"sync", "--object", "alpha CMa", "--data", BundledSkyFile("nokra.dat")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    place = QJsonDocument::fromJson(Scope(scope.port, {"position", "--epoch", "date"}).out).object();
+    EXPECT_NEAR(place["ra"].toDouble(), 101.287, 0.05);
+    EXPECT_NEAR(place["dec"].toDouble(), -16.716, 0.05);
+    EXPECT_FALSE(scope.simulator.Slewing());
+
+    EXPECT_EQ(Scope(scope.port, {"sync", "--ra", "400", "--dec", "0"}).status, 2);
+    EXPECT_EQ(Scope(scope.port, {"sync"}).status, 2);
+}
+
 TEST(ScopeCommand, RefusalAndSpeedAndMoveThroughThePracticeTelescope)
 {
     PracticeScope scope;
