@@ -19,9 +19,11 @@ int Component(Colour c, int i) { return i == 0 ? RedOf(c) : (i == 1 ? GreenOf(c)
 double CentreAzimuth(const ViewState& v) { return (v.settings.m_direction + 3) * kPi / 2 + v.m_halfOffsetRad; }
 double SideAzimuth(const ViewState& v) { return v.settings.m_direction * kPi / 2 + v.m_halfOffsetRad; }
 
+// The band altitudes turn into radians as altitude / 180 * pi: a band's edge
+// can sit on a pixel boundary, where the last bit of the angle moves it.
 ScreenPoint At(const ViewState& v, double azimuth, double altitudeDeg)
 {
-    return ProjectHorizontal(v, azimuth, astro::Rad(altitudeDeg), false);
+    return ProjectHorizontal(v, azimuth, altitudeDeg / 180 * kPi, false);
 }
 
 // The common geometry of the band ellipses.
