@@ -17,6 +17,18 @@
 #include <QWidget>
 
 namespace nokra {
+namespace {
+
+// The panel's values over the view's: the panel shows a depth past 900 as
+// 900, so the depth stays while its zoom stays at 900 and goes with any
+// other zoom.
+ZoomNavigatorState FromPanel(ZoomNavigatorState values, const ZoomNavigatorState& current)
+{
+    values.deep = values.zoom == current.zoom ? current.deep : ZoomNavigatorState::kMaxZoom;
+    return values;
+}
+
+} // namespace
 
 NavigatorPanel::NavigatorPanel(ViewServices& view, CNokraDoc& document, Profile& profile, DocumentPrompts& prompts,
                                const ViewDelays& delays)
@@ -60,12 +72,12 @@ void NavigatorPanel::Follow()
         panel->SetAutoEnter(view_.State().settings.m_autoEnter != 0);
         QObject::connect(panel, &CZoomNavigatorDlg::ValuesEdited, view_.Widget(), [this, panel] {
             if (view_.State().navigator)
-                *view_.State().navigator = panel->Values();
+                *view_.State().navigator = FromPanel(panel->Values(), *view_.State().navigator);
             PostZoomMark();
         });
         QObject::connect(panel, &CZoomNavigatorDlg::DrawRequested, view_.Widget(), [this, panel] {
             if (view_.State().navigator)
-                *view_.State().navigator = panel->Values();
+                *view_.State().navigator = FromPanel(panel->Values(), *view_.State().navigator);
             view_.Refresh();
         });
         Place();

@@ -7,6 +7,7 @@
 #include "app/ViewServices.h"
 #include "astro/MinorBodyPlace.h"
 #include "astro/RiseSet.h"
+#include "astro/SunMoon.h"
 #include "astro/TimeArguments.h"
 #include "catalogue/DeepSkyRecords.h"
 #include "catalogue/NameIndex.h"
@@ -15,13 +16,17 @@
 #include "dialogs/FindDlg.h"
 #include "document/NokraDoc.h"
 #include "interaction/SearchList.h"
+#include "overlays/BodyAppearance.h"
 #include "overlays/MinorBodyLayer.h"
+#include "render/ChartScale.h"
 #include "render/ShownInstant.h"
+#include "render/ZoomDepth.h"
 #include "settings/PlaceTime.h"
 #include "userdata/UserTap.h"
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <cmath>
 #include <utility>
 
 namespace nokra {
@@ -77,6 +82,33 @@ bool ObjectFinder::FindAndShow(const QString& name)
         view_.ShowStatus(note);
     return note.isEmpty();
 }
+
+namespace {
+
+// On a chart larger than the handheld's, a zoom at which the found object
+// shows: a planet's disc a tenth of the field, an object of a size three
+// times across it; other objects keep the zoom.
+void ZoomToShow(ViewState& state, const CSkyObject& record, int body, const CSkyObject& place,
+                const astro::DateTime& utc)
+{
+    // The handheld's chart keeps its zoom; a larger one shows what was found.
+    if (!IsDetailedChart(state))
+        return;
+    constexpr double kExtentsPerField = 3; // an object of a size: three times across
+    constexpr double kDiscsPerField = 10; // a planet's disc: a tenth of the field
+    double fieldDeg = 0;
+    BodyAppearance look;
+    if (body >= 0 && AppearanceOf(body, utc, {place.m_ra, place.m_dec}, astro::SunEquatorial(utc), look))
+        fieldDeg = kDiscsPerField * look.diameter * 180 / astro::kPi;
+    else if (record.m_majorArcmin > 0)
+        fieldDeg = kExtentsPerField * record.m_majorArcmin / 60.0;
+    if (fieldDeg <= 0)
+        return;
+    // Across the chart's diameter, the zoom view's shorter side.
+    SetShownZoom(state, static_cast<int>(std::lround(1800.0 / fieldDeg)));
+}
+
+} // namespace
 
 QString ObjectFinder::ShowFound(const NameMatch& match)
 {
@@ -140,6 +172,7 @@ QString ObjectFinder::ShowFound(const NameMatch& match)
         turnTo.m_dec = record->m_dec;
     }
     TurnZoomViewTo(state, turnTo);
+    ZoomToShow(state, *record, target.body, turnTo, utc);
     state.m_tapRecord = record;
     state.m_tapHit = true;
     pendingFound_ = record;

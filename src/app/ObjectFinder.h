@@ -34,6 +34,7 @@ public:
     bool FindAndShow(const QString& name);
     // Turns to a match; the note for one below the horizon, else "".
     QString ShowFound(const NameMatch& match);
+
     // A frame is shown: the found object's information, once it is its frame.
     void FrameShown();
     const CSkyObject* PendingFound() const { return pendingFound_; }

@@ -107,6 +107,8 @@ DeepSkyRecords::Held DeepSkyRecords::Object(int index)
         record->m_ra = object.raDeg * kDeg;
         record->m_dec = object.decDeg * kDeg;
         record->m_mag = object.mag;
+        record->m_majorArcmin = static_cast<float>(object.majorArcmin);
+        record->m_minorArcmin = static_cast<float>(object.minorArcmin);
         // "NGC 7814" as the main catalogue keeps its NGC objects: "NGC" in
         // the designation and 7814 as the number; a designation without a
         // number that fits goes whole into the text.

@@ -17,6 +17,7 @@
 #include "platform/Profile.h"
 #include "platform/SafeWrite.h"
 #include "render/ShownInstant.h"
+#include "render/ZoomDepth.h"
 #include "settings/Equipment.h"
 #include "settings/PlaceTime.h"
 #include "settings/SettingsStore.h"
@@ -54,14 +55,16 @@ bool Given(const OptionMap& options, const char* name) { return options.count(na
 // --fov), --orientation. 0, or the exit status of a refusal already said.
 int AimZoomViewFromOptions(const OptionMap& options, ViewState& view, const QString& cataloguePath, QTextStream& err)
 {
-    static const char* const kZoomOptions[] = {"--az", "--alt", "--zoom", "--object", "--fov", "--orientation"};
+    static const char* const kZoomOptions[] = {"--az",  "--alt",         "--zoom",      "--object",
+                                               "--fov", "--orientation", "--view-width"};
     const bool any = std::any_of(std::begin(kZoomOptions), std::end(kZoomOptions),
                                  [&](const char* name) { return Given(options, name); });
     if (!any)
         return 0;
     ViewSettings& s = view.settings;
     if (s.m_screenMode != ScreenMode::Zoom)
-        return Fail(err, "--az, --alt, --zoom, --object, --fov and --orientation point the zoom view: give --mode 22");
+        return Fail(err, "--az, --alt, --zoom, --view-width, --object, --fov and --orientation point the zoom view: "
+                         "give --mode 22");
     if (Given(options, "--object") && (Given(options, "--az") || Given(options, "--alt")))
         return Fail(err, "--object says where to look: give it or --az and --alt, not both");
     QString error;
@@ -116,14 +119,25 @@ int AimZoomViewFromOptions(const OptionMap& options, ViewState& view, const QStr
             return Fail(err,
                         "no field is named \"" + options.at("--fov") + "\"; the equipment has: " + names.join(", "));
         }
-        s.m_zoomFactor = ZoomFittingField(view, *view.m_field);
+        SetShownZoom(view, ZoomFittingField(view, *view.m_field));
+    }
+    if (Given(options, "--zoom") && Given(options, "--view-width"))
+        return Fail(err, "--zoom and --view-width both set the zoom: give one");
+    if (Given(options, "--view-width")) {
+        // The widest view is the zoom of 30, the narrowest the chart's deepest zoom.
+        const double widest = ViewWidthAtZoom(view, ZoomNavigatorState::kMinZoom);
+        const double narrowest = ViewWidthAtZoom(view, DeepestZoom(view));
+        const auto width = number("--view-width", narrowest, widest);
+        if (!width)
+            return Fail(err, error);
+        SetShownZoom(view, static_cast<int>(std::lround(ZoomForViewWidth(view, *width))));
     }
     if (Given(options, "--zoom")) {
         const auto zoom =
             ParseInt(options.at("--zoom"), ZoomNavigatorState::kMinZoom, ZoomNavigatorState::kMaxZoom, error);
         if (!zoom)
             return Fail(err, "--zoom: " + error);
-        s.m_zoomFactor = *zoom;
+        SetShownZoom(view, *zoom);
     }
     if (Given(options, "--orientation")) {
         static const QStringList kOrientations = {"sky", "inverted", "mirrored"};
@@ -152,10 +166,11 @@ int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& er
         }
     }
     QString error;
-    const auto options = ParseOptions(single,
-                                      {"--out", "--size", "--local", "--tz", "--zone", "--lon", "--lat", "--mode",
-                                       "--data", "--az", "--alt", "--zoom", "--object", "--fov", "--orientation"},
-                                      error);
+    const auto options =
+        ParseOptions(single,
+                     {"--out", "--size", "--local", "--tz", "--zone", "--lon", "--lat", "--mode", "--data", "--az",
+                      "--alt", "--zoom", "--object", "--fov", "--orientation", "--view-width"},
+                     error);
     if (!options)
         return Fail(err, error);
     for (const char* required : {"--out", "--size", "--local"})

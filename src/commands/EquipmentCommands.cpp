@@ -5,6 +5,7 @@
 #include "commands/CommandTable.h"
 #include "overlays/FieldOfViewLayer.h"
 #include "render/ViewState.h"
+#include "render/ZoomDepth.h"
 #include "settings/Equipment.h"
 
 #include <QCoreApplication>
@@ -47,15 +48,10 @@ void FitField(CommandHost& host)
         host.Tell(QCoreApplication::translate("Command", "視野が選ばれていません。「視野」で選んでください。"));
         return;
     }
-    const int zoom = ZoomFittingField(view, *field);
-    if (view.navigator) {
-        view.navigator->zoom = zoom;
-    } else {
-        s.m_zoomFactor = zoom;
-        if (s.m_screenMode != ScreenMode::Zoom) {
-            view.m_prevScreenMode = s.m_screenMode;
-            s.m_screenMode = ScreenMode::Zoom;
-        }
+    SetShownZoom(view, ZoomFittingField(view, *field));
+    if (!view.navigator && s.m_screenMode != ScreenMode::Zoom) {
+        view.m_prevScreenMode = s.m_screenMode;
+        s.m_screenMode = ScreenMode::Zoom;
     }
     host.Port().Refresh();
 }

@@ -6,6 +6,7 @@
 #include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
 #include "render/Projection.h"
+#include "render/ZoomDepth.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -49,11 +50,10 @@ void ZoomInAtPoint(CommandHost& host)
     if (view.navigator) {
         view.navigator->SetAngle(angle);
         view.navigator->height = altitude;
-        view.navigator->zoom = s.m_zoomThisPoint;
     } else {
         s.m_zoomHeight = altitude;
-        s.m_zoomFactor = s.m_zoomThisPoint;
     }
+    SetShownZoom(view, s.m_zoomThisPoint);
     host.Port().Refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include "astro/Angles.h"
 #include "render/Projection.h"
+#include "render/ZoomDepth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +37,8 @@ ZoomCentre CentreOf(const ViewState& view)
 {
     const ViewSettings& s = view.settings;
     if (view.navigator)
-        return {view.navigator->GetAngle(), view.navigator->height, view.navigator->zoom};
-    return {s.m_direction * 90 + s.m_halfOffset, s.m_zoomHeight, s.m_zoomFactor};
+        return {view.navigator->GetAngle(), view.navigator->height, ShownZoom(view)};
+    return {s.m_direction * 90 + s.m_halfOffset, s.m_zoomHeight, ShownZoom(view)};
 }
 
 int OneTurn(double degrees) { return (static_cast<int>(std::lround(degrees)) % 360 + 360) % 360; }
@@ -55,13 +56,11 @@ void SetCentre(ViewState& view, const ZoomCentre& centre)
 {
     SetAngle(view, OneTurn(centre.angle));
     const int height = std::clamp(centre.height, ZoomNavigatorState::kMinAltitude, ZoomNavigatorState::kMaxAltitude);
-    if (view.navigator) {
+    if (view.navigator)
         view.navigator->height = height;
-        view.navigator->zoom = centre.zoom;
-    } else {
+    else
         view.settings.m_zoomHeight = height;
-        view.settings.m_zoomFactor = centre.zoom;
-    }
+    SetShownZoom(view, centre.zoom);
 }
 
 double Wrapped(double degrees) { return std::remainder(degrees, 360.0); }
@@ -73,20 +72,19 @@ void ZoomAtPoint(ViewState& view, const ViewState& drawn, int x, int y, int notc
     if (view.settings.m_screenMode != ScreenMode::Zoom || notches == 0)
         return;
     ZoomCentre centre = CentreOf(view);
-    ZoomNavigatorState steps;
-    steps.zoom = centre.zoom;
+    int zoom = centre.zoom;
     for (int i = 0; i < std::abs(notches); ++i)
-        notches > 0 ? steps.ZoomIn() : steps.ZoomOut();
-    if (steps.zoom == centre.zoom)
+        zoom = SteppedZoom(view, zoom, notches > 0);
+    if (zoom == centre.zoom)
         return;
     // The centre moves toward the pointer as the field shrinks (away as it
     // grows), so the point under the pointer stays under it.
     const Sky pointer = SkyAt(drawn, x, y);
-    const double keep = static_cast<double>(centre.zoom) / steps.zoom;
+    const double keep = static_cast<double>(centre.zoom) / zoom;
     const double centreAzimuth = centre.angle - 90.0;
     const double azimuth = pointer.azimuth + Wrapped(centreAzimuth - pointer.azimuth) * keep;
     const double altitude = pointer.altitude + (centre.height - pointer.altitude) * keep;
-    SetCentre(view, {OneTurn(azimuth + 90.0), static_cast<int>(std::lround(altitude)), steps.zoom});
+    SetCentre(view, {OneTurn(azimuth + 90.0), static_cast<int>(std::lround(altitude)), zoom});
 }
 
 void DragView(ViewState& view, const ViewState& atPress, int fromX, int fromY, int toX, int toY)

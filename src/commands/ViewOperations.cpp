@@ -2,6 +2,7 @@
 
 #include "astro/DateTime.h"
 #include "pipeline/ViewGeometry.h"
+#include "render/ZoomDepth.h"
 
 #include <algorithm>
 #include <cstring>
@@ -63,8 +64,10 @@ QString ToggleZoomView(ViewState& view)
         s.m_screenMode = view.m_prevScreenMode;
         s.m_zoomSavedDirection = s.m_direction;
         s.m_zoomSavedOffset = s.m_halfOffset;
-        if (view.navigator)
+        if (view.navigator) {
             s.m_zoomFactor = view.navigator->zoom;
+            s.m_zoomDeep = view.navigator->deep;
+        }
     } else {
         view.m_prevScreenMode = s.m_screenMode;
         s.m_screenMode = ScreenMode::Zoom;
@@ -194,13 +197,13 @@ void ChooseTapMenu(ViewState& view, TapMenu menu)
 void NavigatorZoomIn(ViewState& view)
 {
     if (view.navigator)
-        view.navigator->ZoomIn();
+        SetShownZoom(view, SteppedZoom(view, ShownZoom(view), true));
 }
 
 void NavigatorZoomOut(ViewState& view)
 {
     if (view.navigator)
-        view.navigator->ZoomOut();
+        SetShownZoom(view, SteppedZoom(view, ShownZoom(view), false));
 }
 
 void MoveDisplayedTime(ViewState& view, int hours, int minutes)

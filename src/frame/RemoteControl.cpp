@@ -14,6 +14,7 @@
 #include "platform/UiLanguage.h"
 #include "render/ShownInstant.h"
 #include "render/ViewState.h"
+#include "render/ZoomDepth.h"
 #include "settings/PlaceTime.h"
 
 #include <QDBusConnection>
@@ -23,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
+#include <cmath>
 #include <cstdio>
 
 namespace nokra {
@@ -133,6 +135,8 @@ QString CRemoteControl::StateJson(CMainFrame& frame)
         {"language", UiLanguageCode(CurrentUiLanguage())},
         {"field", s.m_fieldName},
         {"orientation", OrientationWord(s.m_zoomOrientation)},
+        {"zoom", ShownZoom(view)},
+        {"viewWidth", ViewWidthAtZoom(view, ShownZoom(view))},
     };
     return QString::fromUtf8(QJsonDocument(state).toJson(QJsonDocument::Compact));
 }
@@ -298,10 +302,29 @@ bool CRemoteControl::PointAt(double azimuth, double altitude, int zoom)
         return false;
     ViewState& view = frame_.View();
     AimZoomView(view, azimuth, altitude);
-    if (view.navigator)
-        view.navigator->zoom = zoom;
-    else
-        view.settings.m_zoomFactor = zoom;
+    SetShownZoom(view, zoom);
+    frame_.Port().Refresh();
+    return true;
+}
+
+bool CRemoteControl::SetViewWidth(double degrees)
+{
+    ViewState& view = frame_.View();
+    const double widest = ViewWidthAtZoom(view, ZoomNavigatorState::kMinZoom);
+    const double narrowest = ViewWidthAtZoom(view, DeepestZoom(view));
+    if (!std::isfinite(degrees) || degrees < narrowest || degrees > widest) {
+        Refuse(QStringLiteral("the view's width must be from %1 to %2 degrees on this chart: %3")
+                   .arg(narrowest, 0, 'g', 3)
+                   .arg(widest, 0, 'g', 4)
+                   .arg(degrees));
+        return false;
+    }
+    ViewSettings& s = view.settings;
+    if (s.m_screenMode != ScreenMode::Zoom) {
+        view.m_prevScreenMode = s.m_screenMode;
+        s.m_screenMode = ScreenMode::Zoom;
+    }
+    SetShownZoom(view, static_cast<int>(std::lround(ZoomForViewWidth(view, degrees))));
     frame_.Port().Refresh();
     return true;
 }

@@ -50,6 +50,7 @@ public Q_SLOTS:
     Q_SCRIPTABLE bool SetField(const QString& name);
     Q_SCRIPTABLE bool SetOrientation(const QString& orientation);
     Q_SCRIPTABLE bool PointAt(double azimuth, double altitude, int zoom);
+    Q_SCRIPTABLE bool SetViewWidth(double degrees);
     Q_SCRIPTABLE bool AddToList(const QString& list, const QString& object);
     Q_SCRIPTABLE bool MarkSeen(const QString& list, const QString& object, const QString& note);
     Q_SCRIPTABLE QString CommandTexts();

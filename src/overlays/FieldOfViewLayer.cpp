@@ -3,6 +3,7 @@
 #include "render/ChartScale.h"
 #include "render/LabelLayout.h"
 #include "render/Projection.h"
+#include "render/ZoomDepth.h"
 #include "settings/ColourTable.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ int ZoomFittingField(const ViewState& view, const FieldOfView& field)
     if (field.widthDeg > 0 && view.m_clientRect.Width() > 0)
         zoom = std::min(zoom, 1800.0 * view.m_clientRect.Width() / view.m_chartDiameter / field.widthDeg);
     return static_cast<int>(
-        std::clamp(std::floor(zoom), double(ZoomNavigatorState::kMinZoom), double(ZoomNavigatorState::kMaxZoom)));
+        std::clamp(std::floor(zoom), double(ZoomNavigatorState::kMinZoom), double(DeepestZoom(view))));
 }
 
 void DrawFieldOfView(FrameContext& ctx)

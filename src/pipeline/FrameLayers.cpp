@@ -105,6 +105,7 @@ void NavigatorAngles(FrameContext& ctx)
     s.m_zoomSavedOffset = s.m_halfOffset;
     s.m_zoomHeight = ctx.view.navigator->height;
     s.m_zoomFactor = ctx.view.navigator->zoom;
+    s.m_zoomDeep = ctx.view.navigator->deep;
     const auto aim = ActiveFineAim(ctx.view);
     ctx.view.m_halfOffsetRad = astro::Rad(s.m_halfOffset + (aim ? aim->angleFraction : 0.0));
 }

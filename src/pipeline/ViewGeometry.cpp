@@ -42,7 +42,7 @@ void PrepareRefresh(ViewState& view)
     if (zoomMode && !view.navigator) {
         if (s.m_viewHeight == 0)
             s.m_viewHeight = 2;
-        view.navigator = ZoomNavigatorState{NavigatorAzimuth(s), s.m_zoomHeight, s.m_zoomFactor};
+        view.navigator = ZoomNavigatorState{NavigatorAzimuth(s), s.m_zoomHeight, s.m_zoomFactor, s.m_zoomDeep};
     } else if (!zoomMode) {
         view.navigator.reset();
     }

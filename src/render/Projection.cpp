@@ -4,6 +4,7 @@
 #include "catalogue/SkyObject.h"
 #include "platform/Surface.h"
 #include "render/ChartScale.h"
+#include "render/ZoomDepth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +60,7 @@ ViewParameters GetViewParameters(const ViewState& view)
 {
     if (view.navigator) {
         const auto aim = ActiveFineAim(view);
-        return {view.navigator->height + (aim ? aim->heightFraction : 0.0) - 90.0, view.navigator->zoom / 10.0, 1.0};
+        return {view.navigator->height + (aim ? aim->heightFraction : 0.0) - 90.0, ShownZoom(view) / 10.0, 1.0};
     }
     const bool square = view.settings.m_horizontalMode != 0;
     const double wide = view.settings.m_directWide / 10.0;

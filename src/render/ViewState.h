@@ -48,10 +48,16 @@ struct ZoomNavigatorState {
     static constexpr int kMinAltitude = 4;
     static constexpr int kMaxAltitude = 84; // what the steps reach
     static constexpr int kMaxSpunAltitude = 86; // what the altitude field takes
+    // How deep a chart larger than the handheld's goes past kMaxZoom: views
+    // about 0.1 degrees wide, where an eyepiece of a few millimetres fits.
+    static constexpr int kMaxDeepZoom = 36000;
 
     int azimuthFromSouth = 0; // degrees, 0..359
     int height = 45; // altitude of the view centre, degrees
     int zoom = 50;
+    // The zoom beyond kMaxZoom on a chart larger than the handheld's; it
+    // counts while zoom is kMaxZoom, which is what the navigator shows.
+    int deep = kMaxZoom;
 
     // The step of turning and tilting for the current zoom.
     int Step() const { return zoom < 70 ? 10 : zoom < 150 ? 5 : zoom < 250 ? 3 : zoom < 350 ? 2 : 1; }
@@ -59,11 +65,13 @@ struct ZoomNavigatorState {
     {
         if (zoom != kMaxZoom)
             zoom = std::min(zoom + zoom / 10, kMaxZoom);
+        deep = kMaxZoom;
     }
     void ZoomOut()
     {
         if (zoom != kMinZoom)
             zoom = std::max(zoom - zoom / 11, kMinZoom);
+        deep = kMaxZoom;
     }
     void AltitudeUp() { height = std::clamp(height + Step(), kMinAltitude, kMaxAltitude); }
     void AltitudeDown() { height = std::clamp(height - Step(), kMinAltitude, kMaxAltitude); }

@@ -99,6 +99,7 @@ const std::vector<SettingEntry>& SettingsTable()
     {"SUPERZOOMSAVE", "DIRECTS", SettingKind::Int, 3, nullptr, &ViewSettings::m_zoomSavedOffset, false, false, 0, 89},
     {"SUPERZOOMSAVE", "ZOOMING", SettingKind::Int, 50, nullptr, &ViewSettings::m_zoomFactor, false, false, 30, 900},
     {"SUPERZOOMSAVE", "HEIGHT", SettingKind::Int, 45, nullptr, &ViewSettings::m_zoomHeight, false, false, -90, 90},
+    {"SUPERZOOMSAVE", "DEEP", SettingKind::Int, 900, nullptr, &ViewSettings::m_zoomDeep, false, false, 900, 36000},
     {"SETTING", "POPUPTS", SettingKind::Flag, 0, nullptr, &ViewSettings::m_popupTs, true, false},
     {"OPTION3", "USR_TAP_TEXT", SettingKind::Int, 1, nullptr, &ViewSettings::m_userTapText, true, false, 0, 1},
     {"OPTION3", "TS_CTRL", SettingKind::Int, 0, nullptr, &ViewSettings::m_telescopeControl, true, false, 0, 1},
@@ -236,6 +237,7 @@ void SaveZoomState(Profile& profile, const ViewSettings& settings)
     profile.WriteProfileInt("SUPERZOOMSAVE", "DIRECTS", settings.m_zoomSavedOffset);
     profile.WriteProfileInt("SUPERZOOMSAVE", "ZOOMING", settings.m_zoomFactor);
     profile.WriteProfileInt("SUPERZOOMSAVE", "HEIGHT", settings.m_zoomHeight);
+    profile.WriteProfileInt("SUPERZOOMSAVE", "DEEP", settings.m_zoomDeep);
 }
 
 bool ApplySettingOverride(ViewSettings& settings, const QString& assignment, QString& error)

@@ -38,6 +38,7 @@ struct ViewSettings {
     int m_zoomSavedDirection = 3; // SUPERZOOMSAVE/DIRECT
     int m_zoomSavedOffset = 3; // SUPERZOOMSAVE/DIRECTS
     int m_zoomFactor = 50; // SUPERZOOMSAVE/ZOOMING
+    int m_zoomDeep = 900; // SUPERZOOMSAVE/DEEP: the zoom past 900 of a large chart, while ZOOMING is 900
     int m_zoomHeight = 45; // SUPERZOOMSAVE/HEIGHT
     bool m_popupTs = false; // SETTING/POPUPTS
     int m_userTapText = 1; // OPTION3/USR_TAP_TEXT

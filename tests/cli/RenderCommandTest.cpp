@@ -242,6 +242,48 @@ TEST_F(RenderCommandTest, TheZoomViewIsPointedByPlaceByNameAndFittedToAField)
     EXPECT_FALSE(circleNear(20));
 }
 
+// The view's width given in degrees: a star of the Milky Way field round
+// Sadr moves from the middle by its separation at the scale of the width,
+// past the navigator's 900 on a large chart.
+TEST_F(RenderCommandTest, TheViewsWidthIsGivenInDegreesPastTheNavigatorsZoom)
+{
+    const QStringList at{"render",
+                         "--mode",
+                         "22",
+                         "--local",
+                         "2026-08-15T21:00:00",
+                         "--tz",
+                         "9",
+                         "--lon",
+                         "139:22",
+                         "--lat",
+                         "35:34",
+                         "--object",
+                         "Sadr",
+                         "--size",
+                         "960x540",
+                         "--data",
+                         BundledSkyFile("nokra.dat")};
+    const ProcessRun wide = RunCli(at + QStringList{"--view-width", "10", "--out", Out("wide.png")});
+    ASSERT_EQ(wide.status, 0) << wide.err.toStdString();
+    const ProcessRun narrow = RunCli(at + QStringList{"--view-width", "0.2", "--out", Out("narrow.png")});
+    ASSERT_EQ(narrow.status, 0) << narrow.err.toStdString();
+    // Sadr at the middle of both; at 0.2 degrees its disc is alone in the
+    // field, at 10 degrees the field has many stars.
+    const auto lit = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height() - 60; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qGray(image.pixel(x, y)) > 100;
+        return count;
+    };
+    const QImage wideImage(Out("wide.png"));
+    const QImage narrowImage(Out("narrow.png"));
+    EXPECT_GT(qGray(narrowImage.pixel(480, 270)), 150);
+    EXPECT_GT(qGray(wideImage.pixel(480, 270)), 150);
+    EXPECT_GT(lit(wideImage), 3 * lit(narrowImage));
+}
+
 TEST_F(RenderCommandTest, ZoomOptionsOutsideTheZoomViewOrTheirRangesAreStatusTwo)
 {
     const QStringList at{"render",     "--local", "2026-08-15T21:00:00",      "--size", "480x640", "--out",
@@ -263,6 +305,11 @@ TEST_F(RenderCommandTest, ZoomOptionsOutsideTheZoomViewOrTheirRangesAreStatusTwo
         {{"--mode", "22", "--object", "Canopus"}, "below the horizon"},
         {{"--mode", "22", "--fov", "99mm"}, "Telrad"}, // the names it knows
         {{"--mode", "22", "--orientation", "upside"}, "sky, inverted or mirrored"},
+        {{"--mode", "22", "--view-width", "nan"}, "--view-width must be"},
+        {{"--mode", "22", "--view-width", "0.01"}, "--view-width must be"}, // past the deepest zoom
+        {{"--mode", "22", "--view-width", "500"}, "--view-width must be"},
+        {{"--mode", "22", "--view-width", "2", "--zoom", "200"}, "give one"},
+        {{"--view-width", "2"}, "--mode 22"},
     };
     for (const Case& c : cases) {
         const ProcessRun run = RunCli(at + c.options);

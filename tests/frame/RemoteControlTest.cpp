@@ -438,6 +438,37 @@ call State
     EXPECT_EQ(StateFrom(lines[9])["field"].toString(), "");
 }
 
+// The zoom view's width in degrees from outside: past the navigator's 900 on
+// the window's chart, which is larger than the handheld's; a width that is
+// no number or beyond what the chart can show is refused as an invalid
+// argument and changes nothing.
+TEST(RemoteControlTest, SetsTheViewsWidthInDegreesAndRefusesWhatTheChartCannotShow)
+{
+    const ProcessRun run = RunOnPrivateBus(R"(
+call SetViewWidth 0.25
+call State
+call SetViewWidth nan 2>&1 || echo refused
+call SetViewWidth 0.001 2>&1 || echo refused
+call SetViewWidth 1000 2>&1 || echo refused
+call SetViewWidth 0.0 2>&1 || echo refused
+call State
+)");
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QStringList lines = Replies(run);
+    ASSERT_EQ(lines.size(), 11) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_EQ(lines[0], "(true,)");
+    const QJsonObject state = StateFrom(lines[1]);
+    EXPECT_EQ(state["mode"].toInt(), 22);
+    EXPECT_GT(state["zoom"].toInt(), 900);
+    EXPECT_NEAR(state["viewWidth"].toDouble(), 0.25, 0.25 * 0.02);
+    const QString invalid = "GDBus.Error:org.freedesktop.DBus.Error.InvalidArgs: ";
+    for (int i = 2; i < 10; i += 2) {
+        EXPECT_TRUE(lines[i].contains(invalid + "the view's width must be")) << lines[i].toStdString();
+        EXPECT_EQ(lines[i + 1], "refused");
+    }
+    EXPECT_EQ(StateFrom(lines[10])["zoom"], state["zoom"]);
+}
+
 // An observing list filled and marked from outside, stored beside the
 // window's catalogue; refusals say why.
 TEST(RemoteControlTest, AddsToAListAndMarksSeenWhereTheWindowStands)
@@ -496,7 +527,7 @@ gdbus introspect --xml --session --dest org.kov.Nokra --object-path /Nokra > "$T
     ASSERT_TRUE(served.open(QIODevice::ReadOnly));
     ASSERT_TRUE(described.open(QIODevice::ReadOnly));
     const QStringList expected = Methods(described.readAll());
-    EXPECT_EQ(expected.size(), 15);
+    EXPECT_EQ(expected.size(), 16);
     EXPECT_EQ(Methods(served.readAll()), expected);
 }
 

@@ -50,7 +50,8 @@ TEST_F(SettingsStoreTest, FirstStartOnAnEmptyStore)
                                "SUPERZOOMSAVE/DIRECT",
                                "SUPERZOOMSAVE/DIRECTS",
                                "SUPERZOOMSAVE/ZOOMING",
-                               "SUPERZOOMSAVE/HEIGHT"};
+                               "SUPERZOOMSAVE/HEIGHT",
+                               "SUPERZOOMSAVE/DEEP"};
     int saved = 0;
     for (const SettingEntry& e : SettingsTable()) {
         if (e.IsColourTable())
@@ -249,10 +250,15 @@ TEST_F(SettingsStoreTest, ZoomStateIsWrittenOnItsOwn)
     ViewSettings s = DefaultViewSettings();
     s.m_zoomFactor = 123;
     s.m_zoomHeight = 60;
+    s.m_zoomDeep = 12000;
     SaveZoomState(profile_, s);
     EXPECT_EQ(profile_.GetProfileInt("SUPERZOOMSAVE", "ZOOMING", 0), 123);
     EXPECT_EQ(profile_.GetProfileInt("SUPERZOOMSAVE", "HEIGHT", 0), 60);
     EXPECT_EQ(LoadViewSettings(profile_).m_zoomFactor, 123);
+    EXPECT_EQ(LoadViewSettings(profile_).m_zoomDeep, 12000);
+    // ZOOMING keeps the navigator's 30-900; a depth past the deepest is read as none.
+    profile_.WriteProfileInt("SUPERZOOMSAVE", "DEEP", 50000);
+    EXPECT_EQ(LoadViewSettings(profile_).m_zoomDeep, 900);
 }
 
 TEST(SettingOverrideTest, SingleKeysByTheirReadRule)
