@@ -1319,6 +1319,10 @@ A pocket planetarium</translation>
         <source>名前で探す</source>
         <translation>Find by name</translation>
     </message>
+    <message>
+        <source>衛星</source>
+        <translation>Satellite</translation>
+    </message>
 </context>
 <context>
     <name>FrameLayers</name>

@@ -148,6 +148,22 @@ QString ObjectFinder::ShowFound(const NameMatch& match)
         state.m_foundOrbit = FullName(body);
         turnTo.m_ra = place.ra;
         turnTo.m_dec = place.dec;
+    } else if (target.satellite >= 0) {
+        // A moon of Jupiter: a record of its own where the zoom view draws
+        // it (the frame's own record of it is matched by its number).
+        const astro::Equatorial place = ChartPlaceOf(target, observer, utc);
+        auto moon = std::make_shared<CSkyObject>();
+        moon->m_type = SkyType::PlanetMoon;
+        moon->m_number = static_cast<std::int16_t>(target.satellite);
+        moon->m_ra = place.ra;
+        moon->m_dec = place.dec;
+        moon->m_mag = target.mag;
+        moon->SetDesignation(SatelliteName(target.satellite));
+        moon->SetConstellation("#");
+        found_ = moon;
+        record = moon.get();
+        turnTo.m_ra = place.ra;
+        turnTo.m_dec = place.dec;
     } else if (record == nullptr && target.body < 0) {
         // A star or object of the deep catalogue, as the chart draws it.
         DeepSkyRecords* deep = document_.DeepSky();
@@ -194,8 +210,12 @@ void ObjectFinder::FrameShown()
     // stands at the middle of the zoom view turned on it.
     const DrawnObjectList& drawn = view_.Frames().Drawn();
     std::optional<QPoint> at;
+    const auto sameMoon = [record](const CSkyObject* other) {
+        return record->m_type == SkyType::PlanetMoon && other->m_type == SkyType::PlanetMoon
+               && other->m_number == record->m_number;
+    };
     for (int i = 0; i < drawn.Count() && !at; ++i)
-        if (drawn[i].record == record)
+        if (drawn[i].record == record || sameMoon(drawn[i].record))
             at = QPoint(drawn[i].x, drawn[i].y);
     pendingFound_ = nullptr;
     const QPoint point = at.value_or(QPoint(view_.Widget()->width() / 2, view_.Widget()->height() / 2));

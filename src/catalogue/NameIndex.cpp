@@ -100,7 +100,27 @@ const std::array<BodyNames, 7> kBodies{{
     {NameKind::Planet, 4, 0.5, {"Saturn", "土星", "Sattern"}},
 }};
 
+struct SatelliteNames {
+    double mag;
+    std::array<const char*, 2> names; // English, Japanese
+};
+// Jupiter's moons in astro::GalileanMoonsAt's order, at their mean
+// opposition brightness.
+const std::array<SatelliteNames, 4> kSatellites{{
+    {5.0, {"Io", "イオ"}},
+    {5.3, {"Europa", "エウロパ"}},
+    {4.6, {"Ganymede", "ガニメデ"}},
+    {5.6, {"Callisto", "カリスト"}},
+}};
+
 } // namespace
+
+const char* SatelliteName(int satellite)
+{
+    return satellite >= 0 && satellite < static_cast<int>(kSatellites.size())
+               ? kSatellites[static_cast<std::size_t>(satellite)].names[0]
+               : "";
+}
 
 QString NameKindWord(NameKind kind)
 {
@@ -114,6 +134,7 @@ QString NameKindWord(NameKind kind)
     case NameKind::UserTap: return QStringLiteral("user-tap");
     case NameKind::Comet: return QStringLiteral("comet");
     case NameKind::Asteroid: return QStringLiteral("asteroid");
+    case NameKind::Satellite: return QStringLiteral("satellite");
     }
     return {};
 }
@@ -158,9 +179,10 @@ int NameIndex::AddTarget(NameTarget target)
     return static_cast<int>(targets_.size()) - 1;
 }
 
-void NameIndex::Add(const QString& name, int target)
+void NameIndex::Add(const QString& name, int target) { AddKeyed(Normalised(name), name, target); }
+
+void NameIndex::AddKeyed(QString key, const QString& name, int target)
 {
-    QString key = Normalised(name);
     if (!key.isEmpty())
         entries_.push_back({std::move(key), name, target});
 }
@@ -201,7 +223,11 @@ void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userT
             if (!greek.isEmpty() && !abbreviation.isEmpty()) {
                 const QString number = SuperscriptDigit(d[6]);
                 // "Alp Ori" and "alpha Ori" have the same key.
-                Add(greek + number + ' ' + abbreviation, target);
+                const QString bayer = greek + number + ' ' + abbreviation;
+                Add(bayer, target);
+                // A component ("α¹ Cen") is found by the letter alone too.
+                if (!number.isEmpty())
+                    AddKeyed(Normalised(greek + ' ' + abbreviation), bayer, target);
             }
             const QString flamsteed = Trimmed(d.data(), 3);
             if (!flamsteed.isEmpty() && flamsteed.front().isDigit() && !abbreviation.isEmpty())
@@ -241,6 +267,13 @@ void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userT
         for (const char* name : body.names)
             if (name != nullptr)
                 Add(QString::fromUtf8(name), target);
+    }
+    for (std::size_t i = 0; i < kSatellites.size(); ++i) {
+        NameTarget satellite{NameKind::Satellite, nullptr, -1, kSatellites[i].mag, {}};
+        satellite.satellite = static_cast<int>(i);
+        const int target = AddTarget(std::move(satellite));
+        for (const char* name : kSatellites[i].names)
+            Add(QString::fromUtf8(name), target);
     }
     for (int i = 0; deep != nullptr && i < deep->ObjectCount(); ++i) {
         const DeepObject object = deep->Object(i);
@@ -297,6 +330,8 @@ const NameTarget* NameIndex::HipStar(const QString& key) const
 
 QString BestKnownName(const NameMatch& match)
 {
+    if (match.target != nullptr && match.target->minorBody && match.target->minorBody->kind == MinorKind::Comet)
+        return FullName(*match.target->minorBody);
     const CSkyObject* record = match.target != nullptr ? match.target->record : nullptr;
     if (record == nullptr)
         return match.name;

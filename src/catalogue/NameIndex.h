@@ -13,17 +13,20 @@ class CSkyObject;
 class DeepCatalogue;
 
 // What a name stands for.
-enum class NameKind { Star, DeepSky, Planet, Sun, Moon, Constellation, UserTap, Comet, Asteroid };
+enum class NameKind { Star, DeepSky, Planet, Sun, Moon, Constellation, UserTap, Comet, Asteroid, Satellite };
 
 // The word the command line and the remote control use for a kind: "star",
 // "deep-sky", "planet", "sun", "moon", "constellation", "user-tap",
-// "comet", "asteroid".
+// "comet", "asteroid", "satellite" (a moon of Jupiter; "moon" is the Moon).
 QString NameKindWord(NameKind kind);
 
 // The solar-system bodies by the numbers of their entries: the planets 0..4
 // (astro::Planet), the Moon 7, the Sun 8.
 inline constexpr int kMoonBody = 7;
 inline constexpr int kSunBody = 8;
+
+// A moon of Jupiter's English name ("Io" for 0 ... "Callisto" for 3).
+const char* SatelliteName(int satellite);
 
 // One thing that can be found by name.
 struct NameTarget {
@@ -42,6 +45,7 @@ struct NameTarget {
     double decDeg = 0;
     // A comet or asteroid of the user's orbits (it keeps their list alive).
     std::shared_ptr<const MinorBody> minorBody = nullptr;
+    int satellite = -1; // a moon of Jupiter (astro::GalileanMoonsAt's order), -1 for anything else
 };
 
 struct NameMatch {
@@ -52,7 +56,9 @@ struct NameMatch {
 
 // The name to show for a match: a star's proper name when it has one ("HR
 // 2491" finds Sirius and says so), a Messier object's Messier number when it
-// was found by its NGC or IC number, otherwise the name as it matched.
+// was found by its NGC or IC number, a comet's full name whichever of its
+// names found it ("Encke" and "2P" both say "2P/Encke"),
+// otherwise the name as it matched.
 QString BestKnownName(const NameMatch& match);
 // The name a list keeps and exchanges: a deep-sky object's catalogue
 // designation ("M42", "NGC 7000", "IC 434"), whatever name found it;
@@ -60,10 +66,13 @@ QString BestKnownName(const NameMatch& match);
 QString CatalogueName(const NameMatch& match);
 
 // Every name the program can show, for finding objects as the user types:
-// star names, Bayer letters ("α Ori", "alpha Ori", "Alp Ori"), Flamsteed
+// star names, Bayer letters ("α Ori", "alpha Ori", "Alp Ori"; a letter
+// without the superscript of its components, "alpha Cen", finds them all,
+// the brightest first), Flamsteed
 // numbers ("58 Ori"), HR numbers, Messier, NGC and IC numbers and the
 // names the data give them, the Sun, the Moon and the planets in Japanese
-// and English (and as the chart writes them, "Jupitor"), the constellations
+// and English (and as the chart writes them, "Jupitor"), Jupiter's four
+// moons ("Io", "イオ"), the constellations
 // by name and abbreviation, the user's taps by name, and, with the deep
 // catalogue, its objects by designation and name and its stars by HIP
 // number ("HIP 27989"), and the user's comets and asteroids ("C/2023 A3",
@@ -106,6 +115,7 @@ private:
         int target = 0;
     };
     void Add(const QString& name, int target);
+    void AddKeyed(QString key, const QString& name, int target);
     // The deep star of a key "hip" + number, or null.
     const NameTarget* HipStar(const QString& key) const;
     int AddTarget(NameTarget target);

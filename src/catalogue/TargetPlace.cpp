@@ -1,11 +1,14 @@
 #include "catalogue/TargetPlace.h"
 
+#include "astro/GalileanMoons.h"
 #include "astro/MinorBodyPlace.h"
 #include "astro/Planets.h"
 #include "astro/Precession.h"
 #include "astro/SunMoon.h"
 #include "astro/TimeArguments.h"
 #include "catalogue/SkyObject.h"
+
+#include <cmath>
 
 namespace nokra {
 namespace {
@@ -21,6 +24,18 @@ astro::Equatorial BodyOfDate(int body, const astro::DateTime& utc)
     const astro::PlanetsEquatorialResult planets = astro::PlanetsEquatorial(utc);
     const auto k = static_cast<std::size_t>(body);
     return {planets.ra[k], planets.dec[k]};
+}
+
+// A moon of Jupiter of date: Jupiter's place with the moon's offset on the
+// sky, as the zoom view draws it.
+astro::Equatorial SatelliteOfDate(int satellite, const astro::DateTime& utc)
+{
+    const astro::PlanetsEquatorialResult planets = astro::PlanetsEquatorial(utc);
+    const astro::Equatorial jupiter{planets.ra[3], planets.dec[3]};
+    const astro::GalileanMoonsPlace place = astro::GalileanMoonsAt(utc, jupiter);
+    const double radius = astro::JupiterAngularRadius(place.earthDistance);
+    const astro::MoonOffset& moon = place.moons[static_cast<std::size_t>(satellite)];
+    return {jupiter.ra + moon.east * radius / std::cos(jupiter.dec), jupiter.dec + moon.north * radius};
 }
 
 astro::Equatorial InOneTurn(astro::Equatorial place)
@@ -52,6 +67,10 @@ TargetPlace PlaceOfTarget(const NameTarget& target, const astro::DateTime& utc)
     if (target.minorBody) {
         const astro::Equatorial j2000 = SightingOf(*target.minorBody, utc).astrometric;
         return {j2000, astro::PrecessFromJ2000(j2000, centuries)};
+    }
+    if (target.satellite >= 0) {
+        const astro::Equatorial ofDate = InOneTurn(SatelliteOfDate(target.satellite, utc));
+        return {astro::PrecessToJ2000(ofDate, centuries), ofDate};
     }
     if (target.record != nullptr || target.body < 0) {
         const astro::Equatorial j2000 =
@@ -87,6 +106,8 @@ astro::Equatorial ChartPlaceOf(const NameTarget& target, const astro::Observer& 
         return MinorBodyTopocentric(*target.minorBody, observer, utc);
     if (target.record != nullptr)
         return {target.record->m_ra, target.record->m_dec};
+    if (target.satellite >= 0)
+        return SeenPlaceOfDate(target, observer, utc);
     if (target.body < 0)
         return {astro::Rad(target.raDeg), astro::Rad(target.decDeg)};
     return SeenPlaceOfDate(target, observer, utc);

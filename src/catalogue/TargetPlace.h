@@ -10,8 +10,8 @@ namespace nokra {
 // Where a found object stands at an instant (universal time): its place
 // for J2000 and for the equinox of date, radians (a comet or asteroid seen
 // from the Earth's centre, its light time applied). Catalogue records and
-// taps are J2000 and are precessed; the Sun, the Moon (geocentric) and the
-// planets are computed of date and precessed back.
+// taps are J2000 and are precessed; the Sun, the Moon (geocentric), the
+// planets and Jupiter's moons are computed of date and precessed back.
 struct TargetPlace {
     astro::Equatorial j2000;
     astro::Equatorial ofDate;
@@ -26,8 +26,8 @@ astro::PlaceOfDate PlaceOfDateOf(const NameTarget& target);
 astro::Equatorial SeenPlaceOfDate(const NameTarget& target, const astro::Observer& observer,
                                   const astro::DateTime& utc);
 // Where the chart draws it: a catalogue record, tap or deep-sky object at
-// the J2000 place it holds, the Sun, the Moon and the planets at their seen
-// place of date, a comet or asteroid at its place from the observer
+// the J2000 place it holds, the Sun, the Moon, the planets and Jupiter's
+// moons at their seen place of date, a comet or asteroid at its place from the observer
 // referred to J2000, as the chart draws it among the catalogue's stars.
 astro::Equatorial ChartPlaceOf(const NameTarget& target, const astro::Observer& observer, const astro::DateTime& utc);
 astro::PlaceOfDate SeenPlaceOfDateOf(const NameTarget& target, const astro::Observer& observer);

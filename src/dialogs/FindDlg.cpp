@@ -22,6 +22,7 @@ QString NameKindText(NameKind kind)
     case NameKind::UserTap: return QCoreApplication::translate("FindDlg", "登録タップ");
     case NameKind::Comet: return QCoreApplication::translate("FindDlg", "彗星");
     case NameKind::Asteroid: return QCoreApplication::translate("FindDlg", "小惑星");
+    case NameKind::Satellite: return QCoreApplication::translate("FindDlg", "衛星");
     }
     return {};
 }

@@ -232,7 +232,7 @@ ResolvedList ResolveEntries(const NameIndex& index, std::vector<ListEntry> entri
         entry.kind = NameKindWord(target.kind);
         // Records and the deep catalogue hold their J2000 place; the moving
         // bodies are placed when they are planned.
-        if (target.record != nullptr || (target.body < 0 && !target.minorBody)) {
+        if (target.record != nullptr || (target.body < 0 && target.satellite < 0 && !target.minorBody)) {
             const TargetPlace place = PlaceOfTarget(target, astro::DateTime{2000, 1, 0, 1, 12, 0, 0, 0});
             entry.raDeg = place.j2000.ra * 180 / astro::kPi;
             entry.decDeg = place.j2000.dec * 180 / astro::kPi;

@@ -113,6 +113,59 @@ TEST_F(NameIndexTest, ExactNamesComeFirstThenPrefixesByBrightness)
     EXPECT_TRUE(index_.Find(QStringLiteral("Betelgeuse"), 10).empty());
 }
 
+// The names users type: Jupiter's moons by name (not the star whose Bayer
+// letter begins the same, ι Car), a Bayer letter without its superscript
+// finding the brightest of its components, and a comet found by any of its
+// forms answering with its one full name.
+TEST(NameIndex, NamesUsersTypeFindWhatTheyMean)
+{
+    SkyObjectList catalogue;
+    catalogue.push_back(Record(SkyType::Star, 2.2, 3699, "Car", "   Iot Car", QStringLiteral("Aspidiske")));
+    catalogue.push_back(Record(SkyType::Star, 1.33, 5460, "Cen", "   Alp2Cen", {}));
+    catalogue.push_back(Record(SkyType::Star, -0.01, 5459, "Cen", "   Alp1Cen", {}));
+    catalogue.push_back(Record(SkyType::Star, 1.73, 4731, "Cru", "   Alp2Cru", {}));
+    catalogue.push_back(Record(SkyType::Star, 1.33, 4730, "Cru", "   Alp1Cru", QStringLiteral("Acrux")));
+    auto orbits = std::make_shared<MinorBodyList>();
+    orbits->push_back({MinorKind::Comet, QStringLiteral("2P"), QStringLiteral("Encke"), {}, 11.5, 6.0, {}});
+    orbits->push_back(
+        {MinorKind::Comet, QStringLiteral("C/2023 A3"), QStringLiteral("Tsuchinshan-ATLAS"), {}, 5, 4, {}});
+    NameIndex index;
+    index.Build(catalogue, {}, nullptr, nullptr, orbits);
+
+    const struct {
+        const char* query;
+        NameKind kind;
+        const char* shown; // BestKnownName
+        int satellite;
+    } cases[] = {
+        {"Io", NameKind::Satellite, "Io", 0},
+        {"io", NameKind::Satellite, "Io", 0},
+        {"Europa", NameKind::Satellite, "Europa", 1},
+        {"Ganymede", NameKind::Satellite, "Ganymede", 2},
+        {"callisto", NameKind::Satellite, "Callisto", 3},
+        {"イオ", NameKind::Satellite, "イオ", 0},
+        {"iota Car", NameKind::Star, "Aspidiske", -1},
+        {"alpha Cen", NameKind::Star, "α¹ Cen", -1},
+        {"α Cen", NameKind::Star, "α¹ Cen", -1},
+        {"alpha2 Cen", NameKind::Star, "α² Cen", -1},
+        {"alpha Cru", NameKind::Star, "Acrux", -1},
+        {"2P", NameKind::Comet, "2P/Encke", -1},
+        {"Encke", NameKind::Comet, "2P/Encke", -1},
+        {"2P/Encke", NameKind::Comet, "2P/Encke", -1},
+        {"Tsuchinshan-ATLAS", NameKind::Comet, "C/2023 A3 (Tsuchinshan-ATLAS)", -1},
+        {"C/2023 A3", NameKind::Comet, "C/2023 A3 (Tsuchinshan-ATLAS)", -1},
+    };
+    for (const auto& c : cases) {
+        const std::vector<NameMatch> found = index.Find(QString::fromUtf8(c.query), 1, NameIndex::Matching::Whole);
+        ASSERT_EQ(found.size(), 1u) << c.query;
+        EXPECT_EQ(found[0].target->kind, c.kind) << c.query;
+        EXPECT_EQ(BestKnownName(found[0]), QString::fromUtf8(c.shown)) << c.query;
+        EXPECT_EQ(found[0].target->satellite, c.satellite) << c.query;
+    }
+    EXPECT_EQ(NameKindWord(NameKind::Satellite), QStringLiteral("satellite"));
+    EXPECT_EQ(NameKindWord(NameKind::Moon), QStringLiteral("moon"));
+}
+
 // No name is longer than a few hundred characters: a longer query finds
 // nothing, without being folded, however it begins.
 TEST_F(NameIndexTest, AQueryLongerThanAnyNameFindsNothing)

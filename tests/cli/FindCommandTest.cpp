@@ -46,6 +46,12 @@ TEST(FindCommand, PrintsTheBestMatchWithItsPlaceAndItsDay)
              {{"NGC 224"}, "M31", "deep-sky", "And"},
              {{"NGC 1976"}, "M42", "deep-sky", "Ori"},
              {{"HIP 32349"}, "シリウス", "star", "CMa"},
+             // Names users type: Jupiter's moons, a Bayer letter without the
+             // superscript of its components (the brightest is found).
+             {{"Io"}, "Io", "satellite", nullptr},
+             {{"Callisto"}, "Callisto", "satellite", nullptr},
+             {{"alpha", "Cen"}, "リギル・ケンタウルス", "star", "Cen"},
+             {{"alpha", "Cru"}, "アクルックス", "star", "Cru"},
          }) {
         const ProcessRun run = Find(c.query + at);
         ASSERT_EQ(run.status, 0) << c.name << ": " << run.err.toStdString();
@@ -83,6 +89,21 @@ TEST(FindCommand, PrintsTheBestMatchWithItsPlaceAndItsDay)
                                       .object();
     EXPECT_TRUE(inNewYork["transit"].toString().startsWith("2026-12-14T00:"))
         << inNewYork["transit"].toString().toStdString();
+}
+
+// Io of date beside Jupiter: PyEphem 4.1.4, ephem.Io() computed at
+// 2024/3/1 12:00:00 UT with epoch of date, g_ra 39.2324 deg, g_dec 14.3737
+// deg (Jupiter 39.2598, 14.3828).
+TEST(FindCommand, JupitersMoonsStandWhereTheyAre)
+{
+    const QJsonObject io =
+        QJsonDocument::fromJson(Find({"Io", "--local", "2024-03-01T21:00:00", "--tz", "9"}).out).object();
+    EXPECT_EQ(io["kind"].toString(), QStringLiteral("satellite"));
+    EXPECT_NEAR(io["raDate"].toDouble(), 39.2324, 0.03);
+    EXPECT_NEAR(io["decDate"].toDouble(), 14.3737, 0.02);
+    EXPECT_EQ(
+        io.keys(),
+        QJsonDocument::fromJson(Find({"Jupiter", "--local", "2024-03-01T21:00:00", "--tz", "9"}).out).object().keys());
 }
 
 // The sky turns with every second of the instant: 59 s later Sirius stands
