@@ -2206,6 +2206,10 @@ Before the next save the original file is kept as %1.</translation>
         <source>%1 は地平線の下です。次に昇るのは %2/%3 %4:%5 です。</source>
         <translation>%1 is below the horizon. It next rises on %2/%3 at %4:%5.</translation>
     </message>
+    <message>
+        <source>%1 の位置を計算できません。</source>
+        <translation>The place of %1 cannot be computed.</translation>
+    </message>
 </context>
 <context>
     <name>NokraViewTap</name>

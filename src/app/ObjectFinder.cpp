@@ -120,6 +120,9 @@ QString ObjectFinder::ShowFound(const NameMatch& match)
     // Seen from the place (the Moon topocentric); the next rise by the
     // almanac convention.
     const astro::PlaceOfDate place = SeenPlaceOfDateOf(target, observer);
+    // A place that is no number is neither shown nor told.
+    if (!astro::IsFinitePlace(place(utc)) || !astro::IsFinitePlace(ChartPlaceOf(target, observer, utc)))
+        return QCoreApplication::translate("NokraViewFind", "%1 の位置を計算できません。").arg(match.name);
     if (astro::AltitudeAt(place, observer, utc) < 0) {
         const std::optional<astro::DateTime> rise =
             astro::NextRise(place, observer, utc, kRiseSearchDays, AlmanacHorizonOf(target, utc));

@@ -20,6 +20,8 @@ double IntoOneTurn(double angle)
     return angle < 0 ? angle + kTwoPi : angle;
 }
 
+bool IsFinitePlace(const Equatorial& place) { return std::isfinite(place.ra) && std::isfinite(place.dec); }
+
 double AngleFromDegMin(int degrees, int minutes) { return (degrees + minutes / 60.0) / 360.0 * kTwoPi; }
 
 double NegatedAngleFromDegMin(int degrees, int minutes) { return -(degrees + minutes / 60.0) / 360.0 * kTwoPi; }

@@ -35,6 +35,9 @@ struct Equatorial {
     double ra; // right ascension
     double dec; // declination
 };
+// Both coordinates are finite numbers: a place that is not is never drawn,
+// told or sent to a telescope.
+bool IsFinitePlace(const Equatorial& place);
 
 // Place of a star of right ascension ra and declination dec for an observer
 // at latitude phi when the local sidereal time is theta.

@@ -51,7 +51,7 @@ bool AreUsable(const OrbitElements& e)
 {
     const auto finite = [](double x) { return std::isfinite(x); };
     return finite(e.perihelionDistance) && e.perihelionDistance > 0 && finite(e.eccentricity) && e.eccentricity >= 0
-           && e.eccentricity <= kLargestEccentricity && finite(e.inclination) && e.inclination >= 0
+           && e.eccentricity < kLargestEccentricity && finite(e.inclination) && e.inclination >= 0
            && e.inclination <= kPi && finite(e.ascendingNode) && finite(e.perihelionArgument) && finite(e.perihelionJd);
 }
 

@@ -27,11 +27,11 @@ struct OrbitElements {
     double perihelionJd = 0; // time of perihelion, Julian day, dynamical time
 };
 
-// The eccentricities the program computes: every comet and asteroid known
-// has one well below.
-inline constexpr double kLargestEccentricity = 5.0;
+// The eccentricities the program computes lie below this: every comet and
+// asteroid known has one well below.
+inline constexpr double kLargestEccentricity = 100.0;
 
-// Finite numbers in their ranges: q > 0, 0 <= e <= kLargestEccentricity,
+// Finite numbers in their ranges: q > 0, 0 <= e < kLargestEccentricity,
 // angles finite, the inclination within 0..180 degrees.
 bool AreUsable(const OrbitElements& elements);
 

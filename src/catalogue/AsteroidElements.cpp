@@ -103,7 +103,8 @@ std::optional<MinorBody> ReadAsteroidLine(std::string_view line)
     const auto a = NumberIn(Columns(line, 93, 103));
     if (packed.empty() || !h || !slope || !epoch || !m || !e || !a)
         return std::nullopt;
-    if (*e < 0 || *e >= 1 || *a <= 0 || *a > 1e6 || std::abs(*h) > 50 || std::abs(*slope) > 5)
+    if (!(*e >= 0 && *e < 1) || !(*a >= kLeastAsteroidAxis && *a <= kLargestAsteroidAxis) || std::abs(*h) > 50
+        || std::abs(*slope) > 5)
         return std::nullopt;
     if (!DegreesWithin(m, 360) || !DegreesWithin(peri, 360) || !DegreesWithin(node, 360) || !DegreesWithin(incl, 180))
         return std::nullopt;

@@ -48,6 +48,8 @@ std::optional<MinorBody> ReadCometLine(std::string_view line)
         return std::nullopt;
     if (!DegreesWithin(peri, 360) || !DegreesWithin(node, 360) || !DegreesWithin(incl, 180))
         return std::nullopt;
+    if (!(*q >= kLeastCometPerihelion && *q <= kLargestCometPerihelion) || !(*e >= 0 && *e < kCometEccentricityBound))
+        return std::nullopt;
     MinorBody body;
     body.kind = MinorKind::Comet;
     body.orbit.perihelionDistance = *q;

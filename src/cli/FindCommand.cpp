@@ -89,6 +89,10 @@ int RunFindCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
 
     const astro::DateTime utc = local ? UniversalTimeOf(place, *local) : UniversalNow();
     const TargetPlace at = PlaceOfTarget(target, utc);
+    if (!astro::IsFinitePlace(at.j2000) || !astro::IsFinitePlace(at.ofDate)) {
+        err << "nokra-cli find: the place of \"" << BestKnownName(found) << "\" cannot be computed\n";
+        return 1;
+    }
     QJsonObject json{{"name", BestKnownName(found)},
                      {"kind", NameKindWord(target.kind)},
                      {"constellation",

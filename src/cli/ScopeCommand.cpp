@@ -217,6 +217,10 @@ int Sync(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream&
         return status;
     link.SetTargetRa(target->ra);
     link.SetTargetDec(target->dec);
+    if (!link.TargetIsSendable()) {
+        err << "nokra-cli scope sync: the target's place cannot be computed: nothing is sent\n";
+        return kBadArguments;
+    }
     if (!link.SyncToTarget())
         return link.StillReachable(0) ? Failure(link, err, true) : LinkLost(link, "sync", err);
     return 0;
@@ -237,6 +241,10 @@ int Goto(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream&
     const astro::Equatorial target = *found;
     link.SetTargetRa(target.ra);
     link.SetTargetDec(target.dec);
+    if (!link.TargetIsSendable()) {
+        err << "nokra-cli scope goto: the target's place cannot be computed: nothing is sent\n";
+        return kBadArguments;
+    }
     if (!link.GotoTarget())
         return Failure(link, err, true);
     // Scripts go on once the telescope is there: the mount is asked until

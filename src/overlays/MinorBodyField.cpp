@@ -34,9 +34,11 @@ void MinorBodyField::Recompute(const MinorBodyList& bodies, double jd)
         const double slope = body.kind == MinorKind::Comet ? std::abs(body.slope) : 1.0;
         const double brightening =
             -5 * std::log10(1 - fraction) - 2.5 * slope * std::log10(1 - sunFraction) + 0.1; // phase change
+        const double brightest = MagnitudeOf(body, s) - brightening;
+        // One without a place is never a candidate.
         kept_.push_back({s.geocentric.x / length, s.geocentric.y / length, s.geocentric.z / length,
                          std::min(astro::kPi, travel + 1.5 * kEarthRadiusAu / length),
-                         MagnitudeOf(body, s) - brightening});
+                         std::isfinite(brightest) && std::isfinite(length) ? brightest : HUGE_VAL});
     }
     jd_ = jd;
 }

@@ -133,6 +133,9 @@ void DrawMinorBodies(FrameContext& ctx)
         if (!(mag <= faintest) && index != found)
             continue;
         const astro::Equatorial place = astro::TopocentricJ2000(s, centuries, view.m_siderealTime, view.m_latitude);
+        // Elements no reader would keep give no place: nothing to draw.
+        if (!astro::IsFinitePlace(place) || !std::isfinite(mag))
+            continue;
         const ScreenPoint p = ProjectPlace(view, place.ra, place.dec, ctx.sinLat, ctx.cosLat);
         if (!p.visible)
             continue;

@@ -84,6 +84,9 @@ bool IsDeepZoom(const ViewState& view) { return view.navigator && view.navigator
 
 ScreenPoint ProjectHorizontal(const ViewState& view, double az, double alt, bool useWindow)
 {
+    // A direction that is no number has no pixel.
+    if (!std::isfinite(az) || !std::isfinite(alt))
+        return {};
     const int w2 = view.m_clientRect.Width() / 2;
     const double d = view.m_chartDiameter;
     const int r = view.m_chartRadius;
@@ -150,7 +153,8 @@ ScreenPoint ProjectPlace(const ViewState& view, double ra, double dec, double si
     const double s = sinLat * sinDec + cosLat * cosDec * cosH;
     if (sinAlt)
         *sinAlt = s;
-    if (s < 0)
+    // Below the horizon, or a place that is no number (never drawn).
+    if (!(s >= 0))
         return {};
     const double alt = std::asin(s);
     const double az = std::atan2(-cosDec * std::sin(h), cosLat * sinDec - sinLat * cosDec * cosH);

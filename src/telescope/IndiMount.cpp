@@ -374,7 +374,7 @@ bool IndiMount::SelectSwitch(const char* property, const char* element)
 bool IndiMount::SyncToTarget()
 {
     host_.PumpMessages();
-    if (!Usable(true))
+    if (RefuseUnsendableTarget() || !Usable(true))
         return false;
     const int switched = Updates(kCoordSet);
     if (!SelectSwitch(kCoordSet, "SYNC")) {
@@ -405,7 +405,7 @@ bool IndiMount::SyncToTarget()
 bool IndiMount::GotoTarget()
 {
     host_.PumpMessages();
-    if (!Usable(true))
+    if (RefuseUnsendableTarget() || !Usable(true))
         return false;
     // Go-to and track.
     const int switched = Updates(kCoordSet);

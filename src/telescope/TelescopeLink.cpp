@@ -316,6 +316,8 @@ bool CTelescopeLink::BadPositionReply(const char* command, const QByteArray& rep
 
 bool CTelescopeLink::SendTarget()
 {
+    if (RefuseUnsendableTarget())
+        return false;
     const QByteArray ra = WideToOem(m_raText, 20);
     const QByteArray dec = WideToOem(m_decText, 20);
     Send(":U#:Sr " + ra + "#:U#", true);

@@ -3,7 +3,9 @@
 #include "platform/Profile.h"
 #include "telescope/PortPaths.h"
 
+#include <QCoreApplication>
 #include <chrono>
+#include <cmath>
 #include <numbers>
 #include <thread>
 
@@ -87,8 +89,30 @@ void TelescopeMount::WaitMs(int milliseconds)
 
 int TelescopeMount::TraceInterval() const { return m_traceTime == 0 ? 500 : m_traceTime == 1 ? 1000 : 3000; }
 
+// Far beyond any angle in radians, well inside an int's range in seconds.
+constexpr double kLargestTargetRadians = 1e6;
+
+bool TelescopeMount::TargetIsSendable() const
+{
+    return std::isfinite(m_targetRa) && std::abs(m_targetRa) <= kLargestTargetRadians && std::isfinite(m_targetDec)
+           && std::abs(m_targetDec) <= std::numbers::pi / 2;
+}
+
+bool TelescopeMount::RefuseUnsendableTarget()
+{
+    if (TargetIsSendable())
+        return false;
+    m_lastError = QCoreApplication::translate("TelescopeMount", "The target's place is no number: nothing is sent");
+    return true;
+}
+
 void TelescopeMount::SetTargetRa(double radians)
 {
+    if (!std::isfinite(radians) || std::abs(radians) > kLargestTargetRadians) {
+        m_targetRa = radians;
+        m_raText.clear();
+        return;
+    }
     const Sexagesimal hms = Split(radians / std::numbers::pi * 180.0 / 360.0 * 24.0);
     m_targetRa = radians;
     m_raText = QString::asprintf("%02d:%02d:%02d", hms.whole % 24, hms.minutes, hms.seconds);
@@ -97,6 +121,10 @@ void TelescopeMount::SetTargetRa(double radians)
 void TelescopeMount::SetTargetDec(double radians)
 {
     m_targetDec = radians;
+    if (!std::isfinite(radians) || std::abs(radians) > kLargestTargetRadians) {
+        m_decText.clear();
+        return;
+    }
     double degrees = radians / std::numbers::pi * 180.0;
     const char* sign = degrees < 0 ? "-" : "+";
     if (degrees < 0)

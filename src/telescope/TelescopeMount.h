@@ -118,9 +118,13 @@ public:
     virtual QString LostReason() const = 0;
 
     // The target as texts ("%02d:%02d:%02d", "%s%02d*%02d*%02d") and
-    // radians.
+    // radians; the texts are empty for a place that is no number.
     void SetTargetRa(double radians);
     void SetTargetDec(double radians);
+    // Whether the target is a place a mount can be sent to: finite, the
+    // declination within +-90 degrees. GotoTarget and SyncToTarget refuse
+    // any other (false, m_lastError says why) and send nothing.
+    bool TargetIsSendable() const;
     // One tracing step: the position read, radians, in the mount's equinox;
     // false when tracing has ended.
     bool TraceStep(double& raOut, double& decOut);
@@ -153,6 +157,10 @@ public:
     double m_practiceRate = 4.0; // the practice telescope's slew, degrees per second
 
 protected:
+    // What GotoTarget and SyncToTarget do first: true (with m_lastError) when the target
+    // is not sendable.
+    bool RefuseUnsendableTarget();
+
     TelescopeHost& host_;
 };
 

@@ -2,6 +2,7 @@
 // and the places they give against PyEphem's (make-samples.py in the
 // samples' folder wrote the samples and these values).
 #include "astro/DateTime.h"
+#include "astro/MinorBodyPlace.h"
 #include "astro/TimeArguments.h"
 #include "catalogue/AsteroidElements.h"
 #include "catalogue/CometElements.h"
@@ -171,6 +172,59 @@ TEST(MinorBodyTest, DamagedLinesAreSkippedAndCounted)
         const OrbitFileResult result = ReadText(line + "\n" + comet + "\n");
         EXPECT_EQ(result.skipped, 1) << line.left(80).toStdString();
         EXPECT_EQ(result.comets, 1) << line.left(80).toStdString();
+    }
+}
+
+QByteArray WithColumns(QByteArray line, int column, const char* text)
+{
+    return line.replace(column - 1, static_cast<qsizetype>(std::strlen(text)), text);
+}
+
+// Elements that are numbers but no orbit of a comet or asteroid are
+// refused on reading, whatever the file; the edges of the ranges are kept,
+// and every kept one has a finite place, magnitude and distance at any
+// instant.
+TEST(MinorBodyTest, ElementsWithoutPhysicalSenseAreRefusedAndTheEdgesKept)
+{
+    const QByteArray comet = ReadSample("comets-sample.txt").bodies.at(0).line;
+    const QByteArray asteroid = ReadSample("mpcorb-sample.txt").bodies.at(1).line;
+    struct Case {
+        QByteArray line;
+        bool kept;
+    };
+    const Case cases[] = {
+        {WithColumns(comet, 31, "   1e-300"), false}, // q far inside the Sun
+        {WithColumns(comet, 31, "  0.00009"), false},     {WithColumns(comet, 31, "   0.0001"), true},
+        {WithColumns(comet, 31, "1000.0000"), true},      {WithColumns(comet, 31, "1000.0001"), false},
+        {WithColumns(comet, 31, "    1e300"), false},     {WithColumns(comet, 42, "1.000000"), true}, // parabolic
+        {WithColumns(comet, 42, "3.356000"), true}, // hyperbolic, as 2I/Borisov
+        {WithColumns(comet, 42, "99.99000"), true},       {WithColumns(comet, 42, "100.0000"), false},
+        {WithColumns(comet, 42, "   1e200"), false},      {WithColumns(asteroid, 93, "  1e-120  "), false}, // a
+        {WithColumns(asteroid, 93, " 0.0999999"), false}, {WithColumns(asteroid, 93, " 0.1000000"), true},
+        {WithColumns(asteroid, 93, "10000.0000"), true},  {WithColumns(asteroid, 93, "10000.0001"), false},
+        {WithColumns(asteroid, 93, "    999999"), false}, {WithColumns(asteroid, 71, "0.9999999"), true}, // e
+        {WithColumns(asteroid, 71, "1.0000000"), false},
+    };
+    for (const Case& c : cases) {
+        const OrbitFileResult result = ReadText(c.line + "\n");
+        const std::string shown = c.line.left(110).toStdString();
+        EXPECT_EQ(result.skipped, c.kept ? 0 : 1) << shown;
+        EXPECT_EQ(result.bodies.size() + static_cast<std::size_t>(result.tooFaint), c.kept ? 1u : 0u) << shown;
+        // Kept whatever its brightness, to compute it.
+        const std::optional<MinorBody> body = c.line.startsWith(asteroid.left(7))
+                                                  ? ReadAsteroidLine(c.line.toStdString())
+                                                  : ReadCometLine(c.line.toStdString());
+        ASSERT_EQ(body.has_value(), c.kept) << shown;
+        if (!body)
+            continue;
+        for (const double jd : {2305447.5, 2451545.0, 2460310.5, 2488069.5}) {
+            const astro::MinorBodySighting s = astro::SightingAt(body->orbit, jd);
+            const astro::Equatorial seen = astro::TopocentricJ2000(s, 0.25, 1.0, 0.6);
+            for (const double value : {s.astrometric.ra, s.astrometric.dec, seen.ra, seen.dec, s.earthDistance,
+                                       s.sunDistance, MagnitudeOf(*body, s)})
+                EXPECT_TRUE(std::isfinite(value)) << shown << " at " << jd;
+        }
+        EXPECT_TRUE(std::isfinite(BrightestPossibleMagnitude(*body))) << shown;
     }
 }
 

@@ -133,6 +133,54 @@ TEST_F(OrbitsCommand, FindKnowsCometsAndAsteroidsByDesignationAndName)
     EXPECT_EQ(vesta["transit"].toString().left(13), "2027-01-03T21");
 }
 
+// An element set without physical sense (q = 1e-300 AU, a = 1e-120 AU)
+// is refused by the import and by the stored file alike, so that no
+// command finds, draws or sends a place that is no number.
+TEST_F(OrbitsCommand, ElementsWithoutPhysicalSenseAreNeverFoundDrawnOrSent)
+{
+    QFile sample(OrbitSampleFile("comets-sample.txt"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    QByteArray poison = sample.readLine().trimmed();
+    poison.replace(30, 9, "   1e-300");
+    poison.replace(102, 8, "Poison  ");
+    QFile asteroids(OrbitSampleFile("mpcorb-sample.txt"));
+    ASSERT_TRUE(asteroids.open(QIODevice::ReadOnly));
+    QByteArray tiny;
+    while (!asteroids.atEnd() && !tiny.contains("Vesta"))
+        tiny = asteroids.readLine();
+    tiny.replace(92, 11, "     1e-120");
+    QFile file(Path("poison.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(poison + "\n" + tiny);
+    file.close();
+    const ProcessRun import = Run({"orbits", "import", Path("poison.txt")});
+    EXPECT_EQ(import.status, 1) << import.out.toStdString();
+    EXPECT_EQ(Json(import)["skipped"].toInt(), 2);
+    EXPECT_FALSE(QFile::exists(Path("orbits.txt")));
+
+    // The same lines written into the store by hand are left out on reading.
+    ASSERT_TRUE(QFile::copy(Path("poison.txt"), Path("orbits.txt")));
+    EXPECT_TRUE(Json(Run({"orbits", "list"}))["orbits"].toArray().isEmpty());
+    for (const char* name : {"Poison", "Vesta"}) {
+        const ProcessRun find = Run({"find", name, "--local", "2027-01-03T21:00:00", "--tz", "9"});
+        EXPECT_EQ(find.status, 1) << name << find.out.toStdString();
+        EXPECT_FALSE(find.out.contains("null")) << find.out.toStdString();
+        const ProcessRun render = Run({"render", "--out", Path("chart.png"), "--size", "320x240", "--local",
+                                       "2027-01-03T21:00:00", "--mode", "22", "--object", name});
+        EXPECT_NE(render.status, 0) << name;
+        EXPECT_FALSE(QFile::exists(Path("chart.png")));
+    }
+    ScopeSimulator simulator(ScopeSimulator::Options{});
+    QString error;
+    ASSERT_TRUE(simulator.OpenPseudoTerminal({}, error)) << error.toStdString();
+    simulator.Start();
+    const ProcessRun go = Run({"scope", "--port", simulator.PortName(), "goto", "--object", "Poison"});
+    const QByteArray received = simulator.Log();
+    simulator.Stop();
+    EXPECT_EQ(go.status, 1) << go.err.toStdString();
+    EXPECT_FALSE(received.contains(":Sr")) << received.toStdString();
+}
+
 TEST_F(OrbitsCommand, TheTelescopeSlewsToVesta)
 {
     ASSERT_EQ(Run({"orbits", "import", OrbitSampleFile("mpcorb-sample.txt")}).status, 0);

@@ -17,6 +17,7 @@
 #include "support/FakeSkyDocument.h"
 
 #include <QFile>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace nokra {
@@ -163,6 +164,41 @@ TEST(MinorBodyViewTest, NothingIsDrawnWhereTheViewDoesNotReachOrThePlanetsAreHid
         RecordingSurface dc(480, 640, 8, 14);
         DrawFrame(dc, view, document, drawn);
         EXPECT_TRUE(DrawnMinorBodies(drawn).empty());
+    }
+}
+
+// Elements no reader keeps (q = 1e-300) give no place: such an object is
+// never drawn nor entered for the tap, not even as the one found by name
+// (drawn however faint), on any chart; the others are drawn as before.
+TEST(MinorBodyViewTest, AnObjectWithoutAPlaceIsNeverDrawn)
+{
+    FakeSkyDocument document;
+    MinorBodyList all = *Samples();
+    MinorBody poison = Vesta(document.orbits = Samples());
+    poison.designation = "99999";
+    poison.name = "Poison";
+    poison.orbit.perihelionDistance = 1e-300;
+    all.push_back(poison);
+    document.orbits = std::make_shared<const MinorBodyList>(std::move(all));
+    for (const int mode : {ScreenMode::AllSky, ScreenMode::TopOfSky, ScreenMode::Zoom}) {
+        ViewState view = EveningView(mode);
+        view.m_foundOrbit = FullName(poison);
+        if (mode == ScreenMode::Zoom)
+            AimAt(view, SeenVesta(view, Vesta(document.orbits)), 200);
+        else
+            PrepareRefresh(view);
+        DrawnObjectList drawn;
+        RecordingSurface dc(480, 640, 8, 14);
+        DrawFrame(dc, view, document, drawn);
+        for (const MinorBodyRecord* body : DrawnMinorBodies(drawn)) {
+            EXPECT_NE(NameText(*body), FullName(poison)) << mode;
+            EXPECT_TRUE(std::isfinite(body->m_mag) && std::isfinite(body->m_ra) && std::isfinite(body->m_dec));
+        }
+        for (int i = 0; i < drawn.Count(); ++i)
+            EXPECT_LT(std::abs(drawn[i].x) + std::abs(drawn[i].y), 100000) << mode;
+        if (mode == ScreenMode::Zoom) {
+            EXPECT_EQ(DrawnMinorBodies(drawn).size(), 1u);
+        }
     }
 }
 

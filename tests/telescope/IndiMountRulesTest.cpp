@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace nokra {
 namespace {
@@ -87,6 +89,20 @@ INSTANTIATE_TEST_SUITE_P(
                       GotoCase{"silence", "", 8.0, 10.0, false, LinkStatus::NoReply,
                                "No answer from the INDI telescope (EQUATORIAL_EOD_COORD)"}),
     [](const ::testing::TestParamInfo<GotoCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST(IndiMountRules, ATargetThatIsNoPlaceIsNeverSent)
+{
+    Scripted t({});
+    ASSERT_TRUE(t.mount.Connect()) << t.mount.OpenError().toStdString();
+    for (const auto& [ra, dec] : {std::pair{std::nan(""), 10.0}, std::pair{8.0, HUGE_VAL}, std::pair{8.0, 95.0}}) {
+        EXPECT_FALSE(t.GotoAt(ra, dec)) << ra << " " << dec;
+        EXPECT_FALSE(t.mount.m_lastError.isEmpty());
+    }
+    for (const std::string& element : t.peer.Received())
+        EXPECT_FALSE(element.find("newNumberVector") != std::string::npos
+                     && element.find("EQUATORIAL_EOD_COORD") != std::string::npos)
+            << element;
+}
 
 TEST(IndiMountRules, TheProgramWaitsThreeSecondsForTheServerTenForTheDeviceFiveForAnAnswer)
 {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 #include <vector>
 
@@ -191,6 +192,32 @@ TEST(TelescopeLink, GotoSendsTheTargetInHighPrecisionAndStartsTheSlew)
                                      << t.controller.Log().toStdString();
     EXPECT_EQ(t.controller.Log(), QByteArray(":U#:Sr 06:45:09#:U#:U#:Sd -16*42*58#:U#:MS#"));
     EXPECT_EQ(t.link.m_status, LinkStatus::Idle);
+}
+
+// A target that is no place (from a damaged orbit, a failed computation)
+// is refused before anything reaches the controller.
+TEST(TelescopeLink, ATargetThatIsNoPlaceIsNeverSent)
+{
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    const struct {
+        double ra, dec;
+    } cases[] = {{nan, 0.3}, {1.0, nan}, {inf, 0.3}, {1.0, -inf}, {1e300, 0.3}, {1.0, 1.6}, {1.0, -1e300}};
+    for (const auto& c : cases) {
+        Connected t(Agreeable);
+        t.link.SetTargetRa(c.ra);
+        t.link.SetTargetDec(c.dec);
+        EXPECT_FALSE(t.link.TargetIsSendable()) << c.ra << " " << c.dec;
+        EXPECT_FALSE(t.link.GotoTarget()) << c.ra << " " << c.dec;
+        EXPECT_EQ(t.controller.Log(), QByteArray()) << c.ra << " " << c.dec;
+        EXPECT_FALSE(t.link.m_lastError.isEmpty());
+        EXPECT_FALSE(t.link.m_raText.contains("2147") || t.link.m_decText.contains("2147"));
+    }
+    Connected t(Agreeable);
+    t.link.SetTargetRa(1.0);
+    t.link.SetTargetDec(std::numbers::pi / 2);
+    EXPECT_TRUE(t.link.TargetIsSendable());
+    EXPECT_TRUE(t.link.GotoTarget()) << t.link.m_lastError.toStdString();
 }
 
 TEST(TelescopeLink, GotoRefusalsNameTheirCause)
