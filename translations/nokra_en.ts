@@ -3670,6 +3670,16 @@ Edit it anyway?</translation>
 <context>
     <name>ObservingListDlg</name>
     <message>
+        <source>%1
+読み込んだ天体でこのリストを置き換えますか? (今のファイルは .unreadable を付けて残します)</source>
+        <translation>%1
+Replace this list with the imported objects? (The file now there is kept with .unreadable added.)</translation>
+    </message>
+    <message>
+        <source>このリストは読めません: %1</source>
+        <translation>This list cannot be read: %1</translation>
+    </message>
+    <message>
         <source>今夜の計画: %1</source>
         <translation>Tonight's plan: %1</translation>
     </message>
@@ -3760,6 +3770,34 @@ Edit it anyway?</translation>
 </context>
 <context>
     <name>ObservingList</name>
+    <message>
+        <source>メモは %1 字までです (%2 字あります)</source>
+        <translation>A note is at most %1 characters (this one has %2)</translation>
+    </message>
+    <message>
+        <source>読み戻せないので保存しません: %1</source>
+        <translation>Not saved: the list could not be read back: %1</translation>
+    </message>
+    <message>
+        <source>リストが大きくなりすぎるので保存しません (ファイルは %1 MB まで、これでは %2 バイト)</source>
+        <translation>Not saved: the list would be too large (its file is at most %1 MB; this would be %2 bytes)</translation>
+    </message>
+    <message>
+        <source>リストを使っているプログラムがほかにあります: %1</source>
+        <translation>Another program holds the list: %1</translation>
+    </message>
+    <message>
+        <source>フォルダに書き込めないので、リストは変えられません: %1</source>
+        <translation>The list cannot be changed: its folder cannot be written to: %1</translation>
+    </message>
+    <message>
+        <source>%1 はリスト「%2」のファイルです。別の名前にしてください</source>
+        <translation>%1 is the file of the list &quot;%2&quot;. Choose another name</translation>
+    </message>
+    <message>
+        <source>リストの名前が長すぎます: ファイル名 (記号を %XX にした名前と .json) は %1 バイトまでで、この名前では %2 バイトです</source>
+        <translation>The list&apos;s name is too long: its file name (the name with its signs written as %XX, and .json) is at most %1 bytes, and this name&apos;s is %2 bytes</translation>
+    </message>
     <message>
         <source>位置の分からない: %1</source>
         <translation>Without a place: %1</translation>
@@ -3867,6 +3905,25 @@ Edit it anyway?</translation>
     <message>
         <source>観測リストのファイルではありません</source>
         <translation>This is not an observing list file</translation>
+    </message>
+</context>
+<context>
+    <name>FileRead</name>
+    <message>
+        <source>読めません: %1 (%2)</source>
+        <translation>Cannot read %1 (%2)</translation>
+    </message>
+    <message>
+        <source>普通のファイルではありません: %1</source>
+        <translation>Not a regular file: %1</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます (%1 KB まで): %2</source>
+        <translation>The file is too large (%1 KB at most): %2</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます (%1 MB まで): %2</source>
+        <translation>The file is too large (%1 MB at most): %2</translation>
     </message>
 </context>
 </TS>

@@ -90,7 +90,7 @@ QString ObservingSession::ListsFolder() { return nokra::ListsFolder(document_.Ge
 QString ObservingSession::CurrentList()
 {
     const QString stored = profile_.GetProfileString(kSection, kKeyCurrent, QString()).trimmed();
-    return stored.isEmpty() || ListFilePath(ListsFolder(), stored).isEmpty() ? Tr("観測リスト") : stored;
+    return stored.isEmpty() || !ListNameError(stored).isEmpty() ? Tr("観測リスト") : stored;
 }
 
 void ObservingSession::SetCurrentList(const QString& name) { profile_.WriteProfileString(kSection, kKeyCurrent, name); }
@@ -166,6 +166,8 @@ QString ObservingSession::AskText(const QString& question, const QString& initia
         return answer_(question, initial);
     return QInputDialog::getText(view_.Widget(), Tr("観測リスト"), question, QLineEdit::Normal, initial);
 }
+
+bool ObservingSession::AskYesNoDefaultNo(const QString& question) { return prompts_.AskYesNoDefaultNo(question); }
 
 void ObservingSession::Tell(const QString& text) { prompts_.Inform(text); }
 

@@ -45,6 +45,7 @@ public:
     QString ChooseFileToOpen(const QString& filter) override;
     QString ChooseFileToSave(const QString& proposed, const QString& filter) override;
     QString AskText(const QString& question, const QString& initial) override;
+    bool AskYesNoDefaultNo(const QString& question) override;
     void Tell(const QString& text) override;
 
     // How the list dialog is run, and how a text is asked (tests answer in

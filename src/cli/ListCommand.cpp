@@ -11,6 +11,7 @@
 #include "observing/NightPlan.h"
 #include "observing/OalLog.h"
 #include "observing/PlanPlot.h"
+#include "platform/FileRead.h"
 #include "platform/SafeWrite.h"
 #include "settings/PlaceTime.h"
 
@@ -146,10 +147,14 @@ int RunListCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
     const auto note = split->options.find("--note");
     const QString noteText = note != split->options.end() ? note->second : QString();
     if (action == "names" && words.size() == 1) {
-        QJsonArray names;
-        for (const QString& name : ListNames(folder))
+        QJsonArray names, unreadable;
+        for (const QString& name : ListNames(folder)) {
             names.append(name);
-        Print(out, {{"folder", folder}, {"lists", names}});
+            const StoredList stored = ReadStoredList(folder, name);
+            if (!stored.list)
+                unreadable.append(QJsonObject{{"name", name}, {"path", stored.path}, {"reason", stored.error}});
+        }
+        Print(out, {{"folder", folder}, {"lists", names}, {"unreadable", unreadable}});
         return 0;
     }
     if (words.size() < 2)
@@ -157,15 +162,28 @@ int RunListCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
                     QStringLiteral("usage: nokra-cli list names | create NAME | show NAME | add NAME OBJECT | seen "
                                    "NAME OBJECT | import NAME FILE | export NAME FILE [--data nokra.dat]"));
     const QString& name = words[1];
-    const QString path = ListFilePath(folder, name);
-    if (path.isEmpty())
-        return Fail(err, "list", QStringLiteral("a list's name is 1 to %1 characters").arg(kLongestListName));
+    if (const QString nameError = ListNameError(name); !nameError.isEmpty())
+        return Fail(err, "list",
+                    QStringLiteral("a list's name is 1 to %1 characters, and its file name (the name with its signs "
+                                   "written as %XX, and .json) at most %2 bytes: %3")
+                        .arg(kLongestListName)
+                        .arg(kLongestListFileName)
+                        .arg(nameError));
+    if (const QString noteError = NoteError(noteText); !noteError.isEmpty())
+        return Fail(err, "list", QStringLiteral("--note is at most %1 characters").arg(kLongestNote));
+    const StoredList where = ReadStoredList(folder, name);
+    const QString path = where.path;
+    if (!FallbackListsFolder(folder).isEmpty() && !where.exists
+        && (action == "create" || action == "add" || action == "import"))
+        err << "nokra-cli list: " << folder << " cannot be written; new lists go to " << FallbackListsFolder(folder)
+            << "\n";
 
     if (action == "create" && words.size() == 2) {
-        if (QFileInfo::exists(path))
+        if (where.exists)
             return Fail(err, "list", QStringLiteral("there is a list named \"%1\" already").arg(name), 1);
         const ObservingList list{name.trimmed(), {}};
-        if (!SaveList(folder, list, error))
+        if (!ChangeList(
+                folder, name, IfMissing::Make, [](ObservingList&, QString&) { return true; }, error))
             return Fail(err, "list", error, 1);
         Print(out, ListJson(list, path));
         return 0;
@@ -238,29 +256,27 @@ int RunListCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
         return PrintStored(out, err, folder, name, path);
     }
     if (action == "import" && words.size() == 3) {
-        QFile file(words[2]);
-        if (!QFileInfo(words[2]).isFile() || !file.open(QIODevice::ReadOnly))
+        if (!QFileInfo(words[2]).isFile())
             return Fail(err, "list", QStringLiteral("cannot read %1").arg(words[2]));
-        if (file.size() > kLargestListImport)
+        const std::optional<QByteArray> bytes = ReadRegularFile(words[2], kLargestListImport, error);
+        if (!bytes && QFileInfo(words[2]).size() > kLargestListImport)
             return Fail(
                 err, "list",
                 QStringLiteral("%1 is larger than a list (%2 MB at most)").arg(words[2]).arg(kLargestListImport >> 20),
                 1);
-        const QByteArray bytes = file.readAll();
-        ImportedObjects imported = ReadListImport(bytes, GuessListFormat(words[2], bytes));
+        if (!bytes)
+            return Fail(err, "list", QStringLiteral("cannot read %1").arg(words[2]));
+        ImportedObjects imported = ReadListImport(*bytes, GuessListFormat(words[2], *bytes));
         if (!imported.error.isEmpty())
             return Fail(err, "list", QStringLiteral("%1: %2; the list is unchanged").arg(words[2], imported.error), 1);
-        std::optional<ObservingList> stored = LoadOrNewList(folder, name, error);
+        ResolvedList resolved = ResolveEntries(index, std::move(imported.entries));
+        const std::optional<int> added = ImportIntoList(folder, name, std::move(resolved.entries), error);
+        if (!added)
+            return Fail(err, "list", QStringLiteral("%1; the list is unchanged").arg(error), 1);
+        const std::optional<ObservingList> stored = LoadList(folder, name, error);
         if (!stored)
             return Fail(err, "list", error, 1);
-        ObservingList& list = *stored;
-        ResolvedList resolved = ResolveEntries(index, std::move(imported.entries));
-        const std::optional<int> added = AddImported(list, std::move(resolved.entries));
-        if (!added)
-            return Fail(err, "list",
-                        QStringLiteral("more than %1 objects; the list is unchanged").arg(kMostListEntries), 1);
-        if (!SaveList(folder, list, error))
-            return Fail(err, "list", error, 1);
+        const ObservingList& list = *stored;
         QJsonArray notFound;
         for (const QString& missing : resolved.notFound)
             notFound.append(missing);

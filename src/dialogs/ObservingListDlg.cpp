@@ -5,17 +5,21 @@
 #include "observing/ListImport.h"
 #include "observing/ListStore.h"
 #include "observing/OalLog.h"
+#include "platform/FileRead.h"
 #include "platform/SafeWrite.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace nokra {
@@ -26,8 +30,12 @@ QString Tr(const char* text) { return QCoreApplication::translate("ObservingList
 } // namespace
 
 CObservingListDlg::CObservingListDlg(ObservingListHost& host, QWidget* parent)
-    : QDialog(parent), host_(host), lists_(new QComboBox(this)), entries_(new QListWidget(this))
+    : QDialog(parent), host_(host), lists_(new QComboBox(this)), state_(new QLabel(this)),
+      entries_(new QListWidget(this)), watcher_(new QFileSystemWatcher(this))
 {
+    state_->setObjectName(QStringLiteral("state"));
+    state_->setWordWrap(true);
+    state_->hide();
     setWindowTitle(Tr("観測リスト"));
     lists_->setObjectName(QStringLiteral("lists"));
     entries_->setObjectName(QStringLiteral("entries"));
@@ -72,6 +80,7 @@ CObservingListDlg::CObservingListDlg(ObservingListHost& host, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addLayout(top);
+    layout->addWidget(state_);
     layout->addWidget(entries_, 1);
     layout->addLayout(grid);
     layout->addWidget(close);
@@ -85,6 +94,43 @@ CObservingListDlg::CObservingListDlg(ObservingListHost& host, QWidget* parent)
     lists_->setCurrentText(current);
     ShowList(current);
     connect(lists_, &QComboBox::currentTextChanged, this, &CObservingListDlg::ShowList);
+    // Another program's change (nokra-cli, the remote control) shows as it
+    // lands: a save replaces the file by rename, so the folder changes.
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        const QString shown = lists_->currentText();
+        QStringList names = ListNames(host_.ListsFolder());
+        for (int i = 0; i < lists_->count(); ++i)
+            if (!names.contains(lists_->itemText(i)))
+                names << lists_->itemText(i); // a new list not stored yet stays
+        names.sort();
+        const QSignalBlocker quiet(lists_);
+        lists_->clear();
+        lists_->addItems(names);
+        lists_->setCurrentText(shown);
+        Reload(SelectedName());
+    });
+    WatchFiles();
+}
+
+void CObservingListDlg::WatchFiles()
+{
+    QStringList folders{host_.ListsFolder()};
+    if (const QString fallback = FallbackListsFolder(host_.ListsFolder()); !fallback.isEmpty())
+        folders << fallback;
+    for (const QString& folder : folders) {
+        QDir().mkpath(folder);
+        if (!watcher_->directories().contains(folder))
+            watcher_->addPath(folder);
+    }
+}
+
+QString CObservingListDlg::Unreadable() const { return state_->text(); }
+
+QString CObservingListDlg::SelectedName() const
+{
+    const int row = entries_->currentRow();
+    return row >= 0 && row < static_cast<int>(list_.entries.size()) ? list_.entries[static_cast<std::size_t>(row)].name
+                                                                    : QString();
 }
 
 QPushButton* CObservingListDlg::Button(const char* name) const
@@ -94,14 +140,26 @@ QPushButton* CObservingListDlg::Button(const char* name) const
 
 void CObservingListDlg::ShowList(const QString& name)
 {
-    QString error;
-    std::optional<ObservingList> list = LoadList(host_.ListsFolder(), name, error);
-    // A list not stored yet is empty; a damaged one is said and not shown.
-    if (!list && QFile::exists(ListFilePath(host_.ListsFolder(), name)))
-        host_.Tell(error);
-    list_ = list.value_or(ObservingList{name, {}});
+    name_ = name;
     host_.SetCurrentList(name);
-    FillEntries(0);
+    Reload();
+}
+
+void CObservingListDlg::Reload(const QString& select)
+{
+    const StoredList stored = ReadStoredList(host_.ListsFolder(), name_);
+    // A list not stored yet is empty; one that cannot be read is said, with
+    // its path, and nothing of it is shown or written.
+    list_ = stored.list.value_or(ObservingList{name_.trimmed(), {}});
+    if (stored.exists && !stored.list) {
+        state_->setText(Tr("このリストは読めません: %1").arg(stored.error));
+        state_->show();
+    } else {
+        state_->clear();
+        state_->hide();
+    }
+    const int row = select.isEmpty() ? 0 : EntryIndex(list_, select);
+    FillEntries(row < 0 ? 0 : row);
 }
 
 void CObservingListDlg::FillEntries(int select)
@@ -119,17 +177,12 @@ void CObservingListDlg::FillEntries(int select)
         entries_->setCurrentRow(select);
 }
 
-bool CObservingListDlg::Save()
+void CObservingListDlg::Changed(bool done, const QString& error, const QString& select)
 {
-    QString error;
-    if (SaveList(host_.ListsFolder(), list_, error))
-        return true;
-    host_.Tell(error);
-    // What is shown stays what is stored.
-    QString reason;
-    list_ = LoadOrNewList(host_.ListsFolder(), list_.name, reason).value_or(ObservingList{list_.name, {}});
-    FillEntries(0);
-    return false;
+    if (!done)
+        host_.Tell(error);
+    // What is shown is what is stored.
+    Reload(select);
 }
 
 void CObservingListDlg::NewList()
@@ -137,8 +190,12 @@ void CObservingListDlg::NewList()
     const QString name = host_.AskText(Tr("新しいリストの名前:"), QString()).trimmed();
     if (name.isEmpty())
         return;
-    if (ListFilePath(host_.ListsFolder(), name).isEmpty()) {
-        host_.Tell(Tr("リストの名前は 1 字から %1 字までです").arg(kLongestListName));
+    if (const QString error = ListNameError(name); !error.isEmpty()) {
+        host_.Tell(error);
+        return;
+    }
+    if (const StoredList stored = ReadStoredList(host_.ListsFolder(), name); stored.otherList) {
+        host_.Tell(stored.error);
         return;
     }
     if (lists_->findText(name) < 0)
@@ -148,35 +205,36 @@ void CObservingListDlg::NewList()
 
 void CObservingListDlg::MoveSelected(int by)
 {
-    const int row = entries_->currentRow();
-    const int to = row + by;
-    if (row < 0 || to < 0 || to >= static_cast<int>(list_.entries.size()))
+    const QString name = SelectedName();
+    if (name.isEmpty())
         return;
-    std::swap(list_.entries[static_cast<std::size_t>(row)], list_.entries[static_cast<std::size_t>(to)]);
-    if (Save())
-        FillEntries(to);
+    QString error;
+    Changed(MoveEntry(host_.ListsFolder(), name_, name, by, error), error, name);
 }
 
 void CObservingListDlg::RemoveSelected()
 {
     const int row = entries_->currentRow();
-    if (row < 0)
+    const QString name = SelectedName();
+    if (name.isEmpty())
         return;
-    list_.entries.erase(list_.entries.begin() + row);
-    if (Save())
-        FillEntries(std::min(row, static_cast<int>(list_.entries.size()) - 1));
+    QString error;
+    const bool done = RemoveEntry(host_.ListsFolder(), name_, name, error);
+    const std::size_t next = static_cast<std::size_t>(row) + 1;
+    Changed(done, error, next < list_.entries.size() ? list_.entries[next].name : QString());
+    if (done && entries_->currentRow() < 0 && entries_->count() > 0)
+        entries_->setCurrentRow(entries_->count() - 1);
 }
 
 void CObservingListDlg::MarkSelectedSeen()
 {
     const int row = entries_->currentRow();
-    if (row < 0)
+    if (row < 0 || row >= static_cast<int>(list_.entries.size()))
         return;
-    ListEntry& entry = list_.entries[static_cast<std::size_t>(row)];
+    const ListEntry entry = list_.entries[static_cast<std::size_t>(row)];
     const QString note = host_.AskText(Tr("%1 のメモ:").arg(entry.name), entry.seen ? entry.seen->note : QString());
-    entry.seen = host_.SeenNow(note);
-    if (Save())
-        FillEntries(row);
+    QString error;
+    Changed(MarkSeen(host_.ListsFolder(), name_, entry.name, host_.SeenNow(note), error), error, entry.name);
 }
 
 void CObservingListDlg::Next()
@@ -196,28 +254,34 @@ void CObservingListDlg::Import()
     const QString path = host_.ChooseFileToOpen(Tr("観測リスト (*.csv *.skylist *.txt *.xml);;すべてのファイル (*)"));
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestListImport) {
-        host_.Tell(Tr("読み込めません: %1").arg(path));
+    QString error;
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, kLargestListImport, error);
+    if (!bytes) {
+        host_.Tell(Tr("読み込めません: %1 (%2)。リストは変わりません。").arg(path, error));
         return;
     }
-    const QByteArray bytes = file.readAll();
-    ImportedObjects read = ReadListImport(bytes, GuessListFormat(path, bytes));
+    ImportedObjects read = ReadListImport(*bytes, GuessListFormat(path, *bytes));
     if (!read.error.isEmpty()) {
         host_.Tell(Tr("読み込めません: %1 (%2)。リストは変わりません。").arg(path, read.error));
         return;
     }
+    // A list that cannot be read is replaced only when the user says so.
+    IfUnreadable unreadable = IfUnreadable::Refuse;
+    if (!Unreadable().isEmpty()) {
+        if (!host_.AskYesNoDefaultNo(Tr("%1\n読み込んだ天体でこのリストを置き換えますか? (今のファイルは .unreadable "
+                                        "を付けて残します)")
+                                         .arg(Unreadable())))
+            return;
+        unreadable = IfUnreadable::Replace;
+    }
     QStringList notFound;
-    const std::optional<int> added = AddImported(list_, host_.Resolve(std::move(read.entries), notFound));
+    const std::optional<int> added =
+        ImportIntoList(host_.ListsFolder(), name_, host_.Resolve(std::move(read.entries), notFound), error, unreadable);
     if (!added) {
-        const QString tooMany =
-            QCoreApplication::translate("ObservingList", "天体が多すぎます (%1 まで)").arg(kMostListEntries);
-        host_.Tell(Tr("読み込めません: %1 (%2)。リストは変わりません。").arg(path, tooMany));
+        Changed(false, Tr("読み込めません: %1 (%2)。リストは変わりません。").arg(path, error), {});
         return;
     }
-    if (!Save())
-        return;
-    FillEntries(0);
+    Reload();
     QString text = Tr("%1 個の天体を加えました。").arg(*added);
     if (!notFound.isEmpty())
         text += '\n' + Tr("見つからなかった名前: %1").arg(notFound.join(QStringLiteral(", ")));

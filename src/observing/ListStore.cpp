@@ -1,6 +1,8 @@
 #include "observing/ListStore.h"
 
 #include "document/DataFolder.h"
+#include "platform/FileLock.h"
+#include "platform/FileRead.h"
 #include "platform/SafeWrite.h"
 
 #include <QCoreApplication>
@@ -37,17 +39,28 @@ bool ReadAngle(const QJsonValue& value, double low, double high, std::optional<d
     return true;
 }
 
-} // namespace
+bool KeptAsItIs(char32_t c) { return QChar::isLetterOrNumber(c) || c == ' ' || c == '-' || c == '_'; }
 
-QString ListsFolder(const QString& dataFolder) { return WritableDataFolder(dataFolder) + QStringLiteral("lists/"); }
-
-QString ListFilePath(const QString& listsFolder, const QString& name)
+// The file name of a list, without ".json": letters of any script stay
+// readable, everything else a path could take for its own is written as
+// the %XX of its UTF-8 bytes.
+QString EncodedName(const QString& trimmed)
 {
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty() || trimmed.size() > kLongestListName)
-        return {};
-    // Letters of any script stay readable; everything else that a path
-    // could take for its own is encoded.
+    QString file;
+    for (const char32_t c : trimmed.toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        if (KeptAsItIs(c))
+            file += character;
+        else
+            file += QString::fromLatin1(QUrl::toPercentEncoding(character, {}, "."));
+    }
+    return file;
+}
+
+// The file name earlier versions gave a name: each UTF-16 unit on its own,
+// so a character beyond the Basic Multilingual Plane became "%3F%3F".
+QString OlderEncodedName(const QString& trimmed)
+{
     QString file;
     for (const QChar c : trimmed) {
         if (c.isLetterOrNumber() || c == ' ' || c == '-' || c == '_')
@@ -55,7 +68,73 @@ QString ListFilePath(const QString& listsFolder, const QString& name)
         else
             file += QString::fromLatin1(QUrl::toPercentEncoding(QString(c), {}, "."));
     }
-    return listsFolder + file + QStringLiteral(".json");
+    return file;
+}
+
+QString JsonName(const QString& encoded) { return encoded + QStringLiteral(".json"); }
+
+// Whether new files can be made in a folder (the folder, or where it would
+// be made).
+bool CanWriteIn(const QString& folder)
+{
+    QFileInfo info(folder);
+    while (!info.exists()) {
+        const QString parent = info.absolutePath();
+        if (parent == info.absoluteFilePath())
+            return false;
+        info = QFileInfo(parent);
+    }
+    return info.isDir() && info.isWritable();
+}
+
+struct ReadFile {
+    std::optional<ObservingList> list;
+    QString error;
+};
+
+ReadFile ReadListFile(const QString& path)
+{
+    ReadFile read;
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, kLargestListFile, read.error);
+    if (bytes)
+        read.list = ParseListFile(*bytes, read.error);
+    if (!read.list)
+        read.error = QStringLiteral("%1: %2").arg(path, read.error);
+    return read;
+}
+
+} // namespace
+
+QString ListsFolder(const QString& dataFolder) { return dataFolder + QStringLiteral("lists/"); }
+
+QString FallbackListsFolder(const QString& listsFolder)
+{
+    if (CanWriteIn(listsFolder))
+        return {};
+    const QString fallback = UserDataFolder() + QStringLiteral("lists/");
+    return QDir::cleanPath(fallback) == QDir::cleanPath(listsFolder) ? QString() : fallback;
+}
+
+QString ListNameError(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty() || trimmed.size() > kLongestListName)
+        return Tr("リストの名前は 1 字から %1 字までです").arg(kLongestListName);
+    const qsizetype bytes = JsonName(EncodedName(trimmed)).toUtf8().size();
+    if (bytes > kLongestListFileName)
+        return Tr("リストの名前が長すぎます: ファイル名 (記号を %XX にした名前と .json) は %1 "
+                  "バイトまでで、この名前では %2 "
+                  "バイトです")
+            .arg(kLongestListFileName)
+            .arg(bytes);
+    return {};
+}
+
+QString ListFilePath(const QString& listsFolder, const QString& name)
+{
+    if (!ListNameError(name).isEmpty())
+        return {};
+    return listsFolder + JsonName(EncodedName(name.trimmed()));
 }
 
 QByteArray ListFileText(const ObservingList& list)
@@ -96,8 +175,12 @@ std::optional<ObservingList> ParseListFile(const QByteArray& bytes, QString& err
     }
     ObservingList list;
     list.name = json.value("name").toString().trimmed();
-    if (list.name.isEmpty() || list.name.size() > kLongestListName) {
+    if (list.name.isEmpty()) {
         error = Tr("リストの名前がありません");
+        return std::nullopt;
+    }
+    if (const QString nameError = ListNameError(list.name); !nameError.isEmpty()) {
+        error = nameError;
         return std::nullopt;
     }
     for (const QJsonValue value : entries) {
@@ -133,58 +216,153 @@ std::optional<ObservingList> ParseListFile(const QByteArray& bytes, QString& err
     return list;
 }
 
-std::optional<ObservingList> LoadList(const QString& listsFolder, const QString& name, QString& error)
+StoredList ReadStoredList(const QString& listsFolder, const QString& name)
 {
-    const QString path = ListFilePath(listsFolder, name);
-    QFile file(path);
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        error = Tr("そのリストはありません: %1").arg(name);
-        return std::nullopt;
+    StoredList stored;
+    stored.error = ListNameError(name);
+    if (!stored.error.isEmpty())
+        return stored;
+    const QString key = name.trimmed();
+    const QString fallback = FallbackListsFolder(listsFolder);
+    QStringList folders{listsFolder};
+    if (!fallback.isEmpty())
+        folders << fallback;
+    for (const QString& folder : folders) {
+        const QString path = folder + JsonName(EncodedName(key));
+        if (QFileInfo::exists(path)) {
+            ReadFile read = ReadListFile(path);
+            stored.path = path;
+            stored.exists = true;
+            stored.error = read.error;
+            // A file of the older encoding that another list's name gave.
+            if (read.list && read.list->name != key && folder + JsonName(OlderEncodedName(read.list->name)) == path
+                && folder + JsonName(EncodedName(read.list->name)) != path) {
+                stored.error = Tr("%1 はリスト「%2」のファイルです。別の名前にしてください").arg(path, read.list->name);
+                stored.otherList = true;
+                return stored;
+            }
+            stored.list = std::move(read.list);
+            return stored;
+        }
+        const QString older = folder + JsonName(OlderEncodedName(key));
+        if (older != path && QFileInfo::exists(older)) {
+            ReadFile read = ReadListFile(older);
+            if (read.list && read.list->name == key) {
+                stored.path = path;
+                stored.oldPath = older;
+                stored.exists = true;
+                stored.list = std::move(read.list);
+                return stored;
+            }
+        }
     }
-    if (file.size() > kLargestListFile) {
-        error = Tr("ファイルが大きすぎます: %1").arg(path);
-        return std::nullopt;
-    }
-    std::optional<ObservingList> list = ParseListFile(file.readAll(), error);
-    if (!list)
-        error = QStringLiteral("%1: %2").arg(path, error);
-    return list;
+    stored.path = (fallback.isEmpty() ? listsFolder : fallback) + JsonName(EncodedName(key));
+    stored.error = Tr("そのリストはありません: %1").arg(key);
+    return stored;
 }
 
-std::optional<ObservingList> LoadOrNewList(const QString& listsFolder, const QString& name, QString& error)
+std::optional<ObservingList> LoadList(const QString& listsFolder, const QString& name, QString& error)
 {
-    if (!QFileInfo::exists(ListFilePath(listsFolder, name)))
-        return ObservingList{name.trimmed(), {}};
-    return LoadList(listsFolder, name, error);
+    StoredList stored = ReadStoredList(listsFolder, name);
+    if (!stored.list)
+        error = stored.error;
+    return std::move(stored.list);
 }
 
 bool SaveList(const QString& listsFolder, const ObservingList& list, QString& error)
 {
-    const QString path = ListFilePath(listsFolder, list.name);
-    if (path.isEmpty()) {
-        error = Tr("リストの名前は 1 字から %1 字までです").arg(kLongestListName);
+    return ChangeList(
+        listsFolder, list.name, IfMissing::Make,
+        [&list](ObservingList& stored, QString&) {
+            stored.entries = list.entries;
+            return true;
+        },
+        error, IfUnreadable::Replace);
+}
+
+bool ChangeList(const QString& listsFolder, const QString& name, IfMissing missing,
+                const std::function<bool(ObservingList&, QString&)>& edit, QString& error, IfUnreadable unreadable)
+{
+    StoredList stored = ReadStoredList(listsFolder, name);
+    if (stored.path.isEmpty()) {
+        error = stored.error;
         return false;
     }
-    QDir().mkpath(listsFolder);
-    if (!WriteWholeFile(path, ListFileText(list))) {
-        error = Tr("保存できません: %1").arg(path);
+    const QString folder = QFileInfo(stored.path).path();
+    if (!CanWriteIn(folder)) {
+        error = Tr("フォルダに書き込めないので、リストは変えられません: %1").arg(folder);
         return false;
     }
+    QDir().mkpath(folder);
+    const FileLock lock(stored.path + QStringLiteral(".lock"));
+    if (!lock.Locked()) {
+        error = Tr("リストを使っているプログラムがほかにあります: %1").arg(stored.path);
+        return false;
+    }
+    // What the file holds now, under the lock.
+    stored = ReadStoredList(listsFolder, name);
+    if (!stored.exists && missing == IfMissing::Refuse) {
+        error = stored.error;
+        return false;
+    }
+    ObservingList list{name.trimmed(), {}};
+    if (stored.list) {
+        list = std::move(*stored.list);
+    } else if (stored.exists) {
+        if (unreadable == IfUnreadable::Refuse || stored.otherList) {
+            error = stored.error;
+            return false;
+        }
+    }
+    if (!edit(list, error))
+        return false;
+    const QByteArray bytes = ListFileText(list);
+    if (bytes.size() > kLargestListFile) {
+        error = Tr("リストが大きくなりすぎるので保存しません (ファイルは %1 MB まで、これでは %2 バイト)")
+                    .arg(kLargestListFile >> 20)
+                    .arg(bytes.size());
+        return false;
+    }
+    QString reason;
+    if (!ParseListFile(bytes, reason)) {
+        error = Tr("読み戻せないので保存しません: %1").arg(reason);
+        return false;
+    }
+    if (stored.exists && !stored.list) {
+        QFile::remove(stored.path + QStringLiteral(".unreadable"));
+        QFile::copy(stored.path, stored.path + QStringLiteral(".unreadable"));
+    }
+    if (!WriteWholeFile(stored.path, bytes)) {
+        error = Tr("保存できません: %1").arg(stored.path);
+        return false;
+    }
+    if (!stored.oldPath.isEmpty())
+        QFile::remove(stored.oldPath);
     return true;
 }
 
 QStringList ListNames(const QString& listsFolder)
 {
     QStringList names;
-    const QFileInfoList files = QDir(listsFolder).entryInfoList({"*.json"}, QDir::Files, QDir::Name);
-    for (const QFileInfo& info : files) {
-        if (info.size() > kLargestListFile)
-            continue;
-        QFile file(info.filePath());
-        QString error;
-        if (file.open(QIODevice::ReadOnly))
-            if (const auto list = ParseListFile(file.readAll(), error))
-                names << list->name;
+    QStringList folders{listsFolder};
+    if (const QString fallback = FallbackListsFolder(listsFolder); !fallback.isEmpty())
+        folders << fallback;
+    for (const QString& folder : folders) {
+        const QFileInfoList files = QDir(folder).entryInfoList({"*.json"}, QDir::Files, QDir::Name);
+        for (const QFileInfo& info : files) {
+            const QString encoded = info.completeBaseName();
+            QString name = QUrl::fromPercentEncoding(encoded.toUtf8());
+            // A file of the older encoding is the list its inner name gives.
+            if (encoded.contains(QStringLiteral("%3F"))) {
+                const ReadFile read = ReadListFile(info.filePath());
+                if (read.list && OlderEncodedName(read.list->name) == encoded)
+                    name = read.list->name;
+            }
+            if (ListNameError(name).isEmpty() && !names.contains(name)
+                && (JsonName(EncodedName(name)) == info.fileName()
+                    || JsonName(OlderEncodedName(name)) == info.fileName()))
+                names << name;
+        }
     }
     names.sort();
     return names;

@@ -38,6 +38,8 @@ struct ObservingList {
 // The longest list name, and the most entries a list keeps.
 inline constexpr int kLongestListName = 100;
 inline constexpr int kMostListEntries = 5000;
+// The longest note, of an entry or of what was seen, in characters.
+inline constexpr int kLongestNote = 4000;
 
 // The first entry of that name (as the name index compares names), or -1.
 int EntryIndex(const ObservingList& list, const QString& name);

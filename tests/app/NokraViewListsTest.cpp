@@ -2,10 +2,15 @@
 // menu's command, the list dialog marking seen, turning to the next object,
 // exporting the log and showing tonight's plan.
 #include "BundledSkyWindow.h"
+#include "app/ObjectFinder.h"
+#include "catalogue/NameIndex.h"
 #include "commands/CommandTable.h"
 #include "dialogs/ObservingListDlg.h"
+#include "observing/ListEditing.h"
 #include "observing/ListStore.h"
 
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -81,6 +86,94 @@ TEST_F(NokraViewListsTest, TheFoundObjectGoesIntoTheListAndTheDialogLogsIt)
     EXPECT_TRUE(xml.contains("openastronomylog"));
     EXPECT_EQ(xml.count("<observation "), 1);
     EXPECT_TRUE(plan.contains(QStringLiteral("M42"))) << plan.toStdString();
+}
+
+// Changes made elsewhere while the dialog is open (nokra-cli, the remote
+// control: here the same edits on the same files) show in it as they land,
+// and a change in the dialog is one edit of what is stored then.
+TEST_F(NokraViewListsTest, TheDialogShowsChangesMadeElsewhereAndKeepsThem)
+{
+    CNokraView& view = MakeView(480, 640);
+    SettleStartUp();
+    NameIndex index;
+    BuildNameIndex(index, document_);
+    const QString folder = ListsFolder(document_.GetDataFolder());
+    QString error;
+    ASSERT_TRUE(AddToList(folder, "Shared", index, "M42", "", error)) << error.toStdString();
+    ASSERT_TRUE(AddToList(folder, "Shared", index, "M45", "", error)) << error.toStdString();
+    view.Lists().SetDialogRunner([&](QDialog& dialog) {
+        auto& lists = static_cast<CObservingListDlg&>(dialog);
+        lists.Lists()->setCurrentText("Shared");
+        EXPECT_EQ(lists.Entries()->count(), 2);
+        // Added by another writer: shown without a button pressed.
+        EXPECT_TRUE(AddToList(folder, "Shared", index, "M31", "", error)) << error.toStdString();
+        EXPECT_TRUE(WaitFor([&] { return lists.Entries()->count() == 3; }, 10000));
+        // Added again, and the dialog's removal comes before it is shown:
+        // the removal is applied to the file as it is, M33 stays.
+        EXPECT_TRUE(AddToList(folder, "Shared", index, "M33", "", error)) << error.toStdString();
+        lists.Entries()->setCurrentRow(0);
+        lists.RemoveSelected();
+        return 0;
+    });
+    ASSERT_TRUE(CommandTable::Standard().Execute(32975, *frame_));
+    const std::optional<ObservingList> list = Stored("Shared");
+    ASSERT_TRUE(list.has_value());
+    QStringList names;
+    for (const ListEntry& e : list->entries)
+        names << e.name;
+    EXPECT_EQ(names, (QStringList{"M45", "M31", "M33"}));
+}
+
+// A list whose file cannot be read is said with its path and reason, and
+// stays as it is until the user chooses to replace it (asked, No unless
+// said).
+TEST_F(NokraViewListsTest, AnUnreadableListIsSaidAndNeverWrittenUnlessReplaced)
+{
+    CNokraView& view = MakeView(480, 640);
+    SettleStartUp();
+    const QString folder = ListsFolder(document_.GetDataFolder());
+    QDir().mkpath(folder);
+    const QByteArray damaged = R"({"format":"nokra-observing-list","name":"Broken","entries":[{"name":"M42","ra":)";
+    {
+        QFile file(folder + "Broken.json");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    const QString import = dir_.filePath("import.txt");
+    {
+        QFile file(import);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("M13\n");
+    }
+    prompts_.chosenPath = import;
+    const auto stored = [&] {
+        QFile file(folder + "Broken.json");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (const bool replace : {false, true}) {
+        prompts_.answerYes = replace;
+        prompts_.asked.clear();
+        view.Lists().SetDialogRunner([&](QDialog& dialog) {
+            auto& lists = static_cast<CObservingListDlg&>(dialog);
+            lists.Lists()->setCurrentText("Broken");
+            EXPECT_TRUE(lists.Unreadable().contains(folder + "Broken.json")) << lists.Unreadable().toStdString();
+            EXPECT_EQ(lists.Entries()->count(), 0);
+            lists.Import();
+            return 0;
+        });
+        ASSERT_TRUE(CommandTable::Standard().Execute(32975, *frame_));
+        EXPECT_TRUE(prompts_.asked.join('\n').contains("ask (No)")) << prompts_.asked.join('\n').toStdString();
+        if (!replace) {
+            EXPECT_EQ(stored(), damaged);
+        }
+    }
+    const std::optional<ObservingList> replaced = Stored("Broken");
+    ASSERT_TRUE(replaced.has_value());
+    ASSERT_EQ(replaced->entries.size(), 1u);
+    EXPECT_EQ(replaced->entries[0].name, "M13");
+    QFile kept(folder + "Broken.json.unreadable");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
 }
 
 } // namespace

@@ -509,6 +509,38 @@ call MarkSeen Winter M45 ""
     EXPECT_TRUE(entries[1]["seen"].isUndefined());
 }
 
+// nokra-cli and the window add to one list at the same moment: every add
+// lands, each change made under the list's lock on the file as it is.
+TEST(RemoteControlTest, AddsFromTheCommandLineAndTheBusAtOnceAllLand)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir().mkpath(home.filePath("sky")) && CopyBundledData(home.filePath("sky")));
+    QDir().mkpath(home.filePath("config/KOV"));
+    QFile ini(home.filePath("config/KOV/Nokra.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[NOKRA]\nNOKRA_DATA=%1\n").arg(home.filePath("sky/nokra.dat")).toUtf8());
+    ini.close();
+    const QString script = QString(R"(
+kill $pid; wait $pid 2>/dev/null
+export XDG_CONFIG_HOME='%1/config' XDG_DATA_HOME='%1/data' HOME='%1'
+"$NOKRA" & pid=$!
+for i in $(seq 100); do call State >/dev/null 2>&1 && break; sleep 0.1; done
+( for i in $(seq 1 50); do "$NOKRA_CLI" list add Shared "M$i" --data '%1/sky/nokra.dat' >/dev/null || echo "cli M$i failed"; done ) &
+cli=$!
+( for i in $(seq 51 100); do call AddToList Shared "M$i" >/dev/null || echo "bus M$i failed"; done ) &
+bus=$!
+wait $cli $bus
+)")
+                               .arg(home.path());
+    const ProcessRun run = RunOnPrivateBus(script, {{"NOKRA_CLI", NOKRA_CLI_BINARY}});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(Replies(run).isEmpty()) << run.out.toStdString() << run.err.toStdString();
+    QFile list(home.filePath("sky/lists/Shared.json"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QJsonArray entries = QJsonDocument::fromJson(list.readAll()).object()["entries"].toArray();
+    EXPECT_EQ(entries.size(), 100);
+}
+
 TEST(RemoteControlTest, ServesExactlyTheInterfaceItsDescriptionFileStates)
 {
     QTemporaryDir dir;

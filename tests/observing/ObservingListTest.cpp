@@ -221,5 +221,112 @@ TEST_F(ObservingListTest, CsvAndSkySafariExportsReadBack)
     }
 }
 
+// A hand-made copy of a list is the list of its own file's name: a change
+// to it is written there, never over the list its inner name gives.
+TEST_F(ObservingListTest, AListIsWrittenToTheFileItWasReadFrom)
+{
+    QString error;
+    ASSERT_TRUE(AddToList(Folder(), "Winter", *index_, "M45", "", error)) << error.toStdString();
+    ASSERT_TRUE(QFile::copy(ListFilePath(Folder(), "Winter"), Folder() + "Winter backup.json"));
+    ASSERT_TRUE(AddToList(Folder(), "Winter backup", *index_, "M42", "", error)) << error.toStdString();
+    ASSERT_TRUE(RemoveEntry(Folder(), "Winter backup", "M45", error)) << error.toStdString();
+    const std::optional<ObservingList> winter = LoadList(Folder(), "Winter", error);
+    ASSERT_TRUE(winter.has_value());
+    ASSERT_EQ(winter->entries.size(), 1u);
+    EXPECT_EQ(winter->entries[0].name, "M45");
+    const std::optional<ObservingList> backup = LoadList(Folder(), "Winter backup", error);
+    ASSERT_TRUE(backup.has_value());
+    ASSERT_EQ(backup->entries.size(), 1u);
+    EXPECT_EQ(backup->entries[0].name, "M42");
+    EXPECT_EQ(backup->name, "Winter"); // the inner name, only shown
+    EXPECT_EQ(ListNames(Folder()), (QStringList{"Winter", "Winter backup"}));
+}
+
+// Characters beyond the Basic Multilingual Plane are encoded by code point:
+// two such names are two files. A file of the older encoding (each UTF-16
+// unit on its own, "%3F%3F") is still found and renamed at its next save,
+// and a name whose file would be that older file is refused.
+TEST_F(ObservingListTest, NamesBeyondTheBasicPlaneAreTwoFilesAndOldFilesAreFound)
+{
+    const QString moon = QStringLiteral("Winter 🌙"), star = QStringLiteral("Winter 🌟");
+    EXPECT_EQ(ListFilePath(Folder(), moon), Folder() + "Winter %F0%9F%8C%99.json");
+    EXPECT_EQ(ListFilePath(Folder(), QStringLiteral("𠮷野家")), Folder() + QStringLiteral("𠮷野家.json"));
+    EXPECT_NE(ListFilePath(Folder(), moon), ListFilePath(Folder(), star));
+    QString error;
+    // Written as earlier versions wrote it.
+    QDir().mkpath(Folder());
+    {
+        QFile old(Folder() + "Winter %3F%3F.json");
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(ListFileText({moon, {ListEntry{"M42", "deep-sky", 83.8, -5.4, {}, {}}}}));
+    }
+    EXPECT_EQ(ListNames(Folder()), QStringList{moon});
+    const std::optional<ObservingList> found = LoadList(Folder(), moon, error);
+    ASSERT_TRUE(found.has_value()) << error.toStdString();
+    EXPECT_EQ(found->entries.size(), 1u);
+    // Another name beyond the plane is a list of its own.
+    ASSERT_TRUE(AddToList(Folder(), star, *index_, "M31", "", error)) << error.toStdString();
+    EXPECT_EQ(LoadList(Folder(), moon, error)->entries.size(), 1u);
+    EXPECT_EQ(LoadList(Folder(), star, error)->entries.size(), 1u);
+    // The old file's name as a name of its own is refused.
+    EXPECT_FALSE(AddToList(Folder(), "Winter ??", *index_, "M13", "", error));
+    EXPECT_TRUE(error.contains(moon)) << error.toStdString();
+    // Its next save renames it.
+    ASSERT_TRUE(AddToList(Folder(), moon, *index_, "M45", "", error)) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(Folder() + "Winter %3F%3F.json"));
+    EXPECT_EQ(LoadList(Folder(), moon, error)->entries.size(), 2u);
+    EXPECT_EQ(ListNames(Folder()), (QStringList{moon, star}));
+}
+
+// The name's limit is its file name's: within 100 characters, a name whose
+// encoded file name would pass the limit is refused where names are checked
+// and by the reader, with the limit said.
+TEST_F(ObservingListTest, ANamesLimitIsItsFileNamesBytes)
+{
+    const struct {
+        QString name;
+        bool fits;
+    } cases[] = {
+        {QString(100, 'x'), true},           {QString(77, QChar(0x661F)), true}, // 77 × 3 bytes + ".json"
+        {QString(86, QChar(0x661F)), false}, {QString(29, QChar(0x2605)), false}, // "★" is no letter: %E2%98%85
+        {QString(26, QChar(0x2605)), true},
+    };
+    QString error;
+    for (const auto& c : cases) {
+        const QString why = ListNameError(c.name);
+        EXPECT_EQ(why.isEmpty(), c.fits) << c.name.toStdString();
+        EXPECT_EQ(AddToList(Folder(), c.name, *index_, "M42", "", error), c.fits) << error.toStdString();
+        if (!c.fits) {
+            EXPECT_TRUE(error.contains(QString::number(kLongestListFileName))) << error.toStdString();
+            const std::optional<ObservingList> read = ParseListFile(ListFileText({c.name, {}}), error);
+            EXPECT_FALSE(read.has_value());
+        } else {
+            EXPECT_TRUE(LoadList(Folder(), c.name, error).has_value()) << error.toStdString();
+        }
+    }
+}
+
+// A change that would make the file larger than the reader takes, or a note
+// longer than 4,000 characters, is refused before anything is written.
+TEST_F(ObservingListTest, AListIsNeverSavedLargerThanItsReadLimit)
+{
+    QString error;
+    ASSERT_TRUE(AddToList(Folder(), "Big", *index_, "M42", "", error)) << error.toStdString();
+    const QByteArray before = Stored("Big");
+    Sighting seen{"2026-12-14T21:05:00+01:00", 52.5, 13.4, "Berlin", QString(kLongestNote + 1, 'x')};
+    EXPECT_FALSE(MarkSeen(Folder(), "Big", "M42", seen, error));
+    EXPECT_TRUE(error.contains("4000")) << error.toStdString();
+    EXPECT_FALSE(AddToList(Folder(), "Big", *index_, "M45", QString(kLongestNote + 1, 'x'), error));
+    // Control characters cost six bytes each in the file.
+    std::vector<ListEntry> many;
+    for (int i = 0; i < 800; ++i) // 800 × 24 kB
+        many.push_back({QStringLiteral("RA %1").arg(i), "place", 10, 10, QString(kLongestNote, QChar(1)), {}});
+    EXPECT_FALSE(ImportIntoList(Folder(), "Big", many, error).has_value());
+    EXPECT_TRUE(error.contains("16 MB")) << error.toStdString();
+    EXPECT_EQ(Stored("Big"), before);
+    seen.note = QString(kLongestNote, 'x');
+    EXPECT_TRUE(MarkSeen(Folder(), "Big", "M42", seen, error)) << error.toStdString();
+}
+
 } // namespace
 } // namespace nokra
