@@ -5,6 +5,7 @@
 #include "astro/Planets.h"
 #include "astro/SunMoon.h"
 #include "catalogue/SkyObject.h"
+#include "overlays/BodyDiscs.h"
 #include "render/ChartScale.h"
 #include "render/LabelLayout.h"
 #include "render/Projection.h"
@@ -108,6 +109,41 @@ double SaturnDistance(const astro::DateTime& utc)
     return std::sqrt(x * x + y * y + z * z);
 }
 
+// The ring as the eyepiece shows it round the planet's disc: the A and B
+// rings as one band, its far half behind the disc (drawn again over it) and
+// its near half in front. False when the disc is no larger than its symbol.
+bool DrawRingBand(FrameContext& ctx, const CSkyObject& saturn, ScreenPoint centre, double outer,
+                  const astro::PoleAspect& aspect, std::pair<double, double> across, std::pair<double, double> pole)
+{
+    constexpr double kInnerEdge = 92000.0 / 136775.0; // the B ring's inner edge over the A ring's outer
+    const double tilt = std::sin(aspect.earthLatitude);
+    if (!BodyDrawnAsDisc(ctx, astro::Saturn, saturn.m_ra, saturn.m_dec, saturn.m_mag, centre))
+        return false;
+    const Colour colour = BodyDiscColour(ctx.view.settings, astro::Saturn, 0.8);
+    const auto at = [&](double radius, double t) {
+        const double u = radius * std::cos(t), v = radius * std::abs(tilt) * std::sin(t);
+        return Point{centre.x + static_cast<int>(std::lround(u * across.first + v * pole.first)),
+                     centre.y + static_cast<int>(std::lround(u * across.second + v * pole.second))};
+    };
+    // The half of the ring on the pole's side lies behind the disc when the
+    // Earth sees the ring's northern face (and in front for the southern).
+    const auto half = [&](bool far) {
+        const double start = (far == (tilt >= 0)) ? 0.0 : astro::kPi;
+        std::vector<Point> band;
+        for (int i = 0; i <= kRingSegments / 2; ++i)
+            band.push_back(at(outer, start + astro::kPi * 2 * i / kRingSegments));
+        for (int i = kRingSegments / 2; i >= 0; --i)
+            band.push_back(at(outer * kInnerEdge, start + astro::kPi * 2 * i / kRingSegments));
+        ctx.dc.SetPen(PenStyle::Solid, colour);
+        ctx.dc.SetBrush(BrushStyle::Solid, colour);
+        ctx.dc.Polygon(band);
+    };
+    half(true);
+    DrawBodyDisc(ctx, astro::Saturn, saturn.m_ra, saturn.m_dec, saturn.m_mag, centre);
+    half(false);
+    return true;
+}
+
 void DrawSaturnsRing(FrameContext& ctx, const CSkyObject& saturn, ScreenPoint centre)
 {
     const auto axes = AxesAt(ctx, saturn.m_ra, saturn.m_dec, centre);
@@ -129,6 +165,8 @@ void DrawSaturnsRing(FrameContext& ctx, const CSkyObject& saturn, ScreenPoint ce
     };
     const auto [mx, my] = direction(p + astro::kPi / 2);
     const auto [kx, ky] = direction(p);
+    if (DrawRingBand(ctx, saturn, centre, major, aspect, {mx, my}, {kx, ky}))
+        return;
     ctx.dc.SetPen(PenStyle::Solid, ForegroundColour(ctx.view.settings, Slot::PlanetText));
     for (int i = 0; i <= kRingSegments; ++i) {
         const double t = astro::kTwoPi * i / kRingSegments;

@@ -4,6 +4,7 @@
 #include "astro/Planets.h"
 #include "astro/SunMoon.h"
 #include "catalogue/SkyObject.h"
+#include "overlays/BodyDiscs.h"
 #include "overlays/MoonPhase.h"
 #include "render/ChartScale.h"
 #include "render/LabelLayout.h"
@@ -71,8 +72,14 @@ ScreenPoint PlaceBody(FrameContext& ctx, const Body& body, double ra, double dec
     }
     record.SetDesignation(body.designation);
     record.m_spectral[0] = body.letter;
-    if (drawSymbol)
-        DrawObject(ctx, record, p.x, p.y, false, 1.0);
+    if (!drawSymbol)
+        return p;
+    // Larger than its symbol, a body is its disc.
+    if (DrawBodyDisc(ctx, body.entry, ra, dec, body.mag, p)) {
+        ctx.drawn.AddDrawnObject(&record, p.x, p.y);
+        return p;
+    }
+    DrawObject(ctx, record, p.x, p.y, false, 1.0);
     return p;
 }
 
@@ -129,10 +136,19 @@ void DrawSolarSystem(FrameContext& ctx)
         // The observer turns with the Earth: the parallax is taken at the
         // frame's sidereal time.
         const astro::Equatorial moon = astro::MoonTopocentric(ctx.utc, ctx.view.m_siderealTime, ctx.view.m_latitude);
-        const bool disc = s.m_realMoon != 0 && !s.m_planetNames;
-        const ScreenPoint p = PlaceBody(ctx, kMoon, moon.ra, moon.dec, Slot::PlanetText, !disc);
-        if (disc && p.visible)
-            DrawMoonDisc(ctx, ctx.document.GetSpecialObject(kMoon.entry), p);
+        // The zoom view of a large chart shows the Moon's phase whatever
+        // the option says: its true disc once larger than its symbol, the
+        // phase symbol below that.
+        const bool zoomDisc = s.m_screenMode == ScreenMode::Zoom && IsDetailedChart(ctx.view);
+        const bool phase = (s.m_realMoon != 0 || zoomDisc) && !s.m_planetNames;
+        const ScreenPoint p = PlaceBody(ctx, kMoon, moon.ra, moon.dec, Slot::PlanetText, !phase);
+        CSkyObject& record = ctx.document.GetSpecialObject(kMoon.entry);
+        if (phase && p.visible) {
+            if (DrawBodyDisc(ctx, kMoon.entry, moon.ra, moon.dec, kMoon.mag, p))
+                ctx.drawn.AddDrawnObject(&record, p.x, p.y);
+            else
+                DrawMoonDisc(ctx, record, p);
+        }
     }
 }
 
