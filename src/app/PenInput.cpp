@@ -6,9 +6,9 @@
 #include "app/TapInformation.h"
 #include "app/ViewServices.h"
 #include "commands/CommandIds.h"
+#include "commands/TapMenu.h"
 #include "commands/ViewGestures.h"
 #include "interaction/PenZones.h"
-#include "interaction/TapMenu.h"
 #include "platform/Profile.h"
 
 #include <QApplication>

@@ -25,17 +25,18 @@ public:
     // Empties the band and shows the added tool bar again when MENU_TOOL is set.
     void RebuildBand();
 
-    // 32830: menu mode on or off.
+    // CommandId::MenuSwitch: menu mode on or off.
     void SwitchMenu();
-    // 32878: clears the added-bar target, then either moves the command bar
+    // CommandId::BarSwitch: clears the added-bar target, then either moves the command bar
     // to the next tool bar (returns false) or asks for the "▲" menu (true).
     bool Switch();
-    // 32896..32906, 32915: the category's command-bar tool bar.
+    // CommandId::BarNormal..CommandId::BarTelescopeOperate, CommandId::BarAdjustSize: the category's command-bar tool
+    // bar.
     void SelectCategory(int index);
-    // 32907 and 32909.
+    // CommandId::EnableBarMenu and CommandId::AddToolBar.
     void ToggleBarMenu();
     void ToggleAddedBar();
-    // 32910 and 32916: the next or previous added tool bar.
+    // CommandId::NextToolBar and CommandId::PreviousToolBar: the next or previous added tool bar.
     void NextAddedBar();
     void PreviousAddedBar();
 

@@ -22,7 +22,7 @@ CommandUi Checked(bool checked)
 
 void AddFrameCommands(CommandTable& t)
 {
-    t.Add({32830,
+    t.Add({CommandId::MenuSwitch,
            QT_TRANSLATE_NOOP("Command", "メニュー切替"),
            "",
            [](CommandHost& host) {
@@ -30,7 +30,7 @@ void AddFrameCommands(CommandTable& t)
                host.BarsChanged(false);
            },
            {}});
-    t.Add({32878,
+    t.Add({CommandId::BarSwitch,
            QT_TRANSLATE_NOOP("Command", "切替"),
            "",
            [](CommandHost& host) {
@@ -49,16 +49,16 @@ void AddFrameCommands(CommandTable& t)
                },
                [index](const CommandHost& host) { return Checked(host.Bars().CategoryChecked(index)); }});
     }
-    t.Add({32907, QT_TRANSLATE_NOOP("Command", "enable this menu"), "",
+    t.Add({CommandId::EnableBarMenu, QT_TRANSLATE_NOOP("Command", "enable this menu"), "",
            [](CommandHost& host) { host.Bars().ToggleBarMenu(); },
            [](const CommandHost& host) { return Checked(host.Bars().BarMenuEnabled()); }});
-    t.Add({32909, QT_TRANSLATE_NOOP("Command", "add tool bar"), "",
+    t.Add({CommandId::AddToolBar, QT_TRANSLATE_NOOP("Command", "add tool bar"), "",
            [](CommandHost& host) {
                host.Bars().ToggleAddedBar();
                host.BarsChanged(true);
            },
            [](const CommandHost& host) { return Checked(host.Bars().MenuToolSet()); }});
-    t.Add({32910,
+    t.Add({CommandId::NextToolBar,
            QT_TRANSLATE_NOOP("Command", "next tool bar"),
            "",
            [](CommandHost& host) {
@@ -66,7 +66,7 @@ void AddFrameCommands(CommandTable& t)
                host.BarsChanged(false);
            },
            {}});
-    t.Add({32916,
+    t.Add({CommandId::PreviousToolBar,
            QT_TRANSLATE_NOOP("Command", "previous tool bar"),
            "",
            [](CommandHost& host) {

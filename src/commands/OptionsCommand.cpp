@@ -50,8 +50,11 @@ void RunOptionPages(CommandHost& host)
 
 void AddOptionsCommand(CommandTable& table)
 {
-    table.Add(
-        {32775, QT_TRANSLATE_NOOP("Command", "option..."), QT_TRANSLATE_NOOP("Command", "設定"), RunOptionPages, {}});
+    table.Add({CommandId::Options,
+               QT_TRANSLATE_NOOP("Command", "option..."),
+               QT_TRANSLATE_NOOP("Command", "設定"),
+               RunOptionPages,
+               {}});
 }
 
 } // namespace nokra

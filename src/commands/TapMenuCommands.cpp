@@ -64,8 +64,12 @@ void AddTapMenuCommands(CommandTable& t)
     const char* setTexts[kMarkCount] = {QT_TRANSLATE_NOOP("Command", "Set 1"), QT_TRANSLATE_NOOP("Command", "Set 2"),
                                         QT_TRANSLATE_NOOP("Command", "Set 3")};
     for (int n = 0; n < kMarkCount; ++n)
-        t.Add({32937 + n, QString::fromUtf8(setTexts[n]), "", [n](CommandHost& host) { SetMark(host, n); }, {}});
-    t.Add({32940,
+        t.Add({CommandId::SetMark1 + n,
+               QString::fromUtf8(setTexts[n]),
+               "",
+               [n](CommandHost& host) { SetMark(host, n); },
+               {}});
+    t.Add({CommandId::DeleteMarks,
            QT_TRANSLATE_NOOP("Command", "Delete 123"),
            "",
            [](CommandHost& host) {
@@ -75,7 +79,7 @@ void AddTapMenuCommands(CommandTable& t)
            },
            {}});
     t.Add({CommandId::ZoomIn, QT_TRANSLATE_NOOP("Command", "Zoom In"), "", ZoomInAtPoint, {}});
-    t.Add({32944,
+    t.Add({CommandId::Search,
            QT_TRANSLATE_NOOP("Command", "search"),
            QT_TRANSLATE_NOOP("Command", "検索"),
            [](CommandHost& host) { host.Port().StartSearch(); },

@@ -84,8 +84,8 @@ Run Rate(int rate, const char* note)
 
 void AddTelescopeCommands(CommandTable& t)
 {
-    t.Add({32873, QT_TRANSLATE_NOOP("Command", "use telescope"), QT_TRANSLATE_NOOP("Command", "望遠鏡設定"),
-           UseTelescope, [](const CommandHost& host) {
+    t.Add({CommandId::UseTelescope, QT_TRANSLATE_NOOP("Command", "use telescope"),
+           QT_TRANSLATE_NOOP("Command", "望遠鏡設定"), UseTelescope, [](const CommandHost& host) {
                const bool on = host.View().settings.m_telescopeControl != 0;
                CommandUi ui;
                ui.checked = on;
@@ -93,9 +93,10 @@ void AddTelescopeCommands(CommandTable& t)
                             : QCoreApplication::translate("Command", "Use TSC");
                return ui;
            }});
-    t.Add({32868, QT_TRANSLATE_NOOP("Command", "open TSC"), QT_TRANSLATE_NOOP("Command", "望遠鏡制御"),
+    t.Add({CommandId::OpenTelescope, QT_TRANSLATE_NOOP("Command", "open TSC"),
+           QT_TRANSLATE_NOOP("Command", "望遠鏡制御"),
            [](CommandHost& host) { host.Port().Telescope().OpenTelescopeController(); }, EnabledWithTelescope()});
-    t.Add({32870, QT_TRANSLATE_NOOP("Command", "Srew"), "", GotoPressedPoint, {}});
+    t.Add({CommandId::Slew, QT_TRANSLATE_NOOP("Command", "Srew"), "", GotoPressedPoint, {}});
     t.Add({CommandId::TelescopeTrace, QT_TRANSLATE_NOOP("Command", "Trace"), "",
            [](CommandHost& host) {
                if (!S(host).m_telescopeControl) {
@@ -105,17 +106,17 @@ void AddTelescopeCommands(CommandTable& t)
                host.Port().Telescope().ShowTelescopePointing();
            },
            EnabledWithTelescope()});
-    t.Add({32887, QT_TRANSLATE_NOOP("Command", "telescope east"), "",
+    t.Add({CommandId::TelescopeEast, QT_TRANSLATE_NOOP("Command", "telescope east"), "",
            Move('e', QT_TRANSLATE_NOOP("Command", "Left--->    　　　")), EnabledWithTelescope()});
-    t.Add({32888, QT_TRANSLATE_NOOP("Command", "telescope high speed"), "",
+    t.Add({CommandId::TelescopeHighSpeed, QT_TRANSLATE_NOOP("Command", "telescope high speed"), "",
            Rate(4, QT_TRANSLATE_NOOP("Command", "HighSpeed　　　")), EnabledWithTelescope()});
-    t.Add({32889, QT_TRANSLATE_NOOP("Command", "telescope low speed"), "",
+    t.Add({CommandId::TelescopeLowSpeed, QT_TRANSLATE_NOOP("Command", "telescope low speed"), "",
            Rate(2, QT_TRANSLATE_NOOP("Command", "LowSpeed    　　")), EnabledWithTelescope()});
-    t.Add({32890, QT_TRANSLATE_NOOP("Command", "telescope west"), "",
+    t.Add({CommandId::TelescopeWest, QT_TRANSLATE_NOOP("Command", "telescope west"), "",
            Move('w', QT_TRANSLATE_NOOP("Command", "right       　　　")), EnabledWithTelescope()});
-    t.Add({32891, QT_TRANSLATE_NOOP("Command", "telescope north"), "",
+    t.Add({CommandId::TelescopeNorth, QT_TRANSLATE_NOOP("Command", "telescope north"), "",
            Move('n', QT_TRANSLATE_NOOP("Command", "High        　　　")), EnabledWithTelescope()});
-    t.Add({32892, QT_TRANSLATE_NOOP("Command", "telescope south"), "",
+    t.Add({CommandId::TelescopeSouth, QT_TRANSLATE_NOOP("Command", "telescope south"), "",
            Move('s', QT_TRANSLATE_NOOP("Command", "Low        　　　")), EnabledWithTelescope()});
 }
 

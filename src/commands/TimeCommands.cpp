@@ -184,15 +184,22 @@ void AddTimeStepCommands(CommandTable& t)
            ToggleAutoUpdate, [](const CommandHost& host) {
                return CommandUi{true, S(host).m_autoUpdate, {}};
            }});
-    t.Add({32875, QT_TRANSLATE_NOOP("Command", "Tick Interval"), "", ToggleAnimation, TickIntervalUi});
-    t.Add({32876, QT_TRANSLATE_NOOP("Command", "Select interval"), "", ChooseInterval, EnabledUnlessAutoUpdate});
-    t.Add({32839, QT_TRANSLATE_NOOP("Command", "rotate"), "", Rotate, RotateUi});
-    t.Add({32874, QT_TRANSLATE_NOOP("Command", "over write"), "", ToggleOverWrite, [](const CommandHost& host) {
+    t.Add(
+        {CommandId::TickInterval, QT_TRANSLATE_NOOP("Command", "Tick Interval"), "", ToggleAnimation, TickIntervalUi});
+    t.Add({CommandId::SelectInterval, QT_TRANSLATE_NOOP("Command", "Select interval"), "", ChooseInterval,
+           EnabledUnlessAutoUpdate});
+    t.Add({CommandId::Rotate, QT_TRANSLATE_NOOP("Command", "rotate"), "", Rotate, RotateUi});
+    t.Add({CommandId::OverWrite, QT_TRANSLATE_NOOP("Command", "over write"), "", ToggleOverWrite,
+           [](const CommandHost& host) {
                return CommandUi{true, host.View().m_overWrite, {}};
            }});
     t.Add({CommandId::DateTime, QT_TRANSLATE_NOOP("Command", "Date,Time"), QT_TRANSLATE_NOOP("Command", "日時を設定"),
            EnterDateTime, EnabledUnlessAutoUpdate});
-    t.Add({32826, QT_TRANSLATE_NOOP("Command", "Today"), QT_TRANSLATE_NOOP("Command", "今日のデータ"), ShowToday, {}});
+    t.Add({CommandId::Today,
+           QT_TRANSLATE_NOOP("Command", "Today"),
+           QT_TRANSLATE_NOOP("Command", "今日のデータ"),
+           ShowToday,
+           {}});
     t.Add({CommandId::About,
            QT_TRANSLATE_NOOP("Command", "About Nokra..."),
            "",

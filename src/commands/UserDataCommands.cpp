@@ -41,24 +41,28 @@ std::function<void(CommandHost&)> Description(bool edit)
 
 void AddUserDataCommands(CommandTable& t)
 {
-    t.Add({32852,
+    t.Add({CommandId::RegisterTap,
            QT_TRANSLATE_NOOP("Command", "register "),
            "",
            [](CommandHost& host) { StopForUserTapDialog(host, false); },
            {}});
-    t.Add({32854,
+    t.Add({CommandId::ChangeTap,
            QT_TRANSLATE_NOOP("Command", "change,delete"),
            "",
            [](CommandHost& host) { StopForUserTapDialog(host, true); },
            {}});
-    t.Add({32850, QT_TRANSLATE_NOOP("Command", "Add-IN"), "", With(&UserDataActions::EditAddIns), {}});
-    t.Add({32877,
+    t.Add({CommandId::AddIn, QT_TRANSLATE_NOOP("Command", "Add-IN"), "", With(&UserDataActions::EditAddIns), {}});
+    t.Add({CommandId::SaveScreen,
            QT_TRANSLATE_NOOP("Command", "save screen as JPG"),
            QT_TRANSLATE_NOOP("Command", "画面COPY"),
            With(&UserDataActions::SaveScreenAsJpeg),
            {}});
-    t.Add({32933, QT_TRANSLATE_NOOP("Command", "ｘｘｘ座の説明"), "", Description(false), {}});
-    t.Add({32960, QT_TRANSLATE_NOOP("Command", "ｘｘｘ座の説明を編集"), "", Description(true), {}});
+    t.Add({CommandId::ConstellationText, QT_TRANSLATE_NOOP("Command", "ｘｘｘ座の説明"), "", Description(false), {}});
+    t.Add({CommandId::EditConstellationText,
+           QT_TRANSLATE_NOOP("Command", "ｘｘｘ座の説明を編集"),
+           "",
+           Description(true),
+           {}});
     t.Add({CommandId::ObservingLists,
            QT_TRANSLATE_NOOP("Command", "観測リスト..."),
            "",

@@ -187,13 +187,15 @@ Run ConstellationFileOption(bool ViewSettings::*field, bool lines)
 
 void AddScreenCommands(CommandTable& t)
 {
-    t.Add({32801, QT_TRANSLATE_NOOP("Command", "all sky mode"), QT_TRANSLATE_NOOP("Command", "早見"),
+    t.Add({CommandId::AllSky, QT_TRANSLATE_NOOP("Command", "all sky mode"), QT_TRANSLATE_NOOP("Command", "早見"),
            SaveRefresh(ToggleAllSky), ModeIs(ScreenMode::AllSky)});
-    t.Add({32810, QT_TRANSLATE_NOOP("Command", "Planet screen"), QT_TRANSLATE_NOOP("Command", "日芯座標"),
-           SaveRefresh(TogglePlanetScreen), ModeIs(ScreenMode::PlanetScreen)});
-    t.Add({32806, QT_TRANSLATE_NOOP("Command", "poler screen"), QT_TRANSLATE_NOOP("Command", "極軸調整"),
-           SaveRefresh(TogglePolarScreen, false), ModeIs(ScreenMode::PolarAlignment)});
-    t.Add({32797, QT_TRANSLATE_NOOP("Command", "top of the sky"), "",
+    t.Add({CommandId::PlanetScreen, QT_TRANSLATE_NOOP("Command", "Planet screen"),
+           QT_TRANSLATE_NOOP("Command", "日芯座標"), SaveRefresh(TogglePlanetScreen),
+           ModeIs(ScreenMode::PlanetScreen)});
+    t.Add({CommandId::PolarScreen, QT_TRANSLATE_NOOP("Command", "poler screen"),
+           QT_TRANSLATE_NOOP("Command", "極軸調整"), SaveRefresh(TogglePolarScreen, false),
+           ModeIs(ScreenMode::PolarAlignment)});
+    t.Add({CommandId::TopOfSky, QT_TRANSLATE_NOOP("Command", "top of the sky"), "",
            SaveRefresh(
                [](ViewState& v) {
                    v.settings.m_screenMode = ScreenMode::TopOfSky;
@@ -201,7 +203,7 @@ void AddScreenCommands(CommandTable& t)
                },
                false),
            ModeIs(ScreenMode::TopOfSky)});
-    t.Add({32934, QT_TRANSLATE_NOOP("Command", "direction mode"), "",
+    t.Add({CommandId::DirectionMode, QT_TRANSLATE_NOOP("Command", "direction mode"), "",
            SaveRefresh(
                [](ViewState& v) {
                    v.settings.m_screenMode = ScreenMode::Direction;
@@ -209,7 +211,7 @@ void AddScreenCommands(CommandTable& t)
                },
                false),
            ModeIs(ScreenMode::Direction)});
-    t.Add({32860, QT_TRANSLATE_NOOP("Command", "zoom"), QT_TRANSLATE_NOOP("Command", "拡大表示画面"),
+    t.Add({CommandId::Zoom, QT_TRANSLATE_NOOP("Command", "zoom"), QT_TRANSLATE_NOOP("Command", "拡大表示画面"),
            [](CommandHost& host) {
                ToggleZoomView(host.View());
                host.Port().SaveSettings();
@@ -223,26 +225,26 @@ void AddScreenCommands(CommandTable& t)
                return Text(QCoreApplication::translate("Command", "Zoom"), false);
            }});
 
-    t.Add({32796, QT_TRANSLATE_NOOP("Command", "East"), QT_TRANSLATE_NOOP("Command", "東の空"), Direction(2),
-           [](const CommandHost& h) { return Check(S(h).m_direction == 2); }});
-    t.Add({32798, QT_TRANSLATE_NOOP("Command", "South"), QT_TRANSLATE_NOOP("Command", "南の空"), Direction(3),
-           [](const CommandHost& h) { return Check(S(h).m_direction == 3); }});
-    t.Add({32799, QT_TRANSLATE_NOOP("Command", "West"), QT_TRANSLATE_NOOP("Command", "西の空"), Direction(0),
-           [](const CommandHost& h) { return Check(S(h).m_direction == 0); }});
-    t.Add({32800, QT_TRANSLATE_NOOP("Command", "North"), QT_TRANSLATE_NOOP("Command", "北の空"), Direction(1),
-           [](const CommandHost& h) { return Check(S(h).m_direction == 1); }});
+    t.Add({CommandId::FaceEast, QT_TRANSLATE_NOOP("Command", "East"), QT_TRANSLATE_NOOP("Command", "東の空"),
+           Direction(2), [](const CommandHost& h) { return Check(S(h).m_direction == 2); }});
+    t.Add({CommandId::FaceSouth, QT_TRANSLATE_NOOP("Command", "South"), QT_TRANSLATE_NOOP("Command", "南の空"),
+           Direction(3), [](const CommandHost& h) { return Check(S(h).m_direction == 3); }});
+    t.Add({CommandId::FaceWest, QT_TRANSLATE_NOOP("Command", "West"), QT_TRANSLATE_NOOP("Command", "西の空"),
+           Direction(0), [](const CommandHost& h) { return Check(S(h).m_direction == 0); }});
+    t.Add({CommandId::FaceNorth, QT_TRANSLATE_NOOP("Command", "North"), QT_TRANSLATE_NOOP("Command", "北の空"),
+           Direction(1), [](const CommandHost& h) { return Check(S(h).m_direction == 1); }});
 
-    t.Add({32805, QT_TRANSLATE_NOOP("Command", "90"), "", Height(0), [](const CommandHost& host) {
+    t.Add({CommandId::Height90, QT_TRANSLATE_NOOP("Command", "90"), "", Height(0), [](const CommandHost& host) {
                CommandUi ui = Check(S(host).m_viewHeight == 0);
                if (Mode(host) == ScreenMode::Direction && S(host).m_viewHeight == 0)
                    ui.enabled = false;
                return ui;
            }});
-    t.Add(
-        {32846, QT_TRANSLATE_NOOP("Command", "60"), QT_TRANSLATE_NOOP("Command", "高い空"), Height(1), HeightRule(1)});
-    t.Add({32847, QT_TRANSLATE_NOOP("Command", "45"), QT_TRANSLATE_NOOP("Command", "中段の空"), Height(2),
+    t.Add({CommandId::Height60, QT_TRANSLATE_NOOP("Command", "60"), QT_TRANSLATE_NOOP("Command", "高い空"), Height(1),
+           HeightRule(1)});
+    t.Add({CommandId::Height45, QT_TRANSLATE_NOOP("Command", "45"), QT_TRANSLATE_NOOP("Command", "中段の空"), Height(2),
            HeightRule(2)});
-    t.Add({32848, QT_TRANSLATE_NOOP("Command", "30"), QT_TRANSLATE_NOOP("Command", "低い空"), Height(-1),
+    t.Add({CommandId::Height30, QT_TRANSLATE_NOOP("Command", "30"), QT_TRANSLATE_NOOP("Command", "低い空"), Height(-1),
            HeightRule(-1)});
 }
 
@@ -286,9 +288,11 @@ void AddNavigationCommands(CommandTable& t)
             }
         };
     };
-    t.Add({32883, QT_TRANSLATE_NOOP("Command", "拡大"), "", zoom(NavigatorZoomIn), EnabledWithNavigator()});
-    t.Add({32884, QT_TRANSLATE_NOOP("Command", "縮小"), "", zoom(NavigatorZoomOut), EnabledWithNavigator()});
-    t.Add({32867, QT_TRANSLATE_NOOP("Command", "Action Up/Down"), "",
+    t.Add({CommandId::NavigatorZoomIn, QT_TRANSLATE_NOOP("Command", "拡大"), "", zoom(NavigatorZoomIn),
+           EnabledWithNavigator()});
+    t.Add({CommandId::NavigatorZoomOut, QT_TRANSLATE_NOOP("Command", "縮小"), "", zoom(NavigatorZoomOut),
+           EnabledWithNavigator()});
+    t.Add({CommandId::ActionUpDown, QT_TRANSLATE_NOOP("Command", "Action Up/Down"), "",
            [](CommandHost& host) {
                if (AdvanceActionFunction(host.View()))
                    host.Port().SaveSettings();
@@ -298,83 +302,91 @@ void AddNavigationCommands(CommandTable& t)
 
 void AddDisplayToggles(CommandTable& t)
 {
-    t.Add({32779, QT_TRANSLATE_NOOP("Command", "poler"), "",
+    t.Add({CommandId::ShowPole, QT_TRANSLATE_NOOP("Command", "poler"), "",
            Toggle(&ViewSettings::m_showPolar, QT_TRANSLATE_NOOP("Command", "Poler")),
            CheckedWhile(&ViewSettings::m_showPolar)});
-    t.Add({32780, QT_TRANSLATE_NOOP("Command", "enable day light"), QT_TRANSLATE_NOOP("Command", "昼光"),
+    t.Add({CommandId::DayLight, QT_TRANSLATE_NOOP("Command", "enable day light"), QT_TRANSLATE_NOOP("Command", "昼光"),
            Toggle(&ViewSettings::m_sunOption, nullptr), CheckedWhile(&ViewSettings::m_sunOption)});
-    t.Add({32789, QT_TRANSLATE_NOOP("Command", "conste. name"), QT_TRANSLATE_NOOP("Command", "星座名"),
+    t.Add({CommandId::ConstellationNames, QT_TRANSLATE_NOOP("Command", "conste. name"),
+           QT_TRANSLATE_NOOP("Command", "星座名"),
            Toggle(&ViewSettings::m_constellationNames, QT_TRANSLATE_NOOP("Command", "Show conste.")),
            CheckedWhile(&ViewSettings::m_constellationNames)});
-    t.Add({32790, QT_TRANSLATE_NOOP("Command", "increse size"), QT_TRANSLATE_NOOP("Command", "サイズ"),
+    t.Add({CommandId::IncreaseSize, QT_TRANSLATE_NOOP("Command", "increse size"),
+           QT_TRANSLATE_NOOP("Command", "サイズ"),
            Toggle(&ViewSettings::m_bright, QT_TRANSLATE_NOOP("Command", "Increse size"),
                   QT_TRANSLATE_NOOP("Command", "Decrese size")),
            CheckedWhile(&ViewSettings::m_bright)});
-    t.Add({32808, QT_TRANSLATE_NOOP("Command", "gorund scale"), QT_TRANSLATE_NOOP("Command", "地平"),
+    t.Add({CommandId::GroundScale, QT_TRANSLATE_NOOP("Command", "gorund scale"), QT_TRANSLATE_NOOP("Command", "地平"),
            Toggle(&ViewSettings::m_groundScale, QT_TRANSLATE_NOOP("Command", "地上スケール")),
            CheckedWhile(&ViewSettings::m_groundScale)});
-    t.Add({32811, QT_TRANSLATE_NOOP("Command", "赤道座標表示"), QT_TRANSLATE_NOOP("Command", "赤道座標"),
+    t.Add({CommandId::EquatorGrid, QT_TRANSLATE_NOOP("Command", "赤道座標表示"),
+           QT_TRANSLATE_NOOP("Command", "赤道座標"),
            Toggle(&ViewSettings::m_equatorGrid, QT_TRANSLATE_NOOP("Command", "赤道座標線")),
            CheckedWhile(&ViewSettings::m_equatorGrid)});
-    t.Add({32812, QT_TRANSLATE_NOOP("Command", "Messier"), QT_TRANSLATE_NOOP("Command", "メシエ表示"),
+    t.Add({CommandId::Messier, QT_TRANSLATE_NOOP("Command", "Messier"), QT_TRANSLATE_NOOP("Command", "メシエ表示"),
            Toggle(&ViewSettings::m_showMessier, QT_TRANSLATE_NOOP("Command", "メシエ")),
            CheckedWhile(&ViewSettings::m_showMessier)});
     t.Add(
-        {32813, QT_TRANSLATE_NOOP("Command", "increase brightness"), QT_TRANSLATE_NOOP("Command", "明るく"),
+        {CommandId::IncreaseBrightness, QT_TRANSLATE_NOOP("Command", "increase brightness"),
+         QT_TRANSLATE_NOOP("Command", "明るく"),
          Toggle(&ViewSettings::m_bright1, QT_TRANSLATE_NOOP("Command", "Bright"), QT_TRANSLATE_NOOP("Command", "Dark")),
          CheckedWhile(&ViewSettings::m_bright1)});
-    t.Add({32814, QT_TRANSLATE_NOOP("Command", "validate blue"), QT_TRANSLATE_NOOP("Command", "青"),
+    t.Add({CommandId::ValidateBlue, QT_TRANSLATE_NOOP("Command", "validate blue"), QT_TRANSLATE_NOOP("Command", "青"),
            Toggle(&ViewSettings::m_bright2, QT_TRANSLATE_NOOP("Command", "Blue"),
                   QT_TRANSLATE_NOOP("Command", "No blue")),
            CheckedWhile(&ViewSettings::m_bright2)});
-    t.Add({32856, QT_TRANSLATE_NOOP("Command", "User's tap"), QT_TRANSLATE_NOOP("Command", "登録表示"),
+    t.Add({CommandId::UserTaps, QT_TRANSLATE_NOOP("Command", "User's tap"), QT_TRANSLATE_NOOP("Command", "登録表示"),
            Toggle(&ViewSettings::m_tapRegEnable, QT_TRANSLATE_NOOP("Command", "Tapping")),
            CheckedWhile(&ViewSettings::m_tapRegEnable)});
-    t.Add({32863, QT_TRANSLATE_NOOP("Command", "黄道座標表示"), "",
+    t.Add({CommandId::EclipticGrid, QT_TRANSLATE_NOOP("Command", "黄道座標表示"), "",
            Toggle(&ViewSettings::m_eclipticGrid, QT_TRANSLATE_NOOP("Command", "Moon lane")),
            CheckedWhile(&ViewSettings::m_eclipticGrid)});
-    t.Add({32917, QT_TRANSLATE_NOOP("Command", "Messier numbers"), "",
+    t.Add({CommandId::MessierNumbers, QT_TRANSLATE_NOOP("Command", "Messier numbers"), "",
            Toggle(&ViewSettings::m_messierNumbers, QT_TRANSLATE_NOOP("Command", "Messier")),
            [](const CommandHost& host) {
                if (!S(host).m_showMessier)
                    return Enable(false);
                return Check(S(host).m_messierNumbers != 0);
            }});
-    t.Add({32918, QT_TRANSLATE_NOOP("Command", "bright star names"), "",
+    t.Add({CommandId::BrightStarNames, QT_TRANSLATE_NOOP("Command", "bright star names"), "",
            Toggle(&ViewSettings::m_brightStarNames, QT_TRANSLATE_NOOP("Command", "BrStar")),
            CheckedWhile(&ViewSettings::m_brightStarNames)});
-    t.Add({32921, QT_TRANSLATE_NOOP("Command", "Show messier"), "",
+    t.Add({CommandId::ShowMessier, QT_TRANSLATE_NOOP("Command", "Show messier"), "",
            Toggle(&ViewSettings::m_messierJpeg, QT_TRANSLATE_NOOP("Command", "Messier pict")),
            CheckedWhile(&ViewSettings::m_messierJpeg)});
-    t.Add({32922, QT_TRANSLATE_NOOP("Command", "zoom mark"), "",
+    t.Add({CommandId::ZoomMark, QT_TRANSLATE_NOOP("Command", "zoom mark"), "",
            Toggle(&ViewSettings::m_zoomMark, QT_TRANSLATE_NOOP("Command", "ZOOM X")),
            CheckedWhile(&ViewSettings::m_zoomMark)});
-    t.Add({32923, QT_TRANSLATE_NOOP("Command", "real Moon"), "",
+    t.Add({CommandId::RealMoon, QT_TRANSLATE_NOOP("Command", "real Moon"), "",
            Toggle(&ViewSettings::m_realMoon, QT_TRANSLATE_NOOP("Command", "Moon")),
            CheckedWhile(&ViewSettings::m_realMoon)});
-    t.Add({32924, QT_TRANSLATE_NOOP("Command", "Sun and Moon"), "",
+    t.Add({CommandId::SunAndMoon, QT_TRANSLATE_NOOP("Command", "Sun and Moon"), "",
            Toggle(&ViewSettings::m_noSun, QT_TRANSLATE_NOOP("Command", "Moon/Sun")),
            CheckedUnless(&ViewSettings::m_noSun)});
-    t.Add({32925, QT_TRANSLATE_NOOP("Command", "planets"), "",
+    t.Add({CommandId::Planets, QT_TRANSLATE_NOOP("Command", "planets"), "",
            Toggle(&ViewSettings::m_noPlanet, QT_TRANSLATE_NOOP("Command", "Planet")),
            CheckedUnless(&ViewSettings::m_noPlanet)});
-    t.Add({32926, QT_TRANSLATE_NOOP("Command", "planet names"), "",
+    t.Add({CommandId::PlanetNames, QT_TRANSLATE_NOOP("Command", "planet names"), "",
            Toggle(&ViewSettings::m_planetNames, QT_TRANSLATE_NOOP("Command", "Planet text")),
            CheckedWhile(&ViewSettings::m_planetNames)});
-    t.Add({32928, QT_TRANSLATE_NOOP("Command", "ground projection"), "",
+    t.Add({CommandId::GroundProjection, QT_TRANSLATE_NOOP("Command", "ground projection"), "",
            Toggle(&ViewSettings::m_horizontalMode, QT_TRANSLATE_NOOP("Command", "ground")),
            CheckedWhile(&ViewSettings::m_horizontalMode)});
 
     // Tap behaviour: saved, no redraw.
-    t.Add({32835, QT_TRANSLATE_NOOP("Command", "tap-conste.pict."), QT_TRANSLATE_NOOP("Command", "選択-星座絵"),
-           Toggle(&ViewSettings::m_pictSmart, nullptr, nullptr, false), CheckedWhile(&ViewSettings::m_pictSmart)});
-    t.Add({32836, QT_TRANSLATE_NOOP("Command", "tap-const.name"), QT_TRANSLATE_NOOP("Command", "選択-星座名"),
-           Toggle(&ViewSettings::m_nameSmart, nullptr, nullptr, false), CheckedWhile(&ViewSettings::m_nameSmart)});
-    t.Add({32841, QT_TRANSLATE_NOOP("Command", "tap-conste.line"), QT_TRANSLATE_NOOP("Command", "選択-星座線"),
+    t.Add({CommandId::TapConstellationPicture, QT_TRANSLATE_NOOP("Command", "tap-conste.pict."),
+           QT_TRANSLATE_NOOP("Command", "選択-星座絵"), Toggle(&ViewSettings::m_pictSmart, nullptr, nullptr, false),
+           CheckedWhile(&ViewSettings::m_pictSmart)});
+    t.Add({CommandId::TapConstellationName, QT_TRANSLATE_NOOP("Command", "tap-const.name"),
+           QT_TRANSLATE_NOOP("Command", "選択-星座名"), Toggle(&ViewSettings::m_nameSmart, nullptr, nullptr, false),
+           CheckedWhile(&ViewSettings::m_nameSmart)});
+    t.Add({CommandId::TapConstellationLine, QT_TRANSLATE_NOOP("Command", "tap-conste.line"),
+           QT_TRANSLATE_NOOP("Command", "選択-星座線"),
            Toggle(&ViewSettings::m_constLinesSelected, nullptr, nullptr, false),
            CheckedWhile(&ViewSettings::m_constLinesSelected)});
-    t.Add({32842, QT_TRANSLATE_NOOP("Command", "no tap direction"), QT_TRANSLATE_NOOP("Command", "タップで方向無し"),
-           Toggle(&ViewSettings::m_tapNoDir, nullptr, nullptr, false), CheckedWhile(&ViewSettings::m_tapNoDir)});
+    t.Add({CommandId::NoTapDirection, QT_TRANSLATE_NOOP("Command", "no tap direction"),
+           QT_TRANSLATE_NOOP("Command", "タップで方向無し"), Toggle(&ViewSettings::m_tapNoDir, nullptr, nullptr, false),
+           CheckedWhile(&ViewSettings::m_tapNoDir)});
 
     const auto tapMenu = [](TapMenu menu) {
         return [menu](CommandHost& host) {
@@ -382,22 +394,26 @@ void AddDisplayToggles(CommandTable& t)
             host.Port().SaveSettings();
         };
     };
-    t.Add({32821, QT_TRANSLATE_NOOP("Command", "tap-menu:view"), QT_TRANSLATE_NOOP("Command", "選択-表示メニュー"),
-           tapMenu(TapMenu::View), CheckedWhile(&ViewSettings::m_popup)});
-    t.Add({32851, QT_TRANSLATE_NOOP("Command", "tap-menu:User's"), QT_TRANSLATE_NOOP("Command", "選択-登録メニュー"),
-           tapMenu(TapMenu::User), CheckedWhile(&ViewSettings::m_popup2)});
+    t.Add({CommandId::TapMenuView, QT_TRANSLATE_NOOP("Command", "tap-menu:view"),
+           QT_TRANSLATE_NOOP("Command", "選択-表示メニュー"), tapMenu(TapMenu::View),
+           CheckedWhile(&ViewSettings::m_popup)});
+    t.Add({CommandId::TapMenuUserTaps, QT_TRANSLATE_NOOP("Command", "tap-menu:User's"),
+           QT_TRANSLATE_NOOP("Command", "選択-登録メニュー"), tapMenu(TapMenu::User),
+           CheckedWhile(&ViewSettings::m_popup2)});
     // The telescope tap menu is offered only with telescope control.
-    t.Add({32871, QT_TRANSLATE_NOOP("Command", "tap-menu:telescope"), QT_TRANSLATE_NOOP("Command", "選択-望遠鏡"),
-           tapMenu(TapMenu::Telescope), [](const CommandHost& host) {
+    t.Add({CommandId::TapMenuTelescope, QT_TRANSLATE_NOOP("Command", "tap-menu:telescope"),
+           QT_TRANSLATE_NOOP("Command", "選択-望遠鏡"), tapMenu(TapMenu::Telescope), [](const CommandHost& host) {
                return S(host).m_telescopeControl ? Check(S(host).m_popupTs) : Enable(false);
            }});
 
-    t.Add({32822, QT_TRANSLATE_NOOP("Command", "conste. pict"), QT_TRANSLATE_NOOP("Command", "星座絵"),
-           ConstellationFileOption(&ViewSettings::m_showFigures, false), CheckedWhile(&ViewSettings::m_showFigures)});
-    t.Add({32840, QT_TRANSLATE_NOOP("Command", "conste. line"), QT_TRANSLATE_NOOP("Command", "星座線"),
-           ConstellationFileOption(&ViewSettings::m_constLines, true), CheckedWhile(&ViewSettings::m_constLines)});
+    t.Add({CommandId::ConstellationPictures, QT_TRANSLATE_NOOP("Command", "conste. pict"),
+           QT_TRANSLATE_NOOP("Command", "星座絵"), ConstellationFileOption(&ViewSettings::m_showFigures, false),
+           CheckedWhile(&ViewSettings::m_showFigures)});
+    t.Add({CommandId::ConstellationLines, QT_TRANSLATE_NOOP("Command", "conste. line"),
+           QT_TRANSLATE_NOOP("Command", "星座線"), ConstellationFileOption(&ViewSettings::m_constLines, true),
+           CheckedWhile(&ViewSettings::m_constLines)});
 
-    t.Add({32961, QT_TRANSLATE_NOOP("Command", "milkey way"), QT_TRANSLATE_NOOP("Command", "天の川"),
+    t.Add({CommandId::MilkyWay, QT_TRANSLATE_NOOP("Command", "milkey way"), QT_TRANSLATE_NOOP("Command", "天の川"),
            [](CommandHost& host) {
                Invert(S(host), &ViewSettings::m_milkyWay);
                host.Settings().WriteProfileInt("SHOW", "MILKEY", S(host).m_milkyWay);
@@ -408,7 +424,7 @@ void AddDisplayToggles(CommandTable& t)
 
 void AddColourCommands(CommandTable& t)
 {
-    t.Add({32857, QT_TRANSLATE_NOOP("Command", "red view"), QT_TRANSLATE_NOOP("Command", "赤"),
+    t.Add({CommandId::RedView, QT_TRANSLATE_NOOP("Command", "red view"), QT_TRANSLATE_NOOP("Command", "赤"),
            [](CommandHost& host) {
                Note(host, ToggleAllRed(host.View()));
                host.Port().SaveSettings();
@@ -419,19 +435,19 @@ void AddColourCommands(CommandTable& t)
                                             : QCoreApplication::translate("Command", "Red view"),
                            S(host).m_allRed);
            }});
-    t.Add({32807, QT_TRANSLATE_NOOP("Command", "WB view"), QT_TRANSLATE_NOOP("Command", "黒"),
+    t.Add({CommandId::BlackBackground, QT_TRANSLATE_NOOP("Command", "WB view"), QT_TRANSLATE_NOOP("Command", "黒"),
            SaveRefresh(ToggleBlackBack, false), [](const CommandHost& host) {
                return Text(S(host).m_blackBack ? QCoreApplication::translate("Command", "WB viewing")
                                                : QCoreApplication::translate("Command", "WB view"),
                            S(host).m_blackBack);
            }});
-    t.Add({32858, QT_TRANSLATE_NOOP("Command", "BW view"), QT_TRANSLATE_NOOP("Command", "白"),
+    t.Add({CommandId::WhiteBackground, QT_TRANSLATE_NOOP("Command", "BW view"), QT_TRANSLATE_NOOP("Command", "白"),
            SaveRefresh(ToggleWhiteBack, false), [](const CommandHost& host) {
                return Text(S(host).m_whiteBack ? QCoreApplication::translate("Command", "BW viewing")
                                                : QCoreApplication::translate("Command", "BW view"),
                            S(host).m_whiteBack);
            }});
-    t.Add({32791, QT_TRANSLATE_NOOP("Command", "color"), "",
+    t.Add({CommandId::Colour, QT_TRANSLATE_NOOP("Command", "color"), "",
            [](CommandHost& host) {
                Note(host, ToggleNoColour(host.View()));
                host.Port().SaveSettings();
@@ -451,11 +467,11 @@ void AddColourCommands(CommandTable& t)
             host.Port().Refresh();
         };
     };
-    t.Add({32911, QT_TRANSLATE_NOOP("Command", "shift -1"), "", step(StepShift, -1), {}});
-    t.Add({32912, QT_TRANSLATE_NOOP("Command", "shift +1"), "", step(StepShift, +1), {}});
-    t.Add({32919, QT_TRANSLATE_NOOP("Command", "magnitude -1"), "", step(StepMagnitude, -1),
+    t.Add({CommandId::ShiftMinusOne, QT_TRANSLATE_NOOP("Command", "shift -1"), "", step(StepShift, -1), {}});
+    t.Add({CommandId::ShiftPlusOne, QT_TRANSLATE_NOOP("Command", "shift +1"), "", step(StepShift, +1), {}});
+    t.Add({CommandId::MagnitudeMinusOne, QT_TRANSLATE_NOOP("Command", "magnitude -1"), "", step(StepMagnitude, -1),
            [](const CommandHost& host) { return Enable(S(host).m_magLimit != 1); }});
-    t.Add({32920, QT_TRANSLATE_NOOP("Command", "magnitude +1"), "", step(StepMagnitude, +1),
+    t.Add({CommandId::MagnitudePlusOne, QT_TRANSLATE_NOOP("Command", "magnitude +1"), "", step(StepMagnitude, +1),
            [](const CommandHost& host) { return Enable(S(host).m_magLimit != 7); }});
 
     const auto font = [](int delta) {
@@ -467,8 +483,8 @@ void AddColourCommands(CommandTable& t)
             host.Port().Refresh();
         };
     };
-    t.Add({32913, QT_TRANSLATE_NOOP("Command", "font +5"), "", font(+5), {}});
-    t.Add({32914, QT_TRANSLATE_NOOP("Command", "font -5"), "", font(-5), {}});
+    t.Add({CommandId::FontPlusFive, QT_TRANSLATE_NOOP("Command", "font +5"), "", font(+5), {}});
+    t.Add({CommandId::FontMinusFive, QT_TRANSLATE_NOOP("Command", "font -5"), "", font(-5), {}});
 
     const auto light = [](int delta) {
         return [=](CommandHost& host) {
@@ -479,12 +495,12 @@ void AddColourCommands(CommandTable& t)
             host.Port().ShowStatus(QString::asprintf("Light %d", s.m_reduce));
         };
     };
-    t.Add({32941, QT_TRANSLATE_NOOP("Command", "light pollution +1"), "", light(+1),
+    t.Add({CommandId::LightPollutionPlusOne, QT_TRANSLATE_NOOP("Command", "light pollution +1"), "", light(+1),
            [](const CommandHost& h) { return Enable(S(h).m_reduce < 20); }});
-    t.Add({32942, QT_TRANSLATE_NOOP("Command", "light pollution -1"), "", light(-1),
+    t.Add({CommandId::LightPollutionMinusOne, QT_TRANSLATE_NOOP("Command", "light pollution -1"), "", light(-1),
            [](const CommandHost& h) { return Enable(S(h).m_reduce > 0); }});
 
-    t.Add({32936, QT_TRANSLATE_NOOP("Command", "flash ground scale"), "",
+    t.Add({CommandId::FlashGroundScale, QT_TRANSLATE_NOOP("Command", "flash ground scale"), "",
            [](CommandHost& host) {
                if (!S(host).m_groundScale)
                    host.Port().FlashGroundScale();
@@ -496,15 +512,19 @@ void AddColourCommands(CommandTable& t)
 
 void AddTimeCommands(CommandTable& t)
 {
-    t.Add({32929, QT_TRANSLATE_NOOP("Command", "+1 hour"), "", MoveTime(1, 0), EnabledUnlessAutoUpdate()});
-    t.Add({32930, QT_TRANSLATE_NOOP("Command", "-1 hour"), "", MoveTime(-1, 0), EnabledUnlessAutoUpdate()});
-    t.Add({32931, QT_TRANSLATE_NOOP("Command", "+10 minutes"), "", MoveTime(0, 10), EnabledUnlessAutoUpdate()});
-    t.Add({32932, QT_TRANSLATE_NOOP("Command", "-10 minutes"), "", MoveTime(0, -10), EnabledUnlessAutoUpdate()});
+    t.Add({CommandId::PlusOneHour, QT_TRANSLATE_NOOP("Command", "+1 hour"), "", MoveTime(1, 0),
+           EnabledUnlessAutoUpdate()});
+    t.Add({CommandId::MinusOneHour, QT_TRANSLATE_NOOP("Command", "-1 hour"), "", MoveTime(-1, 0),
+           EnabledUnlessAutoUpdate()});
+    t.Add({CommandId::PlusTenMinutes, QT_TRANSLATE_NOOP("Command", "+10 minutes"), "", MoveTime(0, 10),
+           EnabledUnlessAutoUpdate()});
+    t.Add({CommandId::MinusTenMinutes, QT_TRANSLATE_NOOP("Command", "-10 minutes"), "", MoveTime(0, -10),
+           EnabledUnlessAutoUpdate()});
 }
 
 void AddPopupCommands(CommandTable& t)
 {
-    t.Add({32818,
+    t.Add({CommandId::AllConstellations,
            QT_TRANSLATE_NOOP("Command", "all conste."),
            "",
            [](CommandHost& host) {
@@ -512,7 +532,7 @@ void AddPopupCommands(CommandTable& t)
                host.Port().Refresh();
            },
            {}});
-    t.Add({32819,
+    t.Add({CommandId::AllStars,
            QT_TRANSLATE_NOOP("Command", "show all star"),
            "",
            [](CommandHost& host) {
@@ -520,7 +540,7 @@ void AddPopupCommands(CommandTable& t)
                host.Port().Refresh();
            },
            {}});
-    t.Add({32820,
+    t.Add({CommandId::OnlyConstellation,
            QT_TRANSLATE_NOOP("Command", "ｘｘｘ座のみ表示"),
            "",
            [](CommandHost& host) {
@@ -529,7 +549,7 @@ void AddPopupCommands(CommandTable& t)
                host.Port().Refresh();
            },
            {}});
-    t.Add({32824,
+    t.Add({CommandId::StarsToMagnitude,
            QT_TRANSLATE_NOOP("Command", "4等星まで表示"),
            "",
            [](CommandHost& host) {
@@ -537,14 +557,15 @@ void AddPopupCommands(CommandTable& t)
                host.Port().Refresh();
            },
            {}});
-    t.Add({32825, QT_TRANSLATE_NOOP("Command", "close"), "", [](CommandHost&) {}, {}});
-    t.Add(
-        {32865, QT_TRANSLATE_NOOP("Command", "full screen"), "", {}, [](const CommandHost&) { return Enable(false); }});
+    t.Add({CommandId::CloseMenu, QT_TRANSLATE_NOOP("Command", "close"), "", [](CommandHost&) {}, {}});
+    t.Add({CommandId::FullScreen, QT_TRANSLATE_NOOP("Command", "full screen"), "", {}, [](const CommandHost&) {
+               return Enable(false);
+           }});
 }
 
 void AddSettingDialogs(CommandTable& t)
 {
-    t.Add({32774,
+    t.Add({CommandId::Area,
            QT_TRANSLATE_NOOP("Command", "Area"),
            QT_TRANSLATE_NOOP("Command", "観測場所を選択"),
            [](CommandHost& host) {
@@ -557,7 +578,7 @@ void AddSettingDialogs(CommandTable& t)
                host.Port().Refresh();
            },
            {}});
-    t.Add({32823,
+    t.Add({CommandId::ColourSelection,
            QT_TRANSLATE_NOOP("Command", "coloer selection"),
            QT_TRANSLATE_NOOP("Command", "色指定"),
            [](CommandHost& host) {
@@ -571,7 +592,7 @@ void AddSettingDialogs(CommandTable& t)
                host.Port().Refresh();
            },
            {}});
-    t.Add({32838,
+    t.Add({CommandId::ConstellationSelection,
            QT_TRANSLATE_NOOP("Command", "conte. selection"),
            QT_TRANSLATE_NOOP("Command", "星座選択"),
            [](CommandHost& host) {

@@ -15,19 +15,19 @@ namespace nokra {
 bool InZoomInContext(const ViewState& view);
 
 // Screen-mode commands. Each returns the status note to show (empty for none).
-QString ToggleAllSky(ViewState& view); // 32801
-QString TogglePlanetScreen(ViewState& view); // 32810
-QString TogglePolarScreen(ViewState& view); // 32806
-QString ToggleZoomView(ViewState& view); // 32860
-void SetDirection(ViewState& view, int direction); // 32796..32800
+QString ToggleAllSky(ViewState& view); // CommandId::AllSky
+QString TogglePlanetScreen(ViewState& view); // CommandId::PlanetScreen
+QString TogglePolarScreen(ViewState& view); // CommandId::PolarScreen
+QString ToggleZoomView(ViewState& view); // CommandId::Zoom
+void SetDirection(ViewState& view, int direction); // CommandId::FaceEast..CommandId::FaceNorth
 
 // The colour modes: switching red, white-on-black or black-on-white on
 // switches the other two off; switching colour back on clears all three.
 // Each returns the note to show.
-QString ToggleAllRed(ViewState& view); // 32857
-QString ToggleBlackBack(ViewState& view); // 32807
-QString ToggleWhiteBack(ViewState& view); // 32858
-QString ToggleNoColour(ViewState& view); // 32791
+QString ToggleAllRed(ViewState& view); // CommandId::RedView
+QString ToggleBlackBack(ViewState& view); // CommandId::BlackBackground
+QString ToggleWhiteBack(ViewState& view); // CommandId::WhiteBackground
+QString ToggleNoColour(ViewState& view); // CommandId::Colour
 
 // Magnitude and shift steps (delta -1 or +1); the note to show.
 QString StepMagnitude(ViewState& view, int delta);

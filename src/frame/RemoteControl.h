@@ -28,7 +28,8 @@ public:
     // The window's state as the JSON object State() returns.
     static QString StateJson(CMainFrame& frame);
     // Every command's text and label as the window shows them now, as the
-    // JSON object CommandTexts() returns: {"32777": {"text": ..., "label": ...}}.
+    // JSON object CommandTexts() returns, keyed by the command number in decimal:
+    // {"<number>": {"text": ..., "label": ...}}.
     static QString CommandTextsJson(CMainFrame& frame);
     // What SetLocalTime and SetPlace do, as the date and time and the
     // location dialogs' OK would; an error text, and nothing changed, for a

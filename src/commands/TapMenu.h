@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/TapMenuTables.h"
+#include "commands/TapMenuTables.h"
 #include "render/ViewState.h"
 
 #include <optional>

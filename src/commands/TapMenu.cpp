@@ -1,7 +1,8 @@
-#include "interaction/TapMenu.h"
+#include "commands/TapMenu.h"
 
 #include "catalogue/ConstellationTable.h"
 #include "catalogue/SkyObject.h"
+#include "commands/CommandIds.h"
 #include "interaction/HitTest.h"
 #include "platform/OemText.h"
 
@@ -27,12 +28,13 @@ void InsertBefore(std::vector<MenuEntry>& items, int beforeId, MenuEntry entry)
 void AdaptViewMenu(std::vector<MenuEntry>& items, ViewState& view, bool hit, bool navigatorOffered, int magnitude)
 {
     if (!navigatorOffered)
-        Remove(items, 32862);
-    Remove(items, 32824);
-    InsertBefore(items, 32819, MenuEntry{32824, QString::asprintf("%d Mag.", magnitude), {}});
-    Remove(items, 32820);
-    Remove(items, 32933);
-    Remove(items, 32960);
+        Remove(items, CommandId::ZoomNavigator);
+    Remove(items, CommandId::StarsToMagnitude);
+    InsertBefore(items, CommandId::AllStars,
+                 MenuEntry{CommandId::StarsToMagnitude, QString::asprintf("%d Mag.", magnitude), {}});
+    Remove(items, CommandId::OnlyConstellation);
+    Remove(items, CommandId::ConstellationText);
+    Remove(items, CommandId::EditConstellationText);
     const CSkyObject* record = view.m_tapRecord;
     if (!hit || record == nullptr || IsSolarSystemEntry(*record))
         return;
@@ -40,9 +42,12 @@ void AdaptViewMenu(std::vector<MenuEntry>& items, ViewState& view, bool hit, boo
     QString name;
     FindConstellation(code, name);
     view.m_tapConstName = name;
-    items.push_back(MenuEntry{32820, QCoreApplication::translate("TapMenu", "Only %1 cnst.").arg(name), {}});
-    items.push_back(MenuEntry{32933, QCoreApplication::translate("TapMenu", "Show %1 text").arg(name), {}});
-    items.push_back(MenuEntry{32960, QCoreApplication::translate("TapMenu", "Edit %1 text").arg(name), {}});
+    items.push_back(
+        MenuEntry{CommandId::OnlyConstellation, QCoreApplication::translate("TapMenu", "Only %1 cnst.").arg(name), {}});
+    items.push_back(
+        MenuEntry{CommandId::ConstellationText, QCoreApplication::translate("TapMenu", "Show %1 text").arg(name), {}});
+    items.push_back(MenuEntry{
+        CommandId::EditConstellationText, QCoreApplication::translate("TapMenu", "Edit %1 text").arg(name), {}});
     view.m_tapConstCode = OemToWide(code);
     view.m_selectedConsts = {};
     std::memcpy(view.m_selectedConsts[0].data(), code, 4);
@@ -80,7 +85,7 @@ std::optional<std::vector<MenuEntry>> PrepareTapMenu(ViewState& view, bool hit, 
     if (s.m_popup)
         AdaptViewMenu(items, view, hit, navigatorOffered, popupMagnitude);
     else if (!s.m_popup2 && (chartScreens || mode == ScreenMode::TopOfSky))
-        Remove(items, 32870);
+        Remove(items, CommandId::Slew);
     return items;
 }
 

@@ -1,4 +1,4 @@
-#include "interaction/TapMenu.h"
+#include "commands/TapMenu.h"
 #include "catalogue/SkyObject.h"
 #include "settings/ViewSettings.h"
 
