@@ -3831,6 +3831,10 @@ Replace this list with the imported objects? (The file now there is kept with .u
         <translation>Tap the object to add first</translation>
     </message>
     <message>
+        <source>観測記録に書く観測者の名前:</source>
+        <translation>Your name, as the observer in the observing log:</translation>
+    </message>
+    <message>
         <source>%1 を %2 に加えました</source>
         <translation>Added %1 to %2</translation>
     </message>

@@ -12,6 +12,7 @@
 #include "observing/ListStore.h"
 #include "observing/NightPlan.h"
 #include "observing/PlanPlot.h"
+#include "platform/AccountName.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
 #include "render/ShownInstant.h"
@@ -168,6 +169,19 @@ QString ObservingSession::AskText(const QString& question, const QString& initia
 }
 
 bool ObservingSession::AskYesNoDefaultNo(const QString& question) { return prompts_.AskYesNoDefaultNo(question); }
+
+QString ObservingSession::ObserverName()
+{
+    QString stored = profile_.GetProfileString("OBSERVER", "NAME", QString()).trimmed();
+    if (!stored.isEmpty())
+        return stored;
+    QString given = AskText(Tr("観測記録に書く観測者の名前:"), AccountFullName()).trimmed();
+    if (!given.isEmpty()) {
+        profile_.WriteProfileString("OBSERVER", "NAME", given);
+        profile_.Commit();
+    }
+    return given;
+}
 
 void ObservingSession::Tell(const QString& text) { prompts_.Inform(text); }
 

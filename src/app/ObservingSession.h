@@ -46,6 +46,7 @@ public:
     QString ChooseFileToSave(const QString& proposed, const QString& filter) override;
     QString AskText(const QString& question, const QString& initial) override;
     bool AskYesNoDefaultNo(const QString& question) override;
+    QString ObserverName() override;
     void Tell(const QString& text) override;
 
     // How the list dialog is run, and how a text is asked (tests answer in

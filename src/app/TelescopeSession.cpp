@@ -133,18 +133,19 @@ SiteAndTime TelescopeSession::CurrentSiteAndTime() const
     return site;
 }
 
-void TelescopeSession::EditTelescopeSettings()
+bool TelescopeSession::EditTelescopeSettings()
 {
     TelescopeMount& mount = EnsureTelescope();
     if (mount.m_inOperation)
-        return;
+        return false;
     const int kind = mount.m_kind;
-    nokra::EditTelescopeSettings(mount, profile_, view_.Widget(), settingsRunner_);
+    const bool accepted = nokra::EditTelescopeSettings(mount, profile_, view_.Widget(), settingsRunner_);
     // Another kind of connection is another kind of mount.
     if (mount.m_kind != kind) {
         trace_.stop();
         m_pTelescope = MakeMount(*telescopeHost_, profile_);
     }
+    return accepted;
 }
 
 void TelescopeSession::OnTelescopeQuestion()

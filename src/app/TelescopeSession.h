@@ -29,7 +29,7 @@ public:
     ~TelescopeSession() override;
 
     // TelescopeActions.
-    void EditTelescopeSettings() override;
+    bool EditTelescopeSettings() override;
     void OpenTelescopeController() override;
     void GotoPopupPoint() override;
     void ShowTelescopePointing() override;

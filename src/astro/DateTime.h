@@ -22,6 +22,10 @@ struct DateTime {
     friend bool operator==(const DateTime&, const DateTime&) = default;
 };
 
+// The years the calendar rule above holds for: what the date entries accept.
+inline constexpr int kFirstCalendarYear = 1901;
+inline constexpr int kLastCalendarYear = 2099;
+
 // A span in the same layout: only day, hour, minute and second are filled.
 DateTime MakeTimeSpan(int days, int hours, int minutes, int seconds);
 

@@ -11,6 +11,7 @@
 #include "observing/NightPlan.h"
 #include "observing/OalLog.h"
 #include "observing/PlanPlot.h"
+#include "platform/AccountName.h"
 #include "platform/FileRead.h"
 #include "platform/SafeWrite.h"
 #include "settings/PlaceTime.h"
@@ -137,8 +138,9 @@ QString LocalMinute(const ViewSettings& place, const astro::DateTime& utc)
 int RunListCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QString error;
-    const auto split =
-        SplitWords(arguments, {"--data", "--note", "--format", "--local", "--tz", "--zone", "--lon", "--lat"}, error);
+    const auto split = SplitWords(
+        arguments, {"--data", "--note", "--format", "--local", "--tz", "--zone", "--lon", "--lat", "--observer"},
+        error);
     if (!split)
         return Fail(err, "list", error);
     const QStringList& words = split->words;
@@ -210,9 +212,10 @@ int RunListCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
             bytes = ListCsv(*list);
         else if (kind == "skylist")
             bytes = ListSkySafari(*list);
-        else if (kind == "oal")
-            bytes = OalDocument(*list);
-        else
+        else if (kind == "oal") {
+            const auto observer = split->options.find("--observer");
+            bytes = OalDocument(*list, observer != split->options.end() ? observer->second : AccountFullName());
+        } else
             return Fail(err, "list", QStringLiteral("--format is csv, skylist or oal, not %1").arg(kind));
         if (!WriteWholeFile(words[2], bytes))
             return Fail(err, "list", QStringLiteral("cannot write %1").arg(words[2]), 1);

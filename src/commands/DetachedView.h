@@ -44,7 +44,7 @@ public:
     void SetFrameLinks(FrameLinks) override {}
 
 private:
-    void EditTelescopeSettings() override {}
+    bool EditTelescopeSettings() override { return false; }
     void OpenTelescopeController() override {}
     void GotoPopupPoint() override {}
     void ShowTelescopePointing() override {}

@@ -9,8 +9,8 @@ namespace nokra {
 class TelescopeActions {
 public:
     virtual ~TelescopeActions() = default;
-    // The telescope settings dialog.
-    virtual void EditTelescopeSettings() = 0;
+    // The telescope settings dialog; whether the user accepted it.
+    virtual bool EditTelescopeSettings() = 0;
     // Opens the "Telescope Controller" a second later (timer 903), once the
     // menu that asked for it has closed.
     virtual void OpenTelescopeController() = 0;

@@ -25,6 +25,7 @@ std::function<CommandUi(const CommandHost&)> EnabledWithTelescope()
 }
 
 // Telescope control on: its settings, then the sky follows the present.
+// Cancel in the settings leaves everything as it was (a planned date stays).
 void UseTelescope(CommandHost& host)
 {
     ViewSettings& s = S(host);
@@ -34,7 +35,10 @@ void UseTelescope(CommandHost& host)
         return;
     }
     s.m_telescopeControl = 1;
-    host.Port().Telescope().EditTelescopeSettings();
+    if (!host.Port().Telescope().EditTelescopeSettings()) {
+        s.m_telescopeControl = 0;
+        return;
+    }
     // "Set Now" while animating only stops the animation: a second one sets the time.
     if (host.View().m_animating)
         CommandTable::Perform(host, CommandId::SetNow);

@@ -1,5 +1,7 @@
 #include "dialogs/DateTimeDlg.h"
 
+#include "astro/DateTime.h"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -82,8 +84,12 @@ void CDateTimeDlg::accept()
         int Values::*value;
     };
     static constexpr Check kChecks[] = {
-        {kDay, {1, 31}, &Values::day},     {kHour, {0, 23}, &Values::hour},     {kMinute, {0, 59}, &Values::minute},
-        {kMonth, {1, 12}, &Values::month}, {kSecond, {0, 59}, &Values::second}, {kYear, {1985, 2030}, &Values::year},
+        {kDay, {1, 31}, &Values::day},
+        {kHour, {0, 23}, &Values::hour},
+        {kMinute, {0, 59}, &Values::minute},
+        {kMonth, {1, 12}, &Values::month},
+        {kSecond, {0, 59}, &Values::second},
+        {kYear, {astro::kFirstCalendarYear, astro::kLastCalendarYear}, &Values::year},
     };
     Values read = values_;
     for (const Check& c : kChecks) {

@@ -295,8 +295,11 @@ void CObservingListDlg::Export()
     if (path.isEmpty())
         return;
     const QString lower = path.toLower();
+    QString observer;
+    if (lower.endsWith(".xml") && (observer = host_.ObserverName()).isEmpty())
+        return;
     const QByteArray bytes = lower.endsWith(".skylist") ? ListSkySafari(list_)
-                             : lower.endsWith(".xml")   ? OalDocument(list_)
+                             : lower.endsWith(".xml")   ? OalDocument(list_, observer)
                                                         : ListCsv(list_);
     if (!WriteWholeFile(path, bytes))
         host_.Tell(Tr("保存できません: %1").arg(path));

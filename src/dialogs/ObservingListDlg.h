@@ -37,6 +37,9 @@ public:
     virtual QString AskText(const QString& question, const QString& initial) = 0;
     // A question whose answer is No unless the user says otherwise.
     virtual bool AskYesNoDefaultNo(const QString& question) = 0;
+    // The observer an observing log names ("OBSERVER/NAME"), asked for and
+    // kept when none is stored yet; empty when the user gives none.
+    virtual QString ObserverName() = 0;
     virtual void Tell(const QString& text) = 0;
 };
 

@@ -21,8 +21,9 @@ std::optional<astro::DateTime> ParseDateTime(const QString& text, bool withTime,
     const int hour = withTime ? match.captured(4).toInt() : 0;
     const int minute = withTime ? match.captured(5).toInt() : 0;
     const int second = withTime ? match.captured(6).toInt() : 0;
-    if (year < 1901 || year > 2099) {
-        error = QString("year %1 is outside 1901..2099").arg(year);
+    if (year < astro::kFirstCalendarYear || year > astro::kLastCalendarYear) {
+        error =
+            QString("year %1 is outside %2..%3").arg(year).arg(astro::kFirstCalendarYear).arg(astro::kLastCalendarYear);
         return std::nullopt;
     }
     if (month < 1 || month > 12 || day < 1 || day > astro::DaysInMonth(year, month)) {

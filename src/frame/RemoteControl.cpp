@@ -39,10 +39,6 @@ QString OrientationWord(int orientation)
     }
 }
 
-// The date and time dialog accepts these years.
-constexpr int kFirstYear = 1985;
-constexpr int kLastYear = 2030;
-
 QString DegMinText(int degrees, int minutes) { return QStringLiteral("%1:%2").arg(degrees).arg(minutes); }
 
 QString LocalText(const astro::DateTime& t)
@@ -186,8 +182,7 @@ QString CRemoteControl::ApplyLocalTime(CMainFrame& frame, const QString& local)
     const std::optional<astro::DateTime> time = ParseDateTime(local, true, error);
     if (!time)
         return error;
-    if (time->year < kFirstYear || time->year > kLastYear)
-        return QStringLiteral("year %1 is outside %2..%3").arg(time->year).arg(kFirstYear).arg(kLastYear);
+    // The years are the date dialog's: ParseDateTime takes only 1901 to 2099.
     if (frame.View().settings.m_autoUpdate)
         return QStringLiteral("the time follows the clock while \"Auto update\" is on");
     // Read by the place's rule: a time a clock change skips is shown as the

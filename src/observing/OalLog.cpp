@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
+#include <QStringList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <cmath>
@@ -68,7 +69,7 @@ struct OalTarget {
 
 } // namespace
 
-QByteArray OalDocument(const ObservingList& list)
+QByteArray OalDocument(const ObservingList& list, const QString& observer)
 {
     // The sites, each once.
     QStringList siteKeys;
@@ -96,8 +97,9 @@ QByteArray OalDocument(const ObservingList& list)
     xml.writeStartElement("observers");
     xml.writeStartElement("observer");
     xml.writeAttribute("id", "observer_1");
-    xml.writeTextElement("name", "Nokra");
-    xml.writeTextElement("surname", list.name);
+    const QStringList words = observer.simplified().split(' ', Qt::SkipEmptyParts);
+    xml.writeTextElement("name", words.size() > 1 ? words.mid(0, words.size() - 1).join(' ') : words.value(0));
+    xml.writeTextElement("surname", words.size() > 1 ? words.last() : QString());
     xml.writeEndElement();
     xml.writeEndElement();
 

@@ -8,10 +8,10 @@
 
 namespace nokra {
 
-void EditTelescopeSettings(TelescopeMount& link, Profile& profile, QWidget* parent, const SettingsDialogRunner& run)
+bool EditTelescopeSettings(TelescopeMount& link, Profile& profile, QWidget* parent, const SettingsDialogRunner& run)
 {
     if (link.m_inOperation)
-        return;
+        return false;
     link.m_inOperation = true;
     link.Disconnect();
     TelescopeSettings values;
@@ -48,6 +48,7 @@ void EditTelescopeSettings(TelescopeMount& link, Profile& profile, QWidget* pare
         profile.Commit();
     }
     link.m_inOperation = false;
+    return accepted;
 }
 
 } // namespace nokra

@@ -51,7 +51,12 @@ TEST_F(NokraViewListsTest, TheFoundObjectGoesIntoTheListAndTheDialogLogsIt)
     const QString exported = dir_.filePath("log.xml");
     prompts_.savePath = exported;
     QString plan;
-    view.Lists().SetTextAnswer([](const QString&, const QString&) { return QStringLiteral("the Trapezium"); });
+    // The first log asks for the observer (offering the account's name) and keeps it.
+    QStringList questions;
+    view.Lists().SetTextAnswer([&](const QString& question, const QString&) {
+        questions << question;
+        return questions.size() == 1 ? QStringLiteral("the Trapezium") : QStringLiteral(" Ada  King Lovelace ");
+    });
     view.Lists().SetDialogRunner([&](QDialog& dialog) {
         auto& lists = static_cast<CObservingListDlg&>(dialog);
         EXPECT_EQ(lists.Entries()->count(), 2);
@@ -61,6 +66,7 @@ TEST_F(NokraViewListsTest, TheFoundObjectGoesIntoTheListAndTheDialogLogsIt)
             << lists.Entries()->item(0)->text().toStdString();
         lists.Next();
         EXPECT_EQ(lists.Entries()->currentRow(), 1);
+        lists.Export();
         lists.Export();
         lists.SetPlanRunner([&](QDialog& shown) {
             plan = shown.findChild<QLabel*>(QStringLiteral("plan"))->text();
@@ -85,6 +91,11 @@ TEST_F(NokraViewListsTest, TheFoundObjectGoesIntoTheListAndTheDialogLogsIt)
     const QByteArray xml = oal.readAll();
     EXPECT_TRUE(xml.contains("openastronomylog"));
     EXPECT_EQ(xml.count("<observation "), 1);
+    EXPECT_TRUE(xml.contains("<name>Ada King</name>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<surname>Lovelace</surname>")) << xml.toStdString();
+    EXPECT_FALSE(xml.contains("<name>Nokra</name>"));
+    EXPECT_EQ(questions.size(), 2); // the note, then the observer once: the second export asks nothing
+    EXPECT_EQ(profile_.GetProfileString("OBSERVER", "NAME", QString()), QStringLiteral("Ada  King Lovelace"));
     EXPECT_TRUE(plan.contains(QStringLiteral("M42"))) << plan.toStdString();
 }
 

@@ -80,7 +80,18 @@ TEST_F(ListCommand, SeenExportsAsOalAndReadsBack)
     EXPECT_EQ(m42["seen"]["time"].toString(), "2026-12-14T21:05:00+01:00");
     EXPECT_EQ(m42["note"].toString(), "sword");
 
-    ASSERT_EQ(Run({"list", "export", "Tonight", Path("log.xml")}).status, 0);
+    ASSERT_EQ(Run({"list", "export", "Tonight", Path("log.xml"), "--observer", "Caroline Herschel"}).status, 0);
+    QFile log(Path("log.xml"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray oal = log.readAll();
+    EXPECT_TRUE(oal.contains("<name>Caroline</name>")) << oal.toStdString();
+    EXPECT_TRUE(oal.contains("<surname>Herschel</surname>"));
+    log.close();
+    // By default the observer is the account's full name, never the program.
+    ASSERT_EQ(Run({"list", "export", "Tonight", Path("mine.xml")}).status, 0);
+    QFile mine(Path("mine.xml"));
+    ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(mine.readAll().contains("<name>Nokra</name>"));
     ASSERT_EQ(Run({"list", "import", "Again", Path("log.xml")}).status, 0);
     const QJsonArray again = Json(Run({"list", "show", "Again"}))["entries"].toArray();
     ASSERT_EQ(again.size(), 1);

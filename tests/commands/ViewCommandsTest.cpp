@@ -819,6 +819,22 @@ TEST_F(ViewCommandsTest, UseTelescopeAsksForItsSettingsAndFollowsTheClock)
         EXPECT_FALSE(Ui(host_, id).enabled) << id;
 }
 
+TEST_F(ViewCommandsTest, CancelInUseTelescopeKeepsThePlannedDateAndLeavesControlOff)
+{
+    astro::SetDateTime(host_.view.m_dateTime, 2010, 1, 2, 3, 4, 5);
+    S().m_autoUpdate = 0;
+    host_.telescope.acceptSettings = false;
+    Run(32873);
+    EXPECT_EQ(host_.telescope.calls, QStringList({"settings"}));
+    EXPECT_EQ(S().m_telescopeControl, 0);
+    EXPECT_EQ(host_.view.m_dateTime.year, 2010);
+    EXPECT_EQ(host_.view.m_dateTime.second, 5);
+    EXPECT_FALSE(S().m_autoUpdate);
+    EXPECT_FALSE(host_.autoUpdateTimer);
+    EXPECT_TRUE(host_.messages.isEmpty());
+    EXPECT_EQ(Ui(host_, 32873).text, QStringLiteral("Use TSC"));
+}
+
 TEST_F(ViewCommandsTest, UserTapCommandsStopTheClockAndHoldTheDirectionUntilTheDialogEnds)
 {
     host_.view.m_animating = true;

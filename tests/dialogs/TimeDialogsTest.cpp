@@ -53,18 +53,18 @@ TEST_F(DateTimeDlgTest, YearsOutsideTheRangeAreRefusedWithTheRangeNamed)
         const char* year;
         bool accepted;
     };
-    for (const Case c :
-         {Case{"1984", false}, Case{"2031", false}, Case{"19x5", false}, Case{"1985", true}, Case{"2030", true}}) {
+    for (const Case c : {Case{"1900", false}, Case{"2100", false}, Case{"19x5", false}, Case{"1901", true},
+                         Case{"2031", true}, Case{"2099", true}}) {
         complaints_.clear();
         dialog_.setResult(0);
         dialog_.YearField()->setText(c.year);
         dialog_.accept();
         EXPECT_EQ(dialog_.result() == QDialog::Accepted, c.accepted) << c.year;
         if (!c.accepted) {
-            EXPECT_EQ(complaints_, QStringList({"Please enter an integer between 1985 and 2030."})) << c.year;
+            EXPECT_EQ(complaints_, QStringList({"Please enter an integer between 1901 and 2099."})) << c.year;
         }
     }
-    EXPECT_EQ(dialog_.Result().year, 2030);
+    EXPECT_EQ(dialog_.Result().year, 2099);
 }
 
 TEST_F(DateTimeDlgTest, FieldsAreCheckedDayFirstAndTheBadOneKeepsTheFocus)

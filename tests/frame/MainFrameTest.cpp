@@ -310,12 +310,14 @@ TEST_F(MainFrameTest, RemoteStateAndPlaceAndTime)
         const char* message;
     } badTimes[] = {{"2003-02-30T00:00:00", "no such date"},
                     {"2003-03-21 21:00", "malformed"},
-                    {"1980-01-01T00:00:00", "1985..2030"}};
+                    {"1900-12-31T23:59:59", "1901..2099"},
+                    {"2100-01-01T00:00:00", "1901..2099"}};
     const astro::DateTime shown = view_->state.m_dateTime;
     for (const Bad& b : badTimes) {
         EXPECT_TRUE(CRemoteControl::ApplyLocalTime(*frame, b.local).contains(b.message)) << b.local.toStdString();
         EXPECT_EQ(view_->state.m_dateTime, shown);
     }
+    EXPECT_EQ(CRemoteControl::ApplyLocalTime(*frame, "2031-03-21T21:00:00"), QString());
     EXPECT_EQ(CRemoteControl::ApplyLocalTime(*frame, "2003-03-21T21:00:00"), QString());
     const QJsonObject after = QJsonDocument::fromJson(CRemoteControl::StateJson(*frame).toUtf8()).object();
     EXPECT_EQ(after["local"].toString(), "2003-03-21T21:00:00");

@@ -127,7 +127,7 @@ int main(int argc, char** argv)
     nokra::ObservingList list{"Winter", {{"M42", "deep-sky", 83.8, -5.4, "sword", {}}}};
     list.entries[0].seen = nokra::Sighting{"2026-12-14T21:05:00+01:00", 52.5, 13.4, "Berlin", "the Trapezium"};
     Write(out + "/listfile", "winter", nokra::ListFileText(list));
-    Write(out + "/oallog", "winter", nokra::OalDocument(list));
+    Write(out + "/oallog", "winter", nokra::OalDocument(list, "Ada Lovelace"));
     Write(out + "/lx200", "ra-low", "05:55.2");
     Write(out + "/lx200", "ra-high", "05:55:10");
     Write(out + "/lx200", "dec",

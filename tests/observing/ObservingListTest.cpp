@@ -173,7 +173,9 @@ TEST_F(ObservingListTest, TheLogExportsAsOalAndReadsBackIntoTheSameLog)
     ASSERT_TRUE(list.entries[0].seen.has_value());
     EXPECT_EQ(list.entries[0].seen->localTime, QStringLiteral("2026-12-14T21:05:00+01:00"));
 
-    const QByteArray oal = OalDocument(list);
+    const QByteArray oal = OalDocument(list, QStringLiteral("Caroline"));
+    EXPECT_TRUE(oal.contains("<name>Caroline</name>")) << oal.toStdString();
+    EXPECT_TRUE(oal.contains("<surname></surname>") || oal.contains("<surname/>"));
     QXmlStreamReader xml(oal);
     ASSERT_TRUE(xml.readNextStartElement());
     EXPECT_EQ(xml.name(), QStringLiteral("observations"));

@@ -25,7 +25,11 @@
 // Telescope operations that only record what was asked.
 class FakeTelescope : public nokra::TelescopeActions {
 public:
-    void EditTelescopeSettings() override { calls << "settings"; }
+    bool EditTelescopeSettings() override
+    {
+        calls << "settings";
+        return acceptSettings;
+    }
     void OpenTelescopeController() override { calls << "controller"; }
     void GotoPopupPoint() override { calls << "goto"; }
     void ShowTelescopePointing() override { calls << "trace"; }
@@ -38,6 +42,7 @@ public:
         calls << QStringLiteral("rate %1 %2").arg(rate).arg(note);
     }
     QStringList calls;
+    bool acceptSettings = true;
 };
 
 // User-data operations that only record what was asked.
