@@ -18,7 +18,9 @@
 #include "render/ShownInstant.h"
 #include "settings/PlaceTime.h"
 #include "telescope/MountFactory.h"
+#include "telescope/MountOwner.h"
 #include "telescope/ScopeEquinox.h"
+#include "telescope/SharedMount.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -93,7 +95,11 @@ TelescopeSession::TelescopeSession(ViewServices& view, CNokraDoc& document, Prof
 }
 
 // The link goes before the host its messages reach.
-TelescopeSession::~TelescopeSession() { m_pTelescope.reset(); }
+TelescopeSession::~TelescopeSession()
+{
+    m_pTelescope.reset();
+    owner_.reset();
+}
 
 void TelescopeSession::AskAfterStart() { question_.start(ViewTimer::TelescopeQuestionMs); }
 
@@ -109,9 +115,17 @@ TelescopeMount& TelescopeSession::EnsureTelescope()
 {
     if (!m_pTelescope) {
         telescopeHost_ = std::make_unique<ViewTelescopeHost>(prompts_);
-        m_pTelescope = MakeMount(*telescopeHost_, profile_);
+        m_pTelescope = std::make_unique<SharedMount>(*telescopeHost_, Owner());
+        m_pTelescope->LoadSettings(profile_);
     }
     return *m_pTelescope;
+}
+
+std::shared_ptr<MountOwner> TelescopeSession::Owner()
+{
+    if (!owner_)
+        owner_ = std::make_shared<MountOwner>([this](TelescopeHost& host) { return MakeMount(host, profile_); });
+    return owner_;
 }
 
 SiteAndTime TelescopeSession::CurrentSiteAndTime() const
@@ -143,7 +157,7 @@ bool TelescopeSession::EditTelescopeSettings()
     // Another kind of connection is another kind of mount.
     if (mount.m_kind != kind) {
         trace_.stop();
-        m_pTelescope = MakeMount(*telescopeHost_, profile_);
+        Owner()->Replace([this](TelescopeHost& host) { return MakeMount(host, profile_); });
     }
     return accepted;
 }

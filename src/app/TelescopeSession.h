@@ -16,6 +16,7 @@ class CNokraDoc;
 class Clock;
 class DocumentPrompts;
 class Profile;
+class MountOwner;
 class ViewServices;
 
 // The view's telescope: the link (made on first use and kept), its settings,
@@ -46,6 +47,9 @@ public:
     void OnTraceStep();
 
     TelescopeMount* LinkIfMade() const { return m_pTelescope.get(); }
+    // The mount every client of this window shares (phones, LX200 and
+    // Alpaca clients): made on first use.
+    std::shared_ptr<MountOwner> Owner();
     bool TraceTimerRunning() const { return trace_.isActive(); }
     bool QuestionPending() const { return question_.isActive(); }
     // Where the target box and the position marker stand on the window.
@@ -74,7 +78,8 @@ private:
     const Clock& clock_;
     const ViewDelays& delays_;
     std::unique_ptr<TelescopeHost> telescopeHost_;
-    std::unique_ptr<TelescopeMount> m_pTelescope;
+    std::shared_ptr<MountOwner> owner_;
+    std::unique_ptr<TelescopeMount> m_pTelescope; // this window's client of owner_
     double m_scopeTarget[2] = {-1.0, -1.0}; // J2000 radians of the go-to target
     std::optional<QPoint> scopeTargetBox_;
     std::optional<QPoint> scopeMarker_;

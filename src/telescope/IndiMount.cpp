@@ -466,7 +466,7 @@ bool IndiMount::GotoTarget()
     return true;
 }
 
-bool IndiMount::Move(char direction, int milliseconds)
+bool IndiMount::StartMove(char direction)
 {
     if (!Usable(true))
         return false;
@@ -477,12 +477,28 @@ bool IndiMount::Move(char direction, int milliseconds)
                           : direction == 'e' ? "MOTION_EAST"
                                              : "MOTION_WEST";
     const int before = Updates(property);
-    if (!SelectSwitch(property, element) || !AwaitAnswer(property, before))
-        return false;
-    WaitFor([] { return false; }, milliseconds);
-    INDI::PropertySwitch switches = client_->getDevice(m_indiDevice.toUtf8().constData()).getSwitch(property);
+    return SelectSwitch(property, element) && AwaitAnswer(property, before);
+}
+
+void IndiMount::EndMove(char direction)
+{
+    if (!IsConnected())
+        return;
+    const bool northSouth = direction == 'n' || direction == 's';
+    INDI::PropertySwitch switches =
+        client_->getDevice(m_indiDevice.toUtf8().constData()).getSwitch(northSouth ? kMotionNs : kMotionWe);
+    if (!switches.isValid())
+        return;
     switches.reset();
     client_->sendNewSwitch(switches);
+}
+
+bool IndiMount::Move(char direction, int milliseconds)
+{
+    if (!StartMove(direction))
+        return false;
+    WaitFor([] { return false; }, milliseconds);
+    EndMove(direction);
     return true;
 }
 

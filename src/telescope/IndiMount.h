@@ -57,6 +57,8 @@ public:
     // ON_COORD_SET to SYNC, then the target as EQUATORIAL_EOD_COORD.
     bool SyncToTarget() override;
     bool Move(char direction, int milliseconds = 1000) override;
+    bool StartMove(char direction) override;
+    void EndMove(char direction) override;
     bool SetSlewRate(int rate) override;
     void SetGuideRate() override;
     void Stop() override;

@@ -379,6 +379,20 @@ bool CTelescopeLink::Move(char direction, int milliseconds)
     return true;
 }
 
+bool CTelescopeLink::StartMove(char direction)
+{
+    if (!m_port->IsOpen())
+        return false;
+    Send(QByteArray(":M") + direction + '#', false);
+    return true;
+}
+
+void CTelescopeLink::EndMove(char direction)
+{
+    if (m_port->IsOpen())
+        Send(QByteArray(":Q") + direction + '#', false);
+}
+
 bool CTelescopeLink::SetSlewRate(int rate)
 {
     host_.PumpMessages();

@@ -47,6 +47,9 @@ public:
     // '#' ("Coordinates matched", or the object it synchronised on).
     bool SyncToTarget() override;
     bool Move(char direction, int milliseconds = 1000) override;
+    // ":Mn#" until ":Qn#" (no replies).
+    bool StartMove(char direction) override;
+    void EndMove(char direction) override;
     bool SetSlewRate(int rate) override;
     // ":RG#", no reply.
     void SetGuideRate() override;

@@ -99,6 +99,10 @@ public:
     // Moves north, south, east or west ('n', 's', 'e', 'w') for the time
     // given at the current rate, then stops.
     virtual bool Move(char direction, int milliseconds = 1000) = 0;
+    // Starts moving north, south, east or west at the current rate until
+    // EndMove in the same direction (a client holding a direction).
+    virtual bool StartMove(char direction) = 0;
+    virtual void EndMove(char direction) = 0;
     // Slow, middle or high: 2, 3 or 4.
     virtual bool SetSlewRate(int rate) = 0;
     // The guiding rate for moves.

@@ -12,6 +12,7 @@
 #include "frame/MainFrame.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
+#include "telescope/MountOwner.h"
 #include "telescope/PracticeMount.h"
 #include "telescope/ScopeEquinox.h"
 #include "telescope/ScopeSimulator.h"
@@ -204,7 +205,8 @@ TEST_F(NokraViewTelescopeTest, WithThePracticeTelescopeChosenTheControllerSlewsT
         {});
     view.Scope().OpenTelescopeController();
     ASSERT_TRUE(WaitFor([&] { return view.Scope().TraceTimerRunning(); })) << status.toStdString();
-    auto* practice = dynamic_cast<PracticeMount*>(view.Scope().LinkIfMade());
+    PracticeMount* practice = nullptr;
+    view.Scope().Owner()->Run([&](TelescopeMount& mount) { practice = dynamic_cast<PracticeMount*>(&mount); });
     ASSERT_NE(practice, nullptr);
     ASSERT_NE(practice->Simulator(), nullptr);
     astro::DateTime utc{2003, 3, 5, 21, 12, 0, 0, 0};
