@@ -132,7 +132,7 @@ Run Direction(int direction)
     };
 }
 
-Run Height(int height)
+Run Height(ViewHeight::Value height)
 {
     return [=](CommandHost& host) {
         S(host).m_viewHeight = height;
@@ -142,10 +142,10 @@ Run Height(int height)
     };
 }
 
-Update HeightRule(int height)
+Update HeightRule(ViewHeight::Value height)
 {
     return [=](const CommandHost& host) {
-        if (Mode(host) > 19)
+        if (Mode(host) >= ScreenMode::Direction)
             return Check(S(host).m_viewHeight == height);
         return Enable(false);
     };
@@ -234,18 +234,19 @@ void AddScreenCommands(CommandTable& t)
     t.Add({CommandId::FaceNorth, QT_TRANSLATE_NOOP("Command", "North"), QT_TRANSLATE_NOOP("Command", "北の空"),
            Direction(1), [](const CommandHost& h) { return Check(S(h).m_direction == 1); }});
 
-    t.Add({CommandId::Height90, QT_TRANSLATE_NOOP("Command", "90"), "", Height(0), [](const CommandHost& host) {
-               CommandUi ui = Check(S(host).m_viewHeight == 0);
-               if (Mode(host) == ScreenMode::Direction && S(host).m_viewHeight == 0)
+    t.Add({CommandId::Height90, QT_TRANSLATE_NOOP("Command", "90"), "", Height(ViewHeight::Full),
+           [](const CommandHost& host) {
+               CommandUi ui = Check(S(host).m_viewHeight == ViewHeight::Full);
+               if (Mode(host) == ScreenMode::Direction && S(host).m_viewHeight == ViewHeight::Full)
                    ui.enabled = false;
                return ui;
            }});
-    t.Add({CommandId::Height60, QT_TRANSLATE_NOOP("Command", "60"), QT_TRANSLATE_NOOP("Command", "高い空"), Height(1),
-           HeightRule(1)});
-    t.Add({CommandId::Height45, QT_TRANSLATE_NOOP("Command", "45"), QT_TRANSLATE_NOOP("Command", "中段の空"), Height(2),
-           HeightRule(2)});
-    t.Add({CommandId::Height30, QT_TRANSLATE_NOOP("Command", "30"), QT_TRANSLATE_NOOP("Command", "低い空"), Height(-1),
-           HeightRule(-1)});
+    t.Add({CommandId::Height60, QT_TRANSLATE_NOOP("Command", "60"), QT_TRANSLATE_NOOP("Command", "高い空"),
+           Height(ViewHeight::High), HeightRule(ViewHeight::High)});
+    t.Add({CommandId::Height45, QT_TRANSLATE_NOOP("Command", "45"), QT_TRANSLATE_NOOP("Command", "中段の空"),
+           Height(ViewHeight::Middle), HeightRule(ViewHeight::Middle)});
+    t.Add({CommandId::Height30, QT_TRANSLATE_NOOP("Command", "30"), QT_TRANSLATE_NOOP("Command", "低い空"),
+           Height(ViewHeight::Low), HeightRule(ViewHeight::Low)});
 }
 
 void AddNavigationCommands(CommandTable& t)

@@ -71,7 +71,7 @@ QString ToggleZoomView(ViewState& view)
     } else {
         view.m_prevScreenMode = s.m_screenMode;
         s.m_screenMode = ScreenMode::Zoom;
-        s.m_viewHeight = 2;
+        s.m_viewHeight = ViewHeight::Middle;
     }
     return {};
 }

@@ -20,7 +20,7 @@ PenZoneResult ChartZones(ViewState& view, int x, int y)
         s.m_direction = (s.m_direction + 2) % 4;
     } else if (acrossMiddle && y > std::min(diameter, view.m_clientRect.Height() - 20)) {
         s.m_screenMode = ScreenMode::Direction;
-        s.m_viewHeight = s.m_zoomNoNormal ? 1 : 0;
+        s.m_viewHeight = s.m_zoomNoNormal ? ViewHeight::High : ViewHeight::Full;
         SyncNavigator(view);
     } else if (x < left + 20 && alongSide) {
         s.m_direction = s.m_direction == 0 ? 3 : s.m_direction - 1;

@@ -186,9 +186,9 @@ void DrawStripedSky(FrameContext& ctx, const ClientRect& skyRect)
     const int a = BandHeight(s);
     int lo = 0, hi = 90;
     switch (s.m_viewHeight) {
-    case -1: lo = 0, hi = 60; break;
-    case 1: lo = 30, hi = 90; break;
-    case 2: lo = 15, hi = 75; break;
+    case ViewHeight::Low: lo = 0, hi = 60; break;
+    case ViewHeight::High: lo = 30, hi = 90; break;
+    case ViewHeight::Middle: lo = 15, hi = 75; break;
     default: break;
     }
     const int bottomEdge = v.m_chartDiameter;

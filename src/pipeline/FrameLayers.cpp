@@ -127,7 +127,7 @@ void SkyState(FrameContext& ctx)
     sun.m_dec = ctx.sun.dec;
     double s = 0;
     ProjectScratch(ctx, sun, &s);
-    ctx.view.m_skyState = s < -0.2 ? 0 : (s > 0.1 ? 2 : 1);
+    ctx.view.m_skyState = s < -0.2 ? SkyState::Night : (s > 0.1 ? SkyState::Day : SkyState::Twilight);
 }
 
 void SkyColour(FrameContext& ctx)
@@ -135,8 +135,9 @@ void SkyColour(FrameContext& ctx)
     const ViewSettings& s = ctx.view.settings;
     int slot = Slot::Gradation1;
     if (s.m_sunOption)
-        slot = ctx.view.m_skyState == 0 ? Slot::DayLightNight
-                                        : (ctx.view.m_skyState == 1 ? Slot::DayLightDark : Slot::DayLightDay);
+        slot = ctx.view.m_skyState == SkyState::Night
+                   ? Slot::DayLightNight
+                   : (ctx.view.m_skyState == SkyState::Twilight ? Slot::DayLightDark : Slot::DayLightDay);
     ctx.skyColour = BackgroundColour(s, slot);
     ctx.dc.SetBrush(BrushStyle::Solid, ctx.skyColour);
     ctx.dc.SetPen(PenStyle::Solid, ForegroundColour(s, Slot::Text));
@@ -166,7 +167,7 @@ void Background(FrameContext& ctx)
     }
     ctx.dc.FillRect(0, 0, v.m_clientRect.Width(), v.m_chartDiameter, ctx.skyColour);
     // Graded skies, unless the daylight colouring shows a twilight or day sky.
-    if (v.settings.m_sunOption && v.m_skyState != 0)
+    if (v.settings.m_sunOption && v.m_skyState != SkyState::Night)
         return;
     if (mode == ScreenMode::TopOfSky || v.settings.m_horizontalMode == 0 || v.navigator) {
         if (v.settings.m_gradation == 0)
@@ -216,12 +217,12 @@ void DirectionLabels(FrameContext& ctx)
     QString label;
     double labelAltitude = 0;
     switch (s.m_viewHeight) {
-    case -1: label = QCoreApplication::translate("FrameLayers", "Low"); break;
-    case 1:
+    case ViewHeight::Low: label = QCoreApplication::translate("FrameLayers", "Low"); break;
+    case ViewHeight::High:
         label = QCoreApplication::translate("FrameLayers", "Hi");
         labelAltitude = 30;
         break;
-    case 2:
+    case ViewHeight::Middle:
         label = QCoreApplication::translate("FrameLayers", "Mid");
         labelAltitude = 15;
         break;

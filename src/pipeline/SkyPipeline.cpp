@@ -73,7 +73,7 @@ void DrawFrame(Surface& dc, ViewState& view, SkyDocument& document, DrawnObjectL
         ctx.labels = &labels;
         dc.SetPenWidth(LineWidth(view));
     }
-    if (s.m_screenMode < 10)
+    if (s.m_screenMode < ScreenMode::TopOfSky) // the all-sky, polar and planet screens
         layers::MoonIcon(ctx);
     DrawSky(ctx);
     if (detailed) {

@@ -40,14 +40,15 @@ void PrepareRefresh(ViewState& view)
     ViewSettings& s = view.settings;
     const bool zoomMode = s.m_screenMode == ScreenMode::Zoom;
     if (zoomMode && !view.navigator) {
-        if (s.m_viewHeight == 0)
-            s.m_viewHeight = 2;
+        if (s.m_viewHeight == ViewHeight::Full)
+            s.m_viewHeight = ViewHeight::Middle;
         view.navigator = ZoomNavigatorState{NavigatorAzimuth(s), s.m_zoomHeight, s.m_zoomFactor, s.m_zoomDeep};
     } else if (!zoomMode) {
         view.navigator.reset();
     }
-    view.m_horizontalProjection =
-        s.m_screenMode != ScreenMode::AllSky && !view.navigator && s.m_viewHeight < 1 && s.m_horizontalMode != 0;
+    view.m_horizontalProjection = s.m_screenMode != ScreenMode::AllSky && !view.navigator
+                                  && (s.m_viewHeight == ViewHeight::Low || s.m_viewHeight == ViewHeight::Full)
+                                  && s.m_horizontalMode != 0;
     const double centre = astro::Rad(s.m_halfOffset) + (s.m_direction - 1) * astro::kPi / 2;
     view.m_azimuthFrom = AzimuthWindowEdge(centre - kAzimuthWindowHalfWidth);
     view.m_azimuthTo = AzimuthWindowEdge(centre + kAzimuthWindowHalfWidth);
@@ -68,7 +69,7 @@ bool HeightDown(ViewState& view)
     }
     if (s.m_screenMode == ScreenMode::AllSky || s.m_screenMode == ScreenMode::TopOfSky) {
         s.m_screenMode = ScreenMode::Direction;
-        s.m_viewHeight = s.m_zoomNoNormal ? 1 : 0;
+        s.m_viewHeight = s.m_zoomNoNormal ? ViewHeight::High : ViewHeight::Full;
         SyncNavigator(view);
         return true;
     }
@@ -79,12 +80,12 @@ bool HeightDown(ViewState& view)
 void LowerViewHeight(ViewSettings& s)
 {
     switch (s.m_viewHeight) {
-    case 0: s.m_viewHeight = -1; break;
-    case 1: s.m_viewHeight = 2; break;
-    case 2: s.m_viewHeight = -1; break;
-    case -1:
+    case ViewHeight::Full: s.m_viewHeight = ViewHeight::Low; break;
+    case ViewHeight::High: s.m_viewHeight = ViewHeight::Middle; break;
+    case ViewHeight::Middle: s.m_viewHeight = ViewHeight::Low; break;
+    case ViewHeight::Low:
         if (!s.m_zoomNoNormal)
-            s.m_viewHeight = 0;
+            s.m_viewHeight = ViewHeight::Full;
         break;
     default: break;
     }
@@ -106,12 +107,12 @@ bool HeightUp(ViewState& view)
 void RaiseViewHeight(ViewSettings& s)
 {
     switch (s.m_viewHeight) {
-    case -1: s.m_viewHeight = 2; break;
-    case 0:
-    case 2: s.m_viewHeight = 1; break;
-    case 1:
+    case ViewHeight::Low: s.m_viewHeight = ViewHeight::Middle; break;
+    case ViewHeight::Full:
+    case ViewHeight::Middle: s.m_viewHeight = ViewHeight::High; break;
+    case ViewHeight::High:
         s.m_screenMode = ScreenMode::TopOfSky;
-        s.m_viewHeight = s.m_zoomNoNormal ? 1 : 0;
+        s.m_viewHeight = s.m_zoomNoNormal ? ViewHeight::High : ViewHeight::Full;
         break;
     default: break;
     }

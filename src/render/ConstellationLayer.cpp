@@ -67,12 +67,12 @@ void DrawConstellations(FrameContext& ctx)
                 ctx.dc.SetTextColour(nameColour);
                 DrawObject(ctx, record, p.x, p.y, false, 1.0);
             }
-            if (s.m_showFigures && (s.m_seizaeNotQuick == 0 || mode != 0))
+            if (s.m_showFigures && (s.m_seizaeNotQuick == 0 || mode != ScreenMode::AllSky))
                 DrawConstellationFigure(ctx, abbreviation);
-            if (mode == 0 && s.m_constLines)
+            if (mode == ScreenMode::AllSky && s.m_constLines)
                 DrawConstellationLines(ctx, abbreviation);
         }
-        if (mode != 0) {
+        if (mode != ScreenMode::AllSky) {
             if (s.m_showFigures && IsConstellationSelected(ctx.view, abbreviation))
                 DrawConstellationFigure(ctx, abbreviation);
             if (s.m_constLines && IsConstellationSelected(ctx.view, abbreviation))

@@ -65,10 +65,10 @@ ViewParameters GetViewParameters(const ViewState& view)
     const bool square = view.settings.m_horizontalMode != 0;
     const double wide = view.settings.m_directWide / 10.0;
     switch (view.settings.m_viewHeight) {
-    case 0: return square ? ViewParameters{-90, 2.0, 1.0} : ViewParameters{-45, 2.0, wide};
-    case -1: return square ? ViewParameters{-90, 3.0, 1.0} : ViewParameters{-60, 3.0, wide};
-    case 1: return square ? ViewParameters{-60, 3.0, 1.0} : ViewParameters{-30, 3.0, wide};
-    case 2: return square ? ViewParameters{-75, 3.0, 1.0} : ViewParameters{-45, 3.0, wide};
+    case ViewHeight::Full: return square ? ViewParameters{-90, 2.0, 1.0} : ViewParameters{-45, 2.0, wide};
+    case ViewHeight::Low: return square ? ViewParameters{-90, 3.0, 1.0} : ViewParameters{-60, 3.0, wide};
+    case ViewHeight::High: return square ? ViewParameters{-60, 3.0, 1.0} : ViewParameters{-30, 3.0, wide};
+    case ViewHeight::Middle: return square ? ViewParameters{-75, 3.0, 1.0} : ViewParameters{-45, 3.0, wide};
     default: return square ? ViewParameters{-90, 2.0, 1.0} : ViewParameters{-45, 2.0, wide};
     }
 }

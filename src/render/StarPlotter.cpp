@@ -250,7 +250,7 @@ void DetailedStar(FrameContext& ctx, const CSkyObject& record, int x, int y, dou
     double r = 255, g = 255, b = 255;
     if (s.m_allRed) {
         g = b = 0;
-    } else if (v.m_skyState == 0 && !s.m_noColor) {
+    } else if (v.m_skyState == SkyState::Night && !s.m_noColor) {
         const std::string spectral = record.Spectral();
         if (spectral.find("III") == std::string::npos) {
             bool greyCentre = false;
@@ -311,17 +311,17 @@ void Star(FrameContext& ctx, const CSkyObject& record, int x, int y, double sinA
     }
     bool bright = s.m_bright;
     if (s.m_sunOption && m > -4) {
-        if (v.m_skyState == 1) {
+        if (v.m_skyState == SkyState::Twilight) {
             m += 1.0;
             bright = false;
-        } else if (v.m_skyState == 2) {
+        } else if (v.m_skyState == SkyState::Day) {
             m += 2.5;
             bright = false;
         }
     } else {
-        v.m_skyState = 0;
+        v.m_skyState = SkyState::Night;
     }
-    if (s.m_screenMode == 1)
+    if (s.m_screenMode == ScreenMode::PolarAlignment)
         m -= 5;
     if (IsDetailedChart(v)) {
         DetailedStar(ctx, record, x, y, m, solarSystem);
@@ -343,7 +343,7 @@ void Star(FrameContext& ctx, const CSkyObject& record, int x, int y, double sinA
 
     if (s.m_allRed) {
         g = bl = 0;
-    } else if (v.m_skyState == 0 && !s.m_noColor) {
+    } else if (v.m_skyState == SkyState::Night && !s.m_noColor) {
         const std::string spectral = record.Spectral();
         if (spectral.find("III") == std::string::npos) {
             SpectralTint(v, spectral.empty() ? '\0' : spectral[0], record.m_mag, r, g, bl, greyCentre);
@@ -422,7 +422,7 @@ void Star(FrameContext& ctx, const CSkyObject& record, int x, int y, double sinA
 bool LabelsAllowed(const ViewState& view)
 {
     const int mode = view.settings.m_screenMode;
-    return mode != 0 && mode != 1 && mode != 2;
+    return mode != ScreenMode::AllSky && mode != ScreenMode::PolarAlignment && mode != ScreenMode::PlanetScreen;
 }
 
 void SpectralTint(const ViewState& view, char letter, double mag, double& r, double& g, double& b, bool& greyCentre)
@@ -466,7 +466,7 @@ void SpectralTint(const ViewState& view, char letter, double mag, double& r, dou
 void DrawObject(FrameContext& ctx, const CSkyObject& record, int x, int y, bool tapSymbol, double sinAlt)
 {
     const ViewState& v = ctx.view;
-    if (v.m_clientRect.Height() < v.m_chartDiameter && v.settings.m_screenMode != 0) {
+    if (v.m_clientRect.Height() < v.m_chartDiameter && v.settings.m_screenMode != ScreenMode::AllSky) {
         y -= v.m_chartDiameter - v.m_clientRect.Height();
         if (y < 0)
             return;
@@ -496,7 +496,7 @@ void DrawCatalogue(FrameContext& ctx)
 {
     ViewSettings& s = ctx.view.settings;
     const int keptLimit = s.m_magLimit;
-    if (s.m_quickMag2 != 0 && s.m_screenMode == 0)
+    if (s.m_quickMag2 != 0 && s.m_screenMode == ScreenMode::AllSky)
         s.m_magLimit = 2;
     const SkyObjectList& catalogue = ctx.document.Catalogue();
     const bool reduce = s.m_reduce != 0;

@@ -25,6 +25,11 @@ inline constexpr int Direction = 21;
 inline constexpr int Zoom = 22;
 } // namespace ScreenMode
 
+// The sky by the Sun's altitude, when the daylight option colours it.
+namespace SkyState {
+enum Value : int { Night = 0, Twilight = 1, Day = 2 };
+} // namespace SkyState
+
 // Catalogue index of the scratch slot for objects outside the catalogue.
 inline constexpr int kScratchIndex = 19999;
 inline constexpr int kObjectFlagCount = 20000;
@@ -110,7 +115,7 @@ struct ViewState {
     double m_azimuthFrom = 0;
     double m_azimuthTo = 0;
     bool m_horizontalProjection = false;
-    int m_skyState = 0; // 0 night, 1 twilight, 2 day
+    SkyState::Value m_skyState = SkyState::Night;
 
     astro::DateTime m_dateTime; // the displayed instant, local time
     // The offset (local minus universal) in force at m_dateTime, kept when

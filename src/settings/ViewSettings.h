@@ -18,6 +18,12 @@ inline constexpr int Inverted = 1;
 inline constexpr int Mirrored = 2;
 } // namespace Orientation
 
+// How high the direction view looks (SCREEN/ZOOM_H keeps these numbers): the
+// altitudes 0-90, 30-90 ("60"), 15-75 ("45") and 0-60 ("30").
+namespace ViewHeight {
+enum Value : int { Low = -1, Full = 0, High = 1, Middle = 2 };
+} // namespace ViewHeight
+
 // Every persisted option of the view, under the view's field names, with its
 // start value. The comment names the profile section and key.
 struct ViewSettings {
@@ -76,7 +82,7 @@ struct ViewSettings {
     int m_eclipticGrid = 0; // SCREEN/KOUDOU_S
     bool m_groundScale = false; // SCREEN/GRAND_S
     bool m_polar2 = false; // SCREEN/POLER2
-    int m_viewHeight = 0; // SCREEN/ZOOM_H
+    int m_viewHeight = ViewHeight::Full; // SCREEN/ZOOM_H, a ViewHeight
     int m_halfOffset = 0; // SCREEN/HALF
     int m_direction = 3; // SETTING/DIRECT
     bool m_constLines = false; // SEIZA/LINE

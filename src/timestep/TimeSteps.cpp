@@ -78,7 +78,7 @@ bool AutoUpdateStep(ViewState& view, const ClockTime& now, bool foreground, std:
     if (!foreground)
         return false;
     ViewSettings& s = view.settings;
-    if (s.m_screenMode > 20 && s.m_rotateRight)
+    if (s.m_screenMode >= ScreenMode::Direction && s.m_rotateRight)
         TurnRightBy(view, 10);
     return true;
 }
