@@ -250,11 +250,13 @@ void MountOwner::ReadAndPublish()
         return;
     }
     host_->messages.clear();
+    // Whether it slews first: a place read after the slew's end is where it
+    // ended.
+    bool slewing = false;
+    if (!mount_->QuerySlewing(slewing))
+        slewing = false;
     QString text;
     const bool read = mount_->ReadPosition(text, false);
-    bool slewing = false;
-    if (read && !mount_->QuerySlewing(slewing))
-        slewing = false;
     host_->messages.clear();
     if (!read && !mount_->StillReachable(0)) {
         // The link is gone (unplugged, the peer closed it): no position
