@@ -16,6 +16,7 @@
 #include "dialogs/OptionPages.h"
 #include "dialogs/TodayDlg.h"
 #include "document/DocumentPrompts.h"
+#include "frame/ScreenFit.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
 #include "platform/UiLanguage.h"
@@ -66,6 +67,9 @@ CMainFrame::CMainFrame(Profile& profile, const Clock& clock, DocumentPrompts& pr
       bars_(profile)
 {
     setWindowTitle(QString::fromLatin1(kTitle));
+    // Every dialog, whoever made it, fits the screen it opens on.
+    if (qApp != nullptr && qApp->findChild<ScreenFit*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
+        qApp->installEventFilter(new ScreenFit(qApp));
     RestoreWindowPlace();
 
     commandBar_ = new QToolBar(QStringLiteral("command bar"), this);
@@ -445,10 +449,16 @@ void CMainFrame::RestoreWindowPlace()
             return;
         }
     }
-    // A handheld-sized window, no larger than a small screen allows.
+    // A handheld-sized window; on a screen too small for it (the 7-inch
+    // panel, 800×480) the window is maximised to all the room there is.
     QSize size(480, 640);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size());
+    if (QGuiApplication::primaryScreen() != nullptr) {
+        const QSize room = ScreenFit::ClientRoom(*this);
+        if (room.width() < size.width() || room.height() < size.height()) {
+            size = size.boundedTo(room);
+            setWindowState(windowState() | Qt::WindowMaximized);
+        }
+    }
     resize(size);
 }
 
