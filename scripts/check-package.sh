@@ -20,7 +20,8 @@ for file in \
     usr/share/nokra/Milkey.p92 usr/share/nokra/nokramilky.dat usr/share/nokra/nokradeep.dat \
     usr/share/nokra/nokranames_en.txt usr/share/nokra/nokrasizes.txt usr/share/nokra/nokradesig.txt \
     usr/share/nokra/translations/nokra_en.qm \
-    usr/share/doc/nokra/copyright usr/share/doc/nokra/changelog.gz; do
+    usr/share/doc/nokra/copyright usr/share/doc/nokra/changelog.gz \
+    usr/lib/systemd/user/nokra-serve.service; do
   [ -s "$root/$file" ] || fail "missing $file"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -29,6 +30,8 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 grep -q '^Exec=nokra$' "$root/usr/share/applications/org.kov.Nokra.desktop" || fail "desktop entry does not start nokra"
 grep -q '^Icon=org.kov.Nokra$' "$root/usr/share/applications/org.kov.Nokra.desktop" || fail "desktop entry names another icon"
+grep -q '^ExecStart=/usr/bin/nokra-cli serve' "$root/usr/lib/systemd/user/nokra-serve.service" \
+  || fail "the phone remote's unit does not start nokra-cli serve"
 for page in nokra nokra-cli nokra-mkdata; do
   zcat "$root/usr/share/man/man1/$page.1.gz" | grep -q '^\.TH' || fail "$page.1 is not a manual page"
 done

@@ -10,3 +10,14 @@ if [ ! -f "$target/package.json" ] || ! grep -q "\"version\": \"$version\"" "$ta
   npm install --prefix build/npm --no-save --no-package-lock --no-audit --no-fund --ignore-scripts \
     "d3-celestial@$version"
 fi
+
+# puppeteer-core for the phone page's test in a real browser (Debian's
+# chromium), pinned to a version that runs on Debian 12's Node 18. The test
+# is skipped where it cannot be had.
+puppeteer=24.43.1
+browser_target=build/npm-browser/node_modules/puppeteer-core
+if [ ! -f "$browser_target/package.json" ] || ! grep -q "\"version\": \"$puppeteer\"" "$browser_target/package.json"; then
+  mkdir -p build/npm-browser
+  npm install --prefix build/npm-browser --no-save --no-package-lock --no-audit --no-fund --ignore-scripts \
+    "puppeteer-core@$puppeteer" || echo "fetch-sources: puppeteer-core could not be installed; the browser test is skipped" >&2
+fi

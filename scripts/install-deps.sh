@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config ninja-build
-  qt6-base-dev qt6-serialport-dev qt6-svg-dev
+  qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-websockets-dev
   dbus libglib2.0-bin
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -16,6 +16,7 @@ packages=(
   libgeonames-dev libgps-dev libnova-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   clang-format clang-tidy
+  chromium
 )
 
 missing=()

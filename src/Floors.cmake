@@ -9,7 +9,7 @@ set(NOKRA_FLOORS
   "overlays userdata"              # solar system, grids; the user's own sky
   "document pipeline"              # the document; a frame drawn headless
   "timestep interaction observing" # Set Now, steps, the animation; the tap and its menus; observing lists
-  "commands"                       # the command table, bars, keys, view operations
+  "commands remote"                # the command table, bars, keys, view operations; the phone remote
   "dialogs"                        # the dialogs
   "frame"                          # the main window, its bars and menus, D-Bus
   "app cli"                        # the view window; nokra-cli

@@ -4,6 +4,7 @@
 #include "catalogue/TargetPlace.h"
 #include "cli/Arguments.h"
 #include "cli/CommandSky.h"
+#include "remote/FoundObject.h"
 #include "settings/PlaceTime.h"
 
 #include <QJsonDocument>
@@ -17,16 +18,6 @@ int Fail(QTextStream& err, const QString& error)
 {
     err << "nokra-cli find: " << error << "\n";
     return 2;
-}
-
-double Degrees(double radians) { return radians * 180.0 / astro::kPi; }
-
-QJsonValue LocalMinute(const std::optional<astro::DateTime>& utc, const ViewSettings& place)
-{
-    if (!utc)
-        return QJsonValue::Null;
-    const astro::DateTime local = LocalTimeOf(place, *utc);
-    return QString::asprintf("%04d-%02d-%02dT%02d:%02d", local.year, local.month, local.day, local.hour, local.minute);
 }
 
 } // namespace
@@ -85,55 +76,14 @@ int RunFindCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
         return 1;
     }
     const NameMatch& found = matches.front();
-    const NameTarget& target = *found.target;
-
     const astro::DateTime utc = local ? UniversalTimeOf(place, *local) : UniversalNow();
-    const TargetPlace at = PlaceOfTarget(target, utc);
+    // A place that cannot be computed (a damaged orbit) is never told.
+    const TargetPlace at = PlaceOfTarget(*found.target, utc);
     if (!astro::IsFinitePlace(at.j2000) || !astro::IsFinitePlace(at.ofDate)) {
         err << "nokra-cli find: the place of \"" << BestKnownName(found) << "\" cannot be computed\n";
         return 1;
     }
-    QJsonObject json{{"name", BestKnownName(found)},
-                     {"kind", NameKindWord(target.kind)},
-                     {"constellation",
-                      target.constellation.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(target.constellation)},
-                     {"mag", target.mag < 90 ? QJsonValue(Rounded(target.mag, 2)) : QJsonValue(QJsonValue::Null)},
-                     {"ra", Rounded(Degrees(at.j2000.ra), 4)},
-                     {"dec", Rounded(Degrees(at.j2000.dec), 4)},
-                     {"raDate", Rounded(Degrees(at.ofDate.ra), 4)},
-                     {"decDate", Rounded(Degrees(at.ofDate.dec), 4)}};
-    if (target.minorBody) {
-        // A comet's or asteroid's brightness and distances change.
-        const astro::MinorBodySighting seen = astro::SightingAt(target.minorBody->orbit, astro::JulianDayTT(utc));
-        json["mag"] = Rounded(MagnitudeOf(*target.minorBody, seen), 2);
-        json["sunDistance"] = Rounded(seen.sunDistance, 4);
-        json["earthDistance"] = Rounded(seen.earthDistance, 4);
-    }
-    if (local) {
-        // Altitude, azimuth, rise and set as seen from the place (the Moon
-        // topocentric), rise and set by the almanac convention.
-        const astro::Observer observer{place.m_longDeg, place.m_longMin, place.m_latDeg, place.m_latMin};
-        const astro::Equatorial seen = SeenPlaceOfDate(target, observer, utc);
-        const astro::SiderealState sky =
-            astro::SiderealStateAt(utc, place.m_longDeg, place.m_longMin, place.m_latDeg, place.m_latMin, 0);
-        const astro::Horizontal horizontal =
-            astro::EquatorialToHorizontal(seen.ra, seen.dec, sky.latitude, sky.siderealTime);
-        json["alt"] = Rounded(Degrees(horizontal.altitude), 4);
-        json["az"] = Rounded(std::fmod(Degrees(horizontal.azimuth) + 360.0, 360.0), 4);
-        // The events of the local day of the instant, in its own length
-        // (23 or 25 hours on a change of summer time).
-        astro::DateTime midnight = *local;
-        midnight.hour = midnight.minute = midnight.second = 0;
-        const astro::DateTime start = UniversalTimeOf(place, midnight);
-        astro::DateTime next = midnight;
-        astro::AddTimeSpan(next, astro::MakeTimeSpan(1, 0, 0, 0));
-        const int minutes = astro::MinutesBetween(start, UniversalTimeOf(place, next));
-        const astro::RiseTransitSet events = astro::FindRiseTransitSet(SeenPlaceOfDateOf(target, observer), observer,
-                                                                       start, minutes, AlmanacHorizonOf(target, start));
-        json["rise"] = LocalMinute(events.rise, place);
-        json["transit"] = LocalMinute(events.transit, place);
-        json["set"] = LocalMinute(events.set, place);
-    }
+    const QJsonObject json = FoundObjectJson(found, place, utc, local);
     out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)) << "\n";
     return 0;
 }

@@ -113,6 +113,19 @@ const std::map<QString, Help>& Helps()
          {"scope-sim [--link PATH] [--tcp PORT] [--slew-rate DEG]",
           "Starts a practice telescope on a pseudo-terminal (PATH becomes a link to it)\n"
           "or on a TCP port, prints its path or address, and serves until interrupted.\n"}},
+        {"serve",
+         {"serve [--listen ADDRESS:PORT] [--tls] [--data nokra.dat]\n"
+          "      [--practice | --port PATH|HOST:PORT | --indi HOST:PORT --device NAME]",
+          "Serves the planetarium to the browsers of phones and tablets (the phone remote) until\n"
+          "SIGINT or SIGTERM, then exits 0. --listen chooses the address and port (every IPv4\n"
+          "address and port 8765 unless given); it prints \"url: http://...\" and\n"
+          "\"pairing code: NNNNNN\" when it listens, and each new code after a pairing. The\n"
+          "telescope is the window's, the practice telescope (--practice), an LX200 controller\n"
+          "(--port) or an INDI server's telescope (--indi, --device). Exit status 2 for bad\n"
+          "arguments, a port that is taken, an address that is not this machine's or no catalogue.\n"}},
+        {"pair",
+         {"pair", "Prints a fresh pairing code of the phone server running for this user\n"
+                  "(\"pairing code: NNNNNN\"). Exit status 0, 1 when none runs.\n"}},
         {"help", {"help [COMMAND]", "Prints the usage, or the help of one command.\n"}},
     };
     return helps;
@@ -126,7 +139,7 @@ QString CliUsage()
                                   "       nokra-cli --help | --version | help COMMAND\n"
                                   "commands:\n");
     for (const char* name : {"catalogue", "ephemeris", "today", "places", "find", "render", "orbits", "list", "plan",
-                             "scope", "scope-sim", "help"})
+                             "scope", "scope-sim", "serve", "pair", "help"})
         text += QStringLiteral("  ") + QString::fromUtf8(Helps().at(name).synopsis).replace('\n', "\n  ") + '\n';
     return text;
 }

@@ -8,6 +8,7 @@
 #include "cli/PlacesCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/ScopeCommand.h"
+#include "cli/ServeCommand.h"
 #include "platform/BrokenPipes.h"
 #include "platform/UiLanguage.h"
 
@@ -68,6 +69,10 @@ int main(int argc, char** argv)
         return nokra::RunListCommand(arguments, out, err);
     if (command == "plan")
         return nokra::RunPlanCommand(arguments, out, err);
+    if (command == "serve")
+        return nokra::RunServeCommand(arguments, out, err);
+    if (command == "pair")
+        return nokra::RunPairCommand(arguments, out, err);
     if (command == "orbits")
         return nokra::RunOrbitsCommand(arguments, out, err);
     err << "nokra-cli: unknown command: " << command << "\n" << nokra::CliUsage();

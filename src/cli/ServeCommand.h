@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace nokra {
+
+// nokra-cli serve [--listen ADDRESS:PORT] [--tls] [--data nokra.dat]
+// [--practice | --port PATH|HOST:PORT | --indi HOST:PORT --device NAME]:
+// the phone remote, headless, until SIGINT or SIGTERM (exit status 0). It
+// prints "url: ..." and "pairing code: NNNNNN" when it listens, and each
+// new code after a pairing. Exit status 2 for bad arguments, a port that is
+// taken, an address that is not this machine's or no catalogue.
+int RunServeCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+// nokra-cli pair: a fresh code of the server running for this user.
+// Exit status 0, or 1 when none runs.
+int RunPairCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+} // namespace nokra

@@ -1,0 +1,36 @@
+#include "remote/RemoteFrame.h"
+
+#include "document/NokraDoc.h"
+#include "pipeline/SkyPipeline.h"
+#include "pipeline/ViewGeometry.h"
+#include "platform/ImageSurface.h"
+
+namespace nokra {
+
+ViewState PreparedView(const ViewState& view, int width, int height)
+{
+    ViewState prepared = view;
+    // The navigator is made afresh from the client's settings each frame.
+    prepared.navigator.reset();
+    UpdateGeometry(prepared, width, height);
+    PrepareRefresh(prepared);
+    return prepared;
+}
+
+RemoteFrame DrawRemoteFrame(const ViewState& view, int width, int height, CNokraDoc& document,
+                            ConstellationFiles* constellationFiles)
+{
+    RemoteFrame frame;
+    frame.view = PreparedView(view, width, height);
+    frame.view.milkyWayFile = document.GetDataFolder() + "Milkey.p92";
+    frame.image = QImage(width, height, QImage::Format_RGB32);
+    frame.image.fill(Qt::black);
+    frame.drawn = std::make_unique<DrawnObjectList>();
+    ImageSurface surface(frame.image);
+    // The frame's own copy keeps what the layers worked out (the sidereal
+    // time, the projection) for the taps and markers on it.
+    DrawFrame(surface, frame.view, document, *frame.drawn, constellationFiles);
+    return frame;
+}
+
+} // namespace nokra
