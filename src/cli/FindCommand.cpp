@@ -78,8 +78,7 @@ int RunFindCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
     const NameMatch& found = matches.front();
     const astro::DateTime utc = local ? UniversalTimeOf(place, *local) : UniversalNow();
     // A place that cannot be computed (a damaged orbit) is never told.
-    const TargetPlace at = PlaceOfTarget(*found.target, utc);
-    if (!astro::IsFinitePlace(at.j2000) || !astro::IsFinitePlace(at.ofDate)) {
+    if (!PlaceIsKnown(found, utc)) {
         err << "nokra-cli find: the place of \"" << BestKnownName(found) << "\" cannot be computed\n";
         return 1;
     }

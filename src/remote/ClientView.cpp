@@ -10,6 +10,7 @@
 #include "remote/RemoteFrame.h"
 #include "render/ChartScale.h"
 #include "render/ShownInstant.h"
+#include "render/ZoomDepth.h"
 #include "settings/PlaceTime.h"
 #include "timestep/TimeSteps.h"
 
@@ -87,11 +88,12 @@ QJsonObject ClientViewJson(const ClientView& view, int frameWidth, int frameHeig
     const ViewState prepared = PreparedView(view.state, frameWidth, frameHeight);
     const ViewSettings& s = view.state.settings;
     const double perDegree = PixelsPerDegree(prepared);
+    const int zoom = ShownZoom(prepared);
     return QJsonObject{
         {"mode", s.m_screenMode},
         {"az", std::round(AzimuthOf(view.state) * 100) / 100},
         {"alt", std::round(AltitudeOf(view.state) * 100) / 100},
-        {"zoom", s.m_zoomFactor},
+        {"zoom", zoom},
         {"viewWidth", perDegree > 0 ? std::round(frameWidth / perDegree * 100) / 100 : 0.0},
         {"object", view.object.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(view.object)},
         {"field", view.state.m_field ? QJsonValue(view.state.m_field->name) : QJsonValue(QJsonValue::Null)},
@@ -150,7 +152,7 @@ bool ApplyClientView(ClientView& view, const QJsonObject& body, const Equipment&
     std::optional<QString> object, field, orientation, local, zone;
     if (!NumberIn(body, "mode", 0, 22, mode, error) || !NumberIn(body, "az", 0, 360, az, error)
         || !NumberIn(body, "alt", ZoomNavigatorState::kMinAltitude, ZoomNavigatorState::kMaxSpunAltitude, alt, error)
-        || !NumberIn(body, "zoom", ZoomNavigatorState::kMinZoom, ZoomNavigatorState::kMaxZoom, zoom, error)
+        || !NumberIn(body, "zoom", ZoomNavigatorState::kMinZoom, ZoomNavigatorState::kMaxDeepZoom, zoom, error)
         || !NumberIn(body, "viewWidth", 0.01, 360, viewWidth, error) || !NumberIn(body, "width", 16, 4096, width, error)
         || !NumberIn(body, "height", 16, 4096, height, error) || !NumberIn(body, "lat", -90, 90, lat, error)
         || !NumberIn(body, "lon", -180, 180, lon, error)
@@ -254,22 +256,21 @@ bool ApplyClientView(ClientView& view, const QJsonObject& body, const Equipment&
         return false;
     if (field)
         state.m_field = chosenField;
-    if (zoom)
-        s.m_zoomFactor = static_cast<int>(std::lround(*zoom));
+    // Zooms past 900 count on a chart larger than the handheld's: they are
+    // held to the range of a frame of the size given (360 x 640 unless said).
     const int w = width ? static_cast<int>(*width) : 360;
     const int h = height ? static_cast<int>(*height) : 640;
-    if (viewWidth) {
-        // The zoom is proportional to the scale: scaled from the present one.
-        const ViewState prepared = PreparedView(state, w, h);
-        const double perDegree = PixelsPerDegree(prepared);
-        if (perDegree > 0) {
-            const double present = w / perDegree;
-            s.m_zoomFactor = std::clamp(static_cast<int>(std::lround(s.m_zoomFactor * present / *viewWidth)),
-                                        ZoomNavigatorState::kMinZoom, ZoomNavigatorState::kMaxZoom);
-        }
-    } else if (field && chosenField) {
-        s.m_zoomFactor = ZoomFittingField(PreparedView(state, w, h), *chosenField);
-    }
+    ViewState sized = PreparedView(state, w, h);
+    sized.navigator.reset();
+    if (zoom)
+        SetShownZoom(sized, static_cast<int>(std::lround(*zoom)));
+    else if (viewWidth)
+        SetShownZoom(sized, static_cast<int>(std::lround(std::min(ZoomForViewWidth(sized, *viewWidth),
+                                                                  double(ZoomNavigatorState::kMaxDeepZoom)))));
+    else if (field && chosenField)
+        SetShownZoom(sized, ZoomFittingField(PreparedView(state, w, h), *chosenField));
+    s.m_zoomFactor = sized.settings.m_zoomFactor;
+    s.m_zoomDeep = sized.settings.m_zoomDeep;
     if (orientation)
         s.m_zoomOrientation = static_cast<int>(Orientations().indexOf(*orientation));
     ++next.changes;

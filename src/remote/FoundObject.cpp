@@ -4,6 +4,7 @@
 #include "catalogue/TargetPlace.h"
 #include "settings/PlaceTime.h"
 
+#include <QDateTime>
 #include <cmath>
 
 namespace nokra {
@@ -26,6 +27,21 @@ QJsonValue LocalMinute(const std::optional<astro::DateTime>& utc, const ViewSett
 }
 
 } // namespace
+
+astro::DateTime UniversalTimeNow()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    astro::DateTime utc;
+    astro::SetDateTime(utc, now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
+                       now.time().minute(), now.time().second());
+    return utc;
+}
+
+bool PlaceIsKnown(const NameMatch& found, const astro::DateTime& utc)
+{
+    const TargetPlace at = PlaceOfTarget(*found.target, utc);
+    return astro::IsFinitePlace(at.j2000) && astro::IsFinitePlace(at.ofDate);
+}
 
 QJsonObject FoundObjectJson(const NameMatch& found, const ViewSettings& place, const astro::DateTime& utc,
                             const std::optional<astro::DateTime>& local)

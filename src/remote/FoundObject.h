@@ -17,4 +17,11 @@ namespace nokra {
 QJsonObject FoundObjectJson(const NameMatch& found, const ViewSettings& place, const astro::DateTime& utc,
                             const std::optional<astro::DateTime>& local);
 
+// The system clock's instant in universal time, to the second.
+astro::DateTime UniversalTimeNow();
+
+// Whether the object's place can be computed at utc (a damaged orbit's
+// cannot): an object without one is never told nor sent to a telescope.
+bool PlaceIsKnown(const NameMatch& found, const astro::DateTime& utc);
+
 } // namespace nokra

@@ -134,7 +134,8 @@ std::optional<NameMatch> RemoteApi::FindName(const QString& name)
     if (name.size() > NameIndex::kLongestQuery)
         return std::nullopt;
     const std::vector<NameMatch> found = Names().Find(name, 1, NameIndex::Matching::Whole);
-    if (found.empty())
+    // A place that cannot be computed (a damaged orbit) is as good as none.
+    if (found.empty() || !PlaceIsKnown(found.front(), UniversalTimeNow()))
         return std::nullopt;
     return found.front();
 }

@@ -2,10 +2,11 @@
 
 #include "astro/TimeArguments.h"
 #include "platform/Profile.h"
+#include "remote/FoundObject.h"
 #include "telescope/IndiMount.h"
 #include "telescope/MountFactory.h"
+#include "telescope/PracticeMount.h"
 #include "telescope/ScopeEquinox.h"
-#include "telescope/ScopeSimulator.h"
 #include "telescope/TelescopeLink.h"
 
 #include <QDateTime>
@@ -15,15 +16,6 @@ namespace nokra {
 namespace {
 
 constexpr int kPollMs = 500;
-
-astro::DateTime UtcNow()
-{
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    astro::DateTime utc;
-    astro::SetDateTime(utc, now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
-                       now.time().minute(), now.time().second());
-    return utc;
-}
 
 double Round(double value, double scale) { return std::round(value * scale) / scale; }
 
@@ -53,12 +45,10 @@ RemoteTelescope::RemoteTelescope(const Profile& profile, const Choice& choice) :
         mount_->m_kind = MountKind::Lx200;
         mount_->m_portPath = choice.port;
     } else if (choice.practice) {
-        auto link = std::make_unique<CTelescopeLink>(*host_);
-        mount_ = std::move(link);
+        mount_ = std::make_unique<PracticeMount>(*host_);
         mount_->LoadSettings(profile);
-        mount_->m_kind = MountKind::Lx200;
-        mount_->m_epoch = kEpochOfDate;
-        practice_ = std::make_unique<ScopeSimulator>();
+        mount_->m_kind = MountKind::Practice;
+        practice_ = true;
     } else {
         mount_ = MakeMount(*host_, profile);
         mount_->LoadSettings(profile);
@@ -71,8 +61,6 @@ RemoteTelescope::~RemoteTelescope()
 {
     changed_ = nullptr; // nobody listens any more
     Disconnect();
-    if (practice_)
-        practice_->Stop();
 }
 
 bool RemoteTelescope::IsConnected() const { return mount_->IsConnected(); }
@@ -81,14 +69,6 @@ bool RemoteTelescope::Connect(QString& error)
 {
     if (mount_->IsConnected())
         return true;
-    if (practice_ && practice_->PortName().isEmpty()) {
-        // A pseudo-terminal of its own: the practice telescope is never on
-        // the network.
-        if (!practice_->OpenPseudoTerminal(QString(), error))
-            return false;
-        practice_->Start();
-        mount_->m_portPath = practice_->PortName();
-    }
     if (!mount_->Connect()) {
         error = mount_->OpenError().isEmpty() ? QStringLiteral("the telescope could not be connected")
                                               : mount_->OpenError();
@@ -117,7 +97,7 @@ bool RemoteTelescope::GoTo(const astro::Equatorial& j2000, QString& error)
         error = QStringLiteral("the telescope is not connected");
         return false;
     }
-    const astro::Equatorial target = ToScopeEquinox(j2000, UtcNow(), mount_->m_epoch);
+    const astro::Equatorial target = ToScopeEquinox(j2000, UniversalTimeNow(), mount_->m_epoch);
     mount_->SetTargetRa(target.ra);
     mount_->SetTargetDec(target.dec);
     host_->last.clear();
@@ -143,10 +123,24 @@ bool RemoteTelescope::Stop(QString& error)
     return true;
 }
 
-bool RemoteTelescope::Sync(const astro::Equatorial&, QString& error)
+bool RemoteTelescope::Sync(const astro::Equatorial& j2000, QString& error)
 {
-    error = QStringLiteral("this telescope link cannot sync yet");
-    return false;
+    if (!mount_->IsConnected()) {
+        error = QStringLiteral("the telescope is not connected");
+        return false;
+    }
+    const astro::Equatorial target = ToScopeEquinox(j2000, UniversalTimeNow(), mount_->m_epoch);
+    mount_->SetTargetRa(target.ra);
+    mount_->SetTargetDec(target.dec);
+    host_->last.clear();
+    if (!mount_->SyncToTarget()) {
+        error = !mount_->m_lastError.isEmpty() ? mount_->m_lastError
+                : !host_->last.isEmpty()       ? host_->last
+                                               : QStringLiteral("the telescope refused the sync");
+        return false;
+    }
+    Poll();
+    return true;
 }
 
 bool RemoteTelescope::Move(char direction, int rate, int milliseconds, QString& error)
@@ -182,8 +176,9 @@ void RemoteTelescope::Poll()
     }
     QString text;
     if (mount_->ReadPosition(text, false)) {
-        const astro::Equatorial j2000 = FromScopeEquinox(
-            {mount_->m_raDeg * astro::kPi / 180, mount_->m_decDeg * astro::kPi / 180}, UtcNow(), mount_->m_epoch);
+        const astro::Equatorial j2000 =
+            FromScopeEquinox({mount_->m_raDeg * astro::kPi / 180, mount_->m_decDeg * astro::kPi / 180},
+                             UniversalTimeNow(), mount_->m_epoch);
         raDeg_ = std::fmod(j2000.ra * 180 / astro::kPi + 360.0, 360.0);
         decDeg_ = j2000.dec * 180 / astro::kPi;
         havePosition_ = true;
@@ -197,13 +192,13 @@ void RemoteTelescope::Poll()
 
 QJsonObject RemoteTelescope::State(const ViewSettings& place) const
 {
-    QJsonObject state{{"connected", mount_->IsConnected()}, {"slewing", slewing_}, {"practice", practice_ != nullptr}};
+    QJsonObject state{{"connected", mount_->IsConnected()}, {"slewing", slewing_}, {"practice", practice_}};
     if (!mount_->IsConnected() || !havePosition_) {
         for (const char* name : {"ra", "dec", "alt", "az"})
             state[name] = QJsonValue::Null;
         return state;
     }
-    const astro::DateTime utc = UtcNow();
+    const astro::DateTime utc = UniversalTimeNow();
     const astro::SiderealState sky =
         astro::SiderealStateAt(utc, place.m_longDeg, place.m_longMin, place.m_latDeg, place.m_latMin, 0);
     const astro::Equatorial ofDate =

@@ -13,7 +13,6 @@
 namespace nokra {
 
 class Profile;
-class ScopeSimulator;
 
 // The one telescope every phone drives: the configured link (the "TS"
 // settings) or the practice telescope, a command at a time, its place
@@ -55,7 +54,7 @@ private:
 
     class Host;
     std::unique_ptr<Host> host_;
-    std::unique_ptr<ScopeSimulator> practice_;
+    bool practice_ = false;
     std::unique_ptr<TelescopeMount> mount_;
     QTimer poll_;
     bool slewing_ = false;
