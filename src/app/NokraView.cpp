@@ -67,7 +67,9 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
                   DrawFrame(surface, state, document_, drawn, &constellationFiles_);
               }),
       information_(*this, document, prompts, constellationFiles_, userData_, delays_),
-      finder_(*this, document, information_), userData_(*this, document, profile, prompts, clock, finder_),
+      finder_(*this, document,
+              [this](const CSkyObject& record, QPoint at) { information_.ShowInformationOf(record, at); }),
+      userData_(*this, document, profile, prompts, clock, finder_),
       navigator_(*this, document, profile, prompts, delays_),
       telescope_(*this, document, profile, prompts, clock, delays_),
       observing_(*this, document, profile, prompts, clock, finder_, information_, telescope_),

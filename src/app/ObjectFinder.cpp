@@ -3,7 +3,6 @@
 #include "app/ObjectFinder.h"
 
 #include "app/FrameCycle.h"
-#include "app/TapInformation.h"
 #include "app/ViewServices.h"
 #include "astro/MinorBodyPlace.h"
 #include "astro/RiseSet.h"
@@ -37,15 +36,8 @@ constexpr int kRiseSearchDays = 40;
 
 } // namespace
 
-void BuildNameIndex(NameIndex& index, CNokraDoc& document)
-{
-    const DeepSkyRecords* deep = document.DeepSky();
-    index.Build(document.Catalogue(), document.UserTaps(), deep ? &deep->Catalogue() : nullptr,
-                &document.OtherLanguageNames(), document.Orbits());
-}
-
-ObjectFinder::ObjectFinder(ViewServices& view, CNokraDoc& document, TapInformation& information)
-    : view_(view), document_(document), information_(information)
+ObjectFinder::ObjectFinder(ViewServices& view, CNokraDoc& document, ShowInformation showInformation)
+    : view_(view), document_(document), showInformation_(std::move(showInformation))
 {
 }
 
@@ -57,8 +49,8 @@ void ObjectFinder::ForgetPendingUserTap()
 
 void ObjectFinder::FindByName()
 {
-    NameIndex index;
-    BuildNameIndex(index, document_);
+    const std::shared_ptr<const NameIndex> names = document_.Names();
+    const NameIndex& index = *names;
     CFindDlg::Choose add;
     if (addToList_)
         add = [this](const NameMatch& match) { return addToList_(BestKnownName(match)); };
@@ -72,9 +64,7 @@ bool ObjectFinder::FindAndShow(const QString& name)
     // Refused before the index is built: a name never is that long.
     if (name.size() > NameIndex::kLongestQuery)
         return false;
-    NameIndex index;
-    BuildNameIndex(index, document_);
-    const std::vector<NameMatch> found = index.Find(name, 1, NameIndex::Matching::Whole);
+    const std::vector<NameMatch> found = document_.Names()->Find(name, 1, NameIndex::Matching::Whole);
     if (found.empty())
         return false;
     const QString note = ShowFound(found.front());
@@ -224,7 +214,7 @@ void ObjectFinder::FrameShown()
     const QPoint point = at.value_or(QPoint(view_.Widget()->width() / 2, view_.Widget()->height() / 2));
     // As a tap on it: its information, and the point the telescope's "Slew"
     // and the controller aim at.
-    information_.ShowInformationOf(*record, point);
+    showInformation_(*record, point);
     ViewState& state = view_.State();
     state.m_tapRecord = record;
     state.m_tapHit = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -10,7 +11,6 @@ namespace nokra {
 
 class CNokraDoc;
 class CSkyObject;
-class TapInformation;
 class ViewServices;
 struct NameMatch;
 
@@ -18,15 +18,11 @@ struct NameMatch;
 // object above the horizon is turned to in the zoom view and becomes the
 // tapped object, its information shown with the first frame begun after the
 // find; for one below, the answer says when it rises.
-class NameIndex;
-
-// The name index over the document's catalogue, taps, deep catalogue and
-// orbits, as Find and the observing lists look names up.
-void BuildNameIndex(NameIndex& index, CNokraDoc& document);
-
 class ObjectFinder {
 public:
-    ObjectFinder(ViewServices& view, CNokraDoc& document, TapInformation& information);
+    // How an object's information is shown as a tap on it at a point would.
+    using ShowInformation = std::function<void(const CSkyObject& record, QPoint at)>;
+    ObjectFinder(ViewServices& view, CNokraDoc& document, ShowInformation showInformation);
 
     void FindByName();
     // False when nothing matches or the object is below the horizon (then
@@ -51,7 +47,7 @@ public:
 private:
     ViewServices& view_;
     CNokraDoc& document_;
-    TapInformation& information_;
+    ShowInformation showInformation_;
     std::function<int(QDialog&)> runner_;
     std::function<QString(const QString&)> addToList_;
     std::function<void()> afterShown_;

@@ -76,8 +76,8 @@ void ObservingSession::AddTappedToList()
 
 bool ObservingSession::AddToList(const QString& list, const QString& object, QString& error)
 {
-    NameIndex index;
-    BuildNameIndex(index, document_);
+    const std::shared_ptr<const NameIndex> names = document_.Names();
+    const NameIndex& index = *names;
     return nokra::AddToList(ListsFolder(), list, index, object, {}, error);
 }
 
@@ -116,8 +116,8 @@ bool ObservingSession::TurnTo(const QString& name)
 
 std::vector<ListEntry> ObservingSession::Resolve(std::vector<ListEntry> entries, QStringList& notFound)
 {
-    NameIndex index;
-    BuildNameIndex(index, document_);
+    const std::shared_ptr<const NameIndex> names = document_.Names();
+    const NameIndex& index = *names;
     ResolvedList resolved = ResolveEntries(index, std::move(entries));
     notFound = resolved.notFound;
     return std::move(resolved.entries);
@@ -125,8 +125,8 @@ std::vector<ListEntry> ObservingSession::Resolve(std::vector<ListEntry> entries,
 
 QImage ObservingSession::PlanPicture(const ObservingList& list, QStringList& lines)
 {
-    NameIndex index;
-    BuildNameIndex(index, document_);
+    const std::shared_ptr<const NameIndex> names = document_.Names();
+    const NameIndex& index = *names;
     const ViewSettings& place = view_.State().settings;
     // Tonight: the night that began on the shown date, or before dawn on
     // the one before.

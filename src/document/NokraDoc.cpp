@@ -82,8 +82,24 @@ MinorBodies CNokraDoc::Orbits() const
 void CNokraDoc::SetOrbits(MinorBodyList bodies)
 {
     auto list = bodies.empty() ? MinorBodies() : std::make_shared<const MinorBodyList>(std::move(bodies));
-    const std::lock_guard lock(m_orbitsLock);
-    m_orbits = std::move(list);
+    {
+        const std::lock_guard lock(m_orbitsLock);
+        m_orbits = std::move(list);
+    }
+    NamesChanged();
+}
+
+std::shared_ptr<const NameIndex> CNokraDoc::Names()
+{
+    if (m_namesStale || !m_names) {
+        const DeepSkyRecords* deep = DeepSky();
+        auto index = std::make_shared<NameIndex>();
+        index->Build(m_catalogue, m_userTaps, deep ? &deep->Catalogue() : nullptr, &m_otherNames, Orbits());
+        m_names = std::move(index);
+        m_namesStale = false;
+        ++m_nameIndexBuilds;
+    }
+    return m_names;
 }
 
 QString CNokraDoc::ImportOrbits(const QString& filePath)
@@ -119,6 +135,7 @@ void CNokraDoc::LoadCatalogue(QIODevice& device)
     // Room for the solar-system entries, so that appending them while a frame
     // is drawn never moves the array.
     m_catalogue.reserve(m_catalogue.size() + kSpecialCount);
+    NamesChanged();
     emit ViewsNeedUpdate();
 }
 
@@ -135,6 +152,7 @@ void CNokraDoc::LoadSkyNames(const QString& cataloguePath)
         qWarning("nokra: %s", qPrintable(names.englishProblem));
     if (!names.designationProblem.isEmpty())
         qWarning("nokra: the other designations are not used: %s", qPrintable(names.designationProblem));
+    NamesChanged();
 }
 
 void CNokraDoc::LoadDeepSky(const QString& cataloguePath)
@@ -144,6 +162,7 @@ void CNokraDoc::LoadDeepSky(const QString& cataloguePath)
     const QString problem = m_deepSky.LoadBeside(cataloguePath);
     if (!problem.isEmpty())
         qWarning("nokra: the deep catalogue is not used: %s", qPrintable(problem));
+    NamesChanged();
 }
 
 void CNokraDoc::ReportIncompleteCatalogue(const QString& path)
@@ -192,6 +211,7 @@ bool CNokraDoc::LoadUserTaps(const QString& path, bool replace)
     const int read = static_cast<int>(result.records.size());
     for (auto& record : result.records)
         m_userTaps.push_back(std::move(record));
+    NamesChanged();
     if (!result.Whole()) {
         // The taps that could be read are kept; the user's file is kept
         // beside the next save, so nothing of it is lost.
@@ -241,28 +261,38 @@ bool CNokraDoc::SaveUserTaps(const QString& path)
     return file.commit();
 }
 
-void CNokraDoc::ClearUserTaps() { m_userTaps.clear(); }
+void CNokraDoc::ClearUserTaps()
+{
+    m_userTaps.clear();
+    NamesChanged();
+}
 
 CSkyObject* CNokraDoc::MutableUserTap(const CSkyObject* record)
 {
     for (auto& tap : m_userTaps)
-        if (tap.get() == record)
+        if (tap.get() == record) {
+            NamesChanged(); // its name may change
             return tap.get();
+        }
     return nullptr;
 }
 
 void CNokraDoc::AddUserTap(std::unique_ptr<CSkyObject> record)
 {
-    if (record)
+    if (record) {
         m_userTaps.push_back(std::move(record));
+        NamesChanged();
+    }
 }
 
 void CNokraDoc::RemoveUserTap(const CSkyObject* record)
 {
     const auto found =
         std::find_if(m_userTaps.begin(), m_userTaps.end(), [record](const auto& tap) { return tap.get() == record; });
-    if (found != m_userTaps.end())
+    if (found != m_userTaps.end()) {
         m_userTaps.erase(found);
+        NamesChanged();
+    }
 }
 
 CSkyObject& CNokraDoc::GetSpecialObject(int k)
@@ -280,6 +310,7 @@ CSkyObject& CNokraDoc::GetSpecialObject(int k)
     record->m_constellation[0] = '#';
     m_catalogue.push_back(std::move(record));
     m_specialIndex[slot] = index;
+    NamesChanged();
     return *m_catalogue.back();
 }
 

@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/DeepSkyRecords.h"
 #include "catalogue/MilkyWayBand.h"
+#include "catalogue/NameIndex.h"
 #include "catalogue/SkyNames.h"
 #include "catalogue/SkyObject.h"
 #include "document/OrbitLibrary.h"
@@ -122,6 +123,14 @@ public:
     const QStringList& PendingHistory() const { return m_history; }
 
     MinorBodies Orbits() const override;
+    // The name index over the catalogue, the user taps, the deep catalogue,
+    // the other language's names and the orbits, as Find and the observing
+    // lists look names up: built at the first look-up after the data change
+    // and kept until they change again; one held past a change stays whole.
+    // For the user-interface thread.
+    std::shared_ptr<const NameIndex> Names();
+    // How many times the name index has been built.
+    int NameIndexBuilds() const { return m_nameIndexBuilds; }
     // Imports a file of orbital elements into the stored ones (see
     // ImportOrbitFile) and, when stored, shows them; the summary to tell.
     QString ImportOrbits(const QString& filePath);
@@ -159,6 +168,11 @@ private:
     mutable std::mutex m_orbitsLock;
     MinorBodies m_orbits;
     void SetOrbits(MinorBodyList bodies);
+    // The data the name index reads changed: it is built again when next used.
+    void NamesChanged() { m_namesStale = true; }
+    std::shared_ptr<const NameIndex> m_names;
+    bool m_namesStale = true;
+    int m_nameIndexBuilds = 0;
     void LoadDeepSky(const QString& cataloguePath);
     void LoadSkyNames(const QString& cataloguePath);
     std::array<int, kSpecialCount> m_specialIndex{};

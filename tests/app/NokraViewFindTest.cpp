@@ -3,6 +3,7 @@
 #include "commands/CommandTable.h"
 #include "dialogs/FindDlg.h"
 #include "settings/ViewSettings.h"
+#include "support/BundledData.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -190,6 +191,44 @@ TEST_F(NokraViewFindTest, AFrameBegunBeforeTheFindDoesNotShowItsInformation)
     const QPoint centre(view.width() / 2, view.height() / 2);
     const QPoint aim(view.State().m_popupPointX, view.State().m_popupPointY);
     EXPECT_LT((aim - centre).manhattanLength(), view.width() / 4);
+}
+
+// Find and the list actions look names up in the document's index, built
+// once and again only when the data it reads change: an orbit imported, a
+// user tap added.
+TEST_F(NokraViewFindTest, TheNameIndexIsBuiltOncePerDataChange)
+{
+    CNokraView& view = MakeView();
+    SettleStartUp();
+    EXPECT_TRUE(view.Finder().FindAndShow(QStringLiteral("M42")));
+    const int builds = document_.NameIndexBuilds();
+    EXPECT_GE(builds, 1);
+    EXPECT_TRUE(view.Finder().FindAndShow(QStringLiteral("Jupiter")));
+    QString error;
+    EXPECT_TRUE(view.Lists().AddToList(QStringLiteral("Tonight"), QStringLiteral("M42"), error)) << error.toStdString();
+    EXPECT_EQ(TypeAndEnter(QStringLiteral("m 42")), QDialog::Accepted);
+    EXPECT_EQ(document_.NameIndexBuilds(), builds);
+
+    // A name the data did not have is found once they have it.
+    const auto vesta = [&] { return document_.Names()->Find(QStringLiteral("Vesta"), 1, NameIndex::Matching::Whole); };
+    EXPECT_TRUE(vesta().empty());
+    document_.ImportOrbits(OrbitSampleFile("mpcorb-sample.txt"));
+    EXPECT_FALSE(vesta().empty());
+    EXPECT_EQ(document_.NameIndexBuilds(), builds + 1);
+    EXPECT_TRUE(view.Lists().AddToList(QStringLiteral("Tonight"), QStringLiteral("Vesta"), error))
+        << error.toStdString();
+    EXPECT_EQ(document_.NameIndexBuilds(), builds + 1);
+
+    // An index held while the data change stays whole.
+    const std::shared_ptr<const NameIndex> held = document_.Names();
+    auto tap = std::make_unique<CSkyObject>();
+    tap->SetSpectral("!TP!");
+    tap->SetDesignation("MyPost");
+    tap->m_type = 3;
+    document_.AddUserTap(std::move(tap));
+    EXPECT_FALSE(document_.Names()->Find(QStringLiteral("MyPost"), 1, NameIndex::Matching::Whole).empty());
+    EXPECT_EQ(document_.NameIndexBuilds(), builds + 2);
+    EXPECT_FALSE(held->Find(QStringLiteral("Vesta"), 1, NameIndex::Matching::Whole).empty());
 }
 
 } // namespace

@@ -106,8 +106,8 @@ TEST_F(NokraViewListsTest, TheDialogShowsChangesMadeElsewhereAndKeepsThem)
 {
     CNokraView& view = MakeView(480, 640);
     SettleStartUp();
-    NameIndex index;
-    BuildNameIndex(index, document_);
+    const std::shared_ptr<const NameIndex> lookUp = document_.Names();
+    const NameIndex& index = *lookUp;
     const QString folder = ListsFolder(document_.GetDataFolder());
     QString error;
     ASSERT_TRUE(AddToList(folder, "Shared", index, "M42", "", error)) << error.toStdString();
