@@ -168,8 +168,10 @@ async function main() {
     await page.click('#infoAdd');
     await until(page, () => /Tonight/.test(document.getElementById('note').textContent));
     await page.click('nav button[data-panel=listPanel]');
+    // The list is drawn anew when it changes (the event of the add may come
+    // after the panel opened): the button is pressed where it is then.
     await until(page, () => document.querySelector('#listEntries li button') !== null);
-    await page.click('#listEntries li button');
+    await page.evaluate(() => document.querySelector('#listEntries li button').click());
     const listFile = path.join(dataFolder, 'lists');
     const seen = await new Promise((resolve) => {
       const t0 = Date.now();
