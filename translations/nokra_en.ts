@@ -3771,6 +3771,26 @@ Replace this list with the imported objects? (The file now there is kept with .u
 <context>
     <name>ObservingList</name>
     <message>
+        <source>%1 行目: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>観測地の経度 %1° は -180° から 360° の外です</source>
+        <translation>The site&apos;s longitude %1° is outside -180° to 360°</translation>
+    </message>
+    <message>
+        <source>観測地の緯度 %1° は -90° から 90° の外です</source>
+        <translation>The site&apos;s latitude %1° is outside -90° to 90°</translation>
+    </message>
+    <message>
+        <source>観測地の緯度・経度が有限の数ではありません</source>
+        <translation>The site&apos;s latitude or longitude is not a finite number</translation>
+    </message>
+    <message>
+        <source>観測地の緯度・経度が数ではありません</source>
+        <translation>The site&apos;s latitude or longitude is not a number</translation>
+    </message>
+    <message>
         <source>メモは %1 字までです (%2 字あります)</source>
         <translation>A note is at most %1 characters (this one has %2)</translation>
     </message>

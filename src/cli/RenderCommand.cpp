@@ -215,6 +215,7 @@ int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& er
             return Fail(err, error);
         view.settings.m_longDeg = lon->degrees;
         view.settings.m_longMin = lon->minutes;
+        view.settings.m_locationName.clear(); // named by its coordinates
     }
     if (auto it = options->find("--lat"); it != options->end()) {
         const auto lat = ParseDegMin(it->second, 90, error);
@@ -222,6 +223,7 @@ int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& er
             return Fail(err, error);
         view.settings.m_latDeg = lat->degrees;
         view.settings.m_latMin = lat->minutes;
+        view.settings.m_locationName.clear();
     }
     if (auto it = options->find("--mode"); it != options->end()) {
         static const QStringList kModes = {"0", "1", "2", "11", "21", "22"};

@@ -24,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -38,6 +39,9 @@ QString OrientationWord(int orientation)
     default: return QStringLiteral("sky");
     }
 }
+
+// The longest name SetPlaceNamed takes.
+constexpr int kLongestPlaceName = 100;
 
 QString DegMinText(int degrees, int minutes) { return QStringLiteral("%1:%2").arg(degrees).arg(minutes); }
 
@@ -118,7 +122,7 @@ QString CRemoteControl::StateJson(CMainFrame& frame)
         {"tz", s.m_timeZone},
         {"lon", DegMinText(s.m_longDeg, s.m_longMin)},
         {"lat", DegMinText(s.m_latDeg, s.m_latMin)},
-        {"place", s.m_locationName},
+        {"place", PlaceNameOf(s)},
         {"info", port ? port->InformationText() : QString()},
         {"tapped", port && !port->TappedObject().isEmpty() ? QJsonValue(port->TappedObject()) : QJsonValue()},
         {"animating", view.m_animating},
@@ -169,6 +173,19 @@ void CRemoteControl::SetPlace(const QString& lon, const QString& lat, int tz)
         Refuse(error);
 }
 
+void CRemoteControl::SetPlaceNamed(const QString& lon, const QString& lat, int tz, const QString& name)
+{
+    if (name.trimmed().isEmpty() || name.size() > kLongestPlaceName
+        || std::any_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; })) {
+        Refuse(
+            QStringLiteral("a place's name is 1 to %1 characters, without control characters").arg(kLongestPlaceName));
+        return;
+    }
+    const QString error = ApplyPlace(frame_, lon, lat, tz, name.trimmed());
+    if (!error.isEmpty())
+        Refuse(error);
+}
+
 void CRemoteControl::SetZone(const QString& zone)
 {
     const QString error = ApplyZone(frame_, zone);
@@ -196,7 +213,8 @@ QString CRemoteControl::ApplyLocalTime(CMainFrame& frame, const QString& local)
     return {};
 }
 
-QString CRemoteControl::ApplyPlace(CMainFrame& frame, const QString& lon, const QString& lat, int tz)
+QString CRemoteControl::ApplyPlace(CMainFrame& frame, const QString& lon, const QString& lat, int tz,
+                                   const QString& name)
 {
     QString error;
     const std::optional<DegMin> longitude = ParseDegMin(lon, 180, error);
@@ -214,6 +232,7 @@ QString CRemoteControl::ApplyPlace(CMainFrame& frame, const QString& lon, const 
     s.m_latMin = latitude->minutes;
     s.m_timeZone = tz;
     s.m_zone.clear(); // a place given by its time difference
+    s.m_locationName = name; // none: named by its coordinates
     frame.Port().SaveSettings();
     // As the location dialog's OK: the sky of the new place now.
     frame.Dispatch(CommandId::SetNow);

@@ -35,7 +35,10 @@ public:
     // location dialogs' OK would; an error text, and nothing changed, for a
     // bad value.
     static QString ApplyLocalTime(CMainFrame& frame, const QString& local);
-    static QString ApplyPlace(CMainFrame& frame, const QString& lon, const QString& lat, int tz);
+    // A place given by its coordinates alone is named by them; name, when
+    // given, is the place's name.
+    static QString ApplyPlace(CMainFrame& frame, const QString& lon, const QString& lat, int tz,
+                              const QString& name = {});
     static QString ApplyZone(CMainFrame& frame, const QString& zone);
 
 public Q_SLOTS:
@@ -45,6 +48,7 @@ public Q_SLOTS:
     Q_SCRIPTABLE QString State();
     Q_SCRIPTABLE void SetLocalTime(const QString& local);
     Q_SCRIPTABLE void SetPlace(const QString& lon, const QString& lat, int tz);
+    Q_SCRIPTABLE void SetPlaceNamed(const QString& lon, const QString& lat, int tz, const QString& name);
     Q_SCRIPTABLE void SetZone(const QString& zone);
     Q_SCRIPTABLE bool Find(const QString& name);
     Q_SCRIPTABLE bool SaveFrame(const QString& path);

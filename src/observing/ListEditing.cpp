@@ -113,9 +113,7 @@ Sighting SightingAt(const ViewSettings& place, const astro::DateTime& utc, const
                           local.minute, local.second, offset < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
     seen.latDeg = DegreesOf(place.m_latDeg, place.m_latMin);
     seen.lonDeg = DegreesOf(place.m_longDeg, place.m_longMin);
-    seen.site = place.m_locationName.isEmpty()
-                    ? QStringLiteral("%1, %2").arg(seen.latDeg, 0, 'f', 2).arg(seen.lonDeg, 0, 'f', 2)
-                    : place.m_locationName;
+    seen.site = PlaceNameOf(place);
     seen.note = note;
     return seen;
 }

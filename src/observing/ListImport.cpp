@@ -14,35 +14,90 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("ObservingList", text); }
 
-// Splits one CSV line into its fields: the separator outside double quotes,
-// "" inside them a quote.
-QStringList CsvFields(const QString& line, QChar separator)
-{
+// One CSV record: its fields and the line it begins on.
+struct CsvRecord {
     QStringList fields;
-    QString field;
+    int line = 0;
+};
+
+// The separator of a CSV text: a semicolon when its first record holds more
+// of them than commas (outside quotes), else a comma.
+QChar CsvSeparator(const QString& text)
+{
+    int commas = 0, semicolons = 0;
     bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
+    for (const QChar c : text) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && (c == '\n' || c == '\r'))
+            break;
+        else if (!quoted && c == ',')
+            ++commas;
+        else if (!quoted && c == ';')
+            ++semicolons;
+    }
+    return semicolons > commas ? ';' : ',';
+}
+
+// The records of a CSV text as RFC 4180 reads them: a field in double
+// quotes may hold the separator, line breaks and "" for a quote; a record
+// ends at a line break outside quotes (CRLF, LF or CR). Unquoted fields are
+// trimmed; blank lines are no records.
+std::vector<CsvRecord> CsvRecords(const QString& text, QChar separator)
+{
+    std::vector<CsvRecord> records;
+    CsvRecord record;
+    QString field;
+    bool quoted = false, wasQuoted = false, blank = true;
+    int line = 1;
+    record.line = 1;
+    const auto endField = [&] {
+        record.fields << (wasQuoted ? field : field.trimmed());
+        field.clear();
+        wasQuoted = false;
+    };
+    const auto endRecord = [&] {
+        endField();
+        if (!blank)
+            records.push_back(std::move(record));
+        record = CsvRecord{};
+        blank = true;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (quoted) {
-            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
                 field += '"';
                 ++i;
             } else if (c == '"') {
                 quoted = false;
             } else {
+                if (c == '\n' || (c == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+                    ++line;
                 field += c;
             }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == separator) {
-            fields << field.trimmed();
+            continue;
+        }
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            endRecord();
+            record.line = ++line;
+            continue;
+        }
+        if (blank && !c.isSpace())
+            blank = false;
+        if (c == '"' && field.trimmed().isEmpty() && !wasQuoted) {
+            quoted = wasQuoted = true;
             field.clear();
-        } else {
+        } else if (c == separator) {
+            endField();
+        } else if (!wasQuoted) {
             field += c;
         }
     }
-    fields << field.trimmed();
-    return fields;
+    endRecord();
+    return records;
 }
 
 // Degrees from "10.68", or from sexagesimal "05:35:17.3" / "05 35 17.3"
@@ -73,34 +128,38 @@ int ColumnOf(const QStringList& header, std::initializer_list<const char*> names
     return -1;
 }
 
-ImportedObjects ReadCsv(const QStringList& lines)
+ImportedObjects ReadCsv(const QString& text)
 {
     ImportedObjects read;
-    if (lines.isEmpty()) {
+    const QChar separator = CsvSeparator(text);
+    const std::vector<CsvRecord> records = CsvRecords(text, separator);
+    if (records.empty()) {
         read.error = Tr("空のファイルです");
         return read;
     }
-    const QChar separator = lines.first().count(';') > lines.first().count(',') ? ';' : ',';
-    const QStringList header = CsvFields(lines.first(), separator);
+    const QStringList& header = records.front().fields;
     const int name = ColumnOf(header, {"name", "object", "target", "designation", "id", "名前", "天体"});
     const int ra = ColumnOf(header, {"ra", "radeg", "ra(deg)", "rightascension", "raj2000"});
     const int dec = ColumnOf(header, {"dec", "decdeg", "dec(deg)", "declination", "dej2000", "decj2000"});
     if (name < 0 && (ra < 0 || dec < 0)) {
-        read.error = Tr("名前の列も RA と Dec の列もありません: %1").arg(lines.first().left(80));
+        read.error = Tr("名前の列も RA と Dec の列もありません: %1").arg(header.join(separator).left(80));
         return read;
     }
     const int note = ColumnOf(header, {"note", "notes", "comment", "comments", "メモ"});
+    // What was seen, as the export writes it.
+    const int seen = ColumnOf(header, {"seen"});
+    const int site = ColumnOf(header, {"site"});
+    const int lat = ColumnOf(header, {"lat", "latitude"});
+    const int lon = ColumnOf(header, {"lon", "longitude"});
+    const int seenNote = ColumnOf(header, {"seennote"});
     // RA in hours when written sexagesimally or headed so.
     const bool raHours = ra >= 0 && header[ra].toLower().contains('h');
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (lines[i].trimmed().isEmpty())
-            continue;
-        const QStringList fields = CsvFields(lines[i], separator);
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        const QStringList& fields = records[i].fields;
+        const auto field = [&fields](int column) { return column >= 0 ? fields.value(column) : QString(); };
         ListEntry entry;
-        if (name >= 0 && name < fields.size())
-            entry.name = fields[name];
-        if (note >= 0 && note < fields.size())
-            entry.note = fields[note];
+        entry.name = field(name).trimmed();
+        entry.note = field(note);
         if (ra >= 0 && dec >= 0 && ra < fields.size() && dec < fields.size()) {
             const bool sexagesimal = fields[ra].contains(':') || fields[ra].contains(' ');
             const auto r = Angle(fields[ra], raHours || sexagesimal);
@@ -110,10 +169,25 @@ ImportedObjects ReadCsv(const QStringList& lines)
                 entry.decDeg = *d;
             }
         }
+        if (!field(seen).trimmed().isEmpty()) {
+            Sighting sighting{field(seen).trimmed(), 0, 0, field(site), field(seenNote)};
+            bool latNumber = false, lonNumber = false;
+            sighting.latDeg = field(lat).toDouble(&latNumber);
+            sighting.lonDeg = field(lon).toDouble(&lonNumber);
+            const QString placeError = (field(lat).isEmpty() && field(lon).isEmpty()) ? QString()
+                                       : !latNumber || !lonNumber ? Tr("観測地の緯度・経度が数ではありません")
+                                                                  : SiteError(sighting.latDeg, sighting.lonDeg);
+            if (!placeError.isEmpty()) {
+                read.entries.clear();
+                read.error = Tr("%1 行目: %2").arg(records[i].line).arg(placeError);
+                return read;
+            }
+            entry.seen = sighting;
+        }
         if (entry.name.isEmpty() && entry.raDeg)
             entry.name = QStringLiteral("RA %1 Dec %2").arg(*entry.raDeg, 0, 'f', 4).arg(*entry.decDeg, 0, 'f', 4);
         if (entry.name.isEmpty())
-            entry.name = lines[i].trimmed().left(80); // named as not found
+            entry.name = fields.join(separator).trimmed().left(80); // named as not found
         read.entries.push_back(std::move(entry));
     }
     return read;
@@ -159,6 +233,19 @@ ImportedObjects ReadText(const QStringList& lines)
 
 } // namespace
 
+QString SiteError(double& latDeg, double& lonDeg)
+{
+    if (!std::isfinite(latDeg) || !std::isfinite(lonDeg))
+        return Tr("観測地の緯度・経度が有限の数ではありません");
+    if (latDeg < -90 || latDeg > 90)
+        return Tr("観測地の緯度 %1° は -90° から 90° の外です").arg(latDeg);
+    if (lonDeg > 180 && lonDeg <= 360)
+        lonDeg -= 360; // 0-360° east
+    if (lonDeg < -180 || lonDeg > 180)
+        return Tr("観測地の経度 %1° は -180° から 360° の外です").arg(lonDeg);
+    return {};
+}
+
 ListFormat GuessListFormat(const QString& fileName, const QByteArray& bytes)
 {
     const QByteArray start = bytes.left(512);
@@ -195,7 +282,7 @@ ImportedObjects ReadListImport(const QByteArray& bytes, ListFormat format)
         text.remove(0, 1);
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     switch (format) {
-    case ListFormat::Csv: read = ReadCsv(lines); break;
+    case ListFormat::Csv: read = ReadCsv(text); break;
     case ListFormat::SkySafari: read = ReadSkySafari(lines); break;
     default: read = ReadText(lines); break;
     }

@@ -13,6 +13,12 @@ namespace nokra {
 class NameIndex;
 struct NameMatch;
 
+// Why a site's latitude and longitude (degrees, east positive) cannot be
+// stored, as the list's own reader takes them: a longitude given 0-360°
+// east is brought to -180..180 here; a latitude outside ±90°, a longitude
+// outside -180..360° or a value that is not finite is refused (empty: kept).
+QString SiteError(double& latDeg, double& lonDeg);
+
 // The formats a list is read from.
 enum class ListFormat { Csv, SkySafari, Text, Oal };
 
@@ -34,7 +40,9 @@ inline constexpr qint64 kLargestListImport = 10 << 20;
 // CSV: a header row naming a name column ("name", "object", "target",
 // "designation", "id") or RA and Dec columns ("ra", "dec", in degrees, or
 // hours "05:35:17" and degrees "-05:23:28"), commas or semicolons, fields
-// in double quotes. SkySafari's .skylist: each object's first
+// in double quotes (as RFC 4180 has them: holding separators, quotes and
+// line breaks), the seen, site, lat, lon and seenNote columns of the
+// export read back. SkySafari's .skylist: each object's first
 // CatalogNumber, else its CommonName. Text: one name a line, "#" comments.
 // OAL 2.0: the observations with their targets, sites and times. Files
 // larger than kLargestListImport, not UTF-8 text, or with no column Nokra

@@ -61,6 +61,8 @@ std::optional<double> Degrees(QXmlStreamReader& xml)
 struct OalSite {
     QString name;
     double lat = 0, lon = 0;
+    bool latReadable = true, lonReadable = true; // false: there, but no number
+    qint64 latLine = 0, lonLine = 0; // where the values are
 };
 struct OalTarget {
     QString name;
@@ -203,10 +205,12 @@ ImportedObjects ReadOalLog(const QByteArray& bytes)
                     const QStringView field = xml.name();
                     if (field == QLatin1String("name")) {
                         (isSite ? site.name : target.name) = xml.readElementText().trimmed();
-                    } else if (isSite && field == QLatin1String("latitude")) {
-                        site.lat = Degrees(xml).value_or(0);
-                    } else if (isSite && field == QLatin1String("longitude")) {
-                        site.lon = Degrees(xml).value_or(0);
+                    } else if (isSite && (field == QLatin1String("latitude") || field == QLatin1String("longitude"))) {
+                        const bool latitude = field == QLatin1String("latitude");
+                        (latitude ? site.latLine : site.lonLine) = xml.lineNumber();
+                        const std::optional<double> value = Degrees(xml);
+                        (latitude ? site.latReadable : site.lonReadable) = value.has_value();
+                        (latitude ? site.lat : site.lon) = value.value_or(0);
                     } else if (!isSite && field == QLatin1String("position")) {
                         while (xml.readNextStartElement()) {
                             if (xml.name() == QLatin1String("ra"))
@@ -272,7 +276,17 @@ ImportedObjects ReadOalLog(const QByteArray& bytes)
             entry.raDeg = target.ra;
             entry.decDeg = target.dec;
         }
-        const OalSite site = sites.value(o.site);
+        OalSite site = sites.value(o.site);
+        // Checked by the rule the list's own reader holds to.
+        const bool latBad = !site.latReadable || !std::isfinite(site.lat) || std::abs(site.lat) > 90;
+        const QString siteError = site.latReadable && site.lonReadable
+                                      ? SiteError(site.lat, site.lon)
+                                      : Tr("観測地の緯度・経度が有限の数ではありません");
+        if (!siteError.isEmpty()) {
+            read.entries.clear();
+            read.error = Tr("%1 行目: %2").arg(latBad ? site.latLine : site.lonLine).arg(siteError);
+            return read;
+        }
         entry.seen = Sighting{o.begin, site.lat, site.lon, site.name, o.description};
         read.entries.push_back(std::move(entry));
     }

@@ -303,9 +303,9 @@ void ObservationTexts(FrameContext& ctx)
     if (s.m_noKansoku == 0) {
         FixedText(ctx, 0, d - 3 * h - 2, LongitudeText(s.m_longDeg, s.m_longMin, language));
         FixedText(ctx, 0, d - 2 * h - 1, LatitudeText(s.m_latDeg, s.m_latMin, language));
-        FixedText(
-            ctx, 0, d - h,
-            QCoreApplication::translate("FrameLayers", "Area：%1").arg(TranslatedText("Place", s.m_locationName)));
+        FixedText(ctx, 0, d - h,
+                  QCoreApplication::translate("FrameLayers", "Area：%1")
+                      .arg(s.m_locationName.isEmpty() ? PlaceNameOf(s) : TranslatedText("Place", s.m_locationName)));
     }
     const QString date = QString::asprintf("%d/%d/%d", v.m_dateTime.year, v.m_dateTime.month, v.m_dateTime.day);
     const QString time = CornerTimeText(v.m_dateTime.hour, v.m_dateTime.minute, language);

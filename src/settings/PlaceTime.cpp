@@ -175,4 +175,13 @@ int WholeHoursOfZone(const QString& zone, const ClockTime& utc)
     return WholeHourDifference(UtcOffsetMinutes(zoned, utc));
 }
 
+QString PlaceNameOf(const ViewSettings& settings)
+{
+    if (!settings.m_locationName.isEmpty())
+        return settings.m_locationName;
+    const double lat = settings.m_latDeg + settings.m_latMin / 60.0;
+    const double lon = settings.m_longDeg + settings.m_longMin / 60.0;
+    return QStringLiteral("%1, %2").arg(lat, 0, 'f', 2).arg(lon, 0, 'f', 2);
+}
+
 } // namespace nokra

@@ -49,6 +49,10 @@ PlaceClock PlaceClockAt(const ViewSettings& settings, const ClockTime& utc);
 // local and universal time.
 astro::TodayPlace TodayPlaceOf(const ViewSettings& settings);
 
+// The place's name, or, for a place set by its coordinates alone (no name),
+// its latitude and longitude in degrees: "-24.62, -70.40".
+QString PlaceNameOf(const ViewSettings& settings);
+
 // The whole-hour time difference nearest to an offset, held to -12..12, for
 // the readers that know only SETTING/JISA.
 int WholeHourDifference(int offsetMinutes);

@@ -148,5 +148,118 @@ TEST_F(ListCommand, DamagedInputSaysWhyAndLosesNothing)
     EXPECT_EQ(Run({"list", "export", "Kept", Path("x.csv"), "--format", "pdf"}).status, 1);
 }
 
+// An OAL log's sites are checked by the rule the list's reader holds to: a
+// longitude 0-360° east (or in radians) is brought to -180..180, a latitude
+// outside ±90° is refused with the file and the line, and the list stays
+// readable whatever was imported.
+TEST_F(ListCommand, AnImportedLogIsStoredOnlyAsTheListCanReadItBack)
+{
+    const auto log = [](const QByteArray& lat, const QByteArray& lon) {
+        return QByteArray("<?xml version=\"1.0\"?>\n"
+                          "<oal:observations xmlns:oal=\"http://groups.google.com/group/openastronomylog\" "
+                          "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" version=\"2.0\">\n"
+                          "<sites><site id=\"s1\"><name>Mauna Kea</name>\n"
+                          "<longitude unit=\"")
+               + lon + "</longitude>\n<latitude unit=\"" + lat
+               + "</latitude></site></sites>\n"
+                 "<targets><target id=\"t1\"><name>M42</name></target></targets>\n"
+                 "<observation id=\"o1\"><site>s1</site><target>t1</target>"
+                 "<begin>2026-12-14T21:05:00-10:00</begin></observation>\n"
+                 "</oal:observations>\n";
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool stored;
+        double lon;
+        const char* line; // of the value refused
+    } cases[] = {
+        {"0-360 east", log("deg\">19.82", "deg\">204.53"), true, -155.47, ""},
+        {"radians", log("rad\">0.3459", "rad\">3.5697"), true, -155.47, ""},
+        {"west negative", log("deg\">19.82", "deg\">-155.47"), true, -155.47, ""},
+        {"latitude past the pole", log("deg\">95", "deg\">204.53"), false, 0, "5"},
+        {"longitude past a turn", log("deg\">19.82", "deg\">400"), false, 0, "4"},
+        {"not finite", log("deg\">nan", "deg\">inf"), false, 0, "5"},
+    };
+    for (const auto& c : cases) {
+        const QString file = Path(QStringLiteral("log %1.xml").arg(QString::fromLatin1(c.what)));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(c.bytes);
+        out.close();
+        const QString list = QStringLiteral("Log %1").arg(QString::fromLatin1(c.what));
+        const ProcessRun run = Run({"list", "import", list, file});
+        EXPECT_EQ(run.status, c.stored ? 0 : 1) << c.what << ": " << run.err.toStdString();
+        if (!c.stored) {
+            EXPECT_TRUE(run.err.contains(file + ": " + c.line)) << run.err.toStdString();
+            EXPECT_EQ(Run({"list", "show", list}).status, 1) << c.what; // nothing made
+            continue;
+        }
+        const ProcessRun show = Run({"list", "show", list});
+        ASSERT_EQ(show.status, 0) << c.what << ": " << show.err.toStdString();
+        const QJsonObject seen = Json(show)["entries"].toArray().first()["seen"].toObject();
+        EXPECT_NEAR(seen["lon"].toDouble(), c.lon, 0.01) << c.what;
+        EXPECT_NEAR(seen["lat"].toDouble(), 19.82, 0.01) << c.what;
+        EXPECT_TRUE(Json(Run({"list", "names"}))["lists"].toArray().contains(list)) << c.what;
+        EXPECT_EQ(Run({"list", "add", list, "M45"}).status, 0) << c.what;
+    }
+}
+
+// A note with line breaks, quotes and separators goes out as CSV and comes
+// back whole, with what was seen; a huge import is refused before the list
+// grows past what its reader takes, and a note past 4,000 characters too.
+TEST_F(ListCommand, ExportedCsvImportsBackEveryFieldAndSizesAreBounded)
+{
+    ASSERT_EQ(Run({"list", "add", "Notes", "M42", "--note", "first line\nsecond; \"quoted\", line"}).status, 0);
+    ASSERT_EQ(Run({"list", "add", "Notes", "Jupiter", "--note", "\r\nbands"}).status, 0);
+    ASSERT_EQ(Run({"list", "seen", "Notes", "M42", "--note", "seen\nat last", "--local", "2026-12-14T21:05:00",
+                   "--zone", "Europe/Berlin", "--lat", "52:31", "--lon", "13:24"})
+                  .status,
+              0);
+    ASSERT_EQ(Run({"list", "export", "Notes", Path("notes.csv")}).status, 0);
+    const ProcessRun back = Run({"list", "import", "Back", Path("notes.csv")});
+    ASSERT_EQ(back.status, 0) << back.err.toStdString();
+    EXPECT_TRUE(Json(back)["notFound"].toArray().isEmpty()) << back.out.toStdString();
+    const QJsonArray was = Json(Run({"list", "show", "Notes"}))["entries"].toArray();
+    const QJsonArray is = Json(Run({"list", "show", "Back"}))["entries"].toArray();
+    ASSERT_EQ(is.size(), was.size());
+    for (qsizetype i = 0; i < is.size(); ++i) {
+        QJsonObject a = is[i].toObject(), b = was[i].toObject();
+        QJsonObject aSeen = a.take("seen").toObject(), bSeen = b.take("seen").toObject();
+        EXPECT_EQ(a, b);
+        EXPECT_NEAR(aSeen.take("lat").toDouble(), bSeen.take("lat").toDouble(), 1e-6);
+        EXPECT_NEAR(aSeen.take("lon").toDouble(), bSeen.take("lon").toDouble(), 1e-6);
+        EXPECT_EQ(aSeen, bSeen);
+    }
+    EXPECT_EQ(is[0]["seen"]["note"].toString(), "seen\nat last");
+
+    // Semicolons still separate.
+    QFile semi(Path("semi.csv"));
+    ASSERT_TRUE(semi.open(QIODevice::WriteOnly));
+    semi.write("name;note\r\nM31;\"two\r\nlines; one field\"\r\nM33;plain\r\n");
+    semi.close();
+    const ProcessRun semis = Run({"list", "import", "Semi", Path("semi.csv")});
+    ASSERT_EQ(semis.status, 0) << semis.err.toStdString();
+    const QJsonArray semiEntries = Json(Run({"list", "show", "Semi"}))["entries"].toArray();
+    ASSERT_EQ(semiEntries.size(), 2);
+    EXPECT_EQ(semiEntries[0]["note"].toString(), "two\r\nlines; one field");
+
+    // Some 3 MiB of control characters cost six bytes each in the list.
+    QByteArray big = "ra,dec,note\n";
+    for (int i = 0; i < 800; ++i)
+        big += QByteArray::number(i * 0.4) + ",10,\"" + QByteArray(4000, '\x01') + "\"\n";
+    QFile huge(Path("huge.csv"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(big);
+    huge.close();
+    const QByteArray before = Stored("Notes");
+    const ProcessRun refused = Run({"list", "import", "Notes", Path("huge.csv")});
+    EXPECT_EQ(refused.status, 1) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("16 MB")) << refused.err.toStdString();
+    EXPECT_EQ(Stored("Notes"), before);
+    EXPECT_EQ(Run({"list", "add", "Notes", "M45", "--note", QString(4001, 'x')}).status, 2);
+    EXPECT_EQ(Run({"list", "show", "Notes"}).status, 0);
+}
+
 } // namespace
 } // namespace nokra

@@ -509,6 +509,49 @@ call MarkSeen Winter M45 ""
     EXPECT_TRUE(entries[1]["seen"].isUndefined());
 }
 
+// A place set by its coordinates alone is logged by them, one set with a
+// name by that name; a note past 4,000 characters is refused.
+TEST(RemoteControlTest, SeenFromAPlaceIsLoggedUnderThatPlacesName)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir().mkpath(home.filePath("sky")) && CopyBundledData(home.filePath("sky")));
+    QDir().mkpath(home.filePath("config/KOV"));
+    QFile ini(home.filePath("config/KOV/Nokra.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[NOKRA]\nNOKRA_DATA=%1\n").arg(home.filePath("sky/nokra.dat")).toUtf8());
+    ini.close();
+    const QString script = QString(R"script(
+kill $pid; wait $pid 2>/dev/null
+export XDG_CONFIG_HOME='%1/config' XDG_DATA_HOME='%1/data' HOME='%1'
+"$NOKRA" & pid=$!
+for i in $(seq 100); do call State >/dev/null 2>&1 && break; sleep 0.1; done
+call SetPlace -- -70:-24 -24:-37 -4
+call State
+call AddToList Paranal M42
+call MarkSeen Paranal M42 ""
+call SetPlaceNamed -- -70:-24 -24:-37 -4 "Cerro Paranal"
+call AddToList Paranal M45
+call MarkSeen Paranal M45 ""
+call MarkSeen Paranal M45 "$(yes x | head -n 4001 | tr -d '\n')" || echo refused
+call SetPlaceNamed -- -70:-24 -24:-37 -4 "" || echo refused
+)script")
+                               .arg(home.path());
+    const ProcessRun run = RunOnPrivateBus(script);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QList<QJsonObject> states = StatesOf(run);
+    ASSERT_EQ(states.size(), 1) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_EQ(states[0]["place"].toString(), "-24.62, -70.40");
+    EXPECT_EQ(Replies(run).count("refused"), 2) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains("4000")) << run.err.toStdString();
+    QFile list(home.filePath("sky/lists/Paranal.json"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QJsonArray entries = QJsonDocument::fromJson(list.readAll()).object()["entries"].toArray();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0]["seen"]["site"].toString(), "-24.62, -70.40");
+    EXPECT_EQ(entries[1]["seen"]["site"].toString(), "Cerro Paranal");
+    EXPECT_EQ(entries[1]["seen"]["note"].toString(), "");
+}
+
 // nokra-cli and the window add to one list at the same moment: every add
 // lands, each change made under the list's lock on the file as it is.
 TEST(RemoteControlTest, AddsFromTheCommandLineAndTheBusAtOnceAllLand)
@@ -559,7 +602,7 @@ gdbus introspect --xml --session --dest org.kov.Nokra --object-path /Nokra > "$T
     ASSERT_TRUE(served.open(QIODevice::ReadOnly));
     ASSERT_TRUE(described.open(QIODevice::ReadOnly));
     const QStringList expected = Methods(described.readAll());
-    EXPECT_EQ(expected.size(), 16);
+    EXPECT_EQ(expected.size(), 17);
     EXPECT_EQ(Methods(served.readAll()), expected);
 }
 

@@ -1,4 +1,4 @@
-// A CSV list import.
+// A CSV list import, quoted fields over several lines included.
 #include "FuzzTarget.h"
 #include "observing/ListImport.h"
 

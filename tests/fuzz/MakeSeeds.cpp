@@ -123,6 +123,12 @@ int main(int argc, char** argv)
             Write(out + "/" + target, sample, file.readAll());
     }
     Write(out + "/csvlist", "places", "ra,dec,note\n05:35:17,-05:23:28,\"a, b\"\n83.8;-5.4\n");
+    // Quoted fields over several lines, with quotes, both separators and
+    // every kind of line break, and the export's seen columns.
+    Write(out + "/csvlist", "multiline",
+          "name,kind,ra,dec,note,seen,site,lat,lon,seenNote\r\nM42,deep-sky,83.85,-5.45,\"first\nsecond; \"\"q\"\", "
+          "third\r\n\",2026-12-14T21:05:00+01:00,\"Ber\rlin\",52.5,204.5,\"a\n\nb\"\n\"M\n31\",,,,\"open");
+    Write(out + "/csvlist", "semicolons", "Object;Note\n\"M 42\";\"Orion;\r\n the sword\"\nVulcan;\"\"\"\"\n");
     Write(out + "/textlist", "names", "# winter\nM42\nBetelgeuse\n\nPlanet X\n");
     nokra::ObservingList list{"Winter", {{"M42", "deep-sky", 83.8, -5.4, "sword", {}}}};
     list.entries[0].seen = nokra::Sighting{"2026-12-14T21:05:00+01:00", 52.5, 13.4, "Berlin", "the Trapezium"};

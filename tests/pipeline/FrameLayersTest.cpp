@@ -75,6 +75,17 @@ TEST_F(FrameLayersTest, LayersRunInTheFrameOrder)
                                          "scratch slot"}));
 }
 
+// A place set by its coordinates alone is named by them.
+TEST_F(FrameLayersTest, APlaceWithoutANameIsNamedByItsCoordinates)
+{
+    view_.settings.m_locationName.clear();
+    view_.settings.m_latDeg = -24;
+    view_.settings.m_latMin = -37;
+    view_.settings.m_longDeg = -70;
+    view_.settings.m_longMin = -24;
+    EXPECT_THAT(Draw(), Contains("TextOut 0 228 Area：-24.62, -70.40"));
+}
+
 TEST_F(FrameLayersTest, AllSkyFrameDrawsWallDiscLettersAndTexts)
 {
     const std::vector<std::string> calls = Draw();
