@@ -213,17 +213,20 @@ int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& er
         const auto lon = ParseDegMin(it->second, 180, error);
         if (!lon)
             return Fail(err, error);
+        // A place moved by its coordinates alone is named by them.
+        if (lon->degrees != view.settings.m_longDeg || lon->minutes != view.settings.m_longMin)
+            view.settings.m_locationName.clear();
         view.settings.m_longDeg = lon->degrees;
         view.settings.m_longMin = lon->minutes;
-        view.settings.m_locationName.clear(); // named by its coordinates
     }
     if (auto it = options->find("--lat"); it != options->end()) {
         const auto lat = ParseDegMin(it->second, 90, error);
         if (!lat)
             return Fail(err, error);
+        if (lat->degrees != view.settings.m_latDeg || lat->minutes != view.settings.m_latMin)
+            view.settings.m_locationName.clear();
         view.settings.m_latDeg = lat->degrees;
         view.settings.m_latMin = lat->minutes;
-        view.settings.m_locationName.clear();
     }
     if (auto it = options->find("--mode"); it != options->end()) {
         static const QStringList kModes = {"0", "1", "2", "11", "21", "22"};

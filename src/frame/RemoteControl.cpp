@@ -226,13 +226,18 @@ QString CRemoteControl::ApplyPlace(CMainFrame& frame, const QString& lon, const 
     if (tz < -12 || tz > 12)
         return QStringLiteral("time difference %1 is outside -12..12 hours").arg(tz);
     ViewSettings& s = frame.View().settings;
+    // A place moved by its coordinates alone is named by them.
+    const bool moved = s.m_longDeg != longitude->degrees || s.m_longMin != longitude->minutes
+                       || s.m_latDeg != latitude->degrees || s.m_latMin != latitude->minutes;
+    if (!name.isEmpty() || moved)
+        s.m_locationName = name;
     s.m_longDeg = longitude->degrees;
     s.m_longMin = longitude->minutes;
     s.m_latDeg = latitude->degrees;
     s.m_latMin = latitude->minutes;
     s.m_timeZone = tz;
     s.m_zone.clear(); // a place given by its time difference
-    s.m_locationName = name; // none: named by its coordinates
+
     frame.Port().SaveSettings();
     // As the location dialog's OK: the sky of the new place now.
     frame.Dispatch(CommandId::SetNow);
