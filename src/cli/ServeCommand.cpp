@@ -58,6 +58,14 @@ QString ReachableHost(const QHostAddress& listened)
 
 int RunServeCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
+    // SIGINT and SIGTERM end the event loop and the server closes cleanly:
+    // blocked before any thread starts (the mount's), so that every thread
+    // leaves them to the loop's signal descriptor.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     bool tls = false;
     bool practice = false;
     QStringList valued;
@@ -126,7 +134,8 @@ int RunServeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     RemoteAccess access(RemoteAccess::DefaultDevicesPath());
     if (!access.Problem().isEmpty())
         err << "nokra-cli serve: " << access.Problem() << "\n";
-    RemoteTelescope telescope(settings, choice);
+    // The one owner of the telescope; the phones hold it through theirs.
+    RemoteTelescope telescope(std::make_shared<MountOwner>(RemoteTelescope::FactoryOf(settings, choice)));
     WebServer server;
     if (tls)
         return Fail(err, "--tls is not available in this build yet");
@@ -135,12 +144,6 @@ int RunServeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     if (!server.Listen(address, port, error))
         return Fail(err, error);
 
-    // SIGINT and SIGTERM end the event loop; the server closes cleanly.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     const int endSignals = signalfd(-1, &stopSignals, SFD_CLOEXEC | SFD_NONBLOCK);
     if (endSignals < 0)
         return Fail(err, "cannot wait for the end endSignals");

@@ -9,206 +9,168 @@
 #include "telescope/ScopeEquinox.h"
 #include "telescope/TelescopeLink.h"
 
-#include <QDateTime>
+#include <QTimer>
 #include <cmath>
 
 namespace nokra {
 namespace {
 
-constexpr int kPollMs = 500;
-
 double Round(double value, double scale) { return std::round(value * scale) / scale; }
+
+QString Refusal(const MountOwner::Answer& answer, const QString& otherwise)
+{
+    return answer.error.isEmpty() ? otherwise : answer.error;
+}
 
 } // namespace
 
-// Messages of the link go nowhere but the phone's answer (the last error);
-// the server's event loop is not run inside a command.
-class RemoteTelescope::Host final : public TelescopeHost {
-public:
-    void Message(const QString& text, MessageIcon) override { last = text; }
-    QString last;
-};
-
-RemoteTelescope::RemoteTelescope(const Profile& profile, const Choice& choice) : host_(std::make_unique<Host>())
+MountOwner::Factory RemoteTelescope::FactoryOf(const Profile& profile, const Choice& choice)
 {
-    if (!choice.indiHost.isEmpty()) {
-        auto indi = std::make_unique<IndiMount>(*host_);
-        indi->LoadSettings(profile);
-        indi->m_kind = MountKind::Indi;
-        indi->m_indiHost = choice.indiHost;
-        indi->m_indiPort = choice.indiPort;
-        indi->m_indiDevice = choice.indiDevice;
-        mount_ = std::move(indi);
-    } else if (!choice.port.isEmpty()) {
-        mount_ = std::make_unique<CTelescopeLink>(*host_);
-        mount_->LoadSettings(profile);
-        mount_->m_kind = MountKind::Lx200;
-        mount_->m_portPath = choice.port;
-    } else if (choice.practice) {
-        mount_ = std::make_unique<PracticeMount>(*host_);
-        mount_->LoadSettings(profile);
-        mount_->m_kind = MountKind::Practice;
-        practice_ = true;
-    } else {
-        mount_ = MakeMount(*host_, profile);
-        mount_->LoadSettings(profile);
-    }
-    poll_.setInterval(kPollMs);
-    connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
+    // Runs on the mount's thread; the profile outlives the owner.
+    return [&profile, choice](TelescopeHost& host) -> std::unique_ptr<TelescopeMount> {
+        std::unique_ptr<TelescopeMount> mount;
+        if (!choice.indiHost.isEmpty()) {
+            auto indi = std::make_unique<IndiMount>(host);
+            indi->LoadSettings(profile);
+            indi->m_kind = MountKind::Indi;
+            indi->m_indiHost = choice.indiHost;
+            indi->m_indiPort = choice.indiPort;
+            indi->m_indiDevice = choice.indiDevice;
+            mount = std::move(indi);
+        } else if (!choice.port.isEmpty()) {
+            mount = std::make_unique<CTelescopeLink>(host);
+            mount->LoadSettings(profile);
+            mount->m_kind = MountKind::Lx200;
+            mount->m_portPath = choice.port;
+        } else if (choice.practice) {
+            mount = std::make_unique<PracticeMount>(host);
+            mount->LoadSettings(profile);
+            mount->m_kind = MountKind::Practice;
+        } else {
+            mount = MakeMount(host, profile);
+        }
+        return mount;
+    };
+}
+
+RemoteTelescope::RemoteTelescope(std::shared_ptr<MountOwner> owner) : owner_(std::move(owner))
+{
+    connect(owner_.get(), &MountOwner::PositionChanged, this, [this] {
+        if (changed_)
+            changed_();
+    });
 }
 
 RemoteTelescope::~RemoteTelescope()
 {
     changed_ = nullptr; // nobody listens any more
-    Disconnect();
+    // A slew goes on; the hold goes with the phones.
+    if (holding_)
+        owner_->Release();
 }
 
-bool RemoteTelescope::IsConnected() const { return mount_->IsConnected(); }
+bool RemoteTelescope::IsConnected() const { return owner_->IsConnected(); }
 
 bool RemoteTelescope::Connect(QString& error)
 {
-    if (mount_->IsConnected())
+    if (holding_ && owner_->IsConnected())
         return true;
-    if (!mount_->Connect()) {
-        error = mount_->OpenError().isEmpty() ? QStringLiteral("the telescope could not be connected")
-                                              : mount_->OpenError();
-        return false;
-    }
-    havePosition_ = false;
-    poll_.start();
-    Poll();
-    return true;
+    if (holding_) // the link was lost meanwhile: taken up again
+        owner_->Release();
+    holding_ = owner_->Acquire(&error);
+    if (!holding_ && error.isEmpty())
+        error = QStringLiteral("the telescope could not be connected");
+    return holding_;
 }
 
 void RemoteTelescope::Disconnect()
 {
-    poll_.stop();
-    if (mount_->IsConnected())
-        mount_->Disconnect();
-    slewing_ = false;
-    havePosition_ = false;
+    if (holding_)
+        owner_->Release();
+    holding_ = false;
     if (changed_)
         changed_();
 }
 
 bool RemoteTelescope::GoTo(const astro::Equatorial& j2000, QString& error)
 {
-    if (!mount_->IsConnected()) {
+    if (!owner_->IsConnected()) {
         error = QStringLiteral("the telescope is not connected");
         return false;
     }
-    const astro::Equatorial target = ToScopeEquinox(j2000, UniversalTimeNow(), mount_->m_epoch);
-    mount_->SetTargetRa(target.ra);
-    mount_->SetTargetDec(target.dec);
-    host_->last.clear();
-    if (!mount_->GotoTarget()) {
-        error = !mount_->m_lastError.isEmpty() ? mount_->m_lastError
-                : !host_->last.isEmpty()       ? host_->last
-                                               : QStringLiteral("the telescope refused the go-to");
-        return false;
-    }
-    slewing_ = true;
-    Poll();
-    return true;
+    const astro::Equatorial target = ToScopeEquinox(j2000, UniversalTimeNow(), owner_->Epoch());
+    const MountOwner::Answer answer = owner_->Goto(target.ra, target.dec);
+    if (!answer.ok)
+        error = Refusal(answer, QStringLiteral("the telescope refused the go-to"));
+    return answer.ok;
 }
 
 bool RemoteTelescope::Stop(QString& error)
 {
-    if (!mount_->IsConnected()) {
+    if (!owner_->IsConnected()) {
         error = QStringLiteral("the telescope is not connected");
         return false;
     }
-    mount_->Stop();
-    Poll();
+    owner_->Stop();
     return true;
 }
 
 bool RemoteTelescope::Sync(const astro::Equatorial& j2000, QString& error)
 {
-    if (!mount_->IsConnected()) {
+    if (!owner_->IsConnected()) {
         error = QStringLiteral("the telescope is not connected");
         return false;
     }
-    const astro::Equatorial target = ToScopeEquinox(j2000, UniversalTimeNow(), mount_->m_epoch);
-    mount_->SetTargetRa(target.ra);
-    mount_->SetTargetDec(target.dec);
-    host_->last.clear();
-    if (!mount_->SyncToTarget()) {
-        error = !mount_->m_lastError.isEmpty() ? mount_->m_lastError
-                : !host_->last.isEmpty()       ? host_->last
-                                               : QStringLiteral("the telescope refused the sync");
-        return false;
-    }
-    Poll();
-    return true;
+    const astro::Equatorial target = ToScopeEquinox(j2000, UniversalTimeNow(), owner_->Epoch());
+    const MountOwner::Answer answer = owner_->Sync(target.ra, target.dec);
+    if (!answer.ok)
+        error = Refusal(answer, QStringLiteral("the telescope refused the sync"));
+    return answer.ok;
 }
 
 bool RemoteTelescope::Move(char direction, int rate, int milliseconds, QString& error)
 {
-    if (!mount_->IsConnected()) {
+    if (!owner_->IsConnected()) {
         error = QStringLiteral("the telescope is not connected");
         return false;
     }
-    if (rate == 0)
-        mount_->SetGuideRate();
-    else if (!mount_->SetSlewRate(rate + 1)) {
-        error = QStringLiteral("the telescope refused the rate");
-        return false;
-    }
-    if (!mount_->Move(direction, milliseconds)) {
+    // The owner's rates: 1 guiding, 2 slow, 3 middle, 4 high.
+    if (!owner_->SetRate(rate + 1) || !owner_->StartMove(direction)) {
         error = QStringLiteral("the telescope refused the move");
         return false;
     }
-    Poll();
+    // The nudge ends by itself; the server answers at once meanwhile.
+    std::weak_ptr<MountOwner> owner = owner_;
+    QTimer::singleShot(milliseconds, this, [owner, direction] {
+        if (auto held = owner.lock())
+            held->EndMove(direction);
+    });
     return true;
-}
-
-void RemoteTelescope::Poll()
-{
-    if (!mount_->IsConnected() || !mount_->StillReachable(0)) {
-        if (poll_.isActive()) {
-            poll_.stop();
-            mount_->Disconnect();
-            if (changed_)
-                changed_();
-        }
-        return;
-    }
-    QString text;
-    if (mount_->ReadPosition(text, false)) {
-        const astro::Equatorial j2000 =
-            FromScopeEquinox({mount_->m_raDeg * astro::kPi / 180, mount_->m_decDeg * astro::kPi / 180},
-                             UniversalTimeNow(), mount_->m_epoch);
-        raDeg_ = std::fmod(j2000.ra * 180 / astro::kPi + 360.0, 360.0);
-        decDeg_ = j2000.dec * 180 / astro::kPi;
-        havePosition_ = true;
-    }
-    bool slewing = false;
-    if (mount_->QuerySlewing(slewing))
-        slewing_ = slewing;
-    if (changed_)
-        changed_();
 }
 
 QJsonObject RemoteTelescope::State(const ViewSettings& place) const
 {
-    QJsonObject state{{"connected", mount_->IsConnected()}, {"slewing", slewing_}, {"practice", practice_}};
-    if (!mount_->IsConnected() || !havePosition_) {
+    const MountPosition position = owner_->Position();
+    QJsonObject state{{"connected", position.connected},
+                      {"slewing", position.connected && position.slewing},
+                      {"practice", owner_->Kind() == MountKind::Practice}};
+    if (!position.connected || !position.known) {
         for (const char* name : {"ra", "dec", "alt", "az"})
             state[name] = QJsonValue::Null;
         return state;
     }
     const astro::DateTime utc = UniversalTimeNow();
+    const astro::Equatorial j2000 =
+        FromScopeEquinox({position.raDeg * astro::kDeg, position.decDeg * astro::kDeg}, utc, owner_->Epoch());
+    const astro::Equatorial ofDate = ToScopeEquinox(j2000, utc, kEpochOfDate);
     const astro::SiderealState sky =
         astro::SiderealStateAt(utc, place.m_longDeg, place.m_longMin, place.m_latDeg, place.m_latMin, 0);
-    const astro::Equatorial ofDate =
-        ToScopeEquinox({raDeg_ * astro::kPi / 180, decDeg_ * astro::kPi / 180}, utc, kEpochOfDate);
     const astro::Horizontal horizontal =
         astro::EquatorialToHorizontal(ofDate.ra, ofDate.dec, sky.latitude, sky.siderealTime);
-    state["ra"] = Round(raDeg_, 1e4);
-    state["dec"] = Round(decDeg_, 1e4);
-    state["alt"] = Round(horizontal.altitude * 180 / astro::kPi, 1e4);
-    state["az"] = Round(std::fmod(horizontal.azimuth * 180 / astro::kPi + 360.0, 360.0), 1e4);
+    state["ra"] = Round(std::fmod(j2000.ra / astro::kDeg + 360.0, 360.0), 1e4);
+    state["dec"] = Round(j2000.dec / astro::kDeg, 1e4);
+    state["alt"] = Round(horizontal.altitude / astro::kDeg, 1e4);
+    state["az"] = Round(std::fmod(horizontal.azimuth / astro::kDeg + 360.0, 360.0), 1e4);
     return state;
 }
 

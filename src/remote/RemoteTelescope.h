@@ -2,11 +2,11 @@
 
 #include "astro/Angles.h"
 #include "settings/ViewSettings.h"
-#include "telescope/TelescopeMount.h"
+#include "telescope/MountOwner.h"
 
 #include <QJsonObject>
 #include <QObject>
-#include <QTimer>
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -14,16 +14,16 @@ namespace nokra {
 
 class Profile;
 
-// The one telescope every phone drives: the configured link (the "TS"
-// settings) or the practice telescope, a command at a time, its place
-// asked once for all twice a second while connected and told to whoever
-// listens.
+// The phones' hold on the one telescope every client shares (MountOwner):
+// the window's, or for nokra-cli serve one made from the command line. Its
+// commands go to the mount one at a time between the other clients'; its
+// place, asked once for all, is told to whoever listens.
 class RemoteTelescope : public QObject {
     Q_OBJECT
 public:
-    // Which telescope: the configured one (the "TS" settings), one named on
-    // the command line (an LX200 port or an INDI server's device), or the
-    // built-in practice telescope.
+    // Which telescope nokra-cli serve drives: the configured one (the "TS"
+    // settings), one named on the command line (an LX200 port or an INDI
+    // server's device), or the built-in practice telescope.
     struct Choice {
         bool practice = false;
         QString port; // PATH or HOST:PORT of an LX200 controller
@@ -31,9 +31,14 @@ public:
         int indiPort = 0;
         QString indiDevice;
     };
-    RemoteTelescope(const Profile& profile, const Choice& choice);
+    // The mount of a choice, as the shared owner makes it.
+    static MountOwner::Factory FactoryOf(const Profile& profile, const Choice& choice);
+
+    explicit RemoteTelescope(std::shared_ptr<MountOwner> owner);
     ~RemoteTelescope() override;
 
+    // The phones' hold on the connection: connect takes it, disconnect gives
+    // it back (the mount stays connected while another client holds it).
     bool Connect(QString& error);
     void Disconnect();
     bool IsConnected() const;
@@ -46,20 +51,12 @@ public:
 
     // connected, ra, dec (J2000 degrees), alt, az, slewing, practice.
     QJsonObject State(const ViewSettings& place) const;
-    // Called after every position read and state change.
+    // Called on the server's thread after every position pushed.
     void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
 private:
-    void Poll();
-
-    class Host;
-    std::unique_ptr<Host> host_;
-    bool practice_ = false;
-    std::unique_ptr<TelescopeMount> mount_;
-    QTimer poll_;
-    bool slewing_ = false;
-    bool havePosition_ = false;
-    double raDeg_ = 0, decDeg_ = 0; // J2000
+    std::shared_ptr<MountOwner> owner_;
+    bool holding_ = false;
     std::function<void()> changed_;
 };
 

@@ -92,7 +92,8 @@ protected:
         ASSERT_TRUE(document_->OnNewDocument());
         document_->CreateSpecialObjects();
         access_ = std::make_unique<RemoteAccess>(folder_.filePath("phones.json"));
-        telescope_ = std::make_unique<RemoteTelescope>(*profile_, RemoteTelescope::Choice{true, {}, {}, 0, {}});
+        telescope_ = std::make_unique<RemoteTelescope>(std::make_shared<MountOwner>(
+            RemoteTelescope::FactoryOf(*profile_, RemoteTelescope::Choice{true, {}, {}, 0, {}})));
         server_ = std::make_unique<WebServer>(limits);
         api_ = std::make_unique<RemoteApi>(*document_, *profile_, *access_, *telescope_, false);
         api_->Serve(*server_);
