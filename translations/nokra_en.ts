@@ -3651,6 +3651,10 @@ Edit it anyway?</translation>
         <translation>lines skipped: %1, too faint to be drawn: %2</translation>
     </message>
     <message>
+        <source>、明るい %1 天体までしか保存しないため外した天体: %2</source>
+        <translation>, left out as only the %1 brightest are stored: %2</translation>
+    </message>
+    <message>
         <source>保存できません: %1</source>
         <translation>Cannot store them: %1</translation>
     </message>

@@ -74,4 +74,25 @@ double BrightestPossibleMagnitude(const MinorBody& body)
     return brightest;
 }
 
+std::size_t KeepBrightest(MinorBodyList& bodies, std::size_t most)
+{
+    if (bodies.size() <= most)
+        return 0;
+    std::vector<std::pair<double, std::size_t>> order;
+    order.reserve(bodies.size());
+    for (std::size_t i = 0; i < bodies.size(); ++i)
+        order.emplace_back(BrightestPossibleMagnitude(bodies[i]), i);
+    std::nth_element(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(most), order.end());
+    std::vector<bool> kept(bodies.size(), false);
+    for (std::size_t i = 0; i < most; ++i)
+        kept[order[i].second] = true;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < bodies.size(); ++i)
+        if (kept[i])
+            bodies[next++] = std::move(bodies[i]);
+    const std::size_t left = bodies.size() - next;
+    bodies.erase(bodies.begin() + static_cast<std::ptrdiff_t>(next), bodies.end());
+    return left;
+}
+
 } // namespace nokra

@@ -34,6 +34,9 @@ using MinorBodies = std::shared_ptr<const MinorBodyList>;
 // The faintest comet or asteroid drawn: the deep catalogue's faintest
 // stars, the faintest a view has to find it among.
 inline constexpr double kFaintestMinorBody = 12.0;
+// The most kept: the brightest by BrightestPossibleMagnitude. More would
+// cost the window's memory, its day changes and Find more than they show.
+inline constexpr std::size_t kMostMinorBodies = 20000;
 
 // "C/2023 A3 (Tsuchinshan-ATLAS)", "1P/Halley", "(4) Vesta", "2023 AB1".
 QString FullName(const MinorBody& body);
@@ -49,5 +52,9 @@ double MagnitudeOf(const MinorBody& body, const astro::MinorBodySighting& sighti
 // The brightest it can ever appear (at perihelion, the Earth as near as
 // the orbit lets it come, full phase): what decides whether it is kept.
 double BrightestPossibleMagnitude(const MinorBody& body);
+
+// Keeps the `most` brightest by BrightestPossibleMagnitude (the earlier of
+// two as bright), in their order; returns how many were left out.
+std::size_t KeepBrightest(MinorBodyList& bodies, std::size_t most = kMostMinorBodies);
 
 } // namespace nokra

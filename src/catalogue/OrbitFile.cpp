@@ -76,9 +76,13 @@ OrbitFileResult ReadOrbitFile(QIODevice& device)
             ++result.tooFaint;
             continue;
         }
-        ++(body->kind == MinorKind::Comet ? result.comets : result.asteroids);
         result.bodies.push_back(std::move(*body));
+        if (result.bodies.size() >= 2 * kMostMinorBodies)
+            result.overLimit += static_cast<int>(KeepBrightest(result.bodies));
     }
+    result.overLimit += static_cast<int>(KeepBrightest(result.bodies));
+    for (const MinorBody& body : result.bodies)
+        ++(body.kind == MinorKind::Comet ? result.comets : result.asteroids);
     return result;
 }
 

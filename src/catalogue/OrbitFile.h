@@ -16,6 +16,8 @@ struct OrbitFileResult {
     int asteroids = 0; // kept
     int skipped = 0; // lines that are not elements of either format
     int tooFaint = 0; // elements of objects never bright enough to be drawn
+    // Bright enough, but fainter than the kMostMinorBodies brightest kept.
+    int overLimit = 0;
     // Why nothing at all was read (a file too large); empty otherwise.
     QString error;
 };
@@ -31,7 +33,9 @@ inline constexpr int kLongestOrbitLine = 512;
 // MPCORB.DAT takes no more memory than what is kept. Blank lines and the
 // header of MPCORB.DAT (everything before its line of dashes) are not
 // counted; every other line that is not elements is skipped and counted,
-// never fatal.
+// never fatal. Of what can be drawn, the kMostMinorBodies brightest are
+// kept, in the file's order (comets and asteroids count those kept); the
+// list never holds more than twice that while the file is read.
 OrbitFileResult ReadOrbitFile(QIODevice& device);
 
 } // namespace nokra

@@ -96,9 +96,10 @@ int RunOrbitsCommand(const QStringList& arguments, QTextStream& out, QTextStream
     if (!IsRegularFile(file) || !QFileInfo(file).isReadable())
         return Fail(err, QStringLiteral("cannot read %1").arg(file));
     const OrbitImport import = ImportOrbitFile(file, store);
-    QJsonObject json{{"stored", import.stored},   {"path", store},
-                     {"comets", import.comets},   {"asteroids", import.asteroids},
-                     {"skipped", import.skipped}, {"tooFaint", import.tooFaint}};
+    QJsonObject json{{"stored", import.stored},      {"path", store},
+                     {"comets", import.comets},      {"asteroids", import.asteroids},
+                     {"skipped", import.skipped},    {"tooFaint", import.tooFaint},
+                     {"overLimit", import.overLimit}};
     if (import.stored) {
         json["storedComets"] = CountOf(import.all, MinorKind::Comet);
         json["storedAsteroids"] = CountOf(import.all, MinorKind::Asteroid);

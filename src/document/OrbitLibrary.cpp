@@ -39,6 +39,7 @@ OrbitImport ImportOrbitFile(const QString& filePath, const QString& storePath)
     import.asteroids = read.asteroids;
     import.skipped = read.skipped;
     import.tooFaint = read.tooFaint;
+    import.overLimit = read.overLimit;
     if (!read.error.isEmpty()) {
         import.error = read.error;
         return import;
@@ -48,6 +49,7 @@ OrbitImport ImportOrbitFile(const QString& filePath, const QString& storePath)
         return import;
     }
     MinorBodyList all = MergedBodies(LoadStoredOrbits(storePath), read.bodies);
+    import.overLimit = read.overLimit + static_cast<int>(KeepBrightest(all));
     if (!WriteWholeFile(storePath, StoredElementsText(all))) {
         import.error = QCoreApplication::translate("Orbits", "保存できません: %1").arg(storePath);
         return import;
@@ -67,9 +69,13 @@ int CountOf(const MinorBodyList& bodies, MinorKind kind)
 
 QString ImportSummary(const OrbitImport& import)
 {
-    const QString counts = QCoreApplication::translate("Orbits", "読めなかった行: %1、暗すぎて描かれない天体: %2")
-                               .arg(import.skipped)
-                               .arg(import.tooFaint);
+    QString counts = QCoreApplication::translate("Orbits", "読めなかった行: %1、暗すぎて描かれない天体: %2")
+                         .arg(import.skipped)
+                         .arg(import.tooFaint);
+    if (import.overLimit > 0)
+        counts += QCoreApplication::translate("Orbits", "、明るい %1 天体までしか保存しないため外した天体: %2")
+                      .arg(kMostMinorBodies)
+                      .arg(import.overLimit);
     if (!import.stored)
         return QCoreApplication::translate(
                    "Orbits", "軌道要素を読み込めませんでした: %1 (%2)。保存済みの軌道要素は変わりません。")

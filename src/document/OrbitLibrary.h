@@ -24,6 +24,8 @@ struct OrbitImport {
     int asteroids = 0;
     int skipped = 0;
     int tooFaint = 0;
+    // Left out of the file or the store for the kMostMinorBodies brightest.
+    int overLimit = 0;
     MinorBodyList all; // what is stored after the import
 };
 OrbitImport ImportOrbitFile(const QString& filePath, const QString& storePath);

@@ -262,6 +262,52 @@ TEST(MinorBodyTest, ObjectsThatCanNeverBeDrawnAreLeftOutAndCounted)
     EXPECT_EQ(result.skipped, 0);
 }
 
+// Vesta's line as another asteroid of magnitude h.
+QByteArray AsteroidLine(const QByteArray& vesta, int number, double h)
+{
+    QByteArray line = vesta.leftJustified(202, ' ');
+    line.replace(0, 7, QByteArray::number(number).rightJustified(7, ' ').left(7));
+    line.replace(8, 5, QByteArray::number(h, 'f', 2).rightJustified(5, ' '));
+    line.replace(166, 28, QStringLiteral("(%1) Bench%1").arg(number).toLatin1().leftJustified(28, ' '));
+    return line;
+}
+
+// A file of more than kMostMinorBodies keeps the brightest, in the file's
+// order, and counts the others; the list read never grows past twice that.
+TEST(MinorBodyTest, OnlyTheBrightestAreKeptAndTheRestCounted)
+{
+    const QByteArray vesta = ReadSample("mpcorb-sample.txt").bodies.at(1).line;
+    QByteArray text;
+    const int total = static_cast<int>(2 * kMostMinorBodies) + 7;
+    for (int i = 1; i <= total; ++i) {
+        // Every thousandth fainter (H 8), the rest H 5 and H 6 in turn.
+        const double h = i % 1000 == 0 ? 8.0 : (i % 2 == 0 ? 6.0 : 5.0);
+        text += AsteroidLine(vesta, i, h) + "\n";
+    }
+    const OrbitFileResult result = ReadText(text);
+    ASSERT_EQ(result.bodies.size(), kMostMinorBodies);
+    EXPECT_EQ(result.asteroids, static_cast<int>(kMostMinorBodies));
+    EXPECT_EQ(result.overLimit, total - static_cast<int>(kMostMinorBodies));
+    EXPECT_EQ(result.skipped, 0);
+    // The 20,004 of H 5 are the brightest: the earliest 20,000 are kept.
+    int brightest = 0;
+    for (std::size_t i = 0; i < result.bodies.size(); ++i) {
+        brightest += result.bodies[i].absoluteMagnitude == 5.0 ? 1 : 0;
+        EXPECT_NE(result.bodies[i].absoluteMagnitude, 8.0);
+        if (i > 0) {
+            EXPECT_LT(result.bodies[i - 1].designation.toInt(), result.bodies[i].designation.toInt());
+        }
+    }
+    EXPECT_EQ(brightest, static_cast<int>(kMostMinorBodies));
+    EXPECT_EQ(result.bodies.back().designation, QString::number(2 * kMostMinorBodies - 1));
+
+    MinorBodyList few = result.bodies;
+    few.resize(5);
+    EXPECT_EQ(KeepBrightest(few, 5), 0u);
+    EXPECT_EQ(KeepBrightest(few, 2), 3u);
+    ASSERT_EQ(few.size(), 2u);
+}
+
 TEST(MinorBodyTest, AnImportReplacesTheSameDesignationsAndKeepsTheOthers)
 {
     const OrbitFileResult comets = ReadSample("comets-sample.txt");

@@ -417,5 +417,43 @@ TEST_F(NokraDocTest, ImportedOrbitsAreStoredShownAndKeptWhenAnImportFails)
     EXPECT_FALSE(QFile::exists(DataPath("orbits.txt")));
 }
 
+// More bright asteroids than the store keeps: the brightest stay, both in
+// the file and in what is shown, and the summary says how many were left
+// out and why; a later import of brighter ones pushes the faintest out.
+TEST_F(NokraDocTest, TheStoreKeepsTheBrightestAndTheSummarySaysSo)
+{
+    WriteAll(DataPath("nokra.dat"), StarCatalogue(120));
+    StoreCataloguePath(DataPath("nokra.dat"));
+    ASSERT_TRUE(document_.OnNewDocument());
+    QFile sample(QStringLiteral(NOKRA_ORBIT_SAMPLES "/mpcorb-sample.txt"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    QByteArray vesta;
+    while (!sample.atEnd() && !vesta.contains("Vesta"))
+        vesta = sample.readLine();
+    vesta = vesta.trimmed().leftJustified(202, ' ');
+    QByteArray text;
+    const int total = static_cast<int>(kMostMinorBodies) + 3;
+    for (int i = 1; i <= total; ++i) {
+        QByteArray line = vesta;
+        line.replace(0, 7, QByteArray::number(100 + i).rightJustified(7, ' '));
+        line.replace(8, 5, " 9.00"); // fainter than Vesta and Ceres, bright enough to keep
+        line.replace(166, 28, QStringLiteral("(%1) Bench%1").arg(100 + i).toLatin1().leftJustified(28, ' '));
+        text += line + "\n";
+    }
+    WriteAll(DataPath("many.txt"), text);
+    const QString summary = document_.ImportOrbits(DataPath("many.txt"));
+    EXPECT_TRUE(summary.contains(QStringLiteral("明るい 20000 天体までしか保存しないため外した天体: 3")))
+        << summary.toStdString();
+    ASSERT_NE(document_.Orbits(), nullptr);
+    EXPECT_EQ(document_.Orbits()->size(), kMostMinorBodies);
+    EXPECT_EQ(ReadAll(DataPath("orbits.txt")).count('\n'), static_cast<qsizetype>(kMostMinorBodies));
+
+    const QString brighter = document_.ImportOrbits(QStringLiteral(NOKRA_ORBIT_SAMPLES "/mpcorb-sample.txt"));
+    EXPECT_TRUE(brighter.contains(QStringLiteral("外した天体: 2"))) << brighter.toStdString();
+    EXPECT_TRUE(brighter.contains(QStringLiteral("小惑星 20000 です"))) << brighter.toStdString();
+    EXPECT_EQ(document_.Orbits()->size(), kMostMinorBodies);
+    EXPECT_EQ(FullName(document_.Orbits()->back()), QStringLiteral("(4) Vesta"));
+}
+
 } // namespace
 } // namespace nokra
