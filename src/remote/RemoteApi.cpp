@@ -83,7 +83,7 @@ HttpResponse Png(const QImage& image)
     HttpResponse response;
     QBuffer buffer(&response.body);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG", 80);
+    image.save(&buffer, "PNG", 90);
     response.contentType = "image/png";
     return response;
 }
