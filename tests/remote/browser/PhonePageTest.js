@@ -201,6 +201,7 @@ async function main() {
       frame = await page.$eval('#chart', (el) => Number(el.dataset.frame));
       await page.click('#findButton');
       await until(page, (n) => Number(document.getElementById('chart').dataset.frame) > n, frame);
+      await page.evaluate(() => { document.getElementById('note').hidden = true; });
       await page.screenshot({ path: path.join(screenshots, 'day.png') });
     }
   } finally {
