@@ -56,7 +56,7 @@ GalileanMoonsPlace GalileanMoonsAt(const DateTime& utc, Equatorial jupiter)
 
     GalileanMoonsPlace place{};
     place.earthDistance = delta;
-    place.positionAngle = PoleAspectOf(Pole::Jupiter, jupiter).positionAngle;
+    place.positionAngle = PoleAspectOf(Pole::Jupiter, jupiter, CenturiesSinceJ2000(utc)).positionAngle;
     const double sinP = std::sin(place.positionAngle);
     const double cosP = std::cos(place.positionAngle);
     for (std::size_t i = 0; i < place.moons.size(); ++i) {

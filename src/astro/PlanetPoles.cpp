@@ -1,13 +1,17 @@
 #include "astro/PlanetPoles.h"
 
+#include "astro/Precession.h"
+
 #include <cmath>
 
 namespace nokra::astro {
 
-PoleAspect PoleAspectOf(Pole planet, Equatorial place)
+PoleAspect PoleAspectOf(Pole planet, Equatorial place, double centuries)
 {
-    const double poleRa = Rad(planet == Pole::Jupiter ? 268.057 : 40.589);
-    const double poleDec = Rad(planet == Pole::Jupiter ? 64.495 : 83.537);
+    const Equatorial pole = PrecessFromJ2000(
+        {Rad(planet == Pole::Jupiter ? 268.057 : 40.589), Rad(planet == Pole::Jupiter ? 64.495 : 83.537)}, centuries);
+    const double poleRa = pole.ra;
+    const double poleDec = pole.dec;
     const double dRa = poleRa - place.ra;
     const double positionAngle =
         std::atan2(std::cos(poleDec) * std::sin(dRa),

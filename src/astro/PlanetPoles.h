@@ -14,8 +14,9 @@ struct PoleAspect {
     double earthLatitude; // of the Earth above the planet's equator, radians
 };
 
-// At the planet's place (ra, dec, radians); the poles' J2000 directions of
-// the IAU, which move too little for a drawing over this century.
-PoleAspect PoleAspectOf(Pole planet, Equatorial place);
+// At the planet's place of date (ra, dec, radians) and the instant in Julian
+// centuries since J2000: the IAU's J2000 directions of the poles are
+// precessed to the same equator and equinox of date as the place.
+PoleAspect PoleAspectOf(Pole planet, Equatorial placeOfDate, double centuries);
 
 } // namespace nokra::astro

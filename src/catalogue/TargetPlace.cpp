@@ -2,6 +2,7 @@
 
 #include "astro/GalileanMoons.h"
 #include "astro/MinorBodyPlace.h"
+#include "astro/PlanetMagnitude.h"
 #include "astro/Planets.h"
 #include "astro/Precession.h"
 #include "astro/SunMoon.h"
@@ -116,6 +117,16 @@ astro::Equatorial ChartPlaceOf(const NameTarget& target, const astro::Observer& 
 astro::PlaceOfDate SeenPlaceOfDateOf(const NameTarget& target, const astro::Observer& observer)
 {
     return [target, observer](const astro::DateTime& utc) { return SeenPlaceOfDate(target, observer, utc); };
+}
+
+double MagnitudeOfTarget(const NameTarget& target, const astro::DateTime& utc)
+{
+    if (target.minorBody)
+        return MagnitudeOf(*target.minorBody, SightingOf(*target.minorBody, utc));
+    if (target.kind == NameKind::Planet && target.record == nullptr && target.body >= 0
+        && target.body < astro::kPlanetCount)
+        return astro::PlanetMagnitude(target.body, utc);
+    return target.mag;
 }
 
 double AlmanacHorizonOf(const NameTarget& target, const astro::DateTime& utc)

@@ -31,6 +31,11 @@ astro::Equatorial SeenPlaceOfDate(const NameTarget& target, const astro::Observe
 // referred to J2000, as the chart draws it among the catalogue's stars.
 astro::Equatorial ChartPlaceOf(const NameTarget& target, const astro::Observer& observer, const astro::DateTime& utc);
 astro::PlaceOfDate SeenPlaceOfDateOf(const NameTarget& target, const astro::Observer& observer);
+// The target's magnitude at the instant: a planet's from its phase and
+// distances, a comet's or asteroid's from its orbit, otherwise the one it
+// holds (99 when unknown).
+double MagnitudeOfTarget(const NameTarget& target, const astro::DateTime& utc);
+
 // The altitude at which the target rises and sets by the almanac convention
 // (the Sun's and the Moon's upper limb, stars and planets at -34'), radians.
 double AlmanacHorizonOf(const NameTarget& target, const astro::DateTime& utc);

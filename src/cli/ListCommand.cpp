@@ -337,7 +337,8 @@ int RunPlanCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
         objects.append(QJsonObject{{"name", item.name},
                                    {"best", LocalMinute(*place, item.best)},
                                    {"altitude", Rounded(item.bestAltitudeDeg, 1)},
-                                   {"minutesAbove", item.minutesAbove}});
+                                   {"minutesAbove", item.minutesAbove},
+                                   {"mag", item.mag < 90 ? QJsonValue(Rounded(item.mag, 2)) : QJsonValue()}});
     }
     QJsonArray never, unplaced;
     for (const QString& name : plan.neverAbove)

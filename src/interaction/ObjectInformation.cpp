@@ -1,5 +1,6 @@
 #include "interaction/ObjectInformation.h"
 
+#include "astro/Planets.h"
 #include "catalogue/ConstellationTable.h"
 #include "catalogue/GreekLetters.h"
 #include "catalogue/SkyObject.h"
@@ -129,6 +130,9 @@ ObjectInformation DrawObjectInformation(FrameContext& ctx, const CSkyObject& rec
     const bool solar = IsSolarSystemEntry(record);
     if (solar) {
         line = TranslatedText("Planet", DesignationText(record));
+        // A planet says its brightness of the instant.
+        if (record.m_type >= SkyType::SolarSystem(0) && record.m_type <= SkyType::SolarSystem(astro::kPlanetCount - 1))
+            line += QString::asprintf(" %.1fMg", record.m_mag);
         if (record.m_type == kMoonType && s.m_screenMode != ScreenMode::AllSky) {
             const double age = DrawMoonIcon(ctx);
             line += QCoreApplication::translate("ObjectInformation", ":月齢%1").arg(age, 0, 'f', 1);

@@ -101,7 +101,7 @@ NightPlan PlanNight(const ObservingList& list, const NameIndex& index, const Vie
                 bestMinute = minute;
             }
             if (altitude >= minAltitude)
-                item.minutesAbove += std::min(kPlanStepMinutes, plan.minutes - minute + 1);
+                item.minutesAbove += std::min(kPlanStepMinutes, plan.minutes - minute);
         }
         // To the minute around the best sample.
         for (int minute = std::max(0, bestMinute - kPlanStepMinutes);
@@ -118,6 +118,8 @@ NightPlan PlanNight(const ObservingList& list, const NameIndex& index, const Vie
         }
         item.best = astro::MinutesAfter(plan.start, bestMinute);
         item.bestAltitudeDeg = astro::Deg(best);
+        if (const std::optional<NameMatch> found = FindExactly(index, entry.name))
+            item.mag = MagnitudeOfTarget(*found->target, item.best);
         plan.items.push_back(std::move(item));
     }
     std::stable_sort(plan.items.begin(), plan.items.end(), [&](const PlanItem& a, const PlanItem& b) {

@@ -33,6 +33,7 @@ struct PlanItem {
     astro::DateTime best; // universal time: the highest within the dark hours
     double bestAltitudeDeg = 0;
     int minutesAbove = 0; // in the dark hours, at or above the chosen altitude
+    double mag = 99; // at the best time (a planet's, comet's or asteroid's of that instant); 99 when unknown
     // Altitude every kPlanStepMinutes from dusk, degrees, for the plot.
     std::vector<double> curve;
 };

@@ -4,6 +4,7 @@
 #include "astro/PlanetPoles.h"
 #include "astro/Planets.h"
 #include "astro/SunMoon.h"
+#include "astro/TimeArguments.h"
 #include "catalogue/SkyObject.h"
 #include "overlays/BodyDiscs.h"
 #include "render/ChartScale.h"
@@ -149,7 +150,8 @@ void DrawSaturnsRing(FrameContext& ctx, const CSkyObject& saturn, ScreenPoint ce
     const auto axes = AxesAt(ctx, saturn.m_ra, saturn.m_dec, centre);
     if (!axes)
         return;
-    const astro::PoleAspect aspect = astro::PoleAspectOf(astro::Pole::Saturn, {saturn.m_ra, saturn.m_dec});
+    const astro::PoleAspect aspect =
+        astro::PoleAspectOf(astro::Pole::Saturn, {saturn.m_ra, saturn.m_dec}, astro::CenturiesSinceJ2000(ctx.utc));
     const double pixelsPerRadian = std::hypot(axes->northX, axes->northY);
     const double trueRadius = kRingRadius * kSaturnRadiusKm / (SaturnDistance(ctx.utc) * kAstronomicalUnitKm);
     // At its true size the ring is a few pixels even at the deepest zoom:

@@ -1,6 +1,7 @@
 #include "overlays/SolarSystemLayer.h"
 
 #include "astro/Angles.h"
+#include "astro/PlanetMagnitude.h"
 #include "astro/Planets.h"
 #include "astro/SunMoon.h"
 #include "catalogue/SkyObject.h"
@@ -46,14 +47,16 @@ ScreenPoint ProjectBody(FrameContext& ctx, const CSkyObject& record)
     return ProjectScratchObject(ctx.view, record, ctx.sinLat, ctx.cosLat);
 }
 
-// Places a body and draws it as a star-like symbol or as its label.
-// Returns the projected point.
-ScreenPoint PlaceBody(FrameContext& ctx, const Body& body, double ra, double dec, int labelSlot, bool drawSymbol)
+// Places a body and draws it as a star-like symbol or as its label; mag is
+// its brightness of the instant, which the record keeps for the tap
+// information. Returns the projected point.
+ScreenPoint PlaceBody(FrameContext& ctx, const Body& body, double ra, double dec, int labelSlot, bool drawSymbol,
+                      double mag)
 {
     CSkyObject& record = ctx.document.GetSpecialObject(body.entry);
     record.m_ra = ra;
     record.m_dec = dec;
-    record.m_mag = body.mag;
+    record.m_mag = mag;
     const ScreenPoint p = ProjectBody(ctx, record);
     if (!p.visible)
         return p;
@@ -74,12 +77,17 @@ ScreenPoint PlaceBody(FrameContext& ctx, const Body& body, double ra, double dec
     record.m_spectral[0] = body.letter;
     if (!drawSymbol)
         return p;
+    // The handheld's chart keeps each body's one symbol size; a larger
+    // chart sizes it by the brightness of the instant.
+    const double drawnMag = IsDetailedChart(ctx.view) ? mag : body.mag;
     // Larger than its symbol, a body is its disc.
-    if (DrawBodyDisc(ctx, body.entry, ra, dec, body.mag, p)) {
+    if (DrawBodyDisc(ctx, body.entry, ra, dec, drawnMag, p)) {
         ctx.drawn.AddDrawnObject(&record, p.x, p.y);
         return p;
     }
+    record.m_mag = drawnMag;
     DrawObject(ctx, record, p.x, p.y, false, 1.0);
+    record.m_mag = mag;
     return p;
 }
 
@@ -123,13 +131,14 @@ void DrawSolarSystem(FrameContext& ctx)
 {
     const ViewSettings& s = ctx.view.settings;
     if (s.m_noSun == 0) {
-        PlaceBody(ctx, kSun, ctx.sun.ra, ctx.sun.dec, Slot::SunText, true);
+        PlaceBody(ctx, kSun, ctx.sun.ra, ctx.sun.dec, Slot::SunText, true, kSun.mag);
     }
     if (s.m_noPlanet == 0) {
         const astro::PlanetsEquatorialResult planets = astro::PlanetsEquatorial(ctx.utc);
         for (const Body& body : kPlanets) {
             const auto i = static_cast<std::size_t>(body.entry);
-            PlaceBody(ctx, body, planets.ra[i], planets.dec[i], Slot::PlanetText, true);
+            PlaceBody(ctx, body, planets.ra[i], planets.dec[i], Slot::PlanetText, true,
+                      astro::PlanetMagnitude(body.entry, ctx.utc));
         }
     }
     if (s.m_noSun == 0) {
@@ -141,7 +150,7 @@ void DrawSolarSystem(FrameContext& ctx)
         // phase symbol below that.
         const bool zoomDisc = s.m_screenMode == ScreenMode::Zoom && IsDetailedChart(ctx.view);
         const bool phase = (s.m_realMoon != 0 || zoomDisc) && !s.m_planetNames;
-        const ScreenPoint p = PlaceBody(ctx, kMoon, moon.ra, moon.dec, Slot::PlanetText, !phase);
+        const ScreenPoint p = PlaceBody(ctx, kMoon, moon.ra, moon.dec, Slot::PlanetText, !phase, kMoon.mag);
         CSkyObject& record = ctx.document.GetSpecialObject(kMoon.entry);
         if (phase && p.visible) {
             if (DrawBodyDisc(ctx, kMoon.entry, moon.ra, moon.dec, kMoon.mag, p))

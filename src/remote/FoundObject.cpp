@@ -52,15 +52,17 @@ QJsonObject FoundObjectJson(const NameMatch& found, const ViewSettings& place, c
                      {"kind", NameKindWord(target.kind)},
                      {"constellation",
                       target.constellation.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(target.constellation)},
-                     {"mag", target.mag < 90 ? QJsonValue(Rounded(target.mag, 2)) : QJsonValue(QJsonValue::Null)},
+                     {"mag", QJsonValue(QJsonValue::Null)},
                      {"ra", Rounded(Degrees(at.j2000.ra), 4)},
                      {"dec", Rounded(Degrees(at.j2000.dec), 4)},
                      {"raDate", Rounded(Degrees(at.ofDate.ra), 4)},
                      {"decDate", Rounded(Degrees(at.ofDate.dec), 4)}};
+    // A planet's, comet's or asteroid's brightness is that of the instant.
+    if (const double mag = MagnitudeOfTarget(target, utc); mag < 90)
+        json["mag"] = Rounded(mag, 2);
     if (target.minorBody) {
         // A comet's or asteroid's brightness and distances change.
         const astro::MinorBodySighting seen = astro::SightingAt(target.minorBody->orbit, astro::JulianDayTT(utc));
-        json["mag"] = Rounded(MagnitudeOf(*target.minorBody, seen), 2);
         json["sunDistance"] = Rounded(seen.sunDistance, 4);
         json["earthDistance"] = Rounded(seen.earthDistance, 4);
     }

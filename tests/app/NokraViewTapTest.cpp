@@ -93,7 +93,11 @@ TEST_F(NokraViewTapTest, TappingAMessierObjectShowsItsKindLabelAndName)
 TEST_F(NokraViewTapTest, TappingAPlanetAndTheMoonShowsTheirNames)
 {
     CNokraView& view = MakeView();
-    EXPECT_EQ(TapOn(&document_.GetSpecialObject(3)), "Jupitor");
+    // A planet with its magnitude of the instant: PyEphem 4.1.4 gives
+    // Jupiter -2.23 at 2003-03-21 12:00 UT.
+    const QString jupiter = TapOn(&document_.GetSpecialObject(3));
+    ASSERT_TRUE(jupiter.startsWith("Jupitor ") && jupiter.endsWith("Mg")) << jupiter.toStdString();
+    EXPECT_NEAR(jupiter.mid(8).chopped(2).toDouble(), -2.23, 0.2);
 
     // A week earlier the Moon stands high in the evening; outside the chart
     // its age is shown with its name.

@@ -6,8 +6,11 @@
 #include "astro/GalileanMoons.h"
 #include "astro/PlanetPoles.h"
 #include "astro/Planets.h"
+#include "astro/TimeArguments.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace nokra::astro {
@@ -70,7 +73,7 @@ TEST(GalileanMoonsTest, JupitersDiscAndPoleAreThoseOfItsDistanceAndAxis)
     // Seen at the pole's right ascension plus 12 hours on the equator, the
     // pole stands due north and the Earth lies 90 - 64.495 degrees above the
     // planet's equator.
-    const PoleAspect aspect = PoleAspectOf(Pole::Jupiter, {Rad(268.057 + 180), 0});
+    const PoleAspect aspect = PoleAspectOf(Pole::Jupiter, {Rad(268.057 + 180), 0}, 0);
     EXPECT_NEAR(aspect.positionAngle, 0, 1e-9);
     EXPECT_NEAR(aspect.earthLatitude, Rad(90 - 64.495), 1e-9);
 }
@@ -83,10 +86,45 @@ TEST(GalileanMoonsTest, SaturnsRingOpensAndClosesOnTheDatesPublished)
         DateTime utc{};
         SetDateTime(utc, year, month, day, 0, 0, 0);
         const PlanetsEquatorialResult planets = PlanetsEquatorial(utc);
-        return PoleAspectOf(Pole::Saturn, {planets.ra[Saturn], planets.dec[Saturn]}).earthLatitude * 180 / kPi;
+        return PoleAspectOf(Pole::Saturn, {planets.ra[Saturn], planets.dec[Saturn]}, CenturiesSinceJ2000(utc))
+                   .earthLatitude
+               * 180 / kPi;
     };
     EXPECT_NEAR(tilt(2025, 3, 23), 0, 0.3);
     EXPECT_NEAR(tilt(2017, 10, 16), 26.9, 0.3);
+}
+
+// The ring's tilt towards the Earth through the 2025 edge-on passage, against
+// PyEphem 4.1.4 (Debian python3-ephem): ephem.Saturn().compute(date at 0h
+// UT).earth_tilt in degrees (positive: the north face seen), every 38 days
+// from 2024-01-01 and on the three days around the crossing.
+TEST(GalileanMoonsTest, SaturnsRingTiltAgreesWithPyEphemThroughTheEdgeOn)
+{
+    const struct {
+        int year, month, day;
+        double tilt;
+    } cases[] = {
+        {2024, 1, 1, 9.1795},   {2024, 2, 8, 7.3161},    {2024, 3, 17, 5.2039},   {2024, 4, 24, 3.3360},
+        {2024, 6, 1, 2.1645},   {2024, 7, 9, 2.0201},    {2024, 8, 16, 2.9089},   {2024, 9, 23, 4.2693},
+        {2024, 10, 31, 5.1630}, {2024, 12, 8, 4.9638},   {2025, 1, 15, 3.6781},   {2025, 2, 22, 1.7014},
+        {2025, 3, 22, 0.0989},  {2025, 3, 23, 0.0423},   {2025, 3, 24, -0.0140},  {2025, 4, 1, -0.4591},
+        {2025, 5, 9, -2.3111},  {2025, 6, 16, -3.4275},  {2025, 7, 24, -3.5109},  {2025, 8, 31, -2.5833},
+        {2025, 10, 8, -1.2311}, {2025, 11, 15, -0.4055}, {2025, 12, 23, -0.7094}, {2026, 1, 30, -2.0855},
+        {2026, 3, 9, -4.0940},  {2026, 4, 16, -6.2163},  {2026, 5, 24, -7.9824},  {2026, 7, 1, -9.0069},
+    };
+    double worst = 0;
+    for (const auto& c : cases) {
+        DateTime utc{};
+        SetDateTime(utc, c.year, c.month, c.day, 0, 0, 0);
+        const PlanetsEquatorialResult planets = PlanetsEquatorial(utc);
+        const double ours =
+            PoleAspectOf(Pole::Saturn, {planets.ra[Saturn], planets.dec[Saturn]}, CenturiesSinceJ2000(utc))
+                .earthLatitude
+            * 180 / kPi;
+        EXPECT_NEAR(ours, c.tilt, 0.02) << c.year << "-" << c.month << "-" << c.day;
+        worst = std::max(worst, std::abs(ours - c.tilt));
+    }
+    std::printf("Saturn's ring tilt: largest difference from PyEphem %.4f deg\n", worst);
 }
 
 } // namespace

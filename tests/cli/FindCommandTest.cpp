@@ -106,6 +106,28 @@ TEST(FindCommand, JupitersMoonsStandWhereTheyAre)
         QJsonDocument::fromJson(Find({"Jupiter", "--local", "2024-03-01T21:00:00", "--tz", "9"}).out).object().keys());
 }
 
+// A planet's magnitude is that of the instant (12:00 UT): PyEphem 4.1.4
+// gives Mars -1.71 at its 2022 opposition and 1.50 in November 2023,
+// Saturn 1.20 on the ring's edge-on day; Astronomy Engine 2.1.19 gives
+// Mercury -0.30 at its 2024 March elongation (PyEphem -0.09).
+TEST(FindCommand, APlanetsMagnitudeIsThatOfTheInstant)
+{
+    const struct {
+        const char* body;
+        const char* utc;
+        double mag;
+    } cases[] = {
+        {"Mars", "2022-12-08T12:00:00", -1.71},
+        {"Mars", "2023-11-18T12:00:00", 1.50},
+        {"Saturn", "2025-03-23T12:00:00", 1.20},
+        {"Mercury", "2024-03-24T12:00:00", -0.30},
+    };
+    for (const auto& c : cases) {
+        const QJsonObject found = QJsonDocument::fromJson(Find({c.body, "--local", c.utc, "--tz", "0"}).out).object();
+        EXPECT_NEAR(found["mag"].toDouble(), c.mag, 0.2) << c.body << " " << c.utc;
+    }
+}
+
 // The sky turns with every second of the instant: 59 s later Sirius stands
 // about 0.25 deg further west along its path.
 TEST(FindCommand, TheInstantsSecondsTurnTheSky)

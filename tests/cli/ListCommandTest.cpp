@@ -55,7 +55,7 @@ TEST_F(ListCommand, ImportsPlansAndPlots)
     EXPECT_EQ(json["objects"].toArray().size(), 25);
     EXPECT_EQ(json["neverAbove"].toArray().size(), 5);
     const QJsonObject first = json["objects"].toArray().first().toObject();
-    for (const char* field : {"name", "best", "altitude", "minutesAbove"})
+    for (const char* field : {"name", "best", "altitude", "minutesAbove", "mag"})
         EXPECT_TRUE(first.contains(field)) << field;
     EXPECT_EQ(QImage(Path("plan.png")).size(), QSize(960, 600));
     // A higher altitude leaves more out.

@@ -118,7 +118,8 @@ TEST_F(ObjectInformationTest, ThePlanetsAndTheMoonShowTheirNames)
 {
     CSkyObject& jupiter = document_.special[3];
     jupiter.SetDesignation("Jupitor");
-    EXPECT_EQ(Show(jupiter, 0, 0).lines, QStringList({"Jupitor"}));
+    jupiter.m_mag = -2.23; // the frame's magnitude of the instant
+    EXPECT_EQ(Show(jupiter, 0, 0).lines, QStringList({"Jupitor -2.2Mg"}));
 
     CSkyObject& moon = document_.special[7];
     moon.SetDesignation("Moon");

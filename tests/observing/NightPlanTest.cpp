@@ -95,6 +95,34 @@ TEST_F(NightPlanTest, BerlinsNightAgreesWithAnIndependentComputation)
     EXPECT_LT(time("M2"), 60);
 }
 
+// At McMurdo on 2024 June 21 Canopus never sets (its lowest is 40 degrees):
+// it is up for every minute of the dark hours, not one more; Mars in the
+// same plan carries its magnitude at its best time (PyEphem 4.1.4: -1.72
+// at the 2022-12-08 opposition, 1.50 on 2023-11-18, near conjunction).
+TEST_F(NightPlanTest, AnObjectUpAllNightCountsTheNightsMinutesAndPlanetsTheirMagnitude)
+{
+    ViewSettings mcmurdo = DefaultViewSettings();
+    mcmurdo.m_latDeg = -77;
+    mcmurdo.m_latMin = -51;
+    mcmurdo.m_longDeg = 166;
+    mcmurdo.m_longMin = 40;
+    mcmurdo.m_zone = QStringLiteral("Antarctica/McMurdo");
+    mcmurdo.m_timeZone = 12;
+    ObservingList list{"Polar", {}};
+    list.entries.push_back({QStringLiteral("alpha Car"), {}, {}, {}, {}, {}});
+    const NightPlan plan = PlanNight(list, *index_, mcmurdo, 2024, 6, 21, 30);
+    ASSERT_EQ(plan.items.size(), 1u);
+    EXPECT_GT(plan.minutes, 900);
+    EXPECT_EQ(plan.items[0].minutesAbove, plan.minutes);
+    EXPECT_NEAR(plan.items[0].mag, -0.72, 0.01); // a star's own
+
+    ObservingList mars{"Mars", {}};
+    mars.entries.push_back({QStringLiteral("Mars"), {}, {}, {}, {}, {}});
+    const NightPlan opposition = PlanNight(mars, *index_, Berlin(), 2022, 12, 7, 10);
+    ASSERT_EQ(opposition.items.size(), 1u);
+    EXPECT_NEAR(opposition.items[0].mag, -1.72, 0.2);
+}
+
 TEST_F(NightPlanTest, ASummerNightInTheNorthHasNoDarkHours)
 {
     ViewSettings oslo = Berlin();

@@ -68,7 +68,9 @@ TEST_F(SolarSystemLayerTest, VisibleBodiesAreTappableUnderTheirStoredNames)
     EXPECT_TRUE(names.count("Moon"));
     EXPECT_FALSE(names.count("Sun")); // below the horizon at night
     EXPECT_EQ(document_.GetSpecialObject(7).m_spectral[0], 'T');
-    EXPECT_DOUBLE_EQ(document_.GetSpecialObject(3).m_mag, 0.0);
+    // Jupiter's magnitude of the instant, for the tap information: PyEphem
+    // 4.1.4 gives -2.23 at 2003-03-21 14:00 UT.
+    EXPECT_NEAR(document_.GetSpecialObject(3).m_mag, -2.23, 0.2);
 }
 
 TEST_F(SolarSystemLayerTest, NoSunLeavesOutTheSunAndMoonAndNoPlanetThePlanets)
