@@ -2,6 +2,7 @@
 
 #include "astro/PlanetPoles.h"
 #include "astro/Planets.h"
+#include "astro/TimeArguments.h"
 #include "render/ChartScale.h"
 #include "settings/ColourTable.h"
 
@@ -195,7 +196,8 @@ bool DrawBodyDisc(FrameContext& ctx, int entry, double ra, double dec, double ma
     Surface& dc = ctx.dc;
     if (entry == astro::Jupiter || entry == astro::Saturn) {
         const astro::PoleAspect aspect =
-            astro::PoleAspectOf(entry == astro::Jupiter ? astro::Pole::Jupiter : astro::Pole::Saturn, {ra, dec});
+            astro::PoleAspectOf(entry == astro::Jupiter ? astro::Pole::Jupiter : astro::Pole::Saturn, {ra, dec},
+                                astro::CenturiesSinceJ2000(ctx.utc));
         FlattenedDisc(dc, frame, radius, look.flattening, aspect.positionAngle, colour, entry == astro::Jupiter);
     } else if (entry == kSunEntry) {
         FlattenedDisc(dc, frame, radius, 0, 0, colour, false);
