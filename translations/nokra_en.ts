@@ -3674,6 +3674,10 @@ Edit it anyway?</translation>
 <context>
     <name>ObservingListDlg</name>
     <message>
+        <source>%1 に書き込めないので、このリストは %2 に作りました</source>
+        <translation>%1 cannot be written to: this list was made in %2</translation>
+    </message>
+    <message>
         <source>%1
 読み込んだ天体でこのリストを置き換えますか? (今のファイルは .unreadable を付けて残します)</source>
         <translation>%1
@@ -3774,6 +3778,10 @@ Replace this list with the imported objects? (The file now there is kept with .u
 </context>
 <context>
     <name>ObservingList</name>
+    <message>
+        <source>%1 に書き込めないので、新しいリストは %2 に作ります</source>
+        <translation>%1 cannot be written to: new lists are made in %2</translation>
+    </message>
     <message>
         <source>%1 行目: %2</source>
         <translation>line %1: %2</translation>

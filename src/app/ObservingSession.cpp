@@ -78,7 +78,16 @@ bool ObservingSession::AddToList(const QString& list, const QString& object, QSt
 {
     const std::shared_ptr<const NameIndex> names = document_.Names();
     const NameIndex& index = *names;
-    return nokra::AddToList(ListsFolder(), list, index, object, {}, error);
+    const bool made = !ReadStoredList(ListsFolder(), list).exists;
+    if (!nokra::AddToList(ListsFolder(), list, index, object, {}, error))
+        return false;
+    // Said once: a new list goes to the user's own folder while the data
+    // folder cannot be written.
+    if (const QString fallback = FallbackListsFolder(ListsFolder()); made && !fallback.isEmpty() && !toldFallback_) {
+        toldFallback_ = true;
+        view_.ShowStatus(Tr("%1 に書き込めないので、新しいリストは %2 に作ります").arg(ListsFolder(), fallback));
+    }
+    return true;
 }
 
 bool ObservingSession::MarkSeen(const QString& list, const QString& object, const QString& note, QString& error)

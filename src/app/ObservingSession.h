@@ -69,6 +69,7 @@ private:
     TelescopeSession& telescope_;
     std::function<int(QDialog&)> runner_;
     std::function<QString(const QString&, const QString&)> answer_;
+    bool toldFallback_ = false;
 };
 
 } // namespace nokra

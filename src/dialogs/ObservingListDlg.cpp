@@ -274,6 +274,7 @@ void CObservingListDlg::Import()
             return;
         unreadable = IfUnreadable::Replace;
     }
+    const bool made = !ReadStoredList(host_.ListsFolder(), name_).exists;
     QStringList notFound;
     const std::optional<int> added =
         ImportIntoList(host_.ListsFolder(), name_, host_.Resolve(std::move(read.entries), notFound), error, unreadable);
@@ -285,6 +286,8 @@ void CObservingListDlg::Import()
     QString text = Tr("%1 個の天体を加えました。").arg(*added);
     if (!notFound.isEmpty())
         text += '\n' + Tr("見つからなかった名前: %1").arg(notFound.join(QStringLiteral(", ")));
+    if (const QString fallback = FallbackListsFolder(host_.ListsFolder()); made && !fallback.isEmpty())
+        text += '\n' + Tr("%1 に書き込めないので、このリストは %2 に作りました").arg(host_.ListsFolder(), fallback);
     host_.Tell(text);
 }
 

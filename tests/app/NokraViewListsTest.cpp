@@ -9,11 +9,14 @@
 #include "observing/ListEditing.h"
 #include "observing/ListStore.h"
 
+#include "observing/ListImport.h"
+
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace nokra {
 namespace {
@@ -185,6 +188,35 @@ TEST_F(NokraViewListsTest, AnUnreadableListIsSaidAndNeverWrittenUnlessReplaced)
     QFile kept(folder + "Broken.json.unreadable");
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), damaged);
+}
+
+// The dialog's Import takes only a regular file within the import's limit,
+// checked before it is opened: a FIFO cannot hold the window, a device is
+// not read.
+TEST_F(NokraViewListsTest, TheDialogsImportTakesOnlyARegularFileWithinItsLimit)
+{
+    CNokraView& view = MakeView(480, 640);
+    SettleStartUp();
+    const QString fifo = dir_.filePath("pipe.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString large = dir_.filePath("large.txt");
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(kLargestListImport + 1)); // sparse
+    }
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero"), large, dir_.path()}) {
+        prompts_.chosenPath = path;
+        prompts_.asked.clear();
+        view.Lists().SetDialogRunner([&](QDialog& dialog) {
+            auto& lists = static_cast<CObservingListDlg&>(dialog);
+            lists.Lists()->setCurrentText("Imports");
+            lists.Import();
+            return 0;
+        });
+        ASSERT_TRUE(CommandTable::Standard().Execute(32975, *frame_));
+        EXPECT_TRUE(prompts_.asked.join('\n').contains(path)) << prompts_.asked.join('\n').toStdString();
+        EXPECT_FALSE(Stored("Imports").has_value()) << path.toStdString();
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -259,6 +260,53 @@ TEST_F(ListCommand, ExportedCsvImportsBackEveryFieldAndSizesAreBounded)
     EXPECT_EQ(Stored("Notes"), before);
     EXPECT_EQ(Run({"list", "add", "Notes", "M45", "--note", QString(4001, 'x')}).status, 2);
     EXPECT_EQ(Run({"list", "show", "Notes"}).status, 0);
+}
+
+// A data folder that cannot be written (here a read-only bind mount of a
+// copy): its lists are read where they are and listed, a change to one is
+// refused with the reason, and a new list goes to the user's own folder,
+// which is said.
+TEST_F(ListCommand, AReadOnlyDataFolderShowsItsListsAndNewOnesGoToTheUsersFolder)
+{
+    ASSERT_EQ(Run({"list", "add", "Winter", "M42"}).status, 0);
+    QTemporaryDir home;
+    const QString script = QString(R"(
+set -u
+mount --bind '%1' '%1' && mount -o remount,bind,ro '%1' || { echo "no mount"; exit 0; }
+touch '%1/probe' 2>/dev/null && { echo "still writable"; exit 0; }
+export XDG_DATA_HOME='%2'
+cli() { "$NOKRA_CLI" "$@" --data '%1/nokra.dat'; echo "status $?"; }
+cli list names
+cli list show Winter
+cli list add Winter M45
+cli list add Spring M44
+cli list show Spring
+cli list names
+)")
+                               .arg(folder_.path(), home.path());
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("NOKRA_CLI", NOKRA_CLI_BINARY);
+    env.insert("LANG", "C.UTF-8");
+    env.insert("TZ", "UTC");
+    process.setProcessEnvironment(env);
+    process.start("unshare", {"-m", "bash", "-c", script});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    if (process.exitCode() != 0 || out.startsWith("no mount") || out.startsWith("still writable"))
+        GTEST_SKIP() << "no read-only bind mount here: " << out.toStdString() << err.toStdString();
+    const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 11) << out.toStdString() << err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(lines[0].toUtf8())["lists"].toArray(), QJsonArray{"Winter"});
+    EXPECT_EQ(lines[3], "status 0");
+    EXPECT_EQ(lines[4], "status 1"); // the change refused
+    EXPECT_TRUE(err.contains(folder_.filePath("lists"))) << err.toStdString();
+    EXPECT_EQ(lines[6], "status 0");
+    EXPECT_EQ(QJsonDocument::fromJson(lines[7].toUtf8())["path"].toString(), home.filePath("nokra/lists/Spring.json"));
+    EXPECT_EQ(err.count("new lists go to"), 1) << err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(lines[9].toUtf8())["lists"].toArray(), (QJsonArray{"Spring", "Winter"}));
+    EXPECT_EQ(Stored("Winter").count("\"name\": \"M"), 1);
 }
 
 } // namespace
