@@ -16,7 +16,8 @@
 namespace nokra {
 namespace {
 
-constexpr char kMagic[8] = {'N', 'K', 'D', 'E', 'E', 'P', '1', '\0'};
+constexpr char kMagic[8] = {'N', 'K', 'D', 'E', 'E', 'P', '2', '\0'};
+constexpr char kFirstMagic[8] = {'N', 'K', 'D', 'E', 'E', 'P', '1', '\0'};
 constexpr int kBandDegrees = 2;
 constexpr int kBands = 180 / kBandDegrees;
 constexpr qsizetype kHeaderBytes = 8 + 4 * 4;
@@ -148,7 +149,7 @@ QByteArray BuildDeepCatalogueFile(const std::vector<DeepStar>& stars, const std:
 
     QByteArray file;
     file.reserve(kHeaderBytes + cells * kCellBytes
-                 + static_cast<qsizetype>(stars.size() * kDeepStarBytes + objects.size() * kDeepObjectBytes));
+                 + static_cast<qsizetype>(stars.size() * kDeepStarBytes + objects.size() * kDeepObjectBytesWithAngle));
     file.append(kMagic, 8);
     PutU32(file, kBandDegrees);
     PutU32(file, static_cast<std::uint32_t>(stars.size()));
@@ -181,6 +182,7 @@ QByteArray BuildDeepCatalogueFile(const std::vector<DeepStar>& stars, const std:
         PutF32(file, object->minorArcmin);
         PutText(file, object->designation, kDeepDesignationBytes);
         PutText(file, object->name, kDeepNameBytes);
+        PutF32(file, object->angleDeg >= 0 ? object->angleDeg : -1.0);
     }
     return file;
 }
@@ -244,15 +246,17 @@ bool DeepCatalogue::LoadBytes(QByteArray file, QString& error)
 {
     file_.clear();
     stars_ = objects_ = 0;
-    if (file.size() < kHeaderBytes || std::memcmp(file.constData(), kMagic, 8) != 0) {
+    const bool withAngles = file.size() >= kHeaderBytes && std::memcmp(file.constData(), kMagic, 8) == 0;
+    if (!withAngles && (file.size() < kHeaderBytes || std::memcmp(file.constData(), kFirstMagic, 8) != 0)) {
         error = QStringLiteral("not a deep catalogue file");
         return false;
     }
+    const qsizetype objectBytes = withAngles ? kDeepObjectBytesWithAngle : kDeepObjectBytes;
     const char* at = file.constData() + 8;
     const std::uint32_t bandDegrees = U32At(at), stars = U32At(at + 4), objects = U32At(at + 8), cells = U32At(at + 12);
     const qint64 expected = kHeaderBytes + static_cast<qint64>(cells) * kCellBytes
                             + static_cast<qint64>(stars) * static_cast<qint64>(kDeepStarBytes)
-                            + static_cast<qint64>(objects) * static_cast<qint64>(kDeepObjectBytes);
+                            + static_cast<qint64>(objects) * static_cast<qint64>(objectBytes);
     if (bandDegrees != kBandDegrees || cells != static_cast<std::uint32_t>(DeepCellCount())) {
         error = QStringLiteral("a deep catalogue of another sky index");
         return false;
@@ -281,6 +285,7 @@ bool DeepCatalogue::LoadBytes(QByteArray file, QString& error)
     objects_ = static_cast<int>(objects);
     starsAt_ = kHeaderBytes + static_cast<qsizetype>(cells) * kCellBytes;
     objectsAt_ = starsAt_ + static_cast<qsizetype>(stars) * static_cast<qsizetype>(kDeepStarBytes);
+    objectBytes_ = objectBytes;
     return true;
 }
 
@@ -307,8 +312,7 @@ DeepStar DeepCatalogue::Star(int index) const
 
 DeepObject DeepCatalogue::Object(int index) const
 {
-    const char* at =
-        file_.constData() + objectsAt_ + static_cast<qsizetype>(index) * static_cast<qsizetype>(kDeepObjectBytes);
+    const char* at = file_.constData() + objectsAt_ + static_cast<qsizetype>(index) * objectBytes_;
     DeepObject object;
     object.raDeg = F32At(at);
     object.decDeg = F32At(at + 4);
@@ -320,6 +324,10 @@ DeepObject DeepCatalogue::Object(int index) const
     object.minorArcmin = F32At(at + 16);
     object.designation = TextAt(at + 20, kDeepDesignationBytes);
     object.name = TextAt(at + 20 + kDeepDesignationBytes, kDeepNameBytes);
+    if (objectBytes_ == kDeepObjectBytesWithAngle) {
+        const float angle = F32At(at + 20 + kDeepDesignationBytes + kDeepNameBytes);
+        object.angleDeg = std::isfinite(angle) && angle >= 0 && angle < 360 ? angle : -1.0;
+    }
     return object;
 }
 

@@ -29,6 +29,9 @@ namespace nokra {
 //   (32767: none), int16 type (as the main catalogue's), float32 major and
 //   minor size (arcminutes, 0: none), char[16] designation, char[40] name
 //   (UTF-8, zero-padded).
+// The second version ("NKDEEP2\0") adds to each object (80 bytes) a float32
+// position angle of its major axis (degrees from north through east, below
+// 0: none); the reader takes either.
 
 struct DeepStar {
     double raDeg = 0;
@@ -47,6 +50,7 @@ struct DeepObject {
     std::int16_t type = 0;
     double majorArcmin = 0;
     double minorArcmin = 0;
+    double angleDeg = -1; // of the major axis, from north through east; below 0: none
     QString designation; // "NGC 7000", "LDN 1622"
     QString name; // common name in the data's language, may be empty
 };
@@ -59,7 +63,8 @@ struct SkyField {
 };
 
 inline constexpr std::size_t kDeepStarBytes = 16;
-inline constexpr std::size_t kDeepObjectBytes = 76;
+inline constexpr std::size_t kDeepObjectBytes = 76; // the first version's
+inline constexpr std::size_t kDeepObjectBytesWithAngle = 80;
 inline constexpr int kDeepDesignationBytes = 16;
 inline constexpr int kDeepNameBytes = 40;
 
@@ -122,6 +127,7 @@ private:
     int objects_ = 0;
     qsizetype starsAt_ = 0;
     qsizetype objectsAt_ = 0;
+    qsizetype objectBytes_ = kDeepObjectBytesWithAngle; // by the file's version
 };
 
 // The sky index's layout, shared by the writer and the reader.

@@ -109,6 +109,7 @@ DeepSkyRecords::Held DeepSkyRecords::Object(int index)
         record->m_mag = object.mag;
         record->m_majorArcmin = static_cast<float>(object.majorArcmin);
         record->m_minorArcmin = static_cast<float>(object.minorArcmin);
+        record->m_angleDeg = static_cast<float>(object.angleDeg);
         // "NGC 7814" as the main catalogue keeps its NGC objects: "NGC" in
         // the designation and 7814 as the number; a designation without a
         // number that fits goes whole into the text.

@@ -8,7 +8,8 @@ namespace nokra {
 namespace {
 
 constexpr qint64 kLargestFile = 1024 * 1024;
-constexpr const char* kMagic = "NOKRA-SIZES 1";
+constexpr const char* kMagic = "NOKRA-SIZES 2";
+constexpr const char* kFirstMagic = "NOKRA-SIZES 1";
 // Larger than any object of the sky (the Magellanic Clouds are ~650').
 constexpr double kLargestAxis = 1200 * 60.0;
 
@@ -19,7 +20,8 @@ QByteArray WriteObjectSizes(const ObjectSizes& sizes)
     QByteArray file = QByteArray(kMagic) + '\n' + QByteArray::number(sizes.records) + '\n';
     for (const ObjectSize& size : sizes.sizes)
         file += QByteArray::number(size.index) + '\t' + QByteArray::number(size.majorArcmin, 'f', 1) + '\t'
-                + QByteArray::number(size.minorArcmin, 'f', 1) + '\n';
+                + QByteArray::number(size.minorArcmin, 'f', 1) + '\t'
+                + (size.angleDeg >= 0 ? QByteArray::number(size.angleDeg, 'f', 0) : QByteArray("-")) + '\n';
     return file;
 }
 
@@ -30,7 +32,8 @@ std::optional<ObjectSizes> ParseObjectSizes(const QByteArray& file, QString& err
         return std::nullopt;
     }
     const QList<QByteArray> lines = file.split('\n');
-    if (lines.size() < 2 || lines[0].trimmed() != kMagic) {
+    const bool withAngles = lines.size() >= 2 && lines[0].trimmed() == kMagic;
+    if (lines.size() < 2 || (!withAngles && lines[0].trimmed() != kFirstMagic)) {
         error = QStringLiteral("not a sizes file");
         return std::nullopt;
     }
@@ -46,16 +49,26 @@ std::optional<ObjectSizes> ParseObjectSizes(const QByteArray& file, QString& err
             continue;
         const QList<QByteArray> fields = lines[i].trimmed().split('\t');
         ObjectSize size;
-        bool index = false, major = false, minor = false;
-        if (fields.size() == 3) {
+        bool index = false, major = false, minor = false, angle = !withAngles;
+        if (fields.size() == (withAngles ? 4 : 3)) {
             size.index = fields[0].toInt(&index);
             size.majorArcmin = fields[1].toDouble(&major);
             size.minorArcmin = fields[2].toDouble(&minor);
         }
+        if (withAngles && fields.size() == 4) {
+            if (fields[3] == "-") {
+                angle = true;
+            } else {
+                size.angleDeg = fields[3].toDouble(&angle);
+                angle = angle && size.angleDeg >= 0 && size.angleDeg < 360;
+            }
+        }
         const auto axisOk = [](double a) { return a >= 0 && a <= kLargestAxis; };
-        if (!index || !major || !minor || size.index < 0 || size.index >= sizes.records || !axisOk(size.majorArcmin)
-            || !axisOk(size.minorArcmin)) {
-            error = QStringLiteral("line %1 of the sizes file is not INDEX, MAJOR and MINOR in range").arg(i + 1);
+        if (!index || !major || !minor || !angle || size.index < 0 || size.index >= sizes.records
+            || !axisOk(size.majorArcmin) || !axisOk(size.minorArcmin)) {
+            error = QStringLiteral("line %1 of the sizes file is not INDEX, MAJOR, MINOR%2 in range")
+                        .arg(i + 1)
+                        .arg(withAngles ? QStringLiteral(" and ANGLE") : QString());
             return std::nullopt;
         }
         sizes.sizes.push_back(size);
@@ -80,6 +93,7 @@ QString ApplyObjectSizesBeside(const QString& cataloguePath, SkyObjectList& reco
         if (CSkyObject* record = records[static_cast<std::size_t>(size.index)].get()) {
             record->m_majorArcmin = static_cast<float>(size.majorArcmin);
             record->m_minorArcmin = static_cast<float>(size.minorArcmin);
+            record->m_angleDeg = static_cast<float>(size.angleDeg);
         }
     return {};
 }

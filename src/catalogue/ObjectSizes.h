@@ -13,16 +13,19 @@ namespace nokra {
 // field for, kept beside it in "nokrasizes.txt" so that a large chart can
 // draw M31 or M42 at their extent. UTF-8 text:
 //
-//   NOKRA-SIZES 1
+//   NOKRA-SIZES 2
 //   RECORDS
-//   INDEX<TAB>MAJOR<TAB>MINOR
+//   INDEX<TAB>MAJOR<TAB>MINOR<TAB>ANGLE
 //
 // RECORDS and INDEX count the records the catalogue's reader keeps, as the
-// names file does; the axes are arcminutes.
+// names file does; the axes are arcminutes, ANGLE the major axis's position
+// angle in degrees from north through east, "-" when unknown. The first
+// version ("NOKRA-SIZES 1") has no ANGLE and is read as well.
 struct ObjectSize {
     int index = 0;
     double majorArcmin = 0;
     double minorArcmin = 0;
+    double angleDeg = -1; // below 0: unknown
 };
 struct ObjectSizes {
     int records = 0;

@@ -96,6 +96,9 @@ public:
     // the sizes file beside the catalogue; never stored in a record.
     float m_majorArcmin = 0;
     float m_minorArcmin = 0;
+    // Its major axis's position angle, degrees from north through east,
+    // where the sizes file gives one; below 0 when unknown.
+    float m_angleDeg = -1;
     // In memory only, from the builder's sources: another designation the
     // record is known by (a Messier object's NGC or IC number, a star's HIP
     // number), written to the designations file beside the catalogue.

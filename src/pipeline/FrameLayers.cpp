@@ -265,6 +265,8 @@ void Catalogue(FrameContext& ctx) { DrawCatalogue(ctx); }
 
 void DeepSky(FrameContext& ctx) { DrawDeepSky(ctx); }
 
+void DeepSkyGlows(FrameContext& ctx) { DrawDeepSkyGlows(ctx); }
+
 void UserTaps(FrameContext& ctx)
 {
     if (ctx.view.settings.m_tapRegEnable)

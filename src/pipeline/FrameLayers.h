@@ -23,6 +23,7 @@ void ObjectTextColours(FrameContext& ctx); // text colours of the object layers
 void Constellations(FrameContext& ctx); // names, lines and figures
 void Catalogue(FrameContext& ctx); // stars and deep-sky objects
 void DeepSky(FrameContext& ctx); // the deep catalogue in the zoom view
+void DeepSkyGlows(FrameContext& ctx); // a large chart's galaxy and nebula glows, before the stars
 void UserTaps(FrameContext& ctx); // the user's registered positions
 void UserMarks(FrameContext& ctx); // the marks 1, 2, 3
 void AddIns(FrameContext& ctx); // add-in files

@@ -24,6 +24,7 @@ const std::vector<SkyLayer>& SkyLayers()
         {"direction labels", layers::DirectionLabels},
         {"object text colours", layers::ObjectTextColours},
         {"constellations", layers::Constellations},
+        {"deep-sky glows", layers::DeepSkyGlows},
         {"catalogue", layers::Catalogue},
         {"deep sky", layers::DeepSky},
         {"user taps", layers::UserTaps},

@@ -3,6 +3,7 @@
 #include "astro/Angles.h"
 #include "catalogue/DeepSkyRecords.h"
 #include "render/ChartScale.h"
+#include "render/DeepSkyShapes.h"
 #include "render/FrameContext.h"
 #include "render/KindSymbols.h"
 #include "render/LabelLayout.h"
@@ -70,13 +71,36 @@ bool IsFaintNebula(const DeepObject& object)
 
 // An object on a large chart: the symbol of its kind at its catalogue size,
 // and its label for the placement pass.
+DeepSkyShape ShapeOfObject(const DeepObject& object)
+{
+    DeepSkyShape shape;
+    shape.kind = DeepSkyKindOf(object.type);
+    shape.dark = object.type == -10 || object.designation.startsWith(QLatin1String("LDN"))
+                 || object.designation.startsWith(QLatin1String("B "));
+    shape.ra = object.raDeg * kDeg;
+    shape.dec = object.decDeg * kDeg;
+    shape.majorArcmin = object.majorArcmin;
+    shape.minorArcmin = object.minorArcmin;
+    shape.angleDeg = object.angleDeg;
+    shape.mag = object.hasMag ? object.mag : 99;
+    shape.faint = IsFaintNebula(object);
+    return shape;
+}
+
+// Whether a large chart draws an object of the deep catalogue: its kind
+// chosen, and a faint nebula only once it fills a tenth of the chart.
+bool DetailedObjectShown(const ViewState& v, const DeepObject& object, const DeepSkyShape& shape)
+{
+    return DeepSkyKindChosen(v, shape)
+           && !(IsFaintNebula(object) && 2 * HalfAxisPixels(v, object.majorArcmin) < v.m_chartDiameter / 10);
+}
+
 void DetailedObject(FrameContext& ctx, const DeepObject& object, const CSkyObject& record, ScreenPoint p)
 {
     const ViewState& v = ctx.view;
-    const int a = HalfAxisPixels(v, object.majorArcmin);
-    const int b = HalfAxisPixels(v, object.minorArcmin);
+    const DeepSkyShape shape = ShapeOfObject(object);
     const bool faint = IsFaintNebula(object);
-    if (faint && 2 * a < v.m_chartDiameter / 10)
+    if (!DetailedObjectShown(v, object, shape))
         return;
     int y = p.y;
     if (v.m_clientRect.Height() < v.m_chartDiameter) // as DrawObject places symbols
@@ -84,7 +108,7 @@ void DetailedObject(FrameContext& ctx, const DeepObject& object, const CSkyObjec
     if (y < -2 * v.m_chartDiameter)
         return;
     const Colour colour = ForegroundColour(v.settings, Slot::NgcIc);
-    const int radius = DrawKindSymbol(ctx, DeepSkyKindOf(object.type), p.x, y, a, b > 0 ? b : a, colour);
+    const int radius = DrawDeepSkyOutline(ctx, shape, p.x, y, colour);
     if (!LabelsAllowed(v) || ctx.labels == nullptr)
         return;
     const QString label = DeepSkyLabel(record);
@@ -95,7 +119,73 @@ void DetailedObject(FrameContext& ctx, const DeepObject& object, const CSkyObjec
                      (faint ? 100.0 : 0.0) + (object.hasMag ? object.mag : 30.0), colour, false});
 }
 
+// The sky the deep catalogue is read for: the middle of the chart out to
+// its corners.
+SkyField DeepFieldOf(const ViewState& view)
+{
+    const double scale = GetViewParameters(view).scale;
+    const int middleX = view.m_chartLeft + view.m_chartDiameter / 2;
+    const int middleY = view.m_chartDiameter / 2;
+    const EquatorialPlace centre = ScreenToEquatorial(view, middleX, middleY);
+    return SkyField{centre.ra / kDeg, centre.dec / kDeg, std::min(90.0, 1.5 * 90.0 / scale)};
+}
+
+// The deep-sky objects' limit: the stars' and its margin, moved on a large
+// chart by the deep-sky filter's shift.
+double ObjectLimit(const ViewState& view, double starLimit)
+{
+    return starLimit + kObjectMargin + (IsDetailedChart(view) ? view.settings.m_deepShift : 0);
+}
+
+// Where DrawObject puts a symbol: a chart shorter than its disc moves up.
+int SymbolY(const ViewState& v, int y)
+{
+    if (v.m_clientRect.Height() < v.m_chartDiameter && v.settings.m_screenMode != ScreenMode::AllSky)
+        return y - (v.m_chartDiameter - v.m_clientRect.Height());
+    return y;
+}
+
 } // namespace
+
+void DrawDeepSkyGlows(FrameContext& ctx)
+{
+    ViewState& view = ctx.view;
+    if (!IsDetailedChart(view))
+        return;
+    const ViewSettings& s = view.settings;
+    // The main catalogue's Messier objects (when shown) and NGC and IC objects.
+    const SkyObjectList& catalogue = ctx.document.Catalogue();
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        const CSkyObject& record = *catalogue[i];
+        const int type = record.m_type;
+        const bool messier = type > 0 && type < 15 && (type & SkyType::Label) == 0 && (type & 0xE) != 0;
+        if (record.m_majorArcmin <= 0 || !(type < 0 || (messier && s.m_showMessier)))
+            continue;
+        const DeepSkyShape shape = ShapeOf(record);
+        if (!messier && !DeepSkyKindChosen(view, shape))
+            continue;
+        const ScreenPoint p = ProjectObject(view, static_cast<int>(i), record, ctx.sinLat, ctx.cosLat);
+        if (p.visible)
+            DrawDeepSkyGlow(ctx, shape, p.x, SymbolY(view, p.y));
+    }
+    DeepSkyRecords* deep = ctx.document.DeepSky();
+    const double limit = DeepStarLimit(view);
+    if (deep == nullptr || limit <= kMainCatalogueLimit)
+        return;
+    const double scale = GetViewParameters(view).scale;
+    deep->Catalogue().ForEachObject(DeepFieldOf(view), ObjectLimit(view, limit),
+                                    scale >= kScaleOfObjectsWithoutMagnitude, [&](int, const DeepObject& object) {
+                                        if (object.majorArcmin <= 0)
+                                            return;
+                                        const DeepSkyShape shape = ShapeOfObject(object);
+                                        if (!DetailedObjectShown(view, object, shape))
+                                            return;
+                                        const ScreenPoint p =
+                                            ProjectPlace(view, shape.ra, shape.dec, ctx.sinLat, ctx.cosLat);
+                                        if (p.visible)
+                                            DrawDeepSkyGlow(ctx, shape, p.x, SymbolY(view, p.y));
+                                    });
+}
 
 double DeepStarLimit(const ViewState& view)
 {
@@ -120,10 +210,7 @@ void DrawDeepSky(FrameContext& ctx)
         return;
     // The field: the sky at the middle of the chart, out to its corners.
     const double scale = GetViewParameters(view).scale;
-    const int middleX = view.m_chartLeft + view.m_chartDiameter / 2;
-    const int middleY = view.m_chartDiameter / 2;
-    const EquatorialPlace centre = ScreenToEquatorial(view, middleX, middleY);
-    const SkyField field{centre.ra / kDeg, centre.dec / kDeg, std::min(90.0, 1.5 * 90.0 / scale)};
+    const SkyField field = DeepFieldOf(view);
     const bool reduce = view.settings.m_reduce != 0;
 
     // A frame draws what its pixels can show: a star or object is made a
@@ -167,8 +254,8 @@ void DrawDeepSky(FrameContext& ctx)
         });
     };
     deep->Catalogue().ForEachStar(field, limit, drawStar, enough);
-    deep->Catalogue().ForEachObject(field, limit + kObjectMargin, scale >= kScaleOfObjectsWithoutMagnitude, drawObject,
-                                    enough);
+    deep->Catalogue().ForEachObject(field, ObjectLimit(view, limit), scale >= kScaleOfObjectsWithoutMagnitude,
+                                    drawObject, enough);
 }
 
 } // namespace nokra

@@ -21,4 +21,9 @@ double DeepStarLimit(const ViewState& view);
 
 void DrawDeepSky(FrameContext& ctx);
 
+// On a chart larger than the handheld's, the glows of the galaxies, nebulae
+// and globular clusters in view (the main catalogue's and the deep
+// catalogue's), washed in before any star is drawn.
+void DrawDeepSkyGlows(FrameContext& ctx);
+
 } // namespace nokra

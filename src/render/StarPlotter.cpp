@@ -3,6 +3,7 @@
 #include "catalogue/SkyObject.h"
 #include "platform/OemText.h"
 #include "render/ChartScale.h"
+#include "render/DeepSkyShapes.h"
 #include "render/KindSymbols.h"
 #include "render/LabelLayout.h"
 #include "render/Projection.h"
@@ -162,11 +163,14 @@ void DeepSkySymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
 {
     const Colour colour = ForegroundColour(ctx.view.settings, Slot::NgcIc);
     int radius = kHandheldSymbolRadius;
-    if (IsDetailedChart(ctx.view))
-        radius = DrawKindSymbol(ctx, DeepSkyKindOf(record.m_type), x, y, HalfAxisPixels(ctx.view, record.m_majorArcmin),
-                                HalfAxisPixels(ctx.view, record.m_minorArcmin), colour);
-    else
+    if (IsDetailedChart(ctx.view)) {
+        const DeepSkyShape shape = ShapeOf(record);
+        if (!DeepSkyKindChosen(ctx.view, shape))
+            return;
+        radius = DrawDeepSkyOutline(ctx, shape, x, y, colour);
+    } else {
         HandheldDeepSkySymbol(ctx.dc, record.m_type, x, y, colour);
+    }
     if (LabelsAllowed(ctx.view)) {
         const QString label = DeepSkyLabel(record);
         LeaderLabel(ctx, x, y, label, colour, {}, DeepSkyRank(label), radius, record.m_mag);
@@ -211,16 +215,19 @@ void MessierSymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
         return;
     const Colour colour = ForegroundColour(s, Slot::Messier);
     int radius = kHandheldSymbolRadius;
-    if (IsDetailedChart(ctx.view))
-        radius = DrawKindSymbol(ctx, record.m_type & 0xF, x, y, HalfAxisPixels(ctx.view, record.m_majorArcmin),
-                                HalfAxisPixels(ctx.view, record.m_minorArcmin), colour);
+    const bool detailed = IsDetailedChart(ctx.view);
+    // A Messier object is drawn whatever the deep-sky filter says.
+    if (detailed)
+        radius = DrawDeepSkyOutline(ctx, ShapeOf(record), x, y, colour);
     else
         HandheldMessierSymbol(ctx.dc, record.m_type & 0xF, x, y, colour);
     ctx.drawn.AddDrawnObject(&record, x, y);
     if (s.m_messierNumbers != 0 && LabelsAllowed(ctx.view)) {
         const std::string designation = record.Designation();
-        LeaderLabel(ctx, x, y, designation.size() > 3 ? OemToWide(designation.c_str() + 3) : QString(), colour, {},
-                    LabelRank::Messier, radius, record.m_mag);
+        const QString label = detailed                 ? MessierLabel(record)
+                              : designation.size() > 3 ? OemToWide(designation.c_str() + 3)
+                                                       : QString();
+        LeaderLabel(ctx, x, y, label, colour, {}, LabelRank::Messier, radius, record.m_mag);
     }
 }
 

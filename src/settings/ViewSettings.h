@@ -119,6 +119,16 @@ struct ViewSettings {
     int m_zoomOrientation = 0; // ZOOM/ORIENTATION: the zoom view as the sky, inverted or mirrored
     bool m_showPolar = false; // SETTING/SHOW_POLER
     bool m_cursorKey = false; // MACHINE/CURSORKEY
+    // The deep-sky filter of a chart larger than the handheld's: the kinds
+    // drawn, and how many magnitudes the limit that follows the field is
+    // moved (positive: fainter objects too).
+    bool m_deepGalaxies = true; // DEEPSKY/GALAXIES
+    bool m_deepNebulae = true; // DEEPSKY/NEBULAE: bright and emission nebulae, remnants
+    bool m_deepPlanetaries = true; // DEEPSKY/PLANETARIES
+    bool m_deepClusters = true; // DEEPSKY/CLUSTERS
+    bool m_deepDark = false; // DEEPSKY/DARK: dark nebulae, hidden unless chosen
+    bool m_deepOthers = true; // DEEPSKY/OTHERS
+    int m_deepShift = 0; // DEEPSKY/SHIFT
     std::array<Colour, kUserColourSlots> m_userColors{}; // USR_CLR/CLR00..CLR47
 
     // Written by SaveSettings() but never read back: they start like this in

@@ -38,11 +38,13 @@ protected:
         galaxy.type = -1;
         galaxy.majorArcmin = 3.2;
         galaxy.minorArcmin = 1.1;
+        galaxy.angleDeg = 135;
         galaxy.designation = QStringLiteral("NGC 7814");
         galaxy.name = QStringLiteral("小さなソンブレロ銀河で名前がとても長い天体の例として");
         DeepObject dark = galaxy;
         dark.hasMag = false;
         dark.designation = QStringLiteral("LDN 1622");
+        dark.angleDeg = -1;
         dark.name.clear();
         objects_ = {galaxy, dark};
         file_ = BuildDeepCatalogueFile(stars_, objects_);
@@ -157,6 +159,35 @@ TEST_F(DeepCatalogueTest, DamagedFilesAreRefusedFromTheirCounts)
     QByteArray magic = file_;
     magic[0] = 'X';
     EXPECT_TRUE(refused(magic));
+}
+
+// Each object's position angle is kept; a file of the first version, whose
+// objects have none, is read as it always was.
+TEST_F(DeepCatalogueTest, AnglesAreKeptAndTheFirstVersionIsStillRead)
+{
+    DeepCatalogue deep;
+    QString error;
+    ASSERT_TRUE(deep.Load(file_, error)) << error.toStdString();
+    ASSERT_EQ(deep.ObjectCount(), 2);
+    std::set<double> angles;
+    for (int i = 0; i < 2; ++i)
+        angles.insert(deep.Object(i).angleDeg);
+    EXPECT_EQ(angles, (std::set<double>{-1.0, 135.0}));
+
+    const qsizetype objectsAt = static_cast<qsizetype>(24 + DeepCellCount() * 16 + stars_.size() * kDeepStarBytes);
+    QByteArray first = file_.left(objectsAt);
+    first[6] = '1';
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        first += file_.mid(objectsAt + static_cast<qsizetype>(i * kDeepObjectBytesWithAngle), kDeepObjectBytes);
+    DeepCatalogue old;
+    ASSERT_TRUE(old.Load(first, error)) << error.toStdString();
+    std::set<QString> designations;
+    for (int i = 0; i < old.ObjectCount(); ++i) {
+        designations.insert(old.Object(i).designation);
+        EXPECT_LT(old.Object(i).angleDeg, 0);
+        EXPECT_NEAR(old.Object(i).majorArcmin, 3.2, 1e-6);
+    }
+    EXPECT_EQ(designations, (std::set<QString>{"NGC 7814", "LDN 1622"}));
 }
 
 TEST(DeepCatalogueIndex, CellsCoverTheSkyOnceBandByBand)

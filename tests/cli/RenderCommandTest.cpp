@@ -217,11 +217,12 @@ TEST_F(RenderCommandTest, TheZoomViewIsPointedByPlaceByNameAndFittedToAField)
                 brightest = std::max(brightest, qGray(image.pixel(x, y)));
         EXPECT_GT(brightest, 150);
     }
-    // The same field: nearly every pixel alike (labels may move a pixel).
+    // The same field: nearly every pixel alike (labels may move a pixel,
+    // and the soft glows of the nebulae shade by a few levels).
     int differing = 0;
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 480; ++x)
-            differing += place.pixel(x, y) != name.pixel(x, y);
+            differing += std::abs(qGray(place.pixel(x, y)) - qGray(name.pixel(x, y))) > 12;
     EXPECT_LT(differing, 480 * 480 / 50);
 
     // A field fits the zoom to itself: the Telrad's 4 degrees fill the

@@ -48,31 +48,13 @@ TEST_F(FrameLayersTest, LayersRunInTheFrameOrder)
     std::vector<std::string> names;
     for (const SkyLayer& layer : SkyLayers())
         names.push_back(layer.name);
-    EXPECT_THAT(names, ElementsAreArray({"sidereal time",
-                                         "drawn objects",
-                                         "zoom navigator",
-                                         "character cell",
-                                         "latitude",
-                                         "sky state",
-                                         "sky colour",
-                                         "planet screen",
-                                         "background",
-                                         "fixed overlays",
-                                         "direction labels",
-                                         "object text colours",
-                                         "constellations",
-                                         "catalogue",
-                                         "deep sky",
-                                         "user taps",
-                                         "user marks",
-                                         "add-ins",
-                                         "observation texts",
-                                         "pole mark",
-                                         "solar system",
-                                         "planet detail",
-                                         "comets and asteroids",
-                                         "field of view",
-                                         "scratch slot"}));
+    EXPECT_THAT(names, ElementsAreArray({"sidereal time",  "drawn objects",  "zoom navigator",   "character cell",
+                                         "latitude",       "sky state",      "sky colour",       "planet screen",
+                                         "background",     "fixed overlays", "direction labels", "object text colours",
+                                         "constellations", "deep-sky glows", "catalogue",        "deep sky",
+                                         "user taps",      "user marks",     "add-ins",          "observation texts",
+                                         "pole mark",      "solar system",   "planet detail",    "comets and asteroids",
+                                         "field of view",  "scratch slot"}));
 }
 
 // A place set by its coordinates alone is named by them.
