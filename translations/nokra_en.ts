@@ -1136,6 +1136,10 @@ A pocket planetarium</translation>
         <source>Sel. Conste.</source>
         <translation>Selected constellations</translation>
     </message>
+    <message>
+        <source>スマートフォンから操作...</source>
+        <translation>Phone remote...</translation>
+    </message>
 </context>
 <context>
     <name>ConstSelectDlg</name>
@@ -2153,6 +2157,10 @@ A pocket planetarium</translation>
         <source>Show messier</source>
         <translation>Show Messier</translation>
     </message>
+    <message>
+        <source>スマートフォンから操作...</source>
+        <translation>Phone remote...</translation>
+    </message>
 </context>
 <context>
     <name>NokraDoc</name>
@@ -2552,6 +2560,57 @@ Edit it anyway?</translation>
     <message>
         <source>Zoom-in </source>
         <translation>Zoom-in </translation>
+    </message>
+</context>
+<context>
+    <name>PhoneRemoteDlg</name>
+    <message>
+        <source>スマートフォンから操作</source>
+        <translation>Phone remote</translation>
+    </message>
+    <message>
+        <source>ペアリングコード</source>
+        <translation>Pairing code</translation>
+    </message>
+    <message>
+        <source>ペアリングした端末</source>
+        <translation>Paired devices</translation>
+    </message>
+    <message>
+        <source>取り消す</source>
+        <translation>Revoke</translation>
+    </message>
+    <message>
+        <source>ウィンドウと一緒に開始</source>
+        <translation>Start with the window</translation>
+    </message>
+    <message>
+        <source>すべてのアドレス</source>
+        <translation>every address</translation>
+    </message>
+    <message>
+        <source>アドレス</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>アドレスが正しくありません: %1</source>
+        <translation>Not an address: %1</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>停止中</source>
+        <translation>Stopped</translation>
     </message>
 </context>
 <context>

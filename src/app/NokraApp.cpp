@@ -1,6 +1,7 @@
 #include "app/NokraApp.h"
 
 #include "app/NokraView.h"
+#include "app/PhoneRemoteSession.h"
 #include "app/WidgetPrompts.h"
 #include "document/NokraDoc.h"
 #include "frame/MainFrame.h"
@@ -86,6 +87,11 @@ int CNokraApp::Run(int argc, char** argv)
     frame.AttachView(view);
     auto* remote = new CRemoteControl(frame);
     remote->Publish();
+    // The phone remote shares the window's document and telescope.
+    PhoneRemoteSession phones(document, profile, view->Scope().Owner());
+    frame.SetPhoneRemote([&phones, &frame] { phones.ShowDialog(&frame); });
+    if (const QString error = phones.StartWithWindow(); !error.isEmpty())
+        std::fprintf(stderr, "nokra: the phone remote did not start: %s\n", qPrintable(error));
 
     QObject::connect(&instance, &SingleInstance::RaiseRequested, &frame, [&frame] {
         if (StartUpTraced())
@@ -117,6 +123,8 @@ int CNokraApp::Run(int argc, char** argv)
 
     // The view stores its zoom state as it closes, the document writes the
     // buffered history, and the profile is committed to disk last.
+    phones.Stop();
+    frame.SetPhoneRemote({});
     window.reset();
     const int unsavedHistory = static_cast<int>(document.PendingHistory().size());
     if (!document.SaveModified()) {

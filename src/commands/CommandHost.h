@@ -64,6 +64,9 @@ public:
     // Shows one day's Today list; true when "Tommorow" was pressed.
     virtual bool ShowTodayList(const QString& header, const QStringList& lines) = 0;
     virtual void ShowAbout() = 0;
+    // The phone remote's dialog (the window's server for phones); nothing
+    // where there is none.
+    virtual void ShowPhoneRemote() {}
     // Ends the program as the window's close would.
     virtual void Exit() = 0;
 

@@ -141,6 +141,7 @@ inline constexpr int FitField = 32973; // "視野に合わせる": the zoom that
 inline constexpr int ImportOrbits = 32974; // "軌道要素の読込": the user's comets and asteroids
 inline constexpr int ObservingLists = 32975; // "観測リスト...": the observing lists
 inline constexpr int AddToList = 32976; // "観測リストに追加": the tapped object into the list in use
+inline constexpr int PhoneRemote = 32977; // "スマートフォンから操作...": the phone remote's dialog
 inline constexpr int About = 57664; // "About Nokra..."
 inline constexpr int Exit = 57665; // "exit program"
 

@@ -205,6 +205,11 @@ void AddTimeStepCommands(CommandTable& t)
            "",
            [](CommandHost& host) { host.ShowAbout(); },
            {}});
+    t.Add({CommandId::PhoneRemote,
+           QT_TRANSLATE_NOOP("Command", "スマートフォンから操作..."),
+           "",
+           [](CommandHost& host) { host.ShowPhoneRemote(); },
+           {}});
 }
 
 } // namespace nokra

@@ -390,6 +390,12 @@ bool CMainFrame::ShowTodayList(const QString& header, const QStringList& lines)
     return dialog.exec() == CTodayDlg::kTomorrow;
 }
 
+void CMainFrame::ShowPhoneRemote()
+{
+    if (phoneRemote_)
+        phoneRemote_();
+}
+
 void CMainFrame::ShowAbout()
 {
     CAboutDlg dialog(profile_, this);

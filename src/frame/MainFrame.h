@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -93,6 +94,9 @@ public:
     bool AskEquipment(Equipment& equipment, int& orientation) override;
     bool ShowTodayList(const QString& header, const QStringList& lines) override;
     void ShowAbout() override;
+    void ShowPhoneRemote() override;
+    // What "スマートフォンから操作..." opens (the application's phone remote).
+    void SetPhoneRemote(std::function<void()> show) { phoneRemote_ = std::move(show); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -111,6 +115,7 @@ private:
     void OpenPopup(QMenu* menu, QPoint globalPosition);
 
     Profile& profile_;
+    std::function<void()> phoneRemote_;
     const Clock& clock_;
     DocumentPrompts& prompts_;
     const CommandTable& table_;

@@ -120,13 +120,10 @@ void RemoteApi::Serve(WebServer& server)
 
 const NameIndex& RemoteApi::Names()
 {
-    if (!namesBuilt_) {
-        const DeepSkyRecords* deep = document_.DeepSky();
-        names_.Build(document_.Catalogue(), document_.UserTaps(), deep ? &deep->Catalogue() : nullptr,
-                     &document_.OtherLanguageNames(), document_.Orbits());
-        namesBuilt_ = true;
-    }
-    return names_;
+    // The document's index, built once per change of its data; held here
+    // while a request uses the matches it gives.
+    names_ = document_.Names();
+    return *names_;
 }
 
 std::optional<NameMatch> RemoteApi::FindName(const QString& name)

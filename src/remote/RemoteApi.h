@@ -39,7 +39,7 @@ public:
     std::optional<HttpResponse> CheckUpgrade(const HttpRequest& request);
     void Opened(QWebSocket* socket, const HttpRequest& request);
 
-    // The name index, built once per change of the data.
+    // The document's name index.
     const NameIndex& Names();
     // Sends an event to every open WebSocket.
     void Broadcast(const QJsonObject& event);
@@ -74,8 +74,7 @@ private:
     ViewSettings shared_; // the window's settings: the place and the options
     Equipment equipment_;
     std::unique_ptr<ConstellationFiles> constellationFiles_;
-    NameIndex names_;
-    bool namesBuilt_ = false;
+    std::shared_ptr<const NameIndex> names_;
     std::map<QString, ClientView> views_;
     struct LastFrame {
         int width = 0, height = 0;

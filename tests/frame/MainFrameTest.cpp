@@ -279,13 +279,21 @@ TEST_F(MainFrameTest, CtrlFAndTheToolMenuOpenFind)
         ids.push_back(item.id);
     const auto find = std::find(ids.begin(), ids.end(), 32970);
     ASSERT_NE(find, ids.end());
-    EXPECT_EQ(std::vector<int>(find + 1, ids.end()), (std::vector<int>{0, 32971, 32972, 32973, 32974, 32975}));
+    EXPECT_EQ(std::vector<int>(find + 1, ids.end()), (std::vector<int>{0, 32971, 32972, 32973, 32974, 32975, 32977}));
     QAction* findAction = frame->Action(32970);
     ASSERT_NE(findAction, nullptr);
     EXPECT_EQ(findAction->text(), QStringLiteral("Find..."));
     EXPECT_EQ(findAction->toolTip(), QStringLiteral("名前で探す"));
     findAction->trigger();
     EXPECT_EQ(view_->finds, 2);
+    // The phone remote's item opens what the application gave the frame.
+    int phoneDialogs = 0;
+    frame->SetPhoneRemote([&] { ++phoneDialogs; });
+    QAction* phone = frame->Action(32977);
+    ASSERT_NE(phone, nullptr);
+    EXPECT_EQ(phone->text(), QStringLiteral("スマートフォンから操作..."));
+    phone->trigger();
+    EXPECT_EQ(phoneDialogs, 1);
 }
 
 TEST_F(MainFrameTest, RemoteStateAndPlaceAndTime)
