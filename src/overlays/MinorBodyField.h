@@ -9,13 +9,15 @@
 namespace nokra {
 
 // Which of the user's comets and asteroids a frame has to compute: the
-// ones that can be in its field and bright enough. Every object's place
-// and magnitude are computed once for an instant and kept; a frame within
-// half a day of that instant tests each object against its field by one
-// dot product, with a margin for how far the object can move and how much
-// it can brighten in the time between (so none is missed), and only those
-// that pass are computed exactly. 20,000 objects cost a frame a fraction
-// of a millisecond; computing them all again takes a few tens.
+// ones that can be in its field and bright enough. Each object's place and
+// magnitude are computed for an instant and kept with how fast they can
+// change; a frame tests each object against its field by one dot product,
+// with a margin for how far the object can have moved and how much it can
+// have brightened since (so none is missed), and only those that pass are
+// computed exactly. An object's kept computation serves for a span of its
+// own (days for a main-belt asteroid, minutes for a comet at a small
+// perihelion), and only the objects whose span has run out are computed
+// again: a day on costs a frame the objects that need it, not all of them.
 class MinorBodyField {
 public:
     // The indices into the list of the objects that may lie within
@@ -27,23 +29,32 @@ public:
     // The index of the object of that full name in the list, or -1.
     int IndexOf(const MinorBodies& bodies, const QString& fullName);
 
-    // Half a day: the longest a kept computation serves.
-    static constexpr double kKeptDays = 0.5;
+    // The longest a kept computation serves.
+    static constexpr double kLongestKeptDays = 10;
+    // How many objects the last Candidates call computed anew.
+    int Recomputed() const { return recomputed_; }
 
 private:
     struct Kept {
-        double x, y, z; // the direction, J2000
-        double reachRad; // how far it can move in kKeptDays, with parallax
-        double brightest; // the brightest it can become in that time
+        double jd = 0; // the instant computed
+        double span = -1; // days on either side that it serves; < 0: not computed
+        double x = 0, y = 0, z = 0; // the direction, J2000
+        double rate = 0; // radians a day it can move across the sky
+        double earthRate = 0; // the fraction of its distance from the Earth that can change a day
+        double sunRate = 0; // the same of its distance from the Sun
+        double parallax = 0; // radians, the most the observer's place shifts it
+        double magnitude = 0; // at jd
+        double slope = 0; // how the distance from the Sun enters the magnitude (2.5 k)
+        double phaseMargin = 0; // the most a change of phase can brighten it
     };
-    void Recompute(const MinorBodyList& bodies, double jd);
+    static Kept Compute(const MinorBody& body, double jd, const astro::Vector3& earth);
 
     MinorBodies bodies_;
     MinorBodies named_; // the list byName_ was made for
     QHash<QString, int> byName_;
-    double jd_ = 0;
     std::vector<Kept> kept_;
     std::vector<int> candidates_;
+    int recomputed_ = 0;
 };
 
 } // namespace nokra

@@ -110,7 +110,15 @@ void DrawMinorBodies(FrameContext& ctx)
     const double scale = GetViewParameters(view).scale;
     const EquatorialPlace centre =
         ScreenToEquatorial(view, view.m_chartLeft + view.m_chartDiameter / 2, view.m_chartDiameter / 2);
-    const double radius = scale > 0 ? 1.5 * 90.0 / scale : 180.0;
+    // The farthest pixel of the window from that middle (a window wider
+    // than the chart reaches past its circle), with half as much again.
+    const double middleX = view.m_chartLeft + view.m_chartDiameter / 2.0;
+    const double middleY = view.m_chartDiameter / 2.0;
+    const double farthest =
+        std::hypot(std::max(middleX, view.m_clientRect.Width() - middleX),
+                   std::max(middleY, view.m_clientRect.Height() - middleY));
+    const double radius =
+        scale > 0 && view.m_chartDiameter > 0 ? 1.5 * 180.0 * farthest / (view.m_chartDiameter * scale) : 180.0;
     const double jd = astro::JulianDayTT(ctx.utc);
     // One per drawing thread: the render worker keeps its own from frame
     // to frame.

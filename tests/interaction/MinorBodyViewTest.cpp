@@ -12,6 +12,7 @@
 #include "pipeline/SkyPipeline.h"
 #include "pipeline/ViewGeometry.h"
 #include "platform/RecordingSurface.h"
+#include "render/Projection.h"
 #include "settings/SettingsStore.h"
 #include "support/BundledData.h"
 #include "support/FakeSkyDocument.h"
@@ -165,6 +166,39 @@ TEST(MinorBodyViewTest, NothingIsDrawnWhereTheViewDoesNotReachOrThePlanetsAreHid
         DrawFrame(dc, view, document, drawn);
         EXPECT_TRUE(DrawnMinorBodies(drawn).empty());
     }
+}
+
+// In a window wider than the chart's circle an object is drawn out to the
+// window's corners: wherever its place projects inside the window, it is
+// there.
+TEST(MinorBodyViewTest, AnObjectIsDrawnOutToTheCornersOfAWideWindow)
+{
+    FakeSkyDocument document;
+    document.orbits = Samples();
+    const astro::Equatorial vesta = SeenVesta(EveningView(ScreenMode::Zoom), Vesta(document.orbits));
+    int inside = 0;
+    for (int step = 0; step < 40; ++step) {
+        ViewState view = EveningView(ScreenMode::Zoom);
+        UpdateGeometry(view, 1920, 1080);
+        // Aimed ever farther from Vesta, round it.
+        const double angle = step * 0.9, away = 0.25 * step * kDeg;
+        AimAt(view, {vesta.ra + away * std::cos(angle) / std::cos(vesta.dec), vesta.dec + away * std::sin(angle)},
+              200);
+        DrawnObjectList drawn;
+        RecordingSurface dc(1920, 1080, 8, 14);
+        DrawFrame(dc, view, document, drawn);
+        // Where the frame's own projection puts it.
+        const ScreenPoint p =
+            ProjectPlace(view, vesta.ra, vesta.dec, std::sin(view.m_latitude), std::cos(view.m_latitude));
+        if (!p.visible || p.x < 8 || p.y < 8 || p.x > 1912 || p.y > 1072)
+            continue;
+        ++inside;
+        bool found = false;
+        for (const MinorBodyRecord* body : DrawnMinorBodies(drawn))
+            found = found || NameText(*body) == QStringLiteral("(4) Vesta");
+        EXPECT_TRUE(found) << "at " << p.x << ", " << p.y;
+    }
+    EXPECT_GT(inside, 10);
 }
 
 // Elements no reader keeps (q = 1e-300) give no place: such an object is
