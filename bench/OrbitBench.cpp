@@ -4,10 +4,13 @@
 //   to keep); target under 15 s.
 // - MinorBodyLayer: the layer of a frame with 20,000 objects kept, in a
 //   1920 x 1080 zoom view on the ecliptic (0) and the all-sky chart (1), at
-//   one instant as frames are drawn while the user pans, zooms and taps;
-//   target at most 0.5 ms a frame.
+//   one instant as frames are drawn while the user pans, zooms and taps,
+//   out to the window's corners; about a millisecond a frame, most of it
+//   the exact places of the objects near the field.
 // - MinorBodyRecompute: the same zoom view when every frame is a day on (an
-//   animation by days), where all 20,000 are computed anew each frame.
+//   animation by days), where only the objects whose kept place no longer
+//   serves are computed anew (the counter "recomputed", per frame).
+#include "SyntheticMpcorb.h"
 #include "astro/TimeArguments.h"
 #include "catalogue/AsteroidElements.h"
 #include "catalogue/OrbitFile.h"
@@ -24,20 +27,7 @@
 
 namespace {
 
-// One MPCORB.DAT line of a main-belt asteroid.
-QByteArray MpcorbLine(std::mt19937& random, double h, int number)
-{
-    std::uniform_real_distribution<double> unit(0, 1);
-    const double a = 2.2 + 1.1 * unit(random);
-    const double e = 0.25 * unit(random);
-    const QString readable = QStringLiteral("(%1) Bench%1").arg(number);
-    const QString line =
-        QString::asprintf("%05d   %5.2f  0.15 K2555 %9.5f  %9.5f  %9.5f  %9.5f  %9.7f %11.8f %11.7f  0 "
-                          "E2024-V47  7330 125 1801-2024 0.80 M-v 30k MPCLINUX   0000 %-28s20241101\n",
-                          number % 100000, h, 360 * unit(random), 360 * unit(random), 360 * unit(random),
-                          20 * unit(random), e, 0.9856076686 / std::pow(a, 1.5), a, qPrintable(readable));
-    return line.toLatin1();
-}
+using bench::MpcorbLine;
 
 void ImportWholeMpcorb(benchmark::State& state)
 {
@@ -118,6 +108,7 @@ void RunLayer(benchmark::State& state, nokra::ViewState view, bool daily)
     nokra::RecordingSurface dc(1920, 1080, 8, 14);
     int drawn = 0;
     int day = 0;
+    double recomputed = 0;
     for (auto _ : state) {
         if (daily) {
             nokra::astro::SetDateTime(view.m_dateTime, 2027, 1, 3 + day++ % 20, 23, 0, 0);
@@ -132,9 +123,11 @@ void RunLayer(benchmark::State& state, nokra::ViewState view, bool daily)
         ctx.cosLat = std::cos(view.m_latitude);
         nokra::DrawMinorBodies(ctx);
         drawn = list->Count();
+        recomputed += nokra::MinorBodiesRecomputedLastFrame();
         dc.Clear();
     }
     state.counters["drawn"] = drawn;
+    state.counters["recomputed"] = recomputed / static_cast<double>(state.iterations());
 }
 
 void MinorBodyLayer(benchmark::State& state)

@@ -54,8 +54,9 @@ MinorBodyField::Kept MinorBodyField::Compute(const MinorBody& body, double jd, c
     k.slope = body.kind == MinorKind::Comet ? 2.5 * std::abs(body.slope) : 5.0;
     if (body.kind == MinorKind::Asteroid) {
         // The most a change of phase can brighten it: to full phase.
-        k.phaseMargin = std::max(0.0, k.magnitude - astro::AsteroidMagnitude(body.absoluteMagnitude, body.slope,
-                                                                           s.sunDistance, s.earthDistance, 0));
+        k.phaseMargin = std::max(
+            0.0, k.magnitude
+                     - astro::AsteroidMagnitude(body.absoluteMagnitude, body.slope, s.sunDistance, s.earthDistance, 0));
     }
     // The span: its distances and place change by at most kMostChange, and
     // the Sun's pull (at nine tenths of the distance, the nearest it can
@@ -89,6 +90,10 @@ const std::vector<int>& MinorBodyField::Candidates(const MinorBodies& bodies, do
     if (bodies != bodies_ || kept_.size() != bodies->size()) {
         bodies_ = bodies;
         kept_.assign(bodies->size(), Kept{});
+        brightestEver_.clear();
+        brightestEver_.reserve(bodies->size());
+        for (const MinorBody& body : *bodies)
+            brightestEver_.push_back(BrightestPossibleMagnitude(body));
     }
     const double cx = std::cos(centre.dec) * std::cos(centre.ra);
     const double cy = std::cos(centre.dec) * std::sin(centre.ra);
@@ -98,6 +103,8 @@ const std::vector<int>& MinorBodyField::Candidates(const MinorBodies& bodies, do
     bool earthKnown = false;
     astro::Vector3 earth;
     for (std::size_t i = 0; i < kept_.size(); ++i) {
+        if (brightestEver_[i] > faintest)
+            continue;
         Kept& k = kept_[i];
         double dt = std::abs(jd - k.jd);
         if (k.span < 0 || !(dt <= k.span)) {
@@ -113,8 +120,9 @@ const std::vector<int>& MinorBodyField::Candidates(const MinorBodies& bodies, do
         // brightened by coming nearer the Earth and the Sun.
         const double nearer = k.earthRate * dt;
         const double sunNearer = k.sunRate * dt;
-        const double brightening = (5 * nearer / (1 - nearer) + k.slope * sunNearer / (1 - sunNearer)) / std::numbers::ln10
-                                   + k.phaseMargin + kMagnitudeMargin;
+        const double brightening =
+            (5 * nearer / (1 - nearer) + k.slope * sunNearer / (1 - sunNearer)) / std::numbers::ln10 + k.phaseMargin
+            + kMagnitudeMargin;
         if (!(k.magnitude - brightening <= faintest))
             continue;
         // Its distance from the Earth is at least 1 - nearer of what it was.

@@ -18,6 +18,7 @@ namespace nokra {
 // own (days for a main-belt asteroid, minutes for a comet at a small
 // perihelion), and only the objects whose span has run out are computed
 // again: a day on costs a frame the objects that need it, not all of them.
+// One that can never be as bright as a frame's faintest is not computed.
 class MinorBodyField {
 public:
     // The indices into the list of the objects that may lie within
@@ -53,6 +54,9 @@ private:
     MinorBodies named_; // the list byName_ was made for
     QHash<QString, int> byName_;
     std::vector<Kept> kept_;
+    // The brightest each can ever be: one never as bright as a frame's
+    // faintest is not computed for it at all.
+    std::vector<double> brightestEver_;
     std::vector<int> candidates_;
     int recomputed_ = 0;
 };

@@ -73,7 +73,17 @@ void DrawMark(FrameContext& ctx, MinorKind kind, astro::Equatorial place, Screen
     }
 }
 
+// One per drawing thread: the render worker keeps its own from frame to
+// frame.
+MinorBodyField& ThreadField()
+{
+    thread_local MinorBodyField field;
+    return field;
+}
+
 } // namespace
+
+int MinorBodiesRecomputedLastFrame() { return ThreadField().Recomputed(); }
 
 const MinorBodyRecord* AsMinorBody(const CSkyObject& record)
 {
@@ -114,15 +124,12 @@ void DrawMinorBodies(FrameContext& ctx)
     // than the chart reaches past its circle), with half as much again.
     const double middleX = view.m_chartLeft + view.m_chartDiameter / 2.0;
     const double middleY = view.m_chartDiameter / 2.0;
-    const double farthest =
-        std::hypot(std::max(middleX, view.m_clientRect.Width() - middleX),
-                   std::max(middleY, view.m_clientRect.Height() - middleY));
+    const double farthest = std::hypot(std::max(middleX, view.m_clientRect.Width() - middleX),
+                                       std::max(middleY, view.m_clientRect.Height() - middleY));
     const double radius =
         scale > 0 && view.m_chartDiameter > 0 ? 1.5 * 180.0 * farthest / (view.m_chartDiameter * scale) : 180.0;
     const double jd = astro::JulianDayTT(ctx.utc);
-    // One per drawing thread: the render worker keeps its own from frame
-    // to frame.
-    thread_local MinorBodyField field;
+    MinorBodyField& field = ThreadField();
     std::vector<int> candidates = field.Candidates(bodies, jd, {centre.ra, centre.dec}, radius, faintest);
     // The one found by name is drawn however faint.
     const int found = view.m_foundOrbit.isEmpty() ? -1 : field.IndexOf(bodies, view.m_foundOrbit);

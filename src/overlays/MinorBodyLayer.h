@@ -31,5 +31,8 @@ std::shared_ptr<MinorBodyRecord> MakeMinorBodyRecord(const MinorBody& body, cons
 // Drawn after the planets; nothing without orbits, or with the planets
 // hidden.
 void DrawMinorBodies(FrameContext& ctx);
+// How many objects the last frame drawn on this thread computed anew (the
+// rest were served by their kept places).
+int MinorBodiesRecomputedLastFrame();
 
 } // namespace nokra

@@ -182,8 +182,7 @@ TEST(MinorBodyViewTest, AnObjectIsDrawnOutToTheCornersOfAWideWindow)
         UpdateGeometry(view, 1920, 1080);
         // Aimed ever farther from Vesta, round it.
         const double angle = step * 0.9, away = 0.25 * step * kDeg;
-        AimAt(view, {vesta.ra + away * std::cos(angle) / std::cos(vesta.dec), vesta.dec + away * std::sin(angle)},
-              200);
+        AimAt(view, {vesta.ra + away * std::cos(angle) / std::cos(vesta.dec), vesta.dec + away * std::sin(angle)}, 200);
         DrawnObjectList drawn;
         RecordingSurface dc(1920, 1080, 8, 14);
         DrawFrame(dc, view, document, drawn);

@@ -1,9 +1,9 @@
 // Which comets and asteroids a frame computes: never one that is in the
 // field and bright enough, and, a day on, only those whose kept place no
 // longer serves.
+#include "overlays/MinorBodyField.h"
 #include "astro/EarthPosition.h"
 #include "astro/MinorBodyPlace.h"
-#include "overlays/MinorBodyField.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +76,7 @@ TEST(MinorBodyField, NoObjectInTheFieldAndBrightEnoughIsMissed)
             // As the chart draws it: from a place on the Earth.
             const astro::Equatorial seen = astro::TopocentricJ2000(s, 0.27, astro::kTwoPi * unit(random), 0.6);
             const double c = std::sin(seen.dec) * std::sin(centre.dec)
-                              + std::cos(seen.dec) * std::cos(centre.dec) * std::cos(seen.ra - centre.ra);
+                             + std::cos(seen.dec) * std::cos(centre.dec) * std::cos(seen.ra - centre.ra);
             if (astro::Deg(std::acos(std::clamp(c, -1.0, 1.0))) > radiusDeg || MagnitudeOf(body, s) > faintest)
                 continue;
             ++inField;
@@ -90,12 +90,23 @@ TEST(MinorBodyField, NoObjectInTheFieldAndBrightEnoughIsMissed)
 TEST(MinorBodyField, ADayOnComputesOnlyTheObjectsWhoseKeptPlaceRanOut)
 {
     const MinorBodies bodies = Mixed();
+    // One never as bright as the frame's faintest is not computed at all.
+    const auto asBright = [&](double faintest) {
+        return static_cast<int>(std::count_if(bodies->begin(), bodies->end(), [&](const MinorBody& body) {
+            return BrightestPossibleMagnitude(body) <= faintest;
+        }));
+    };
+    ASSERT_GT(asBright(11), 1000);
+    ASSERT_LT(asBright(11), static_cast<int>(bodies->size()));
     MinorBodyField field;
     const astro::Equatorial centre{1.0, 0.3};
     field.Candidates(bodies, kStartJd, centre, 10, 11);
-    EXPECT_EQ(field.Recomputed(), static_cast<int>(bodies->size()));
-    // The same instant and another field: nothing is computed again.
+    EXPECT_EQ(field.Recomputed(), asBright(11));
+    // The same instant, another field and a fainter limit: only the ones
+    // that limit lets in are computed.
     field.Candidates(bodies, kStartJd, {3.0, -0.2}, 60, 12);
+    EXPECT_EQ(field.Recomputed(), asBright(12) - asBright(11));
+    field.Candidates(bodies, kStartJd, {5.0, 0.2}, 30, 12);
     EXPECT_EQ(field.Recomputed(), 0);
     // Day by day for a month: on average a small part each day.
     int total = 0;
@@ -103,11 +114,11 @@ TEST(MinorBodyField, ADayOnComputesOnlyTheObjectsWhoseKeptPlaceRanOut)
         field.Candidates(bodies, kStartJd + day, centre, 10, 11);
         total += field.Recomputed();
     }
-    EXPECT_LT(total / 30, static_cast<int>(bodies->size()) / 3) << total;
+    EXPECT_LT(total / 30, asBright(11) / 3) << total;
     // Another list: everything anew.
     const MinorBodies other = std::make_shared<const MinorBodyList>(*bodies);
     field.Candidates(other, kStartJd + 30, centre, 10, 11);
-    EXPECT_EQ(field.Recomputed(), static_cast<int>(bodies->size()));
+    EXPECT_EQ(field.Recomputed(), asBright(11));
 }
 
 } // namespace
