@@ -1,5 +1,7 @@
 #include "dialogs/ColourSelectDlg.h"
 
+#include "platform/RedPicture.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -47,7 +49,12 @@ const char* const kSlotNames[CColorSelectDlg::kOfferedSlots] = {
     QT_TRANSLATE_NOOP("ColourSelectDlg", "milkey way p92"),
     QT_TRANSLATE_NOOP("ColourSelectDlg", "NGC,IC")};
 
-QColor ToQColor(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+// In the all-red view the samples show their light in red alone.
+QColor ToQColor(Colour c)
+{
+    const QColor colour(RedOf(c), GreenOf(c), BlueOf(c));
+    return RedViewOn() ? RedOnly(colour) : colour;
+}
 
 // The sample field: the old colour on the left, the new on the right.
 class Sample : public QWidget {

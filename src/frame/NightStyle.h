@@ -1,11 +1,28 @@
 #pragma once
 
+#include <QObject>
 #include <QPalette>
 #include <QString>
+
+#include <memory>
 
 class QWidget;
 
 namespace nokra {
+
+// While the red view is on, reddens the pictures of every window as it is
+// shown: tool bar and menu icons (tap menus and message boxes too, which
+// are windows of their own) and a label's picture (a message box's sign).
+class NightPictures : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    static void Redden(QWidget& widget);
+    static void Restore(QWidget& widget);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // The all-red view for the whole window: while it is on, every widget of the
 // application (tool bar, menus, dialogs, message boxes) is red on black and
@@ -22,8 +39,10 @@ private:
     void Restore(QWidget& window);
 
     bool red_ = false;
+    std::unique_ptr<NightPictures> pictures_;
     QPalette dayPalette_;
     QString daySheet_;
+    QString dayStyle_;
 };
 
 } // namespace nokra

@@ -1,5 +1,8 @@
 #include "platform/RedPicture.h"
 
+#include <QCoreApplication>
+#include <QVariant>
+
 #include <algorithm>
 
 namespace nokra {
@@ -13,6 +16,17 @@ QImage RedOnly(QImage picture)
             row[x] = qRgba(std::max({qRed(row[x]), qGreen(row[x]), qBlue(row[x])}), 0, 0, qAlpha(row[x]));
     }
     return picture;
+}
+
+QColor RedOnly(const QColor& colour)
+{
+    return {std::max({colour.red(), colour.green(), colour.blue()}), 0, 0, colour.alpha()};
+}
+
+bool RedViewOn()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app != nullptr && app->property(kRedView).toBool();
 }
 
 } // namespace nokra

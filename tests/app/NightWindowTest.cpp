@@ -1,9 +1,15 @@
 // The all-red view on a window larger than the handheld's: every pixel of
 // the window, tool bar, icons and chart surround included, is red on black;
-// turning it off brings the colours back.
+// turning it off brings the colours back. Every dialog, menu and message box
+// too, check boxes and radio buttons shown in red whether ticked or not.
 #include "BundledSkyWindow.h"
+#include "EveryDialog.h"
 
+#include <QCheckBox>
 #include <QImage>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRadioButton>
 
 namespace nokra {
 namespace {
@@ -13,9 +19,10 @@ protected:
     NightWindowTest() : BundledSkyWindowTest(ClockTime{2003, 3, 5, 21, 12, 0, 0, 0}) {}
 
     // The largest green or blue component of the grabbed window.
-    int LargestGreenOrBlue()
+    int LargestGreenOrBlue() { return LargestGreenOrBlue(*frame_); }
+    int LargestGreenOrBlue(QWidget& widget)
     {
-        const QImage image = frame_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
         int largest = 0;
         for (int y = 0; y < image.height(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -29,6 +36,17 @@ protected:
     }
     QPoint where_;
 };
+
+// How many pixels of the widget are red enough to be seen (a disabled box is dimmer).
+int RedPixels(QWidget& widget)
+{
+    const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += qRed(image.pixel(x, y)) > 50 ? 1 : 0;
+    return count;
+}
 
 constexpr int kRedView = 32857;
 
@@ -45,6 +63,61 @@ TEST_F(NightWindowTest, TheRedViewLeavesNoGreenOrBlueAnywhereInTheWindow)
     ASSERT_TRUE(frame_->Dispatch(kRedView));
     Settle();
     EXPECT_GT(LargestGreenOrBlue(), 100);
+}
+
+TEST_F(NightWindowTest, EveryDialogMenuAndMessageIsRedOnBlackWithItsIndicatorsShown)
+{
+    MakeView(480, 480);
+    SettleStartUp();
+    ASSERT_TRUE(frame_->Dispatch(kRedView));
+    Settle();
+    int checkBoxes = 0;
+    int radios = 0;
+    for (const DialogCommand& command : DialogCommands()) {
+        const int seen = VisitDialogs(*frame_, command.id, [&](QDialog& dialog, int n) {
+            EXPECT_LE(LargestGreenOrBlue(dialog), 8)
+                << command.name << " #" << n << " at " << where_.x() << "," << where_.y();
+            // Ticked or not, a check box's box and a radio button's ring show in red.
+            for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+                if (!box->isVisible())
+                    continue;
+                ++checkBoxes;
+                const bool ticked = box->isChecked();
+                const int red = RedPixels(*box);
+                const QString text = box->text();
+                box->setText(QString());
+                EXPECT_GT(RedPixels(*box), 20) << command.name << (ticked ? " ticked " : " unticked ")
+                                               << text.toStdString() << " " << box->width() << "x" << box->height();
+                EXPECT_GT(red, 20);
+            }
+            for (QRadioButton* radio : dialog.findChildren<QRadioButton*>()) {
+                if (!radio->isVisible())
+                    continue;
+                ++radios;
+                radio->setText(QString());
+                EXPECT_GT(RedPixels(*radio), 10) << command.name << " radio";
+            }
+        });
+        EXPECT_GE(seen, 1) << command.name;
+    }
+    EXPECT_GT(checkBoxes, 10);
+    EXPECT_GT(radios, 0);
+
+    // A menu with its icons, and a message box with its sign.
+    for (QMenu* menu : frame_->findChildren<QMenu*>()) {
+        if (menu->actions().isEmpty())
+            continue;
+        menu->popup(frame_->geometry().center());
+        ASSERT_TRUE(WaitFor([&] { return menu->isVisible(); }));
+        EXPECT_LE(LargestGreenOrBlue(*menu), 8) << menu->title().toStdString();
+        menu->hide();
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Nokra"), QStringLiteral("Low battery"), QMessageBox::Ok,
+                    frame_.get());
+    box.show();
+    ASSERT_TRUE(WaitFor([&] { return box.isVisible(); }));
+    EXPECT_LE(LargestGreenOrBlue(box), 8) << where_.x() << "," << where_.y();
+    box.hide();
 }
 
 } // namespace
