@@ -159,7 +159,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>poler</source>
-        <translation>polar</translation>
+        <translation>Pole</translation>
     </message>
     <message>
         <source>basic wall</source>
@@ -278,7 +278,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>exit program</source>
-        <translation>exit program</translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Set Auto update mode</source>
@@ -286,7 +286,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>option...</source>
-        <translation>option...</translation>
+        <translation>Options...</translation>
     </message>
     <message>
         <source>設定</source>
@@ -314,7 +314,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>search</source>
-        <translation>search</translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>検索</source>
@@ -346,7 +346,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>Please check &apos;Use TCS&apos;</source>
-        <translation>Please check &apos;Use TSC&apos;</translation>
+        <translation>Turn &quot;Telescope control&quot; on first</translation>
     </message>
     <message>
         <source>Set AutoUpdate mode</source>
@@ -354,7 +354,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>use telescope</source>
-        <translation>use telescope</translation>
+        <translation>Telescope link</translation>
     </message>
     <message>
         <source>望遠鏡設定</source>
@@ -362,15 +362,15 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>Stop TSC</source>
-        <translation>Stop TSC</translation>
+        <translation>Stop telescope control</translation>
     </message>
     <message>
         <source>Use TSC</source>
-        <translation>Use TSC</translation>
+        <translation>Telescope control</translation>
     </message>
     <message>
         <source>open TSC</source>
-        <translation>open TSC</translation>
+        <translation>Telescope controller</translation>
     </message>
     <message>
         <source>望遠鏡制御</source>
@@ -386,7 +386,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>Check &apos;Use TSC&apos;</source>
-        <translation>Check &apos;Use TSC&apos;</translation>
+        <translation>Turn &quot;Telescope control&quot; on first</translation>
     </message>
     <message>
         <source>telescope east</source>
@@ -442,7 +442,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>Tick Interval</source>
-        <translation>Tick Interval</translation>
+        <translation>Tick interval</translation>
     </message>
     <message>
         <source>Rotation</source>
@@ -482,7 +482,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>rotate</source>
-        <translation>rotate</translation>
+        <translation>Rotate</translation>
     </message>
     <message>
         <source>over write</source>
@@ -490,7 +490,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>Date,Time</source>
-        <translation>Date,Time</translation>
+        <translation>Date and time</translation>
     </message>
     <message>
         <source>日時を設定</source>
@@ -518,11 +518,11 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>Add-IN</source>
-        <translation>Add-in</translation>
+        <translation>Add-ins</translation>
     </message>
     <message>
         <source>save screen as JPG</source>
-        <translation>save screen as JPG</translation>
+        <translation>Save screen as JPEG</translation>
     </message>
     <message>
         <source>画面COPY</source>
@@ -554,7 +554,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>all sky mode</source>
-        <translation>all sky mode</translation>
+        <translation>All sky</translation>
     </message>
     <message>
         <source>早見</source>
@@ -570,7 +570,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>poler screen</source>
-        <translation>Polar screen</translation>
+        <translation>Polar alignment</translation>
     </message>
     <message>
         <source>極軸調整</source>
@@ -702,7 +702,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>poler</source>
-        <translation>polar</translation>
+        <translation>Pole</translation>
     </message>
     <message>
         <source>Poler</source>
@@ -730,7 +730,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>increse size</source>
-        <translation>increase size</translation>
+        <translation>Increase size</translation>
     </message>
     <message>
         <source>サイズ</source>
@@ -746,7 +746,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>gorund scale</source>
-        <translation>ground scale</translation>
+        <translation>Ground scale</translation>
     </message>
     <message>
         <source>地平</source>
@@ -926,7 +926,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>no tap direction</source>
-        <translation>no tap direction</translation>
+        <translation>No direction by tapping</translation>
     </message>
     <message>
         <source>タップで方向無し</source>
@@ -934,7 +934,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>tap-menu:view</source>
-        <translation>tap-menu: view</translation>
+        <translation>Tap menu: view</translation>
     </message>
     <message>
         <source>選択-表示メニュー</source>
@@ -942,7 +942,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>tap-menu:User&apos;s</source>
-        <translation>tap-menu: user&apos;s</translation>
+        <translation>Tap menu: user&apos;s taps</translation>
     </message>
     <message>
         <source>選択-登録メニュー</source>
@@ -950,7 +950,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>tap-menu:telescope</source>
-        <translation>tap-menu: telescope</translation>
+        <translation>Tap menu: telescope</translation>
     </message>
     <message>
         <source>選択-望遠鏡</source>
@@ -982,7 +982,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>red view</source>
-        <translation>red view</translation>
+        <translation>Red view</translation>
     </message>
     <message>
         <source>赤</source>
@@ -998,7 +998,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>WB view</source>
-        <translation>WB view</translation>
+        <translation>White on black</translation>
     </message>
     <message>
         <source>黒</source>
@@ -1010,7 +1010,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>BW view</source>
-        <translation>BW view</translation>
+        <translation>Black on white</translation>
     </message>
     <message>
         <source>白</source>
@@ -1022,7 +1022,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>color</source>
-        <translation>colour</translation>
+        <translation>Colours</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1086,7 +1086,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>all conste.</source>
-        <translation>all conste.</translation>
+        <translation>All constellations</translation>
     </message>
     <message>
         <source>show all star</source>
@@ -1110,7 +1110,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation>Area</translation>
+        <translation>Location</translation>
     </message>
     <message>
         <source>観測場所を選択</source>
@@ -1118,7 +1118,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>coloer selection</source>
-        <translation>colour selection</translation>
+        <translation>Colour selection</translation>
     </message>
     <message>
         <source>色指定</source>
@@ -1160,7 +1160,7 @@ A pocket planetarium</translation>
     <name>DateTimeDlg</name>
     <message>
         <source>Date,Time</source>
-        <translation>Date,Time</translation>
+        <translation>Date and time</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1519,7 +1519,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>tool</source>
-        <translation>tool</translation>
+        <translation>Tools</translation>
     </message>
     <message>
         <source>About Nokra...</source>
@@ -1527,19 +1527,19 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>Add-IN</source>
-        <translation>Add-in</translation>
+        <translation>Add-ins</translation>
     </message>
     <message>
         <source>search</source>
-        <translation>search</translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>use telescope</source>
-        <translation>use telescope</translation>
+        <translation>Telescope link</translation>
     </message>
     <message>
         <source>open TSC</source>
-        <translation>open TSC</translation>
+        <translation>Telescope controller</translation>
     </message>
     <message>
         <source>Set Now</source>
@@ -1551,11 +1551,11 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>rotate</source>
-        <translation>rotate</translation>
+        <translation>Rotate</translation>
     </message>
     <message>
         <source>Tick Interval</source>
-        <translation>Tick Interval</translation>
+        <translation>Tick interval</translation>
     </message>
     <message>
         <source>Select interval</source>
@@ -1567,7 +1567,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>exit program</source>
-        <translation>exit program</translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Find...</source>
@@ -1575,11 +1575,11 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>scr</source>
-        <translation>scr</translation>
+        <translation>Screen</translation>
     </message>
     <message>
         <source>save screen as JPG</source>
-        <translation>save screen as JPG</translation>
+        <translation>Save screen as JPEG</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1591,11 +1591,11 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>poler screen</source>
-        <translation>Polar screen</translation>
+        <translation>Polar alignment</translation>
     </message>
     <message>
         <source>all sky mode</source>
-        <translation>all sky mode</translation>
+        <translation>All sky</translation>
     </message>
     <message>
         <source>direction mode</source>
@@ -1611,7 +1611,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>dir</source>
-        <translation>dir</translation>
+        <translation>Direction</translation>
     </message>
     <message>
         <source>North</source>
@@ -1647,15 +1647,15 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>set</source>
-        <translation>set</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation>Area</translation>
+        <translation>Location</translation>
     </message>
     <message>
         <source>Date,Time</source>
-        <translation>Date,Time</translation>
+        <translation>Date and time</translation>
     </message>
     <message>
         <source>conte. selection</source>
@@ -1663,7 +1663,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>option...</source>
-        <translation>option...</translation>
+        <translation>Options...</translation>
     </message>
     <message>
         <source>add tool bar</source>
@@ -1675,7 +1675,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>no tap direction</source>
-        <translation>no tap direction</translation>
+        <translation>No direction by tapping</translation>
     </message>
     <message>
         <source>tap-conste.pict.</source>
@@ -1691,19 +1691,19 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>tap-menu:view</source>
-        <translation>tap-menu: view</translation>
+        <translation>Tap menu: view</translation>
     </message>
     <message>
         <source>tap-menu:User&apos;s</source>
-        <translation>tap-menu: user&apos;s</translation>
+        <translation>Tap menu: user&apos;s taps</translation>
     </message>
     <message>
         <source>tap-menu:telescope</source>
-        <translation>tap-menu: telescope</translation>
+        <translation>Tap menu: telescope</translation>
     </message>
     <message>
         <source>vew</source>
-        <translation>view</translation>
+        <translation>View</translation>
     </message>
     <message>
         <source>User&apos;s tap</source>
@@ -1727,7 +1727,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>poler</source>
-        <translation>polar</translation>
+        <translation>Pole</translation>
     </message>
     <message>
         <source>zoom navigator</source>
@@ -1735,7 +1735,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>gorund scale</source>
-        <translation>ground scale</translation>
+        <translation>Ground scale</translation>
     </message>
     <message>
         <source>赤道座標表示</source>
@@ -1751,27 +1751,27 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>clr</source>
-        <translation>clr</translation>
+        <translation>Colours</translation>
     </message>
     <message>
         <source>red view</source>
-        <translation>red view</translation>
+        <translation>Red view</translation>
     </message>
     <message>
         <source>BW view</source>
-        <translation>BW view</translation>
+        <translation>Black on white</translation>
     </message>
     <message>
         <source>WB view</source>
-        <translation>WB view</translation>
+        <translation>White on black</translation>
     </message>
     <message>
         <source>color</source>
-        <translation>colour</translation>
+        <translation>Colours</translation>
     </message>
     <message>
         <source>increse size</source>
-        <translation>increase size</translation>
+        <translation>Increase size</translation>
     </message>
     <message>
         <source>increase brightness</source>
@@ -1783,7 +1783,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>coloer selection</source>
-        <translation>colour selection</translation>
+        <translation>Colour selection</translation>
     </message>
     <message>
         <source>normal</source>
@@ -1803,27 +1803,27 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>setting</source>
-        <translation>setting</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>tap</source>
-        <translation>tap</translation>
+        <translation>Tap</translation>
     </message>
     <message>
         <source>show</source>
-        <translation>show</translation>
+        <translation>Show</translation>
     </message>
     <message>
         <source>operation</source>
-        <translation>operation</translation>
+        <translation>Operation</translation>
     </message>
     <message>
         <source>telescope(see)</source>
-        <translation>telescope(see)</translation>
+        <translation>Telescope view</translation>
     </message>
     <message>
         <source>telescope(ope)</source>
-        <translation>telescope(ope)</translation>
+        <translation>Telescope moves</translation>
     </message>
     <message>
         <source>enable this menu</source>
@@ -1867,15 +1867,15 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>Use Telescope</source>
-        <translation>Use Telescope</translation>
+        <translation>Telescope link</translation>
     </message>
     <message>
         <source>Open TSC...</source>
-        <translation>Open TSC...</translation>
+        <translation>Telescope controller...</translation>
     </message>
     <message>
         <source>Continues...</source>
-        <translation>Continuous...</translation>
+        <translation>Auto update</translation>
     </message>
     <message>
         <source>Rotation</source>
@@ -1895,7 +1895,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>Planet view</source>
-        <translation>Planet screen</translation>
+        <translation>Planets</translation>
     </message>
     <message>
         <source>??? Poler Setting</source>
@@ -1939,15 +1939,15 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>where live in</source>
-        <translation>Area</translation>
+        <translation>Location</translation>
     </message>
     <message>
         <source>date, time</source>
-        <translation>date, time</translation>
+        <translation>Date and time</translation>
     </message>
     <message>
         <source>sel conste...</source>
-        <translation>Constellation selection...</translation>
+        <translation>Select constellations...</translation>
     </message>
     <message>
         <source>Day light</source>
@@ -2051,7 +2051,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>all conste.</source>
-        <translation>all conste.</translation>
+        <translation>All constellations</translation>
     </message>
     <message>
         <source>Zoom In</source>
@@ -2143,7 +2143,7 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>Open TSC</source>
-        <translation>Open TSC</translation>
+        <translation>Telescope controller</translation>
     </message>
     <message>
         <source>Tap-menu:view</source>
@@ -3569,7 +3569,7 @@ Edit it anyway?</translation>
     </message>
     <message>
         <source>set</source>
-        <translation>set</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>bottom</source>

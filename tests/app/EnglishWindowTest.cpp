@@ -143,7 +143,10 @@ TEST_F(EnglishWindowTest, EveryCommandTextLabelMenuAndToolTipIsEnglish)
         EXPECT_ENGLISH(entry.value("text").toString(), "command " + it.key().toStdString());
         EXPECT_ENGLISH(entry.value("label").toString(), "label of command " + it.key().toStdString());
     }
-    EXPECT_EQ(texts.value("32823").toObject().value("text").toString(), QStringLiteral("colour selection"));
+    EXPECT_EQ(texts.value("32823").toObject().value("text").toString(), QStringLiteral("Colour selection"));
+    // Words, not the handheld's abbreviations.
+    EXPECT_EQ(texts.value("32873").toObject().value("text").toString(), QStringLiteral("Telescope control"));
+    EXPECT_EQ(texts.value("32868").toObject().value("text").toString(), QStringLiteral("Telescope controller"));
     EXPECT_EQ(texts.value("32777").toObject().value("label").toString(), QStringLiteral("Current time"));
 
     for (const QAction* action : frame_->findChildren<QAction*>()) {
