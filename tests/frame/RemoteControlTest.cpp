@@ -388,7 +388,7 @@ TEST(RemoteControlTest, StateAndCommandTextsFollowTheInterfaceLanguage)
         const char* colourText;
         const char* slewText;
     } cases[] = {
-        {"en_US.UTF-8", "en", "Current time", "colour selection", "Slew"},
+        {"en_US.UTF-8", "en", "Current time", "Colour selection", "Slew"},
         {"ja_JP.UTF-8", "ja", "現在時刻", "coloer selection", "Srew"},
         {"C.UTF-8", "C", "現在時刻", "coloer selection", "Srew"},
     };
