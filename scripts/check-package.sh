@@ -24,6 +24,9 @@ for file in \
     usr/lib/systemd/user/nokra-serve.service; do
   [ -s "$root/$file" ] || fail "missing $file"
 done
+# The sky data were made with OpenNGC: its position angles are in the sizes file.
+awk -F'\t' 'NR > 2 && NF == 4 && $4 != "-"' "$root/usr/share/nokra/nokrasizes.txt" | grep -q . \
+  || fail "usr/share/nokra/nokrasizes.txt has no position angle: the data were built without OpenNGC"
 for size in 16 22 24 32 48 64 128 256; do
   png="$root/usr/share/icons/hicolor/${size}x${size}/apps/org.kov.Nokra.png"
   file "$png" | grep -q "PNG image data, $size x $size" || fail "icon $size is not a ${size}x${size} PNG"

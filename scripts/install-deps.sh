@@ -16,6 +16,7 @@ packages=(
   libgeonames-dev libgps-dev libnova-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   clang-format clang-tidy
+  libqt6sql6-sqlite
   chromium
 )
 

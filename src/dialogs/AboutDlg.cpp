@@ -37,6 +37,9 @@ QStringList CAboutDlg::AcknowledgementLines()
                         "that the copyright notice, the conditions and the disclaimer are retained; provided "
                         "\"AS IS\" without any warranty."),
         QCoreApplication::translate("AboutDlg",
+                                    "NGC and IC objects' places, sizes and position angles: OpenNGC by Mattia Verga, "
+                                    "CC-BY-SA 4.0; the data files made from it are shared under the same licence."),
+        QCoreApplication::translate("AboutDlg",
                                     "JPEG pictures: libjpeg-turbo, based on the work of the Independent JPEG Group"),
         QCoreApplication::translate("AboutDlg", "Accuracy checks: Astronomy Engine by Don Cross (MIT licence)"),
         QCoreApplication::translate("AboutDlg", "Japanese text: IPA fonts (IPA Font License)"),

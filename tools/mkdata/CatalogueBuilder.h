@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueFile.h"
 #include "mkdata/BrightStarFile.h"
+#include "mkdata/OpenNgcSource.h"
 #include "mkdata/SkyGeometry.h"
 
 #include <QString>
@@ -23,6 +24,7 @@ struct Sources {
     nlohmann::json lines; // constellations.lines.json
     nlohmann::json bounds; // constellations.bounds.json (IAU boundaries)
     nlohmann::json milkyWay; // mw.json
+    OpenNgc openNgc; // OpenNGC, when given: the NGC and IC objects' places, axes and angles
 };
 
 bool LoadSources(const QString& brightStarPath, const QString& d3DataFolder, Sources& sources, QString& error);
@@ -48,6 +50,7 @@ struct CatalogueCounts {
     int messier = 0;
     int ngcic = 0;
     int labels = 0;
+    int fromOpenNgc = 0; // Messier, NGC and IC records placed and sized by OpenNGC
 };
 
 // The catalogue records: every Bright Star Catalogue star in HR order, the

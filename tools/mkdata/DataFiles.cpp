@@ -56,7 +56,7 @@ ObjectSizes SizesOf(const SkyObjectList& records)
         if (!PassesLoadFilter(*record))
             continue;
         if (record->m_majorArcmin > 0)
-            sizes.sizes.push_back({sizes.records, record->m_majorArcmin, record->m_minorArcmin});
+            sizes.sizes.push_back({sizes.records, record->m_majorArcmin, record->m_minorArcmin, record->m_angleDeg});
         ++sizes.records;
     }
     return sizes;
@@ -84,6 +84,7 @@ bool BuildDataFiles(const Sources& sources, Language language, DataFiles& files,
     SkyObjectList records;
     if (!BuildCatalogue(sources, language, records, files.counts, error))
         return false;
+    files.counts.fromOpenNgc = ApplyOpenNgc(sources.openNgc, records);
     if (englishNames && !BuildEnglishNames(sources, records, files.englishNames, error))
         return false;
     if (!BuildDeepSky(sources, language, records, files.deep, files.deepCounts, error))

@@ -108,10 +108,15 @@ bool BuildDeepSky(const Sources& sources, Language language, const SkyObjectList
 
     const std::set<std::string> held = ObjectsInMain(sources);
     std::vector<DeepObject> objects;
+    // With OpenNGC, the NGC and IC objects come from it, and the d3 data give
+    // the other catalogues (Lynds, Barnard, Sharpless, vdB and more).
+    const bool openNgc = !sources.openNgc.objects.empty();
     for (const auto& feature : sources.deepSky["features"]) {
         const std::string id = StringMember(feature, "id");
         SkyPoint place;
         if (id.empty() || !Point(feature, place))
+            continue;
+        if (openNgc && (id.rfind("NGC ", 0) == 0 || id.rfind("IC ", 0) == 0) && held.count(id) == 0)
             continue;
         if (held.count(id) != 0) {
             ++counts.objectsInMain;
@@ -130,6 +135,27 @@ bool BuildDeepSky(const Sources& sources, Language language, const SkyObjectList
         object.designation = QString::fromStdString(id);
         if (sources.deepSkyNames.contains(id))
             object.name = QString::fromStdString(LocalName(sources.deepSkyNames[id], language));
+        objects.push_back(std::move(object));
+    }
+    for (const OpenNgcObject& row : sources.openNgc.objects) {
+        const std::string id = row.key.toStdString();
+        if (held.count(id) != 0 || row.name.startsWith(QLatin1String("M "))) {
+            ++counts.objectsInMain;
+            continue;
+        }
+        DeepObject object;
+        object.raDeg = row.raDeg;
+        object.decDeg = row.decDeg;
+        object.hasMag = row.hasMag;
+        object.mag = row.hasMag ? row.mag : 0;
+        object.type = row.type;
+        object.majorArcmin = row.majorArcmin;
+        object.minorArcmin = row.minorArcmin;
+        object.angleDeg = row.angleDeg;
+        object.designation = row.key;
+        object.name = sources.deepSkyNames.contains(id)
+                          ? QString::fromStdString(LocalName(sources.deepSkyNames[id], language))
+                          : row.commonName;
         objects.push_back(std::move(object));
     }
     if (stars.empty()) {

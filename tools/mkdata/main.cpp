@@ -1,11 +1,13 @@
 // nokra-mkdata: builds the planetarium's data files from public catalogues.
 //
-//   nokra-mkdata --out DIR [--lang ja|en] [--bsc FILE] [--d3 DIR]
+//   nokra-mkdata --out DIR [--lang ja|en] [--bsc FILE] [--d3 DIR] [--openngc FILE]
 //
 // Sources: the Bright Star Catalogue, 5th Revised Edition (Hoffleit and
 // Warren, Yale University Observatory), as Debian's xplanet package ships it;
 // the data folder of the npm package d3-celestial (Olaf Frohn, BSD-3-Clause)
-// for names, colours, deep-sky objects, constellations and the Milky Way.
+// for names, colours, deep-sky objects, constellations and the Milky Way;
+// with --openngc, OpenNGC (Mattia Verga, CC-BY-SA 4.0) from Debian's
+// kstars-data for the NGC and IC objects' places, axes and angles.
 #include "mkdata/DataFiles.h"
 #include "platform/BrokenPipes.h"
 
@@ -15,7 +17,8 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: nokra-mkdata --out DIR [--lang ja|en] [--bsc FILE] [--d3 DIR]\n";
+constexpr const char* kUsage =
+    "usage: nokra-mkdata --out DIR [--lang ja|en] [--bsc FILE] [--d3 DIR] [--openngc FILE]\n";
 
 } // namespace
 
@@ -32,6 +35,7 @@ int main(int argc, char** argv)
     QString brightStars = "/usr/share/xplanet/stars/BSC";
     // Where the set-up installs the npm package, fixed when the builder is
     // configured; a copy in the working folder is the fallback.
+    QString openNgc;
     QString d3 = QString::fromUtf8(NOKRA_DEFAULT_D3_DATA);
     if (!QFileInfo::exists(d3))
         d3 = "node_modules/d3-celestial/data";
@@ -46,7 +50,10 @@ int main(int argc, char** argv)
             << d3
             << "). --lang chooses Japanese or English names; without it\n"
                "the catalogue has Japanese names and nokranames_en.txt beside it the English ones,\n"
-               "so that the data serve a window in either language.\n";
+               "so that the data serve a window in either language. --openngc names OpenNGC's SQLite\n"
+               "catalogue (OpenNGC.kscat of Debian's kstars-data), whose places, axes and position\n"
+               "angles the NGC and IC objects then take; the files made from it are under its\n"
+               "CC-BY-SA 4.0 licence.\n";
         return 0;
     }
     if (arguments.value(0) == "--version") {
@@ -69,6 +76,8 @@ int main(int argc, char** argv)
             brightStars = value;
         else if (name == "--d3")
             d3 = value;
+        else if (name == "--openngc")
+            openNgc = value;
         else {
             err << "nokra-mkdata: unknown option " << name << "\n" << kUsage;
             return 2;
@@ -84,6 +93,7 @@ int main(int argc, char** argv)
     QString error;
     const auto lang = language == "ja" ? nokra::mkdata::Language::Japanese : nokra::mkdata::Language::English;
     if (!nokra::mkdata::LoadSources(brightStars, d3, sources, error)
+        || (!openNgc.isEmpty() && !nokra::mkdata::ReadOpenNgc(openNgc, sources.openNgc, error))
         || !nokra::mkdata::BuildDataFiles(sources, lang, files, error, !languageGiven)
         || !nokra::mkdata::WriteDataFiles(files, folder, error)) {
         err << "nokra-mkdata: " << error << "\n";
@@ -92,9 +102,9 @@ int main(int argc, char** argv)
     const auto& c = files.counts;
     out << "nokra-mkdata: wrote " << folder << ": " << c.stars << " stars (" << c.namedStars << " named, " << c.coloured
         << " with a colour class), " << c.messier << " Messier, " << c.ngcic << " NGC/IC to magnitude "
-        << nokra::mkdata::kNgcIcMagnitudeLimit << ", " << c.labels << " labels; " << files.milkyWayPoints
-        << " Milky Way points; the deep catalogue: " << files.deepCounts.stars << " Hipparcos stars ("
-        << files.deepCounts.starsInMain << " left to the main catalogue), " << files.deepCounts.objects
-        << " deep-sky objects\n";
+        << nokra::mkdata::kNgcIcMagnitudeLimit << " (" << c.fromOpenNgc << " placed by OpenNGC), " << c.labels
+        << " labels; " << files.milkyWayPoints << " Milky Way points; the deep catalogue: " << files.deepCounts.stars
+        << " Hipparcos stars (" << files.deepCounts.starsInMain << " left to the main catalogue), "
+        << files.deepCounts.objects << " deep-sky objects\n";
     return 0;
 }
