@@ -9,12 +9,14 @@
 #include "remote/RemoteAccess.h"
 #include "remote/RemoteApi.h"
 #include "remote/RemoteTelescope.h"
+#include "remote/SelfSignedCertificate.h"
 #include "remote/WebServer.h"
 
 #include <QCoreApplication>
 #include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QSocketNotifier>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/signalfd.h>
@@ -137,8 +139,18 @@ int RunServeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     // The one owner of the telescope; the phones hold it through theirs.
     RemoteTelescope telescope(std::make_shared<MountOwner>(RemoteTelescope::FactoryOf(settings, choice)));
     WebServer server;
-    if (tls)
-        return Fail(err, "--tls is not available in this build yet");
+    QString fingerprint;
+    if (tls) {
+        // Phones need HTTPS for their location and to keep the screen on:
+        // a certificate of this machine's own, its fingerprint beside the
+        // code so that the user can tell it is this one.
+        const std::optional<ServerCertificate> certificate = EnsureServerCertificate(DefaultCertificateFolder(), error);
+        QSslConfiguration configuration;
+        if (!certificate || !LoadServerCertificate(*certificate, configuration, error))
+            return Fail(err, error);
+        server.UseTls(configuration);
+        fingerprint = certificate->fingerprint;
+    }
     RemoteApi api(document, settings, access, telescope, tls);
     api.Serve(server);
     if (!server.Listen(address, port, error))
@@ -156,6 +168,8 @@ int RunServeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     out << "url: " << (server.Tls() ? "https://" : "http://") << ReachableHost(address) << ':' << server.Port()
         << "/\n";
     out << "pairing code: " << access.Code() << "\n";
+    if (!fingerprint.isEmpty())
+        out << "fingerprint: SHA-256 " << fingerprint << "\n";
     out.flush();
     err.flush();
     access.SetCodeRenewed([&out](const QString& code) {

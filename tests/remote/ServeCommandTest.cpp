@@ -3,7 +3,9 @@
 #include "support/BundledData.h"
 #include "support/ProcessRun.h"
 
+#include <QFileInfo>
 #include <QProcess>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +90,44 @@ TEST(ServeCommandTest, PairWithoutAServerSaysSo)
     ASSERT_TRUE(pair.waitForFinished(30000));
     EXPECT_EQ(pair.exitCode(), 1);
     EXPECT_TRUE(QString::fromUtf8(pair.readAllStandardError()).contains("no phone server is running"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ServeCommandTest, TlsServesHttpsWithTheCertificateWhoseFingerprintItPrints)
+{
+    QTemporaryDir home;
+    QProcess server;
+    server.setProcessEnvironment(Environment(home));
+    server.start(NOKRA_CLI_BINARY,
+                 {"serve", "--tls", "--listen", "127.0.0.1:0", "--data", BundledSkyFile("nokra.dat")});
+    QByteArray out;
+    QObject::connect(&server, &QProcess::readyReadStandardOutput, [&] { out += server.readAllStandardOutput(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return out.contains("fingerprint: "); }, 60000)) << out.toStdString();
+    ASSERT_TRUE(out.startsWith("url: https://127.0.0.1:"));
+    const QByteArray url = out.left(out.indexOf('\n')).chopped(1); // without its last "/"
+    const int port = url.mid(url.lastIndexOf(':') + 1).toInt();
+    const qsizetype at = out.indexOf("fingerprint: SHA-256 ") + 21;
+    const QByteArray fingerprint = out.mid(at, out.indexOf('\n', at) - at);
+    // The key is this user's alone.
+    const QFileInfo key(home.filePath("config/KOV/NokraPhone.key"));
+    EXPECT_EQ(key.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+
+    QSslSocket socket;
+    QByteArray received;
+    QObject::connect(&socket, &QSslSocket::sslErrors, [&](const QList<QSslError>&) { socket.ignoreSslErrors(); });
+    QObject::connect(&socket, &QSslSocket::encrypted,
+                     [&] { socket.write("GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"); });
+    QObject::connect(&socket, &QSslSocket::readyRead, [&] { received += socket.readAll(); });
+    socket.connectToHostEncrypted("127.0.0.1", static_cast<quint16>(port));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.contains("</html>"); }, 30000));
+    EXPECT_TRUE(received.startsWith("HTTP/1.1 200"));
+    EXPECT_EQ(socket.peerCertificate().digest(QCryptographicHash::Sha256).toHex(':').toUpper(), fingerprint);
+    ::kill(static_cast<pid_t>(server.processId()), SIGTERM);
+    ASSERT_TRUE(server.waitForFinished(30000));
+    EXPECT_EQ(server.exitCode(), 0);
 }
 
 } // namespace
