@@ -69,7 +69,8 @@ void FrameCycle::Begin(const ViewState& state, bool inBackground)
             [this] {
                 if (frameGate_)
                     frameGate_();
-                draw_(*m_pOffscreenBitmap, frameState_, *frameDrawn_);
+                frameResult_ = draw_(*m_pOffscreenBitmap, frameState_, *frameDrawn_);
+                TakeFrameResult(frameState_, frameResult_);
             },
             [this] {
                 auto* ready = new QEvent(EventType(ViewMessage::FrameReady));
@@ -78,7 +79,8 @@ void FrameCycle::Begin(const ViewState& state, bool inBackground)
             });
     } else {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        draw_(*m_pOffscreenBitmap, frameState_, *frameDrawn_);
+        frameResult_ = draw_(*m_pOffscreenBitmap, frameState_, *frameDrawn_);
+        TakeFrameResult(frameState_, frameResult_);
         QApplication::restoreOverrideCursor();
     }
 }
@@ -90,6 +92,7 @@ bool FrameCycle::Finish()
     // The frame's state becomes the shown one; the next frame starts from a
     // fresh copy of the view's, so nothing is copied here.
     std::swap(shownState_, frameState_);
+    std::swap(shownResult_, frameResult_);
     std::swap(m_drawnList, frameDrawn_);
     {
         QMutexLocker lock(&m_viewLock);
@@ -106,19 +109,6 @@ QImage FrameCycle::ShownImage() const
     return shown_;
 }
 
-void AdoptFrameResults(ViewState& view, const ViewState& frame)
-{
-    view.m_siderealTime = frame.m_siderealTime;
-    view.m_latitude = frame.m_latitude;
-    view.m_halfOffsetRad = frame.m_halfOffsetRad;
-    view.m_skyState = frame.m_skyState;
-    view.m_chartLeft = frame.m_chartLeft;
-    if (view.navigator) {
-        view.settings.m_direction = frame.settings.m_direction;
-        view.settings.m_halfOffset = frame.settings.m_halfOffset;
-        view.settings.m_zoomSavedDirection = frame.settings.m_zoomSavedDirection;
-        view.settings.m_zoomSavedOffset = frame.settings.m_zoomSavedOffset;
-    }
-}
+void AdoptFrameResults(ViewState& view, const FrameResult& frame) { TakeFrameResult(view, frame); }
 
 } // namespace nokra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pipeline/SkyPipeline.h"
 #include "render/DrawnObjectList.h"
 #include "render/ViewState.h"
 
@@ -24,7 +25,7 @@ class RenderWorker;
 class FrameCycle {
 public:
     // Draws one frame of the state into the image, listing what it drew.
-    using DrawFunction = std::function<void(QImage& image, ViewState& state, DrawnObjectList& drawn)>;
+    using DrawFunction = std::function<FrameResult(QImage& image, const ViewState& state, DrawnObjectList& drawn)>;
 
     // The receiver is the view: draw requests (2048) and frame-ready
     // messages (2058) are its events.
@@ -62,6 +63,8 @@ public:
     // the state it projects with.
     ViewState& Shown() { return shownState_; }
     const DrawnObjectList& Drawn() const { return *m_drawnList; }
+    // What the frame on the window found out.
+    const FrameResult& ShownResult() const { return shownResult_; }
     // Forgets what the shown frame drew (its records are gone).
     void ForgetDrawn() { m_drawnList->AddDrawnObject(nullptr, 0, 0); }
 
@@ -85,6 +88,8 @@ private:
     std::atomic<int> framesPosted_{0};
     ViewState frameState_; // the copy the frame in progress works on
     ViewState shownState_; // the state of the frame on the window
+    FrameResult frameResult_;
+    FrameResult shownResult_;
     std::unique_ptr<DrawnObjectList> m_drawnList;
     std::unique_ptr<DrawnObjectList> frameDrawn_;
     std::function<void()> frameGate_;
@@ -94,7 +99,7 @@ private:
 
 // What a finished frame computed becomes the view's: the sidereal time,
 // latitude and offset of the displayed instant, the sky state, the chart's
-// left edge, and the angles taken from the zoom navigator.
-void AdoptFrameResults(ViewState& view, const ViewState& frame);
+// left edge, and the angles, height and zoom taken from the zoom navigator.
+void AdoptFrameResults(ViewState& view, const FrameResult& frame);
 
 } // namespace nokra

@@ -62,9 +62,9 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
                        QWidget* parent)
     : QWidget(parent), document_(document), profile_(profile),
       frames_(*this,
-              [this](QImage& image, ViewState& state, DrawnObjectList& drawn) {
+              [this](QImage& image, const ViewState& state, DrawnObjectList& drawn) {
                   ImageSurface surface(image);
-                  DrawFrame(surface, state, document_, drawn, &constellationFiles_);
+                  return DrawFrame(FrameInput{state, document_, &constellationFiles_, &drawn}, surface);
               }),
       information_(*this, document, prompts, constellationFiles_, userData_, delays_),
       finder_(*this, document,
@@ -203,7 +203,7 @@ void CNokraView::OnFrameReady()
 {
     if (!frames_.Finish())
         return;
-    AdoptFrameResults(m_state, frames_.Shown());
+    AdoptFrameResults(m_state, frames_.ShownResult());
     sandClockMarker_ = false;
     m_noteShown = false;
     overlay_ = QImage();
@@ -358,10 +358,9 @@ void CNokraView::FlashGroundScale()
     flashState.settings.m_groundScale = true;
     QImage picture(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     picture.fill(Qt::black);
-    DrawnObjectList drawn;
     {
         ImageSurface surface(picture);
-        DrawFrame(surface, flashState, document_, drawn, &constellationFiles_);
+        DrawFrame(FrameInput{flashState, document_, &constellationFiles_}, surface);
     }
     overlay_ = picture;
     StartRepaintTimer(ViewTimer::GroundScaleFlashMs);

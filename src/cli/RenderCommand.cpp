@@ -268,13 +268,12 @@ int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& er
     view.milkyWayFile = document.GetDataFolder() + "Milkey.p92";
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::black);
-    auto drawn = std::make_unique<DrawnObjectList>();
     ConstellationFiles constellationFiles;
     constellationFiles.SetPaths(document.GetDataFolder() + "nokraline.dat",
                                 document.GetDataFolder() + "nokraconste.dat");
     {
         ImageSurface surface(image);
-        DrawFrame(surface, view, document, *drawn, &constellationFiles);
+        DrawFrame(FrameInput{view, document, &constellationFiles}, surface);
     }
     if (!WritePng(image, options->at("--out"))) {
         err << "nokra-cli render: cannot write " << options->at("--out") << "\n";

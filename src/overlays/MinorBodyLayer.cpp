@@ -109,7 +109,7 @@ std::shared_ptr<MinorBodyRecord> MakeMinorBodyRecord(const MinorBody& body, cons
 
 void DrawMinorBodies(FrameContext& ctx)
 {
-    ViewState& view = ctx.view;
+    const ViewState& view = ctx.view;
     if (view.settings.m_noPlanet != 0)
         return;
     const MinorBodies bodies = ctx.document.Orbits();

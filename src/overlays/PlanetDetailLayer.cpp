@@ -59,7 +59,7 @@ std::optional<SkyAxes> AxesAt(const FrameContext& ctx, double ra, double dec, Sc
 
 void DrawGalileanMoons(FrameContext& ctx, const CSkyObject& jupiter)
 {
-    ViewState& view = ctx.view;
+    const ViewState& view = ctx.view;
     const astro::GalileanMoonsPlace place = astro::GalileanMoonsAt(ctx.utc, {jupiter.m_ra, jupiter.m_dec});
     const double radius = astro::JupiterAngularRadius(place.earthDistance);
     const Colour colour = ForegroundColour(view.settings, Slot::PlanetText);
@@ -190,14 +190,19 @@ const char* GalileanMoonName(int moon)
 
 void DrawPlanetDetail(FrameContext& ctx)
 {
-    ViewState& view = ctx.view;
+    const ViewState& view = ctx.view;
     // The handheld's chart keeps its picture: the moons are for larger ones.
     if (view.settings.m_screenMode != ScreenMode::Zoom || view.settings.m_noPlanet != 0 || !IsDetailedChart(view))
         return;
-    const CSkyObject& jupiter = ctx.document.GetSpecialObject(astro::Jupiter);
+    // As the solar-system layer placed them for this frame.
+    const auto placed = [&ctx](int k) -> const CSkyObject& {
+        const auto& body = ctx.bodies[static_cast<std::size_t>(k)];
+        return body ? *body : ctx.document.GetSpecialObject(k);
+    };
+    const CSkyObject& jupiter = placed(astro::Jupiter);
     if (ProjectPlace(view, jupiter.m_ra, jupiter.m_dec, ctx.sinLat, ctx.cosLat).visible)
         DrawGalileanMoons(ctx, jupiter);
-    const CSkyObject& saturn = ctx.document.GetSpecialObject(astro::Saturn);
+    const CSkyObject& saturn = placed(astro::Saturn);
     const ScreenPoint p = ProjectPlace(view, saturn.m_ra, saturn.m_dec, ctx.sinLat, ctx.cosLat);
     if (p.visible)
         DrawSaturnsRing(ctx, saturn, p);

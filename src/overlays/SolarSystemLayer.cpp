@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace nokra {
 namespace {
@@ -44,7 +45,7 @@ constexpr int kMoonDiscMin = 11;
 
 ScreenPoint ProjectBody(FrameContext& ctx, const CSkyObject& record)
 {
-    return ProjectScratchObject(ctx.view, record, ctx.sinLat, ctx.cosLat);
+    return ProjectScratchObject(ctx.found, record, ctx.sinLat, ctx.cosLat);
 }
 
 // Places a body and draws it as a star-like symbol or as its label; mag is
@@ -93,7 +94,7 @@ ScreenPoint PlaceBody(FrameContext& ctx, const Body& body, double ra, double dec
 
 void DrawMoonDisc(FrameContext& ctx, CSkyObject& moon, ScreenPoint p)
 {
-    ViewState& v = ctx.view;
+    const ViewState& v = ctx.view;
     ctx.drawn.AddDrawnObject(&moon, p.x, p.y);
     // Size: the offset of a point half a degree north, between 11 and 32.
     CSkyObject north = moon;
@@ -129,6 +130,11 @@ void DrawMoonDisc(FrameContext& ctx, CSkyObject& moon, ScreenPoint p)
 
 void DrawSolarSystem(FrameContext& ctx)
 {
+    // The document's solar-system entries are placed by one frame at a time
+    // (frames for two viewers may be drawn at once); each frame keeps its
+    // own copy of what it placed.
+    static std::mutex placing;
+    const std::lock_guard lock(placing);
     const ViewSettings& s = ctx.view.settings;
     if (s.m_noSun == 0) {
         PlaceBody(ctx, kSun, ctx.sun.ra, ctx.sun.dec, Slot::SunText, true, kSun.mag);
@@ -159,6 +165,8 @@ void DrawSolarSystem(FrameContext& ctx)
                 DrawMoonDisc(ctx, record, p);
         }
     }
+    for (std::size_t k = 0; k < ctx.bodies.size(); ++k)
+        ctx.bodies[k] = ctx.document.GetSpecialObject(static_cast<int>(k));
 }
 
 } // namespace nokra

@@ -34,7 +34,7 @@ constexpr int kMarkCount = 5;
 
 ScreenPoint ProjectScratch(FrameContext& ctx, const CSkyObject& record, double* sinAlt = nullptr)
 {
-    return ProjectScratchObject(ctx.view, record, ctx.sinLat, ctx.cosLat, sinAlt);
+    return ProjectScratchObject(ctx.found, record, ctx.sinLat, ctx.cosLat, sinAlt);
 }
 
 QString PlaceText(QChar positive, QChar negative, int degrees, int minutes, UiLanguage language)
@@ -84,9 +84,9 @@ void SiderealTime(FrameContext& ctx)
     ctx.utc = ShownUniversalTime(ctx.view);
     const astro::SiderealState sky =
         astro::SiderealStateAt(ctx.utc, s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin, s.m_halfOffset);
-    ctx.view.m_siderealTime = sky.siderealTime;
-    ctx.view.m_latitude = sky.latitude;
-    ctx.view.m_halfOffsetRad = sky.halfOffsetRad;
+    ctx.found.m_siderealTime = sky.siderealTime;
+    ctx.found.m_latitude = sky.latitude;
+    ctx.found.m_halfOffsetRad = sky.halfOffsetRad;
 }
 
 void ResetDrawnObjects(FrameContext& ctx) { ctx.drawn.AddDrawnObject(nullptr, 0, 0); }
@@ -95,7 +95,7 @@ void NavigatorAngles(FrameContext& ctx)
 {
     if (!ctx.view.navigator)
         return;
-    ViewSettings& s = ctx.view.settings;
+    ViewSettings& s = ctx.found.settings;
     int angle = ctx.view.navigator->azimuthFromSouth - 90;
     if (angle < 0)
         angle += 360;
@@ -107,7 +107,7 @@ void NavigatorAngles(FrameContext& ctx)
     s.m_zoomFactor = ctx.view.navigator->zoom;
     s.m_zoomDeep = ctx.view.navigator->deep;
     const auto aim = ActiveFineAim(ctx.view);
-    ctx.view.m_halfOffsetRad = astro::Rad(s.m_halfOffset + (aim ? aim->angleFraction : 0.0));
+    ctx.found.m_halfOffsetRad = astro::Rad(s.m_halfOffset + (aim ? aim->angleFraction : 0.0));
 }
 
 void CharacterCell(FrameContext& ctx) { ctx.cell = ctx.dc.GetTextExtent(QStringLiteral("あ")); }
@@ -127,7 +127,7 @@ void SkyState(FrameContext& ctx)
     sun.m_dec = ctx.sun.dec;
     double s = 0;
     ProjectScratch(ctx, sun, &s);
-    ctx.view.m_skyState = s < -0.2 ? SkyState::Night : (s > 0.1 ? SkyState::Day : SkyState::Twilight);
+    ctx.found.m_skyState = s < -0.2 ? SkyState::Night : (s > 0.1 ? SkyState::Day : SkyState::Twilight);
 }
 
 void SkyColour(FrameContext& ctx)
@@ -156,10 +156,10 @@ void Background(FrameContext& ctx)
 {
     if (ctx.view.m_overWrite)
         return;
-    ViewState& v = ctx.view;
+    const ViewState& v = ctx.view;
     const int mode = v.settings.m_screenMode;
     if (mode == ScreenMode::AllSky || mode == ScreenMode::PolarAlignment) {
-        v.m_chartLeft = v.m_clientRect.Width() / 2 - v.m_chartRadius;
+        ctx.found.m_chartLeft = v.m_clientRect.Width() / 2 - v.m_chartRadius;
         ctx.dc.Ellipse(v.m_chartLeft, 0, v.m_chartLeft + v.m_chartDiameter, v.m_chartDiameter);
         if (mode == ScreenMode::PolarAlignment)
             DrawPolarChart(ctx, {v.m_chartLeft, 0, v.m_chartLeft + v.m_chartDiameter, v.m_chartDiameter});
@@ -194,7 +194,7 @@ void FixedOverlays(FrameContext& ctx)
 
 void DirectionLabels(FrameContext& ctx)
 {
-    ViewState& v = ctx.view;
+    const ViewState& v = ctx.view;
     const ViewSettings& s = v.settings;
     Surface& dc = ctx.dc;
     dc.SetTextColour(ForegroundColour(s, Slot::Direction));
@@ -345,7 +345,7 @@ void MinorBodies(FrameContext& ctx) { DrawMinorBodies(ctx); }
 
 void FieldOfView(FrameContext& ctx) { DrawFieldOfView(ctx); }
 
-void ClearScratch(FrameContext& ctx) { ctx.view.m_objSelected[kScratchIndex] = 0; }
+void ClearScratch(FrameContext& ctx) { ctx.found.m_objSelected[kScratchIndex] = 0; }
 
 void MoonIcon(FrameContext& ctx) { DrawMoonIcon(ctx); }
 

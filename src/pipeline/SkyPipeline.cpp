@@ -50,9 +50,17 @@ void DrawSky(FrameContext& ctx)
     }
 }
 
-void DrawFrame(Surface& dc, ViewState& view, SkyDocument& document, DrawnObjectList& drawn,
-               ConstellationFiles* constellationFiles)
+FrameResult DrawFrame(const FrameInput& input, Surface& dc)
 {
+    FrameResult result;
+    DrawnObjectList* drawn = input.drawnInto;
+    if (drawn == nullptr) {
+        result.drawn = std::make_unique<DrawnObjectList>();
+        drawn = result.drawn.get();
+    }
+    // The frame's own copy: the layers that work out the frame's values
+    // write them here, never into the viewer's state.
+    ViewState view = input.view;
     const ViewSettings& s = view.settings;
     if (!view.m_overWrite)
         dc.FillRect(view.m_clientRect.left, view.m_clientRect.top, view.m_clientRect.right, view.m_clientRect.bottom,
@@ -67,7 +75,7 @@ void DrawFrame(Surface& dc, ViewState& view, SkyDocument& document, DrawnObjectL
         text = Rgb(255, 0, 0);
     dc.SetTextColour(text);
 
-    FrameContext ctx{dc, view, document, drawn, constellationFiles};
+    FrameContext ctx{dc, view, input.document, *drawn, input.constellationFiles};
     LabelLayout labels;
     const bool detailed = IsDetailedChart(view);
     if (detailed) {
@@ -82,7 +90,42 @@ void DrawFrame(Surface& dc, ViewState& view, SkyDocument& document, DrawnObjectL
         dc.SetFontSize(s.m_fontSize);
         const QRect chart(0, 0, view.m_clientRect.Width(), std::min(view.m_chartDiameter, view.m_clientRect.Height()));
         labels.Place(dc, chart, ctx.skyColour, s.m_allRed && !s.m_blackBack && !s.m_whiteBack);
+        result.labelBoxes = labels.PlacedBoxes();
     }
+    result.siderealTime = view.m_siderealTime;
+    result.latitude = view.m_latitude;
+    result.halfOffsetRad = view.m_halfOffsetRad;
+    result.skyState = view.m_skyState;
+    result.chartLeft = view.m_chartLeft;
+    if (view.navigator)
+        result.navigator =
+            FrameResult::NavigatorAngles{s.m_direction, s.m_halfOffset, s.m_zoomHeight, s.m_zoomFactor, s.m_zoomDeep};
+    return result;
+}
+
+void TakeFrameResult(ViewState& view, const FrameResult& result)
+{
+    view.m_siderealTime = result.siderealTime;
+    view.m_latitude = result.latitude;
+    view.m_halfOffsetRad = result.halfOffsetRad;
+    view.m_skyState = result.skyState;
+    view.m_chartLeft = result.chartLeft;
+    // The navigator's angles count while the state still has its navigator.
+    if (const auto& angles = result.navigator; angles && view.navigator) {
+        ViewSettings& s = view.settings;
+        s.m_direction = s.m_zoomSavedDirection = angles->direction;
+        s.m_halfOffset = s.m_zoomSavedOffset = angles->halfOffset;
+        s.m_zoomHeight = angles->zoomHeight;
+        s.m_zoomFactor = angles->zoomFactor;
+        s.m_zoomDeep = angles->zoomDeep;
+    }
+}
+
+void DrawFrame(Surface& dc, ViewState& view, SkyDocument& document, DrawnObjectList& drawn,
+               ConstellationFiles* constellationFiles)
+{
+    const FrameResult result = DrawFrame(FrameInput{view, document, constellationFiles, &drawn}, dc);
+    TakeFrameResult(view, result);
 }
 
 } // namespace nokra

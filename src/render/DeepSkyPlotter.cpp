@@ -149,7 +149,7 @@ int SymbolY(const ViewState& v, int y)
 
 void DrawDeepSkyGlows(FrameContext& ctx)
 {
-    ViewState& view = ctx.view;
+    const ViewState& view = ctx.view;
     if (!IsDetailedChart(view))
         return;
     const ViewSettings& s = view.settings;
@@ -204,7 +204,7 @@ double DeepStarLimit(const ViewState& view)
 void DrawDeepSky(FrameContext& ctx)
 {
     DeepSkyRecords* deep = ctx.document.DeepSky();
-    ViewState& view = ctx.view;
+    const ViewState& view = ctx.view;
     const double limit = DeepStarLimit(view);
     if (deep == nullptr || limit <= kMainCatalogueLimit)
         return;

@@ -278,7 +278,7 @@ void DetailedStar(FrameContext& ctx, const CSkyObject& record, int x, int y, dou
 
 void Star(FrameContext& ctx, const CSkyObject& record, int x, int y, double sinAlt)
 {
-    ViewState& v = ctx.view;
+    const ViewState& v = ctx.view;
     const ViewSettings& s = v.settings;
     Surface& dc = ctx.dc;
     const int shift = IsDeepZoom(v) ? s.m_zoomShift : s.m_magnShift;
@@ -326,7 +326,7 @@ void Star(FrameContext& ctx, const CSkyObject& record, int x, int y, double sinA
             bright = false;
         }
     } else {
-        v.m_skyState = SkyState::Night;
+        ctx.found.m_skyState = SkyState::Night;
     }
     if (s.m_screenMode == ScreenMode::PolarAlignment)
         m -= 5;
@@ -501,7 +501,8 @@ void DrawObject(FrameContext& ctx, const CSkyObject& record, int x, int y, bool 
 
 void DrawCatalogue(FrameContext& ctx)
 {
-    ViewSettings& s = ctx.view.settings;
+    // The quick all-sky chart draws to magnitude 2 for this layer only.
+    ViewSettings& s = ctx.found.settings;
     const int keptLimit = s.m_magLimit;
     if (s.m_quickMag2 != 0 && s.m_screenMode == ScreenMode::AllSky)
         s.m_magLimit = 2;
@@ -528,7 +529,7 @@ void DrawCatalogue(FrameContext& ctx)
 void DrawUserTaps(FrameContext& ctx)
 {
     for (const auto& tap : ctx.document.UserTaps()) {
-        const ScreenPoint p = ProjectScratchObject(ctx.view, *tap, ctx.sinLat, ctx.cosLat);
+        const ScreenPoint p = ProjectScratchObject(ctx.found, *tap, ctx.sinLat, ctx.cosLat);
         if (p.visible)
             DrawObject(ctx, *tap, p.x, p.y, true, 1.0);
     }

@@ -47,7 +47,7 @@ void DrawObjects(FrameContext& ctx, const QByteArray& file)
     const RecordFileResult list = ReadRecordFile(buffer, [](const CSkyObject&) { return true; });
     for (const auto& record : list.records) {
         double sinAlt = 0;
-        const ScreenPoint p = ProjectScratchObject(ctx.view, *record, ctx.sinLat, ctx.cosLat, &sinAlt);
+        const ScreenPoint p = ProjectScratchObject(ctx.found, *record, ctx.sinLat, ctx.cosLat, &sinAlt);
         if (p.visible)
             DrawObject(ctx, *record, p.x, p.y, false, sinAlt);
     }
