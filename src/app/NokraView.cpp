@@ -11,6 +11,7 @@
 #include "platform/ImageSurface.h"
 #include "platform/LabelFont.h"
 #include "platform/Profile.h"
+#include "platform/TouchScreen.h"
 #include "render/ChartScale.h"
 #include "render/ShownInstant.h"
 #include "settings/ColourTable.h"
@@ -84,6 +85,10 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
     setAttribute(Qt::WA_AcceptTouchEvents);
 
     m_state.settings = LoadViewSettings(profile_);
+    // A finger has no right button: on a touch screen a fresh profile opens
+    // the view's tap menu by a long press; a stored choice stays.
+    if (profile_.GetProfileString("SETTING", "POPUP", QString()).isEmpty() && TouchScreenInUse(profile_))
+        m_state.settings.m_popup = true;
     const PlaceClock now = PlaceClockAt(m_state.settings, clock.UtcNow());
     m_state.m_dateTime = FromClock(now.local);
     HoldShownOffset(m_state, now.offsetMinutes);

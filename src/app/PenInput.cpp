@@ -12,10 +12,12 @@
 #include "platform/Profile.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QMouseEvent>
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <QWidget>
+#include <cmath>
 
 namespace nokra {
 namespace {
@@ -36,31 +38,157 @@ PenInput::PenInput(ViewServices& view, Profile& profile, NavigatorPanel& navigat
         const QPoint pressed(state.m_tapPointX, state.m_tapPointY);
         QCoreApplication::postEvent(view_.Widget(), new TapMenuEvent(state.m_tapHit, pressed));
     });
+    glide_.setInterval(40);
+    QObject::connect(&glide_, &QTimer::timeout, [this] {
+        if (glideSteps_-- <= 0 || !dragStart_ || !dragState_) {
+            glide_.stop();
+            dragStart_.reset();
+            dragState_.reset();
+            view_.SaveSettings();
+            return;
+        }
+        dragStep_ = dragStep_ * 2 / 3;
+        glideAt_ += dragStep_;
+        DragView(view_.State(), *dragState_, dragStart_->x(), dragStart_->y(), glideAt_.x(), glideAt_.y());
+        view_.Refresh();
+    });
 }
 
 bool PenInput::Touch(QTouchEvent* event)
 {
-    // The first finger is the pen; further fingers are ignored.
+    // The first finger is the pen; a second one makes a pinch.
     if (event->points().isEmpty())
         return true;
     const QPoint at = event->points().first().position().toPoint();
     switch (event->type()) {
     case QEvent::TouchBegin:
         touchActive_ = true;
+        glide_.stop();
+        dragStart_ = at;
+        dragState_ = view_.Frames().Shown();
+        dragging_ = false;
+        dragStep_ = {};
+        glideAt_ = at;
+        pinchStart_.reset();
+        pinchNotches_ = 0;
+        pinchZoomed_ = false;
         Down(at);
         break;
-    case QEvent::TouchEnd:
-        touchActive_ = false;
-        Up(at);
+    case QEvent::TouchUpdate:
+        if (event->points().size() >= 2) {
+            longPress_.stop();
+            Pinch(event->points().at(0).position(), event->points().at(1).position());
+        } else if (!pinchStart_ && dragStart_ && dragState_) {
+            if (!dragging_ && (at - *dragStart_).manhattanLength() < QApplication::startDragDistance())
+                break;
+            if (!Draggable(view_.State().settings.m_screenMode) || !Draggable(dragState_->settings.m_screenMode))
+                break;
+            dragging_ = true;
+            longPress_.stop();
+            dragStep_ = at - glideAt_;
+            glideAt_ = at;
+            DragView(view_.State(), *dragState_, dragStart_->x(), dragStart_->y(), at.x(), at.y());
+            view_.Refresh();
+        }
         break;
+    case QEvent::TouchEnd: {
+        touchActive_ = false;
+        const bool pinched = pinchStart_.has_value();
+        const bool dragged = dragging_;
+        pinchStart_.reset();
+        dragging_ = false;
+        if (pinched || dragged) {
+            longPress_.stop();
+            view_.SaveSettings();
+            if (dragged)
+                Glide();
+            else
+                dragStart_.reset();
+            lastTap_.reset();
+            break;
+        }
+        dragStart_.reset();
+        dragState_.reset();
+        Up(at);
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        if (lastTap_ && now - lastTapMs_ <= QApplication::doubleClickInterval()
+            && (at - *lastTap_).manhattanLength() <= 2 * QApplication::startDragDistance()) {
+            lastTap_.reset();
+            ZoomInAt(at);
+        } else {
+            lastTap_ = at;
+            lastTapMs_ = now;
+        }
+        break;
+    }
     case QEvent::TouchCancel:
         touchActive_ = false;
+        pinchStart_.reset();
+        dragging_ = false;
         longPress_.stop();
         break;
     default: break;
     }
     event->accept();
     return true;
+}
+
+void PenInput::Pinch(QPointF first, QPointF second)
+{
+    constexpr double kNotchSpread = 1.25; // one wheel notch per quarter more spread
+    const double spread = std::hypot(first.x() - second.x(), first.y() - second.y());
+    if (spread < 1)
+        return;
+    if (!pinchStart_) {
+        pinchStart_ = spread;
+        return;
+    }
+    const QPoint centre = ((first + second) / 2).toPoint();
+    ViewState& state = view_.State();
+    const double ratio = spread / *pinchStart_;
+    if (state.settings.m_screenMode == ScreenMode::Zoom) {
+        const int notches = static_cast<int>(std::lround(std::log(ratio) / std::log(kNotchSpread)));
+        // A notch at a time, each about the frame as drawn, so the sky
+        // under the fingers stays under them.
+        if (notches != pinchNotches_) {
+            const int step = notches > pinchNotches_ ? 1 : -1;
+            ZoomAtPoint(state, view_.Frames().Shown(), centre.x(), centre.y(), step);
+            pinchNotches_ += step;
+            view_.Refresh();
+        }
+    } else if (!pinchZoomed_ && ratio >= kNotchSpread && view_.Links().runCommand) {
+        pinchZoomed_ = true;
+        state.m_popupPointX = centre.x();
+        state.m_popupPointY = centre.y();
+        view_.Links().runCommand(CommandId::ZoomIn);
+    }
+}
+
+void PenInput::ZoomInAt(QPoint point)
+{
+    ViewState& state = view_.State();
+    if (state.settings.m_screenMode == ScreenMode::Zoom) {
+        ZoomAtPoint(state, view_.Frames().Shown(), point.x(), point.y(), 1);
+        view_.Refresh();
+        view_.SaveSettings();
+    } else if (view_.Links().runCommand) {
+        state.m_popupPointX = point.x();
+        state.m_popupPointY = point.y();
+        view_.Links().runCommand(CommandId::ZoomIn);
+    }
+}
+
+void PenInput::Glide()
+{
+    // The last step goes on, a little shorter each time, for a few frames.
+    constexpr int kGlideSteps = 6;
+    if (!dragStart_ || !dragState_ || dragStep_.manhattanLength() < 2) {
+        dragStart_.reset();
+        dragState_.reset();
+        return;
+    }
+    glideSteps_ = kGlideSteps;
+    glide_.start();
 }
 
 void PenInput::Tap(QPoint point)

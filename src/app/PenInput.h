@@ -49,6 +49,14 @@ private:
     // A right click: the long-press menu of the point, whatever the tap-menu
     // option says (the view menu when none is on).
     void OpenMenuAt(QPoint point);
+    // Two fingers: in the zoom view the chart zooms about their centre as
+    // they spread or close; elsewhere spreading them is "Zoom In" there.
+    void Pinch(QPointF first, QPointF second);
+    // A second tap on the point of the first within the double-click time
+    // zooms in there.
+    void ZoomInAt(QPoint point);
+    // After a finger's drag the view glides on a little, slowing down.
+    void Glide();
 
     ViewServices& view_;
     Profile& profile_;
@@ -63,6 +71,18 @@ private:
     std::optional<ViewState> dragState_;
     bool dragging_ = false;
     int wheelRemainder_ = 0;
+    // The finger's gestures: a pinch's first spread and the notches applied
+    // so far, the last tap (for a double tap), the drag's last step and the
+    // glide that follows it.
+    std::optional<double> pinchStart_;
+    int pinchNotches_ = 0;
+    bool pinchZoomed_ = false;
+    std::optional<QPoint> lastTap_;
+    qint64 lastTapMs_ = 0;
+    QPoint dragStep_;
+    QPoint glideAt_;
+    int glideSteps_ = 0;
+    QTimer glide_;
 };
 
 } // namespace nokra

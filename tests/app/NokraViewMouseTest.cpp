@@ -5,6 +5,7 @@
 #include "settings/ViewSettings.h"
 
 #include <QMenu>
+#include <QPointingDevice>
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
@@ -44,6 +45,15 @@ protected:
 };
 
 double AzimuthApart(double a, double b) { return std::abs(std::remainder(a - b, 360.0)); }
+
+// Degrees between two (azimuth, altitude) places, right near the zenith too.
+double Apart(std::pair<double, double> a, std::pair<double, double> b)
+{
+    const double c =
+        std::sin(astro::Rad(a.second)) * std::sin(astro::Rad(b.second))
+        + std::cos(astro::Rad(a.second)) * std::cos(astro::Rad(b.second)) * std::cos(astro::Rad(a.first - b.first));
+    return astro::Deg(std::acos(std::clamp(c, -1.0, 1.0)));
+}
 
 TEST_F(NokraViewMouseTest, TheWheelZoomsTheZoomViewAtThePointerInTheNavigatorsSteps)
 {
@@ -112,6 +122,108 @@ TEST_F(NokraViewMouseTest, ARightClickOpensTheLongPressMenuWhateverTheTapMenuOpt
     EXPECT_TRUE(texts.contains("Zoom In")) << texts.join('|').toStdString();
     frame_->OpenPopup()->close();
     EXPECT_FALSE(view.State().settings.m_popup); // the option is left as it was
+}
+
+// The finger's gestures, with synthesized touch events from a touch screen.
+TEST_F(NokraViewMouseTest, OnAFreshTouchProfileALongPressOpensTheTapMenuAndAStoredChoiceStays)
+{
+    QPointingDevice* screen = QTest::createTouchDevice();
+    CNokraView& view = MakeView();
+    EXPECT_TRUE(view.State().settings.m_popup);
+    const QPoint at(view.State().m_chartLeft + view.State().m_chartRadius, view.State().m_chartRadius);
+    QTest::touchEvent(&view, screen).press(0, at);
+    ASSERT_TRUE(WaitFor([&] { return frame_->OpenPopup() != nullptr; }, 3000));
+    frame_->OpenPopup()->close();
+    QTest::touchEvent(&view, screen).release(0, at);
+
+    // A profile that chose no tap menu keeps that.
+    profile_.WriteProfileInt("SETTING", "POPUP", 0);
+    CNokraView& kept = MakeView();
+    EXPECT_FALSE(kept.State().settings.m_popup);
+    // Pen and mouse chosen in the options: no tap menu on its own either.
+    profile_.WriteProfileString("SETTING", "POPUP", QString());
+    profile_.WriteProfileInt("TOUCH", "SCREEN", 2);
+    EXPECT_FALSE(MakeView().State().settings.m_popup);
+}
+
+TEST_F(NokraViewMouseTest, APinchZoomsTheZoomViewAboutItsCentreAndOpensItElsewhere)
+{
+    QPointingDevice* screen = QTest::createTouchDevice();
+    CNokraView& view = MakeView();
+    ASSERT_EQ(view.State().settings.m_screenMode, ScreenMode::AllSky);
+    const QPoint centre(view.State().m_chartLeft + view.State().m_chartRadius, view.State().m_chartRadius);
+    // Spreading two fingers on the chart: "Zoom In" at their centre.
+    QTest::touchEvent(&view, screen).press(0, centre - QPoint(20, 0)).press(1, centre + QPoint(20, 0));
+    QTest::touchEvent(&view, screen).move(0, centre - QPoint(30, 0)).move(1, centre + QPoint(30, 0));
+    QTest::touchEvent(&view, screen).move(0, centre - QPoint(60, 0)).move(1, centre + QPoint(60, 0));
+    QTest::touchEvent(&view, screen).release(0, centre - QPoint(60, 0)).release(1, centre + QPoint(60, 0));
+    Settle();
+    ASSERT_EQ(view.State().settings.m_screenMode, ScreenMode::Zoom);
+
+    // In the zoom view (as the wheel's test opens it, away from the zenith)
+    // the sky under the fingers' centre stays there.
+    CNokraView& zoom = MakeView();
+    ASSERT_TRUE(CommandTable::Standard().Execute(32860, *frame_));
+    Settle();
+    const QPoint middle(zoom.width() * 3 / 4, zoom.height() / 3);
+    const auto under = SkyAt(middle);
+    const int before = Zoom();
+    QTest::touchEvent(&zoom, screen).press(0, middle - QPoint(0, 20)).press(1, middle + QPoint(0, 20));
+    for (int half = 21; half <= 40; half += 3) {
+        QTest::touchEvent(&zoom, screen).move(0, middle - QPoint(0, half)).move(1, middle + QPoint(0, half));
+        Settle();
+    }
+    QTest::touchEvent(&zoom, screen).release(0, middle - QPoint(0, 40)).release(1, middle + QPoint(0, 40));
+    Settle();
+    // Three notches as the wheel's, each keeping the point within its 1.5°.
+    EXPECT_GE(Zoom(), before * 13 / 10);
+    EXPECT_LT(Apart(SkyAt(middle), under), 3 * 1.5 + 1.5);
+
+    // Closing them zooms out again.
+    const int zoomed = Zoom();
+    QTest::touchEvent(&zoom, screen).press(0, middle - QPoint(0, 60)).press(1, middle + QPoint(0, 60));
+    QTest::touchEvent(&zoom, screen).move(0, middle - QPoint(0, 59)).move(1, middle + QPoint(0, 59));
+    QTest::touchEvent(&zoom, screen).move(0, middle - QPoint(0, 30)).move(1, middle + QPoint(0, 30));
+    QTest::touchEvent(&zoom, screen).release(0, middle - QPoint(0, 30)).release(1, middle + QPoint(0, 30));
+    Settle();
+    EXPECT_LT(Zoom(), zoomed);
+}
+
+TEST_F(NokraViewMouseTest, AFingerDragTurnsTheZoomViewAndADoubleTapZoomsIn)
+{
+    QPointingDevice* screen = QTest::createTouchDevice();
+    CNokraView& view = MakeView();
+    ASSERT_TRUE(CommandTable::Standard().Execute(32860, *frame_));
+    Settle();
+    const QPoint from(view.width() / 2, view.height() / 2);
+    const QPoint to = from + QPoint(60, 40);
+    const auto grabbed = SkyAt(from);
+    QTest::touchEvent(&view, screen).press(0, from);
+    QTest::touchEvent(&view, screen).move(0, from + QPoint(30, 20));
+    QTest::touchEvent(&view, screen).move(0, to);
+    QTest::touchEvent(&view, screen).release(0, to);
+    // The view glides on a little after the finger has gone.
+    const auto released = SkyAt(to);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return view.Frames().Shown().settings.m_zoomHeight != 0 && !view.Frames().InProgress()
+                   && AzimuthApart(SkyAt(to).first, released.first) > 0.01;
+        },
+        3000));
+    Settle();
+    EXPECT_FALSE(view.Pen().LongPressPending());
+    const auto now = SkyAt(to + QPoint(30, 20) / 2);
+    EXPECT_LT(AzimuthApart(now.first, grabbed.first), 6.0);
+
+    // One tap shows what is there at once; a second on the same point zooms in.
+    const int before = Zoom();
+    QTest::touchEvent(&view, screen).press(0, from);
+    QTest::touchEvent(&view, screen).release(0, from);
+    EXPECT_EQ(Zoom(), before);
+    QTest::touchEvent(&view, screen).press(0, from);
+    QTest::touchEvent(&view, screen).release(0, from);
+    Settle();
+    EXPECT_GT(Zoom(), before);
 }
 
 } // namespace
