@@ -17,6 +17,13 @@
 //   1920 x 1080 (1), beside the same views with the default values (0).
 // - EyepieceLayers: Jupiter's moons, Saturn's ring and the Telrad's circles
 //   in a 1920 x 1080 zoom view; target at most 0.2 ms a frame.
+// - RichFirstChart: the all-sky chart at 1920 x 1080 with the rich chart a
+//   first start offers (names of stars, planets and constellations,
+//   Messier numbers, soft lines, the Milky Way band, stars to magnitude 6)
+//   and every other layer; target at most 4 ms.
+// - EyepieceField: the zoom view at zoom 200 around Sadr (0) and on M42 (1)
+//   with the deep catalogue's glows and outlines at 1920 x 1080; target at
+//   most 3 ms. And Jupiter at the deepest zoom (2); target at most 2 ms.
 // - LabelPlacement: the placement pass of a large chart alone, for 200 and
 //   800 labels scattered over 1920 x 1080, with the writing of the texts (1)
 //   and without it (0); target under 0.5 ms for the placement of a frame's
@@ -34,6 +41,7 @@
 #include "platform/Profile.h"
 #include "platform/RecordingSurface.h"
 #include "render/LabelLayout.h"
+#include "render/ZoomDepth.h"
 #include "settings/Equipment.h"
 #include "settings/SettingsStore.h"
 #include "timestep/TimeSteps.h"
@@ -296,6 +304,77 @@ void EyepieceLayers(benchmark::State& state)
     state.counters["moons"] = moons;
 }
 BENCHMARK(EyepieceLayers)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void RichFirstChart(benchmark::State& state)
+{
+    nokra::ViewState view = View(1920, 1080, 0);
+    nokra::ViewSettings& s = view.settings;
+    s.m_magLimit = 6;
+    EveryOverlayOn(s);
+    s.m_messierNumbers = 1;
+    s.m_planetNames = false;
+    s.m_realMoon = 1;
+    s.m_seizeFiles = true;
+    RunFrames(state, view);
+}
+BENCHMARK(RichFirstChart)->Unit(benchmark::kMillisecond);
+
+// The zoom view of a 1920 x 1080 window turned exactly on a place.
+nokra::ViewState ZoomedOn(double raDeg, double decDeg, const nokra::astro::DateTime& local, int zoom)
+{
+    constexpr double kPi = 3.14159265358979323846;
+    nokra::ViewState view;
+    view.settings = nokra::DefaultViewSettings();
+    nokra::ViewSettings& s = view.settings;
+    s.m_screenMode = nokra::ScreenMode::Zoom;
+    s.m_showMessier = true;
+    s.m_messierNumbers = 1;
+    view.m_dateTime = local;
+    nokra::astro::DateTime utc = local;
+    nokra::astro::ToUniversalTime(utc, s.m_timeZone);
+    const nokra::astro::SiderealState sky =
+        nokra::astro::SiderealStateAt(utc, s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin, 0);
+    const nokra::astro::Horizontal h =
+        nokra::astro::EquatorialToHorizontal(raDeg * kPi / 180, decDeg * kPi / 180, sky.latitude, sky.siderealTime);
+    const double azimuth = std::remainder(h.azimuth * 180 / kPi, 360.0);
+    const double altitude = h.altitude * 180 / kPi;
+    const int angle = (static_cast<int>(azimuth) + 450) % 360;
+    s.m_direction = angle / 90;
+    s.m_halfOffset = angle % 90;
+    s.m_zoomHeight = static_cast<int>(altitude);
+    nokra::UpdateGeometry(view, 1920, 1080);
+    nokra::PrepareRefresh(view);
+    view.m_fineAim =
+        nokra::FineAim{angle, s.m_zoomHeight, std::remainder(azimuth + 90 - angle, 360.0), altitude - s.m_zoomHeight};
+    nokra::SetShownZoom(view, zoom);
+    return view;
+}
+
+void EyepieceField(benchmark::State& state)
+{
+    nokra::astro::DateTime local;
+    switch (state.range(0)) {
+    case 0: // Sadr, high in the east on an August evening
+        nokra::astro::SetDateTime(local, 2003, 8, 15, 21, 30, 0);
+        RunFrames(state, ZoomedOn(305.557, 40.2567, local, 200));
+        break;
+    case 1: // M42, due south on a January evening
+        nokra::astro::SetDateTime(local, 2003, 1, 15, 22, 0, 0);
+        RunFrames(state, ZoomedOn(83.8187, -5.3897, local, 200));
+        break;
+    default: { // Jupiter at the deepest zoom, 2027 January 9 at 0h
+        nokra::astro::SetDateTime(local, 2027, 1, 9, 0, 0, 0);
+        nokra::astro::DateTime utc = local;
+        nokra::astro::ToUniversalTime(utc, 9);
+        const nokra::astro::PlanetsEquatorialResult planets = nokra::astro::PlanetsEquatorial(utc);
+        constexpr double kDeg = 180 / 3.14159265358979323846;
+        RunFrames(state, ZoomedOn(planets.ra[nokra::astro::Jupiter] * kDeg, planets.dec[nokra::astro::Jupiter] * kDeg,
+                                  local, nokra::ZoomNavigatorState::kMaxDeepZoom));
+        break;
+    }
+    }
+}
+BENCHMARK(EyepieceField)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The labels are written into a picture (1) as in a frame, or to a surface
 // that measures with a fixed cell and only records the calls (0): the

@@ -153,6 +153,7 @@ void DrawDeepSkyGlows(FrameContext& ctx)
     if (!IsDetailedChart(view))
         return;
     const ViewSettings& s = view.settings;
+    GlowCanvas canvas(view);
     // The main catalogue's Messier objects (when shown) and NGC and IC objects.
     const SkyObjectList& catalogue = ctx.document.Catalogue();
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
@@ -166,12 +167,14 @@ void DrawDeepSkyGlows(FrameContext& ctx)
             continue;
         const ScreenPoint p = ProjectObject(view, static_cast<int>(i), record, ctx.sinLat, ctx.cosLat);
         if (p.visible)
-            DrawDeepSkyGlow(ctx, shape, p.x, SymbolY(view, p.y));
+            DrawDeepSkyGlow(ctx, shape, p.x, SymbolY(view, p.y), &canvas);
     }
     DeepSkyRecords* deep = ctx.document.DeepSky();
     const double limit = DeepStarLimit(view);
-    if (deep == nullptr || limit <= kMainCatalogueLimit)
+    if (deep == nullptr || limit <= kMainCatalogueLimit) {
+        canvas.Wash(ctx);
         return;
+    }
     const double scale = GetViewParameters(view).scale;
     deep->Catalogue().ForEachObject(DeepFieldOf(view), ObjectLimit(view, limit),
                                     scale >= kScaleOfObjectsWithoutMagnitude, [&](int, const DeepObject& object) {
@@ -183,8 +186,9 @@ void DrawDeepSkyGlows(FrameContext& ctx)
                                         const ScreenPoint p =
                                             ProjectPlace(view, shape.ra, shape.dec, ctx.sinLat, ctx.cosLat);
                                         if (p.visible)
-                                            DrawDeepSkyGlow(ctx, shape, p.x, SymbolY(view, p.y));
+                                            DrawDeepSkyGlow(ctx, shape, p.x, SymbolY(view, p.y), &canvas);
                                     });
+    canvas.Wash(ctx);
 }
 
 double DeepStarLimit(const ViewState& view)

@@ -108,7 +108,20 @@ double GlowPeak(const DeepSkyShape& shape)
     return std::clamp(0.5 - (mag - 4) * 0.04, 0.15, 0.5);
 }
 
-void WashEllipse(FrameContext& ctx, const DeepSkyShape& shape, const Ellipse2& e, int x, int y)
+// Which of the shared light grids a kind's glow goes to: one per colour.
+int GlowLayerOf(int kind)
+{
+    if (kind == SkyType::DiffuseNebula || kind == SkyType::NebulaWithGlobular || kind == SkyType::SupernovaRemnant)
+        return 1;
+    if (kind == SkyType::GlobularCluster || kind == SkyType::OpenCluster)
+        return 2;
+    return kind == SkyType::PlanetaryNebula ? 3 : 0;
+}
+
+// A glow larger than this many pixels across goes to the shared grid.
+constexpr int kSharedGlowPixels = 96;
+
+void WashEllipse(FrameContext& ctx, const DeepSkyShape& shape, const Ellipse2& e, int x, int y, GlowCanvas* canvas)
 {
     const ViewState& v = ctx.view;
     // The ellipse's box, cut to the chart.
@@ -121,6 +134,29 @@ void WashEllipse(FrameContext& ctx, const DeepSkyShape& shape, const Ellipse2& e
         std::min(std::min(v.m_clientRect.Height(), v.m_chartDiameter) - 1, static_cast<int>(std::ceil(y + halfY)));
     if (left >= right || top >= bottom)
         return;
+    const double det = e.ux * e.vy - e.vx * e.uy;
+    if (std::abs(det) < 1e-9)
+        return;
+    const double peak = GlowPeak(shape) * 255;
+    const auto weightAt = [&](double dx, double dy) {
+        // The basis of the ellipse may be skewed by the projection: points
+        // are brought back to it through the inverse of its two axes.
+        const double u = (dx * e.vy - dy * e.vx) / det, w = (e.ux * dy - e.uy * dx) / det;
+        const double rho2 = (u / e.a) * (u / e.a) + (w / e.b) * (w / e.b);
+        return static_cast<int>(std::lround(peak * GlowProfile(shape.kind, rho2)));
+    };
+    // A large glow is added to the frame's shared grid, washed once for all.
+    if (canvas != nullptr && std::max(right - left, bottom - top) > kSharedGlowPixels) {
+        std::vector<std::uint16_t>& weights = canvas->layers[static_cast<std::size_t>(GlowLayerOf(shape.kind))];
+        weights.resize(static_cast<std::size_t>(canvas->columns) * static_cast<std::size_t>(canvas->rows));
+        const int step = canvas->step;
+        for (int j = top / step; j <= std::min(canvas->rows - 1, bottom / step + 1); ++j)
+            for (int i = left / step; i <= std::min(canvas->columns - 1, right / step + 1); ++i) {
+                auto& node = weights[static_cast<std::size_t>(j * canvas->columns + i)];
+                node = static_cast<std::uint16_t>(std::min(255, node + weightAt(i * step - x, j * step - y)));
+            }
+        return;
+    }
     LightGrid grid;
     grid.step = std::max(1, std::max(right - left, bottom - top) / kGlowNodes);
     grid.left = left;
@@ -128,19 +164,10 @@ void WashEllipse(FrameContext& ctx, const DeepSkyShape& shape, const Ellipse2& e
     grid.columns = (right - left) / grid.step + 2;
     grid.rows = (bottom - top) / grid.step + 2;
     grid.weights.resize(static_cast<std::size_t>(grid.columns) * static_cast<std::size_t>(grid.rows));
-    const double peak = GlowPeak(shape) * 255;
-    // The basis of the ellipse may be skewed by the projection: points are
-    // brought back to it through the inverse of its two axes.
-    const double det = e.ux * e.vy - e.vx * e.uy;
-    if (std::abs(det) < 1e-9)
-        return;
     bool lit = false;
     for (int j = 0; j < grid.rows; ++j)
         for (int i = 0; i < grid.columns; ++i) {
-            const double dx = left + i * grid.step - x, dy = top + j * grid.step - y;
-            const double u = (dx * e.vy - dy * e.vx) / det, w = (e.ux * dy - e.uy * dx) / det;
-            const double rho2 = (u / e.a) * (u / e.a) + (w / e.b) * (w / e.b);
-            const auto weight = static_cast<std::uint8_t>(std::lround(peak * GlowProfile(shape.kind, rho2)));
+            const auto weight = static_cast<std::uint8_t>(weightAt(left + i * grid.step - x, top + j * grid.step - y));
             grid.weights[static_cast<std::size_t>(j * grid.columns + i)] = weight;
             lit = lit || weight != 0;
         }
@@ -222,7 +249,31 @@ DeepSkyShape ShapeOf(const CSkyObject& record)
     return shape;
 }
 
-void DrawDeepSkyGlow(FrameContext& ctx, const DeepSkyShape& shape, int x, int y)
+GlowCanvas::GlowCanvas(const ViewState& view)
+{
+    // Nodes some eight pixels apart on a 1080-pixel chart.
+    step = std::max(2, view.m_chartDiameter / 135);
+    columns = view.m_clientRect.Width() / step + 2;
+    rows = std::min(view.m_clientRect.Height(), view.m_chartDiameter) / step + 2;
+}
+
+void GlowCanvas::Wash(FrameContext& ctx) const
+{
+    static constexpr int kKinds[] = {SkyType::Galaxy, SkyType::DiffuseNebula, SkyType::GlobularCluster,
+                                     SkyType::PlanetaryNebula};
+    for (std::size_t layer = 0; layer < layers.size(); ++layer) {
+        if (layers[layer].empty())
+            continue;
+        LightGrid grid;
+        grid.step = step;
+        grid.columns = columns;
+        grid.rows = rows;
+        grid.weights.assign(layers[layer].begin(), layers[layer].end());
+        ctx.dc.Wash(grid, GlowColour(ctx, kKinds[layer]));
+    }
+}
+
+void DrawDeepSkyGlow(FrameContext& ctx, const DeepSkyShape& shape, int x, int y, GlowCanvas* canvas)
 {
     if (!IsDetailedChart(ctx.view) || shape.dark || shape.majorArcmin <= 0)
         return;
@@ -236,7 +287,7 @@ void DrawDeepSkyGlow(FrameContext& ctx, const DeepSkyShape& shape, int x, int y)
     // Smaller than a few pixels a glow is no more than its symbol.
     if (!HasGlow(shape.kind) || e.a < 3)
         return;
-    WashEllipse(ctx, shape, e, x, y);
+    WashEllipse(ctx, shape, e, x, y, canvas);
 }
 
 int DrawDeepSkyOutline(FrameContext& ctx, const DeepSkyShape& shape, int x, int y, Colour colour)

@@ -2,6 +2,10 @@
 
 #include "render/FrameContext.h"
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 namespace nokra {
 
 class CSkyObject;
@@ -28,9 +32,20 @@ struct DeepSkyShape {
 // catalogue's types -1..-11) or of the deep catalogue.
 DeepSkyShape ShapeOf(const CSkyObject& record);
 
+// The large glows of a frame, added up on one coarse light grid per colour
+// and washed in once: a field of many wide nebulae costs one pass over its
+// pixels, not one for each.
+struct GlowCanvas {
+    explicit GlowCanvas(const ViewState& view);
+    void Wash(FrameContext& ctx) const;
+    int step = 8, columns = 0, rows = 0;
+    std::array<std::vector<std::uint16_t>, 4> layers; // galaxies, nebulae, clusters, planetaries
+};
+
 // The soft part: a galaxy's or nebula's glow, a globular's or planetary's
-// disc. Nothing for the other kinds or on the handheld's chart.
-void DrawDeepSkyGlow(FrameContext& ctx, const DeepSkyShape& shape, int x, int y);
+// disc. Nothing for the other kinds or on the handheld's chart. A large
+// glow goes to the canvas when there is one.
+void DrawDeepSkyGlow(FrameContext& ctx, const DeepSkyShape& shape, int x, int y, GlowCanvas* canvas = nullptr);
 
 // The outline and marks over the glow; the radius it covers, for its label.
 int DrawDeepSkyOutline(FrameContext& ctx, const DeepSkyShape& shape, int x, int y, Colour colour);
