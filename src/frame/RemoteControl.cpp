@@ -3,6 +3,7 @@
 #include "interaction/SearchList.h"
 #include "settings/Equipment.h"
 
+#include "catalogue/NameIndex.h"
 #include "commands/CommandBarState.h"
 #include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
@@ -10,6 +11,9 @@
 #include "commands/ViewPort.h"
 #include "document/ValueText.h"
 #include "frame/MainFrame.h"
+#include "frame/RemoteArguments.h"
+#include "observing/ListEditing.h"
+#include "observing/ObservingList.h"
 #include "platform/SafeWrite.h"
 #include "platform/UiLanguage.h"
 #include "render/ShownInstant.h"
@@ -91,8 +95,26 @@ bool CRemoteControl::Command(uint id)
     return true;
 }
 
+bool CRemoteControl::Accepts(const RemoteArguments& arguments)
+{
+    if (arguments.Ok())
+        return true;
+    Refuse(arguments.Reason());
+    return false;
+}
+
+QSize CRemoteControl::ViewArea() const
+{
+    ViewPort* view = frame_.AttachedView();
+    return view != nullptr && view->Widget() != nullptr ? view->Widget()->size() : QSize();
+}
+
 void CRemoteControl::Tap(int x, int y)
 {
+    // A point of the view, checked now: the hit test and the menus take
+    // only the window's own pixels.
+    if (!Accepts(RemoteArguments().Point(x, y, ViewArea())))
+        return;
     // Queued, as a pen tap is: the call returns before a dialog opens.
     QTimer::singleShot(0, &frame_, [frame = &frame_, x, y] {
         if (ViewPort* view = frame->AttachedView())
@@ -102,6 +124,8 @@ void CRemoteControl::Tap(int x, int y)
 
 void CRemoteControl::Hold(int x, int y)
 {
+    if (!Accepts(RemoteArguments().Point(x, y, ViewArea())))
+        return;
     QTimer::singleShot(0, &frame_, [frame = &frame_, x, y] {
         if (ViewPort* view = frame->AttachedView())
             view->Hold(QPoint(x, y));
@@ -161,6 +185,8 @@ QString CRemoteControl::CommandTexts() { return CommandTextsJson(frame_); }
 
 void CRemoteControl::SetLocalTime(const QString& local)
 {
+    if (!Accepts(RemoteArguments().Text("local", local, 0, RemoteLimits::kShortText)))
+        return;
     const QString error = ApplyLocalTime(frame_, local);
     if (!error.isEmpty())
         Refuse(error);
@@ -168,6 +194,10 @@ void CRemoteControl::SetLocalTime(const QString& local)
 
 void CRemoteControl::SetPlace(const QString& lon, const QString& lat, int tz)
 {
+    if (!Accepts(RemoteArguments()
+                     .Text("lon", lon, 0, RemoteLimits::kShortText)
+                     .Text("lat", lat, 0, RemoteLimits::kShortText)))
+        return;
     const QString error = ApplyPlace(frame_, lon, lat, tz);
     if (!error.isEmpty())
         Refuse(error);
@@ -175,6 +205,10 @@ void CRemoteControl::SetPlace(const QString& lon, const QString& lat, int tz)
 
 void CRemoteControl::SetPlaceNamed(const QString& lon, const QString& lat, int tz, const QString& name)
 {
+    if (!Accepts(RemoteArguments()
+                     .Text("lon", lon, 0, RemoteLimits::kShortText)
+                     .Text("lat", lat, 0, RemoteLimits::kShortText)))
+        return;
     if (name.trimmed().isEmpty() || name.size() > kLongestPlaceName
         || std::any_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; })) {
         Refuse(
@@ -188,6 +222,8 @@ void CRemoteControl::SetPlaceNamed(const QString& lon, const QString& lat, int t
 
 void CRemoteControl::SetZone(const QString& zone)
 {
+    if (!Accepts(RemoteArguments().Text("zone", zone, 0, RemoteLimits::kShortText)))
+        return;
     const QString error = ApplyZone(frame_, zone);
     if (!error.isEmpty())
         Refuse(error);
@@ -261,12 +297,18 @@ QString CRemoteControl::ApplyZone(CMainFrame& frame, const QString& zone)
 
 bool CRemoteControl::Find(const QString& name)
 {
+    if (!Accepts(RemoteArguments().Text("name", name, 0, NameIndex::kLongestQuery)))
+        return false;
     ViewPort* view = frame_.AttachedView();
     return view != nullptr && view->FindAndShow(name);
 }
 
 bool CRemoteControl::AddToList(const QString& list, const QString& object)
 {
+    if (!Accepts(RemoteArguments()
+                     .Text("list", list, 0, RemoteLimits::kName)
+                     .Text("object", object, 0, NameIndex::kLongestQuery)))
+        return false;
     ViewPort* view = frame_.AttachedView();
     QString error = QStringLiteral("no window");
     if (view != nullptr && view->Observing().AddToList(list, object, error))
@@ -277,6 +319,11 @@ bool CRemoteControl::AddToList(const QString& list, const QString& object)
 
 bool CRemoteControl::MarkSeen(const QString& list, const QString& object, const QString& note)
 {
+    if (!Accepts(RemoteArguments()
+                     .Text("list", list, 0, RemoteLimits::kName)
+                     .Text("object", object, 0, NameIndex::kLongestQuery)
+                     .Rule(NoteError(note).isEmpty(), NoteError(note))))
+        return false;
     ViewPort* view = frame_.AttachedView();
     QString error = QStringLiteral("no window");
     if (view != nullptr && view->Observing().MarkSeen(list, object, note, error))
@@ -287,6 +334,8 @@ bool CRemoteControl::MarkSeen(const QString& list, const QString& object, const 
 
 bool CRemoteControl::SetField(const QString& name)
 {
+    if (!Accepts(RemoteArguments().Text("name", name, 0, RemoteLimits::kName)))
+        return false;
     ViewSettings& s = frame_.View().settings;
     if (!name.isEmpty()) {
         const std::optional<FieldOfView> field = FieldNamed(ReadEquipment(frame_.Settings()), name);
@@ -302,6 +351,8 @@ bool CRemoteControl::SetField(const QString& name)
 
 bool CRemoteControl::SetOrientation(const QString& orientation)
 {
+    if (!Accepts(RemoteArguments().Text("orientation", orientation, 0, RemoteLimits::kShortText)))
+        return false;
     for (int o : {Orientation::Sky, Orientation::Inverted, Orientation::Mirrored}) {
         if (orientation == OrientationWord(o)) {
             frame_.View().settings.m_zoomOrientation = o;
@@ -315,6 +366,10 @@ bool CRemoteControl::SetOrientation(const QString& orientation)
 
 bool CRemoteControl::PointAt(double azimuth, double altitude, int zoom)
 {
+    // Angles that are no number are refused; finite ones out of range are
+    // answered false, as they always were.
+    if (!Accepts(RemoteArguments().Finite("azimuth", azimuth).Finite("altitude", altitude)))
+        return false;
     if (!std::isfinite(azimuth) || azimuth < 0 || azimuth > 360 || !std::isfinite(altitude)
         || altitude < ZoomNavigatorState::kMinAltitude || altitude > ZoomNavigatorState::kMaxSpunAltitude
         || zoom < ZoomNavigatorState::kMinZoom || zoom > ZoomNavigatorState::kMaxZoom)
@@ -350,6 +405,8 @@ bool CRemoteControl::SetViewWidth(double degrees)
 
 bool CRemoteControl::SaveFrame(const QString& path)
 {
+    if (!Accepts(RemoteArguments().Text("path", path, 0, RemoteLimits::kPath)))
+        return false;
     ViewPort* view = frame_.AttachedView();
     if (!view || path.isEmpty())
         return false;

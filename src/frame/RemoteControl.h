@@ -2,16 +2,20 @@
 
 #include <QDBusContext>
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 namespace nokra {
 
 class CMainFrame;
+class RemoteArguments;
 
 // The remote control of a running window on the session bus: name
 // org.kov.Nokra, object /Nokra, interface org.kov.Nokra (described in
 // org.kov.Nokra.xml). A thin adaptor: every call goes to the same command
-// table and view operations a click uses.
+// table and view operations a click uses, once its arguments have passed
+// their checks (RemoteArguments: points within the view, texts and numbers
+// bounded, angles finite), or is answered InvalidArgs with the reason.
 class CRemoteControl : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kov.Nokra")
@@ -62,6 +66,11 @@ public Q_SLOTS:
 
 private:
     void Refuse(const QString& message);
+    // True when every argument passed its check; otherwise the call is
+    // answered InvalidArgs with the first reason.
+    bool Accepts(const RemoteArguments& arguments);
+    // The view's client area the pen's points lie in; empty without a view.
+    QSize ViewArea() const;
 
     CMainFrame& frame_;
 };

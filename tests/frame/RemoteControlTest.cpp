@@ -361,18 +361,19 @@ TEST(RemoteControlTest, FindTurnsTheZoomViewToAnObjectByName)
 call SetLocalTime 2003-03-21T21:00:00
 call Find Vulcan
 pad=$(printf %100000s)
-call Find "Jupitor$pad"
+call Find "Jupitor$pad" 2>&1 || echo refused
 call Find Jupitor
 for i in $(seq 300); do call State | grep -q '"mode":22,' && break; sleep 0.1; done
 call State
 )");
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QStringList lines = Replies(run);
-    ASSERT_GE(lines.size(), 5) << run.out.toStdString() << run.err.toStdString();
+    ASSERT_GE(lines.size(), 6) << run.out.toStdString() << run.err.toStdString();
     EXPECT_EQ(lines[1], "(false,)"); // nothing has that name
-    // No name is that long, though spaces are ignored in names.
-    EXPECT_EQ(lines[2], "(false,)");
-    EXPECT_EQ(lines[3], "(true,)");
+    // No name is that long, though spaces are ignored in names: refused.
+    EXPECT_TRUE(lines[2].contains("InvalidArgs: name must be 0 to 256 characters long")) << lines[2].toStdString();
+    EXPECT_EQ(lines[3], "refused");
+    EXPECT_EQ(lines[4], "(true,)");
     EXPECT_EQ(StateFrom(lines.last())["mode"].toInt(), 22);
 }
 
@@ -582,6 +583,68 @@ wait $cli $bus
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
     const QJsonArray entries = QJsonDocument::fromJson(list.readAll()).object()["entries"].toArray();
     EXPECT_EQ(entries.size(), 100);
+}
+
+// Arguments outside their bounds are refused before anything is done, from
+// a plain D-Bus client, each with its reason; the window goes on answering.
+TEST(RemoteControlTest, EveryMethodChecksItsArgumentsAndSaysWhy)
+{
+    const ProcessRun run = RunOnPrivateBus(R"(
+long=$(printf 'x%.0s' $(seq 300))
+path=$(printf 'p%.0s' $(seq 5000))
+refuse() { call "$@" 2>&1 | grep -o 'InvalidArgs: .*' || echo "not refused: $*"; }
+refuse Tap -- -2147483648 0
+refuse Tap 2147483647 2147483647
+refuse Hold -- -1 10
+refuse Hold 10 100000
+refuse Tap 100000 10
+refuse Find "$long"
+refuse AddToList Winter "$long"
+refuse AddToList "$long" M45
+refuse MarkSeen Winter "$long" ''
+refuse SetField "$long"
+refuse SetOrientation "$long"
+refuse SetLocalTime "$long"
+refuse SetPlace "$long" 35:00 9
+refuse SetZone "$long"
+refuse SaveFrame "$path"
+refuse PointAt nan 45 100
+refuse PointAt 180 inf 100
+call Tap 10 10
+call Hold 10 10
+call PointAt 400 45 100
+call State | grep -o '"mode":[0-9]*'
+)");
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QStringList lines = Replies(run);
+    ASSERT_EQ(lines.size(), 21) << run.out.toStdString() << run.err.toStdString();
+    const char* const reasons[] = {
+        "x must be from 0 to ",
+        "x must be from 0 to ",
+        "x must be from 0 to ",
+        "y must be from 0 to ",
+        "x must be from 0 to ",
+        "name must be 0 to 256 characters long: 300 given",
+        "object must be 0 to 256 characters long: 300 given",
+        "list must be 0 to 256 characters long: 300 given",
+        "object must be 0 to 256 characters long: 300 given",
+        "name must be 0 to 256 characters long: 300 given",
+        "orientation must be 0 to 64 characters long: 300 given",
+        "local must be 0 to 64 characters long: 300 given",
+        "lon must be 0 to 64 characters long: 300 given",
+        "zone must be 0 to 64 characters long: 300 given",
+        "path must be 0 to 4096 characters long: 5000 given",
+        "azimuth must be a finite number: nan",
+        "altitude must be a finite number: inf",
+    };
+    for (int i = 0; i < 17; ++i)
+        EXPECT_TRUE(lines[i].startsWith(QStringLiteral("InvalidArgs: ") + reasons[i])) << lines[i].toStdString();
+    EXPECT_TRUE(lines[0].contains(": -2147483648")) << lines[0].toStdString();
+    // Inside the window, and a finite angle out of range, as before.
+    EXPECT_EQ(lines[17], "()");
+    EXPECT_EQ(lines[18], "()");
+    EXPECT_EQ(lines[19], "(false,)");
+    EXPECT_TRUE(lines[20].startsWith("\"mode\":")) << lines[20].toStdString();
 }
 
 TEST(RemoteControlTest, ServesExactlyTheInterfaceItsDescriptionFileStates)
