@@ -5,7 +5,7 @@
 set(NOKRA_FLOORS
   "platform astro"                 # device services; the astronomy engine
   "catalogue settings telescope"   # data files, settings, the mount
-  "render"                         # projections, stars, constellations
+  "render mountserver"             # projections, stars, constellations; the telescope servers
   "overlays userdata"              # solar system, grids; the user's own sky
   "document pipeline"              # the document; a frame drawn headless
   "timestep interaction observing" # Set Now, steps, the animation; the tap and its menus; observing lists

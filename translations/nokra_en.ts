@@ -2163,6 +2163,13 @@ A pocket planetarium</translation>
     </message>
 </context>
 <context>
+    <name>MountOwner</name>
+    <message>
+        <source>The telescope is not connected</source>
+        <translation>The telescope is not connected</translation>
+    </message>
+</context>
+<context>
     <name>NokraDoc</name>
     <message>
         <source>%1 を最後まで読めませんでした（壊れているか、データファイルではありません）。

@@ -1,10 +1,13 @@
 #include "cli/ServeCommand.h"
 
 #include "cli/Arguments.h"
+#include "mountserver/AlpacaServer.h"
+#include "mountserver/Lx200Server.h"
 #include "document/DataFolder.h"
 #include "document/DocumentPrompts.h"
 #include "document/NokraDoc.h"
 #include "platform/Profile.h"
+#include "settings/SettingsStore.h"
 #include "remote/PairingChannel.h"
 #include "remote/RemoteAccess.h"
 #include "remote/RemoteApi.h"
@@ -19,6 +22,8 @@
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstdio>
+#include <mutex>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
@@ -56,6 +61,59 @@ QString ReachableHost(const QHostAddress& listened)
     return QStringLiteral("127.0.0.1");
 }
 
+// ADDRESS:PORT (an IPv6 address in brackets) of --lx200 and --alpaca.
+bool ParseListen(const QString& text, QHostAddress& address, quint16& port)
+{
+    static const QRegularExpression form(QStringLiteral(R"(^\[?([^\[\]]+?)\]?:(\d{1,5})$)"));
+    const QRegularExpressionMatch match = form.match(text);
+    const int number = match.captured(2).toInt();
+    if (!match.hasMatch() || number > 65535 || !address.setAddress(match.captured(1)))
+        return false;
+    port = static_cast<quint16>(number);
+    return true;
+}
+
+// The place the telescope servers answer with, the window's; a client's
+// place replaces it only when the user allows it (REMOTE/ACCEPT_SITE),
+// otherwise it is noted on standard error.
+class ServedPlaceKeeper {
+public:
+    ServedPlaceKeeper(const ViewSettings& settings, bool acceptSite) : acceptSite_(acceptSite)
+    {
+        place_.eastDeg = settings.m_longDeg + settings.m_longMin / 60.0;
+        place_.northDeg = settings.m_latDeg + settings.m_latMin / 60.0;
+        place_.utcOffsetMinutes = settings.m_timeZone * 60;
+    }
+    ServedSky Sky()
+    {
+        ServedSky sky;
+        sky.place = [this] {
+            std::lock_guard lock(lock_);
+            return place_;
+        };
+        sky.placeSent = [this](const ServedPlace& place) {
+            if (!acceptSite_) {
+                std::fprintf(stderr, "nokra-cli serve: a client sent the place %.4f %.4f; kept ours "
+                                     "(REMOTE/ACCEPT_SITE is off)\n",
+                             place.eastDeg, place.northDeg);
+                return;
+            }
+            std::lock_guard lock(lock_);
+            place_ = place;
+        };
+        sky.timeSent = [](const QDateTime& utc) {
+            std::fprintf(stderr, "nokra-cli serve: a client sent the time %s; the clock is kept\n",
+                         qPrintable(utc.toString(Qt::ISODate)));
+        };
+        return sky;
+    }
+
+private:
+    std::mutex lock_;
+    ServedPlace place_;
+    bool acceptSite_;
+};
+
 } // namespace
 
 int RunServeCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -80,7 +138,10 @@ int RunServeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
             valued << argument;
     }
     QString error;
-    const auto options = ParseOptions(valued, {"--listen", "--data", "--port", "--indi", "--device"}, error);
+    const auto options = ParseOptions(
+        valued,
+        {"--listen", "--data", "--port", "--indi", "--device", "--lx200", "--alpaca", "--allow", "--discovery-port"},
+        error);
     if (!options)
         return Fail(err, error);
     const auto given = [&](const char* name) { return options->count(name) != 0; };
@@ -102,6 +163,21 @@ int RunServeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
                                  + options->at("--listen"));
         port = static_cast<quint16>(number);
     }
+    // The telescope servers, off unless asked for.
+    TelescopeServerOptions lx200Options, alpacaOptions;
+    if (given("--lx200") && !ParseListen(options->at("--lx200"), lx200Options.address, lx200Options.port))
+        return Fail(err, "--lx200 must be ADDRESS:PORT (192.168.1.5:4030): " + options->at("--lx200"));
+    if (given("--alpaca") && !ParseListen(options->at("--alpaca"), alpacaOptions.address, alpacaOptions.port))
+        return Fail(err, "--alpaca must be ADDRESS:PORT (192.168.1.5:11111): " + options->at("--alpaca"));
+    if (given("--allow")) {
+        if (!ClientAccess::FromList(options->at("--allow"), lx200Options.access, error))
+            return Fail(err, "--allow: " + error);
+        alpacaOptions.access = lx200Options.access;
+    }
+    std::optional<int> discoveryPort = kAlpacaDiscoveryPort;
+    if (given("--discovery-port") && !(discoveryPort = ParseInt(options->at("--discovery-port"), 0, 65535, error)))
+        return Fail(err, "--discovery-port: " + error);
+
     RemoteTelescope::Choice choice;
     choice.practice = practice;
     if (given("--port"))
@@ -137,7 +213,8 @@ int RunServeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     if (!access.Problem().isEmpty())
         err << "nokra-cli serve: " << access.Problem() << "\n";
     // The one owner of the telescope; the phones hold it through theirs.
-    RemoteTelescope telescope(std::make_shared<MountOwner>(RemoteTelescope::FactoryOf(settings, choice)));
+    const auto owner = std::make_shared<MountOwner>(RemoteTelescope::FactoryOf(settings, choice));
+    RemoteTelescope telescope(owner);
     WebServer server;
     QString fingerprint;
     if (tls) {
@@ -156,6 +233,31 @@ int RunServeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     if (!server.Listen(address, port, error))
         return Fail(err, error);
 
+    // LX200 and Alpaca clients drive the same mount; it is connected for
+    // them from the start (without it the LX200 server closes each new
+    // connection and Alpaca says "not connected").
+    ServedPlaceKeeper place(LoadViewSettings(settings),
+                            settings.GetProfileInt(QStringLiteral("REMOTE"), QStringLiteral("ACCEPT_SITE"), 0) == 1);
+    std::unique_ptr<Lx200Server> lx200;
+    std::unique_ptr<AlpacaServer> alpaca;
+    bool holding = false;
+    if (given("--lx200") || given("--alpaca")) {
+        holding = owner->Acquire(&error);
+        if (!holding)
+            err << "nokra-cli serve: the telescope is not connected: " << error << "\n";
+    }
+    if (given("--lx200")) {
+        lx200 = std::make_unique<Lx200Server>(owner, place.Sky(), lx200Options);
+        if (!lx200->Listen(error))
+            return Fail(err, error);
+    }
+    if (given("--alpaca")) {
+        alpaca = std::make_unique<AlpacaServer>(owner, place.Sky(), alpacaOptions,
+                                                static_cast<quint16>(*discoveryPort));
+        if (!alpaca->Listen(error))
+            return Fail(err, error);
+    }
+
     const int endSignals = signalfd(-1, &stopSignals, SFD_CLOEXEC | SFD_NONBLOCK);
     if (endSignals < 0)
         return Fail(err, "cannot wait for the end endSignals");
@@ -170,6 +272,10 @@ int RunServeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     out << "pairing code: " << access.Code() << "\n";
     if (!fingerprint.isEmpty())
         out << "fingerprint: SHA-256 " << fingerprint << "\n";
+    if (lx200)
+        out << "lx200: " << lx200Options.address.toString() << ':' << lx200->Port() << "\n";
+    if (alpaca)
+        out << "alpaca: http://" << alpacaOptions.address.toString() << ':' << alpaca->Port() << "\n";
     out.flush();
     err.flush();
     access.SetCodeRenewed([&out](const QString& code) {
@@ -177,6 +283,10 @@ int RunServeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         out.flush();
     });
     QCoreApplication::exec();
+    alpaca.reset();
+    lx200.reset();
+    if (holding)
+        owner->Release();
     server.Close();
     ::close(endSignals);
     return 0;
