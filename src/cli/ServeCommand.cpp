@@ -1,19 +1,19 @@
 #include "cli/ServeCommand.h"
 
 #include "cli/Arguments.h"
-#include "mountserver/AlpacaServer.h"
-#include "mountserver/Lx200Server.h"
 #include "document/DataFolder.h"
 #include "document/DocumentPrompts.h"
 #include "document/NokraDoc.h"
+#include "mountserver/AlpacaServer.h"
+#include "mountserver/Lx200Server.h"
 #include "platform/Profile.h"
-#include "settings/SettingsStore.h"
 #include "remote/PairingChannel.h"
 #include "remote/RemoteAccess.h"
 #include "remote/RemoteApi.h"
 #include "remote/RemoteTelescope.h"
 #include "remote/SelfSignedCertificate.h"
 #include "remote/WebServer.h"
+#include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QNetworkInterface>
@@ -93,8 +93,9 @@ public:
         };
         sky.placeSent = [this](const ServedPlace& place) {
             if (!acceptSite_) {
-                std::fprintf(stderr, "nokra-cli serve: a client sent the place %.4f %.4f; kept ours "
-                                     "(REMOTE/ACCEPT_SITE is off)\n",
+                std::fprintf(stderr,
+                             "nokra-cli serve: a client sent the place %.4f %.4f; kept ours "
+                             "(REMOTE/ACCEPT_SITE is off)\n",
                              place.eastDeg, place.northDeg);
                 return;
             }
@@ -252,8 +253,8 @@ int RunServeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
             return Fail(err, error);
     }
     if (given("--alpaca")) {
-        alpaca = std::make_unique<AlpacaServer>(owner, place.Sky(), alpacaOptions,
-                                                static_cast<quint16>(*discoveryPort));
+        alpaca =
+            std::make_unique<AlpacaServer>(owner, place.Sky(), alpacaOptions, static_cast<quint16>(*discoveryPort));
         if (!alpaca->Listen(error))
             return Fail(err, error);
     }

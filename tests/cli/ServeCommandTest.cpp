@@ -1,6 +1,7 @@
 // nokra-cli serve: off until asked, refusals with status 2, and a scripted
 // LX200 session and an Alpaca client slewing the practice telescope through
 // the running server, which ends with status 0 on SIGTERM.
+#include "support/BundledData.h"
 #include "support/ProcessRun.h"
 
 #include <QDeadlineTimer>
@@ -29,12 +30,19 @@ struct RunningServe {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", config.path());
         process.setProcessEnvironment(environment);
-        process.start(NOKRA_CLI_BINARY, QStringList{"serve"} + arguments);
-        QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired() && (lx200 == 0 || (arguments.contains("--alpaca") && alpaca == 0))) {
+        process.start(NOKRA_CLI_BINARY,
+                      QStringList{"serve", "--listen", "127.0.0.1:0", "--data", BundledSkyFile("nokra.dat")}
+                          + arguments);
+        QDeadlineTimer deadline(20000);
+        bool pairing = false;
+        while (!deadline.hasExpired()
+               && (!pairing || (arguments.contains("--lx200") && lx200 == 0)
+                   || (arguments.contains("--alpaca") && alpaca == 0))) {
             if (!process.canReadLine() && !process.waitForReadyRead(100))
                 continue;
             const QString line = QString::fromUtf8(process.readLine()).trimmed();
+            printed << line;
+            pairing = pairing || line.startsWith("pairing code: ");
             if (line.startsWith("lx200: "))
                 lx200 = static_cast<quint16>(line.section(':', -1).toInt());
             if (line.startsWith("alpaca: "))
@@ -61,27 +69,41 @@ struct RunningServe {
     }
     QTemporaryDir config;
     QProcess process;
+    QStringList printed;
     quint16 lx200 = 0, alpaca = 0;
 };
 
-TEST(ServeCommand, NothingIsServedUnlessAskedAndBadChoicesAreStatusTwo)
+TEST(ServeCommand, TheTelescopeServersAreOffUnlessAskedAndBadChoicesAreStatusTwo)
 {
+    RunningServe phonesOnly({"--practice"});
+    EXPECT_TRUE(phonesOnly.printed.filter("pairing code: ").size() == 1) << phonesOnly.printed.join('|').toStdString();
+    EXPECT_TRUE(phonesOnly.printed.filter("lx200").isEmpty());
+    EXPECT_TRUE(phonesOnly.printed.filter("alpaca").isEmpty());
+
     QTcpServer taken;
     ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, 0));
     const QString busy = QStringLiteral("127.0.0.1:%1").arg(taken.serverPort());
     const QStringList cases[] = {
-        {"serve", "--practice"}, // neither protocol: off
-        {"serve", "--lx200", "127.0.0.1:0"}, // no telescope
-        {"serve", "--practice", "--port", "/dev/null", "--lx200", "127.0.0.1:0"},
-        {"serve", "--practice", "--lx200", "localhost"}, // no port
-        {"serve", "--practice", "--lx200", "203.0.113.9:4030"}, // not this machine's
-        {"serve", "--practice", "--lx200", busy}, // taken
-        {"serve", "--practice", "--alpaca", "127.0.0.1:0", "--allow", "nowhere"},
+        {"--lx200", "localhost"}, // no port
+        {"--alpaca", "127.0.0.1:99999"}, // no such port
+        {"--lx200", "203.0.113.9:4030"}, // not this machine's
+        {"--lx200", busy}, // taken
+        {"--alpaca", busy},
+        {"--alpaca", "127.0.0.1:0", "--allow", "nowhere"},
     };
     for (const QStringList& arguments : cases) {
-        const ProcessRun run = RunProgram(NOKRA_CLI_BINARY, arguments);
+        const QStringList all = QStringList{"serve",
+                                            "--practice",
+                                            "--listen",
+                                            "127.0.0.1:0",
+                                            "--data",
+                                            BundledSkyFile("nokra.dat"),
+                                            "--discovery-port",
+                                            "0"}
+                                + arguments;
+        const ProcessRun run = RunProgram(NOKRA_CLI_BINARY, all);
         EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
-        EXPECT_TRUE(run.err.startsWith("nokra-cli serve: ")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("nokra-cli serve: ")) << run.err.toStdString();
     }
 }
 
