@@ -3,6 +3,7 @@
 #include "astro/TimeArguments.h"
 #include "catalogue/ConstellationFiles.h"
 #include "catalogue/DeepSkyRecords.h"
+#include "catalogue/SkyNames.h"
 #include "catalogue/SkyObject.h"
 #include "document/NokraDoc.h"
 #include "interaction/HitTest.h"
@@ -15,6 +16,7 @@
 #include "pipeline/FrameLayers.h"
 #include "platform/ImageSurface.h"
 #include "platform/Profile.h"
+#include "platform/UiLanguage.h"
 #include "remote/FoundObject.h"
 #include "remote/RemoteAccess.h"
 #include "remote/RemoteTelescope.h"
@@ -97,6 +99,15 @@ RemoteApi::RemoteApi(CNokraDoc& document, Profile& profile, RemoteAccess& access
       constellationFiles_(std::make_unique<ConstellationFiles>())
 {
     RegisterPageResources();
+    if (CurrentUiLanguage() != UiLanguage::English) {
+        QString problem;
+        if (const std::optional<SkyNames> english =
+                ReadEnglishSkyNamesBeside(document_.GetDataFolder() + "nokra.dat", problem);
+            english && english->records <= static_cast<int>(document_.Catalogue().size()))
+            for (const auto& [index, name] : english->names)
+                if (index >= 0 && index < english->records)
+                    englishNames_.insert(document_.Catalogue()[static_cast<std::size_t>(index)].get(), name);
+    }
     constellationFiles_->SetPaths(document_.GetDataFolder() + "nokraline.dat",
                                   document_.GetDataFolder() + "nokraconste.dat");
     telescope_.SetChanged([this] { TelescopeChanged(); });
@@ -200,6 +211,8 @@ HttpResponse RemoteApi::Handle(const HttpRequest& request)
     const std::optional<QString> device = DeviceOf(request);
     if (!device)
         return HttpResponse::Error(401, QStringLiteral("pair this device first"));
+    // Names as the browser reads them: Japanese when it prefers Japanese.
+    englishAnswer_ = !request.Header("accept-language").trimmed().toLower().startsWith("ja");
     const std::optional<QJsonObject> body = JsonBody(request, refusal);
     if (!body)
         return refusal;
@@ -311,6 +324,14 @@ HttpResponse RemoteApi::Frame(const HttpRequest& request, ClientView& view)
     return response;
 }
 
+void RemoteApi::NameForBrowser(QJsonObject& json, const CSkyObject* record) const
+{
+    if (!englishAnswer_ || record == nullptr)
+        return;
+    if (const auto it = englishNames_.constFind(record); it != englishNames_.constEnd())
+        json["name"] = it.value();
+}
+
 QJsonObject RemoteApi::TappedJson(const CSkyObject& record, const ClientView& view)
 {
     const astro::DateTime utc = ShownUniversalTime(view.state);
@@ -326,8 +347,11 @@ QJsonObject RemoteApi::TappedJson(const CSkyObject& record, const ClientView& vi
         if (name.isEmpty())
             continue;
         for (const NameMatch& match : Names().Find(name, 8, NameIndex::Matching::Whole))
-            if (match.target->record == &record || (match.target->record == nullptr && match.exact))
-                return FoundObjectJson(match, view.state.settings, utc, local);
+            if (match.target->record == &record || (match.target->record == nullptr && match.exact)) {
+                QJsonObject json = FoundObjectJson(match, view.state.settings, utc, local);
+                NameForBrowser(json, &record);
+                return json;
+            }
     }
     return QJsonObject{{"name", !NameOf(record).isEmpty() ? NameOf(record) : label},
                        {"kind", QJsonValue::Null},
@@ -418,6 +442,7 @@ HttpResponse RemoteApi::Find(const QJsonObject& body, ClientView& view)
         return HttpResponse::Error(404, QStringLiteral("nothing is named \"%1\"").arg(name.toString()));
     const astro::DateTime utc = ShownUniversalTime(view.state);
     QJsonObject json = FoundObjectJson(*match, view.state.settings, utc, view.state.m_dateTime);
+    NameForBrowser(json, match->target->record);
     QString error;
     const bool turned = TurnClientViewOn(view, *match, error);
     json["centred"] = turned;
@@ -425,7 +450,7 @@ HttpResponse RemoteApi::Find(const QJsonObject& body, ClientView& view)
         json["note"] = error;
     for (auto& [id, v] : views_)
         if (&v == &view)
-            selected_[id] = BestKnownName(*match);
+            selected_[id] = json.value("name").toString();
     return HttpResponse::Json(200, json);
 }
 

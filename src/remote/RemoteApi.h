@@ -60,6 +60,8 @@ private:
     ClientView& ViewOf(const QString& device);
     std::optional<NameMatch> FindName(const QString& name);
     QJsonObject TappedJson(const CSkyObject& record, const ClientView& view);
+    // The name of an answer in the browser's language, where it is known.
+    void NameForBrowser(QJsonObject& json, const CSkyObject* record) const;
     QString ListsFolder();
     void ListsChanged(const QString& name);
     // The telescope's place on a device's last frame, when it is on it.
@@ -84,6 +86,11 @@ private:
     std::map<QString, LastFrame> frames_;
     std::map<QString, QString> selected_; // the last tapped or found object, by device
     QHash<QWebSocket*, QString> sockets_; // the device of each
+    // The English names of the catalogue's records, for browsers that ask
+    // for English while the catalogue shows Japanese ones; and whether the
+    // request being answered asks for them.
+    QHash<const CSkyObject*, QString> englishNames_;
+    bool englishAnswer_ = false;
     std::unique_ptr<QFileSystemWatcher> listWatcher_;
 };
 

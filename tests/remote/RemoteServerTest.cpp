@@ -378,3 +378,26 @@ TEST_F(RemoteServerTest, ATapIdentifiesWhatFindCentred)
 
 } // namespace
 } // namespace nokra
+
+namespace nokra {
+namespace {
+
+TEST_F(RemoteServerTest, NamesFollowTheBrowsersLanguage)
+{
+    const QByteArray token = PairedToken();
+    struct Case {
+        QByteArray language;
+        QString name;
+    };
+    for (const Case& c : std::vector<Case>{{"en-GB,en;q=0.8", "Sirius"}, {"ja,en;q=0.5", "シリウス"}, {"", "Sirius"}}) {
+        QByteArray request = Request("POST", "/api/find", R"({"name":"alpha CMa"})", token);
+        if (!c.language.isEmpty())
+            request.replace("Connection: close\r\n", "Connection: close\r\nAccept-Language: " + c.language + "\r\n");
+        const Reply reply = Exchange(port_, request);
+        ASSERT_EQ(reply.status, 200);
+        EXPECT_EQ(JsonOf(reply).value("name").toString(), c.name) << c.language.toStdString();
+    }
+}
+
+} // namespace
+} // namespace nokra
