@@ -40,7 +40,7 @@ std::optional<CommandSky> LoadCommandSky(const QString& cataloguePath, QString& 
     const QString deepProblem = LoadDeepCatalogueBeside(path, sky.deep);
     if (!deepProblem.isEmpty())
         sky.warnings << QStringLiteral("the deep catalogue is not used: %1").arg(deepProblem);
-    if (MinorBodyList orbits = LoadStoredOrbits(OrbitStorePath(FolderOfPath(path))); !orbits.empty())
+    if (MinorBodyList orbits = LoadOrbitsOf(FolderOfPath(path)); !orbits.empty())
         sky.orbits = std::make_shared<const MinorBodyList>(std::move(orbits));
     return sky;
 }

@@ -78,7 +78,7 @@ int RunOrbitsCommand(const QStringList& arguments, QTextStream& out, QTextStream
 
     if (action == "list") {
         QJsonArray list;
-        for (const MinorBody& body : LoadStoredOrbits(store))
+        for (const MinorBody& body : LoadOrbitsOf(FolderOfPath(cataloguePath)))
             list.append(OrbitJson(body));
         Print(out, {{"path", store}, {"orbits", list}});
         return 0;

@@ -69,7 +69,7 @@ bool CNokraDoc::OnNewDocument()
         profile_.WriteProfileInt(kSectionOption3, kKeyFullScreen, 0);
     }
     LoadUserTaps();
-    SetOrbits(LoadStoredOrbits(OrbitsPath()));
+    SetOrbits(LoadOrbitsOf(GetDataFolder()));
     return true;
 }
 
@@ -107,7 +107,7 @@ QString CNokraDoc::ImportOrbits(const QString& filePath)
     OrbitImport import = ImportOrbitFile(filePath, OrbitsPath());
     QString summary = ImportSummary(import);
     if (import.stored) {
-        SetOrbits(std::move(import.all));
+        SetOrbits(LoadOrbitsOf(GetDataFolder()));
         emit ViewsNeedUpdate();
     }
     return summary;
@@ -117,7 +117,7 @@ bool CNokraDoc::ClearOrbits()
 {
     if (!ClearStoredOrbits(OrbitsPath()))
         return false;
-    SetOrbits({});
+    SetOrbits(LoadOrbitsOf(GetDataFolder())); // a read-only folder's own stay
     emit ViewsNeedUpdate();
     return true;
 }

@@ -26,6 +26,16 @@ MinorBodyList LoadStoredOrbits(const QString& storePath)
     return ReadOrbitFile(file).bodies;
 }
 
+MinorBodyList LoadOrbitsOf(const QString& dataFolder)
+{
+    const QString store = OrbitStorePath(dataFolder);
+    const QString own = dataFolder + QStringLiteral("orbits.txt");
+    MinorBodyList stored = LoadStoredOrbits(store);
+    if (QFileInfo(own).absoluteFilePath() == QFileInfo(store).absoluteFilePath() || !QFileInfo::exists(own))
+        return stored;
+    return MergedBodies(LoadStoredOrbits(own), stored);
+}
+
 OrbitImport ImportOrbitFile(const QString& filePath, const QString& storePath)
 {
     OrbitImport import;

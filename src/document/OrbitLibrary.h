@@ -11,6 +11,11 @@ namespace nokra {
 // in the Minor Planet Center's formats as they were imported.
 QString OrbitStorePath(const QString& dataFolder);
 
+// The objects of a data folder: those of its own "orbits.txt" when the
+// folder cannot be written to (read where they are), with those of the
+// store, the store's winning where both hold an object.
+MinorBodyList LoadOrbitsOf(const QString& dataFolder);
+
 // The stored objects; none when there is no file. Lines of a damaged file
 // that do not read are left out (the next import writes the file anew).
 MinorBodyList LoadStoredOrbits(const QString& storePath);

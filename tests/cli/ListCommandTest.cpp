@@ -269,6 +269,9 @@ TEST_F(ListCommand, ExportedCsvImportsBackEveryFieldAndSizesAreBounded)
 TEST_F(ListCommand, AReadOnlyDataFolderShowsItsListsAndNewOnesGoToTheUsersFolder)
 {
     ASSERT_EQ(Run({"list", "add", "Winter", "M42"}).status, 0);
+    ASSERT_EQ(Run({"orbits", "import", QStringLiteral(NOKRA_ORBIT_SAMPLES "/comets-sample.txt")}).status, 0);
+    const int comets = Json(Run({"orbits", "list"}))["orbits"].toArray().size();
+    ASSERT_GT(comets, 0);
     QTemporaryDir home;
     const QString script = QString(R"(
 set -u
@@ -282,6 +285,7 @@ cli list add Winter M45
 cli list add Spring M44
 cli list show Spring
 cli list names
+cli orbits list
 )")
                                .arg(folder_.path(), home.path());
     QProcess process;
@@ -297,7 +301,7 @@ cli list names
     if (process.exitCode() != 0 || out.startsWith("no mount") || out.startsWith("still writable"))
         GTEST_SKIP() << "no read-only bind mount here: " << out.toStdString() << err.toStdString();
     const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 11) << out.toStdString() << err.toStdString();
+    ASSERT_EQ(lines.size(), 13) << out.toStdString() << err.toStdString();
     EXPECT_EQ(QJsonDocument::fromJson(lines[0].toUtf8())["lists"].toArray(), QJsonArray{"Winter"});
     EXPECT_EQ(lines[3], "status 0");
     EXPECT_EQ(lines[4], "status 1"); // the change refused
@@ -307,6 +311,9 @@ cli list names
     EXPECT_EQ(err.count("new lists go to"), 1) << err.toStdString();
     EXPECT_EQ(QJsonDocument::fromJson(lines[9].toUtf8())["lists"].toArray(), (QJsonArray{"Spring", "Winter"}));
     EXPECT_EQ(Stored("Winter").count("\"name\": \"M"), 1);
+    // The folder's orbits are read where they are too.
+    EXPECT_EQ(QJsonDocument::fromJson(lines[11].toUtf8())["orbits"].toArray().size(), comets)
+        << lines[11].toStdString();
 }
 
 } // namespace
