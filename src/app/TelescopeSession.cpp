@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/OemText.h"
 #include "platform/Profile.h"
+#include "remote/RemoteTelescope.h"
 #include "render/Projection.h"
 #include "render/ShownInstant.h"
 #include "settings/PlaceTime.h"
@@ -119,6 +120,13 @@ TelescopeMount& TelescopeSession::EnsureTelescope()
         m_pTelescope->LoadSettings(profile_);
     }
     return *m_pTelescope;
+}
+
+QJsonObject TelescopeSession::SharedTelescopeState()
+{
+    // The same fields as the phones get, from the one owner's last reading.
+    const RemoteTelescope seen(Owner());
+    return seen.State(view_.State().settings);
 }
 
 std::shared_ptr<MountOwner> TelescopeSession::Owner()

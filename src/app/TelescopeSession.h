@@ -36,6 +36,7 @@ public:
     void ShowTelescopePointing() override;
     void MoveTelescope(char direction, const QString& note) override;
     void SetTelescopeRate(int rate, const QString& note) override;
+    QJsonObject SharedTelescopeState() override;
 
     // Half a minute after a start with telescope control on, the question
     // about the automatic update (timer 207).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 
 namespace nokra {
@@ -23,6 +24,9 @@ public:
     // (then "Trace") or a slew rate, then the note.
     virtual void MoveTelescope(char direction, const QString& note) = 0;
     virtual void SetTelescopeRate(int rate, const QString& note) = 0;
+    // The shared telescope as every client sees it: connected, ra, dec
+    // (J2000 degrees), alt, az, slewing (the names of the phones' state).
+    virtual QJsonObject SharedTelescopeState() { return {}; }
 };
 
 } // namespace nokra

@@ -8,6 +8,7 @@
 #include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
 #include "commands/ObservingActions.h"
+#include "commands/TelescopeActions.h"
 #include "commands/ViewPort.h"
 #include "document/ValueText.h"
 #include "frame/MainFrame.h"
@@ -161,6 +162,7 @@ QString CRemoteControl::StateJson(CMainFrame& frame)
         {"orientation", OrientationWord(s.m_zoomOrientation)},
         {"zoom", ShownZoom(view)},
         {"viewWidth", ViewWidthAtZoom(view, ShownZoom(view))},
+        {"telescope", port ? port->Telescope().SharedTelescopeState() : QJsonObject{}},
     };
     return QString::fromUtf8(QJsonDocument(state).toJson(QJsonDocument::Compact));
 }

@@ -10,6 +10,7 @@
 #include "commands/CommandTable.h"
 #include "document/NokraDoc.h"
 #include "frame/MainFrame.h"
+#include "frame/RemoteControl.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
 #include "telescope/MountOwner.h"
@@ -17,6 +18,8 @@
 #include "telescope/ScopeEquinox.h"
 #include "telescope/ScopeSimulator.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -215,6 +218,32 @@ TEST_F(NokraViewTelescopeTest, WithThePracticeTelescopeChosenTheControllerSlewsT
     EXPECT_NEAR(practice->Simulator()->RaDeg(), target.ra / kDeg, 0.01);
     EXPECT_NEAR(practice->Simulator()->DecDeg(), target.dec / kDeg, 0.01);
     EXPECT_TRUE(simulator_->Log().isEmpty()); // the configured port was never used
+}
+
+// The window's remote control shows the shared telescope: a go-to from an
+// LX200-style client of the owner shows in the D-Bus State.
+TEST_F(NokraViewTelescopeTest, TheRemoteControlsStateShowsTheSharedTelescopeSlew)
+{
+    profile_.WriteProfileInt("TS", "KIND", MountKind::Practice);
+    profile_.WriteProfileInt("TS", "PRACTICE_RATE", 100);
+    MakeView();
+    const auto telescope = [&] {
+        return QJsonDocument::fromJson(CRemoteControl::StateJson(*frame_).toUtf8()).object()["telescope"].toObject();
+    };
+    EXPECT_FALSE(telescope()["connected"].toBool());
+    std::shared_ptr<MountOwner> owner = view_->Scope().Owner();
+    ASSERT_TRUE(owner->Acquire());
+    ASSERT_TRUE(WaitFor([&] { return telescope()["connected"].toBool() && !telescope()["ra"].isNull(); }));
+    ASSERT_TRUE(owner->Goto(79.5 * kDeg, 46.0 * kDeg).ok);
+    ASSERT_TRUE(WaitFor([&] { return telescope()["slewing"].toBool(); }));
+    ASSERT_TRUE(WaitFor([&] { return !telescope()["slewing"].toBool(); }));
+    // J2000 degrees, from the place of date the mount reports.
+    EXPECT_NEAR(telescope()["ra"].toDouble(), 79.5, 1.0);
+    EXPECT_NEAR(telescope()["dec"].toDouble(), 46.0, 1.0);
+    EXPECT_TRUE(telescope()["alt"].isDouble());
+    EXPECT_TRUE(telescope()["az"].isDouble());
+    owner->Release();
+    ASSERT_TRUE(WaitFor([&] { return !telescope()["connected"].toBool(); }));
 }
 
 TEST_F(NokraViewTelescopeTest, ThePositionConfirmationIsShownWithoutAnIcon)
