@@ -27,9 +27,12 @@ RemoteFrame DrawRemoteFrame(const ViewState& view, int width, int height, CNokra
     frame.image.fill(Qt::black);
     frame.drawn = std::make_unique<DrawnObjectList>();
     ImageSurface surface(frame.image);
-    // The frame's own copy keeps what the layers worked out (the sidereal
-    // time, the projection) for the taps and markers on it.
-    DrawFrame(surface, frame.view, document, *frame.drawn, constellationFiles);
+    // The frame only reads the view; what it worked out (the sidereal
+    // time, the projection) goes into the frame's own copy, for the taps
+    // and markers on it.
+    const FrameResult result =
+        DrawFrame(FrameInput{frame.view, document, constellationFiles, frame.drawn.get()}, surface);
+    TakeFrameResult(frame.view, result);
     return frame;
 }
 
