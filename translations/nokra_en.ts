@@ -1276,6 +1276,14 @@ A pocket planetarium</translation>
         <source>限界等級 %1</source>
         <translation>Limiting magnitude %1</translation>
     </message>
+    <message>
+        <source>名前を入れてください。</source>
+        <translation>Please enter a name.</translation>
+    </message>
+    <message>
+        <source>%1 は %2 から %3 までの数で入れてください。</source>
+        <translation>Please enter a number from %2 to %3 for %1.</translation>
+    </message>
 </context>
 <context>
     <name>FindDlg</name>

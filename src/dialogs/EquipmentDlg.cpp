@@ -8,10 +8,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace nokra {
 namespace {
@@ -57,7 +59,9 @@ CEquipmentDlg::CEquipmentDlg(const Equipment& equipment, int orientation, QWidge
 {
     setWindowTitle(QCoreApplication::translate("EquipmentDlg", "機材"));
     setMaximumSize(480, 640);
+    complain_ = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
     auto* tabs = new QTabWidget(this);
+    tabs_ = tabs;
     std::vector<Row> rows;
     for (const Telescope& t : equipment.telescopes)
         rows.push_back({t.name, t.apertureMm, t.focalLengthMm});
@@ -163,6 +167,58 @@ Equipment CEquipmentDlg::Result() const
         keep(e.cameras, Camera{r.name, r.a, r.b});
     e.telescope = std::max(0, telescope_->currentIndex());
     return e;
+}
+
+std::optional<CEquipmentDlg::Refusal> CEquipmentDlg::FirstRefusal() const
+{
+    // The two numbers' ranges of each table, in its columns' order.
+    const std::array<std::array<NumberRange, 2>, 4> ranges{{
+        {kApertureRange, kFocalLengthRange},
+        {kEyepieceFocalLengthRange, kApparentFieldRange},
+        {kFinderMagnificationRange, kFinderFieldRange},
+        {kSensorRange, kSensorRange},
+    }};
+    for (int kind = 0; kind < static_cast<int>(tables_.size()); ++kind) {
+        const QTableWidget* table = tables_[static_cast<std::size_t>(kind)];
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const auto text = [&](int c) {
+                return table->item(r, c) ? table->item(r, c)->text().trimmed() : QString();
+            };
+            if (text(0).isEmpty() && text(1).isEmpty() && text(2).isEmpty())
+                continue; // a row added and never filled
+            if (text(0).isEmpty())
+                return Refusal{kind, r, 0, QCoreApplication::translate("EquipmentDlg", "名前を入れてください。")};
+            for (int c = 1; c <= 2; ++c) {
+                const NumberRange range = ranges[static_cast<std::size_t>(kind)][static_cast<std::size_t>(c - 1)];
+                bool ok = false;
+                const double value = text(c).toDouble(&ok);
+                if (!ok || !std::isfinite(value) || value < range.low || value > range.high) {
+                    const QString header =
+                        table->horizontalHeaderItem(c) ? table->horizontalHeaderItem(c)->text() : QString();
+                    return Refusal{
+                        kind, r, c,
+                        QCoreApplication::translate("EquipmentDlg", "%1 は %2 から %3 までの数で入れてください。")
+                            .arg(header)
+                            .arg(range.low)
+                            .arg(range.high)};
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void CEquipmentDlg::accept()
+{
+    if (const std::optional<Refusal> refusal = FirstRefusal()) {
+        QTableWidget* table = tables_[static_cast<std::size_t>(refusal->kind)];
+        tabs_->setCurrentIndex(refusal->kind);
+        table->setCurrentCell(refusal->row, refusal->column);
+        table->setFocus();
+        complain_(refusal->reason);
+        return;
+    }
+    QDialog::accept();
 }
 
 int CEquipmentDlg::Orientation() const { return orientation_->currentIndex(); }

@@ -3,9 +3,13 @@
 #include "settings/Equipment.h"
 
 #include <QDialog>
+#include <array>
+#include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
+class QTabWidget;
 class QTableWidget;
 
 namespace nokra {
@@ -21,7 +25,7 @@ public:
     CEquipmentDlg(const Equipment& equipment, int orientation, QWidget* parent = nullptr);
 
     // The tables as they stand: rows whose numbers are not within their
-    // instrument's range are left out.
+    // instrument's range are left out (OK never lets such a row through).
     Equipment Result() const;
     int Orientation() const;
 
@@ -35,10 +39,27 @@ public:
     static constexpr int kFinders = 2;
     static constexpr int kCameras = 3;
 
+    // OK: a row with a field empty, not a number or out of its range keeps
+    // the dialog open on that field, and says the range; a row left wholly
+    // empty is dropped.
+    void accept() override;
+    // Where that is said: a message box, or a test's list.
+    void SetComplaintHandler(std::function<void(const QString&)> handler) { complain_ = std::move(handler); }
+
 private:
     void Changed();
+    // The first field OK refuses: its table, row and column, and why.
+    struct Refusal {
+        int kind;
+        int row;
+        int column;
+        QString reason;
+    };
+    std::optional<Refusal> FirstRefusal() const;
 
     std::array<QTableWidget*, 4> tables_{};
+    QTabWidget* tabs_ = nullptr;
+    std::function<void(const QString&)> complain_;
     QComboBox* telescope_ = nullptr;
     QComboBox* orientation_ = nullptr;
     QLabel* summary_ = nullptr;

@@ -13,11 +13,6 @@ constexpr const char* kSection = "EQUIPMENT";
 // longer than this.
 constexpr int kMaxEntries = 50;
 
-struct Range {
-    double low;
-    double high;
-};
-
 // "a,b,name": two numbers and a name that may itself hold commas.
 std::optional<std::pair<std::pair<double, double>, QString>> ParseEntry(const QString& text)
 {
@@ -62,40 +57,37 @@ void WriteList(Profile& profile, const char* prefix, const std::vector<QString>&
 
 QString Entry(double a, double b, const QString& name) { return QString("%1,%2,%3").arg(a).arg(b).arg(name); }
 
-constexpr Range kAperture{10, 2000};
-constexpr Range kFocalLength{50, 20000};
-constexpr Range kEyepieceFocalLength{1, 100};
-constexpr Range kApparentField{10, 130};
-constexpr Range kFinderMagnification{1, 100};
-constexpr Range kFinderField{0.1, 30};
-constexpr Range kSensor{1, 200};
-
 QString Number(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
-bool Within(double value, Range range) { return std::isfinite(value) && value >= range.low && value <= range.high; }
+bool Within(double value, NumberRange range)
+{
+    return std::isfinite(value) && value >= range.low && value <= range.high;
+}
 
 } // namespace
 
 bool IsUsable(const Telescope& t)
 {
-    return !t.name.trimmed().isEmpty() && Within(t.apertureMm, kAperture) && Within(t.focalLengthMm, kFocalLength);
+    return !t.name.trimmed().isEmpty() && Within(t.apertureMm, kApertureRange)
+           && Within(t.focalLengthMm, kFocalLengthRange);
 }
 
 bool IsUsable(const Eyepiece& p)
 {
-    return !p.name.trimmed().isEmpty() && Within(p.focalLengthMm, kEyepieceFocalLength)
-           && Within(p.apparentFieldDeg, kApparentField);
+    return !p.name.trimmed().isEmpty() && Within(p.focalLengthMm, kEyepieceFocalLengthRange)
+           && Within(p.apparentFieldDeg, kApparentFieldRange);
 }
 
 bool IsUsable(const Finder& f)
 {
-    return !f.name.trimmed().isEmpty() && Within(f.magnification, kFinderMagnification)
-           && Within(f.trueFieldDeg, kFinderField);
+    return !f.name.trimmed().isEmpty() && Within(f.magnification, kFinderMagnificationRange)
+           && Within(f.trueFieldDeg, kFinderFieldRange);
 }
 
 bool IsUsable(const Camera& c)
 {
-    return !c.name.trimmed().isEmpty() && Within(c.sensorWidthMm, kSensor) && Within(c.sensorHeightMm, kSensor);
+    return !c.name.trimmed().isEmpty() && Within(c.sensorWidthMm, kSensorRange)
+           && Within(c.sensorHeightMm, kSensorRange);
 }
 
 const Telescope* Equipment::InUse() const

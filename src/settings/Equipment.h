@@ -43,6 +43,20 @@ struct Equipment {
     const Telescope* InUse() const;
 };
 
+// The ranges an instrument's two numbers are kept within: what exists,
+// from a 10 mm camera lens to a 10 m mirror.
+struct NumberRange {
+    double low;
+    double high;
+};
+inline constexpr NumberRange kApertureRange{1, 10000}; // mm
+inline constexpr NumberRange kFocalLengthRange{10, 100000}; // mm
+inline constexpr NumberRange kEyepieceFocalLengthRange{1, 100}; // mm
+inline constexpr NumberRange kApparentFieldRange{10, 130}; // degrees
+inline constexpr NumberRange kFinderMagnificationRange{1, 100};
+inline constexpr NumberRange kFinderFieldRange{0.1, 30}; // degrees
+inline constexpr NumberRange kSensorRange{1, 200}; // mm
+
 // Whether an entry has a name and numbers within its instrument's range
 // (what the profile keeps and reads back).
 bool IsUsable(const Telescope& telescope);
