@@ -130,8 +130,11 @@ void NavigatorPanel::OnDrawZoomMark()
         return;
     // The new centre in the projection of the frame on the window.
     const ZoomNavigatorState& target = *view_.State().navigator;
-    const double azimuth = astro::Rad(target.GetAngle() - 90);
-    const double altitude = astro::Rad(target.height);
+    // A large chart's fine aim puts a found object's mark on its exact place,
+    // not on the navigator's whole degrees.
+    const std::optional<FineAim> aim = ActiveFineAim(view_.State());
+    const double azimuth = astro::Rad(target.GetAngle() - 90 + (aim ? aim->angleFraction : 0.0));
+    const double altitude = astro::Rad(target.height + (aim ? aim->heightFraction : 0.0));
     const ScreenPoint p = ProjectHorizontal(view_.Frames().Shown(), azimuth, altitude, false);
     zoomMark_ = QPoint(p.x, p.y);
     view_.Widget()->update();
