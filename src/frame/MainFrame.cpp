@@ -17,8 +17,10 @@
 #include "dialogs/TodayDlg.h"
 #include "document/DocumentPrompts.h"
 #include "frame/ScreenFit.h"
+#include "frame/TouchTargets.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
+#include "platform/TouchScreen.h"
 #include "platform/UiLanguage.h"
 #include "render/ViewState.h"
 #include "settings/PlaceTime.h"
@@ -59,6 +61,7 @@ QIcon CommandIcon(int id)
 // Where the window's place is kept among the settings.
 const QString kWindowSection = QStringLiteral("WINDOW");
 constexpr QSize kSmallestWindow(240, 320);
+constexpr const char* kTouchSheet = "nokraTouchSheet";
 
 } // namespace
 
@@ -70,6 +73,11 @@ CMainFrame::CMainFrame(Profile& profile, const Clock& clock, DocumentPrompts& pr
     // Every dialog, whoever made it, fits the screen it opens on.
     if (qApp != nullptr && qApp->findChild<ScreenFit*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
         qApp->installEventFilter(new ScreenFit(qApp));
+    // Finger-sized targets on a touch screen, once for the application.
+    if (qApp != nullptr && TouchScreenInUse(profile_) && !qApp->property(kTouchSheet).toBool()) {
+        qApp->setProperty(kTouchSheet, true);
+        qApp->setStyleSheet(qApp->styleSheet() + TouchTargetSheet(FingerPixels(QGuiApplication::primaryScreen())));
+    }
     RestoreWindowPlace();
 
     commandBar_ = new QToolBar(QStringLiteral("command bar"), this);

@@ -134,7 +134,7 @@ void NightStyle::Redden(QWidget& window)
     qApp->setProperty(kRedView, true);
     QApplication::setStyle(new NoCaretStyle(QStyleFactory::create(dayStyle_)));
     QApplication::setPalette(RedPalette());
-    qApp->setStyleSheet(QString::fromLatin1(kRedSheet));
+    qApp->setStyleSheet(daySheet_ + QString::fromLatin1(kRedSheet));
     pictures_ = std::make_unique<NightPictures>();
     qApp->installEventFilter(pictures_.get());
     for (QWidget* top : QApplication::topLevelWidgets())

@@ -1,12 +1,15 @@
 #include "BundledSkyWindow.h"
 #include "astro/Angles.h"
 #include "commands/CommandTable.h"
+#include "frame/TouchTargets.h"
 #include "render/Projection.h"
 #include "settings/ViewSettings.h"
 
+#include <QCheckBox>
 #include <QMenu>
 #include <QPointingDevice>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -224,6 +227,39 @@ TEST_F(NokraViewMouseTest, AFingerDragTurnsTheZoomViewAndADoubleTapZoomsIn)
     QTest::touchEvent(&view, screen).release(0, from);
     Settle();
     EXPECT_GT(Zoom(), before);
+}
+
+// Finger-sized targets on a touch screen (the setting for a panel that
+// reports none); pen and mouse keep the handheld's sizes.
+TEST_F(NokraViewMouseTest, OnATouchScreenToolButtonsMenuRowsAndCheckBoxesAreNineMillimetresHigh)
+{
+    profile_.WriteProfileInt("TOUCH", "SCREEN", 1);
+    MakeView();
+    SettleStartUp();
+    const int finger = FingerPixels(QGuiApplication::primaryScreen());
+    EXPECT_GE(finger, 30);
+    int buttons = 0;
+    for (QToolButton* button : frame_->findChildren<QToolButton*>()) {
+        if (!button->isVisible())
+            continue;
+        ++buttons;
+        EXPECT_GE(button->height(), finger) << button->text().toStdString();
+    }
+    EXPECT_GT(buttons, 3);
+    QCheckBox box(QStringLiteral("square"));
+    box.ensurePolished();
+    EXPECT_GE(box.sizeHint().height(), finger);
+}
+
+TEST_F(NokraViewMouseTest, WithPenAndMouseChosenTheTargetsKeepTheirSize)
+{
+    profile_.WriteProfileInt("TOUCH", "SCREEN", 2);
+    MakeView();
+    SettleStartUp();
+    const int finger = FingerPixels(QGuiApplication::primaryScreen());
+    EXPECT_FALSE(qApp->styleSheet().contains(QStringLiteral("min-height"))) << qApp->styleSheet().toStdString();
+    QCheckBox box(QStringLiteral("square"));
+    EXPECT_LT(box.sizeHint().height(), finger);
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QScreen;
+
+namespace nokra {
+
+// On a touch screen every target is at least 9 mm high, as a finger needs:
+// the pixels that makes on the screen (its physical density; about 48 on
+// the 7-inch 800×480 panel), and the style sheet that sizes tool buttons,
+// push buttons, list rows, menu items, check boxes, radio buttons, combo
+// and spin boxes to it. The pen's layout is left as it is.
+int FingerPixels(const QScreen* screen);
+QString TouchTargetSheet(int pixels);
+
+} // namespace nokra
