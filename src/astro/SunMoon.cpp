@@ -81,20 +81,50 @@ Equatorial MoonTopocentric(const DateTime& utc, double theta, double phi)
     return {std::atan2(y, x), std::asin(z / std::sqrt(x * x + y * y + z * z))};
 }
 
-double MoonAge(int year, int month, int day)
+namespace {
+
+// The instant moved by a signed number of days, to the second.
+DateTime ShiftedByDays(const DateTime& utc, double days)
 {
-    int y;
-    if (year < 1981)
-        y = year - 1971;
-    else if (year < 2000)
-        y = year - 1990;
-    else
-        y = year - 2009;
-    const int s = 11 * y + month + day;
-    int age = ((s % 30) + 30) % 30;
-    if (month <= 2)
-        age += 2;
-    return age;
+    const long long total = std::llround(days * 86400.0);
+    DateTime moved = utc;
+    AddTimeSpan(moved, MakeTimeSpan(static_cast<int>(total / 86400), static_cast<int>(total % 86400 / 3600),
+                                    static_cast<int>(total % 3600 / 60), static_cast<int>(total % 60)));
+    return moved;
 }
+
+double SecondsBetween(const DateTime& from, const DateTime& to)
+{
+    return (CenturiesSinceJ2000(to) - CenturiesSinceJ2000(from)) * 36525.0 * 86400.0;
+}
+
+} // namespace
+
+double MoonElongation(const DateTime& utc)
+{
+    const double e = std::fmod(MoonEcliptic(utc).lambda - SunEcliptic(utc).lambda, 2 * kPi);
+    return e < 0 ? e + 2 * kPi : e;
+}
+
+DateTime LastNewMoon(const DateTime& utc)
+{
+    // From the elongation at the mean rate, then Newton's steps on the
+    // elongation reduced to -pi..pi (the Moon gains 11-15 degrees a day).
+    const double rate = 2 * kPi / kSynodicMonthDays;
+    DateTime t = ShiftedByDays(utc, -MoonElongation(utc) / rate);
+    for (int step = 0; step < 6; ++step) {
+        const double off = std::remainder(MoonElongation(t), 2 * kPi);
+        const double days = off / rate;
+        if (std::abs(days) < 1.0 / 86400.0)
+            break;
+        t = ShiftedByDays(t, -days);
+    }
+    // A new Moon found just after the instant belongs to the next month.
+    if (SecondsBetween(t, utc) < 0)
+        t = LastNewMoon(ShiftedByDays(t, -1.0));
+    return t;
+}
+
+double MoonAgeDays(const DateTime& utc) { return SecondsBetween(LastNewMoon(utc), utc) / 86400.0; }
 
 } // namespace nokra::astro

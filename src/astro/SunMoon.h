@@ -39,7 +39,17 @@ MoonPlace MoonEcliptic(const DateTime& utc);
 // phi the latitude; radians.
 Equatorial MoonTopocentric(const DateTime& utc, double theta, double phi);
 
-// The Moon's age in days (a whole number 0..31) from a calendar formula.
-double MoonAge(int year, int month, int day);
+// The mean length of the Moon's cycle of phases, days.
+inline constexpr double kSynodicMonthDays = 29.530589;
+
+// The Moon's elongation in ecliptic longitude of date from the Sun, radians
+// in 0..2 pi: 0 at new Moon, pi at full; what its phase is drawn from.
+double MoonElongation(const DateTime& utc);
+// The last new Moon at or before the instant (universal time): when the
+// Moon's ecliptic longitude of date equals the Sun's.
+DateTime LastNewMoon(const DateTime& utc);
+// The Moon's age at the instant: days since the last new Moon, with the
+// fraction.
+double MoonAgeDays(const DateTime& utc);
 
 } // namespace nokra::astro

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -80,10 +81,6 @@ TodayList RunTodayScan(int year, int month, int day, const TodayPlace& place)
     TodayList list;
     DateTime local;
     SetDateTime(local, year, month, day, 0, 0, 0);
-    char header[120];
-    std::snprintf(header, sizeof header, "%d/%d/%d MoonPhase%d", local.year, local.month, local.day,
-                  static_cast<int>(MoonAge(local.year, local.month, local.day) + 0.5));
-    list.header = header;
 
     // The local day in universal time: from its first existing instant to
     // the next day's (23 or 25 hours on a change of summer time).
@@ -96,6 +93,14 @@ TodayList RunTodayScan(int year, int month, int day, const TodayPlace& place)
         ToUniversalTime(t, place.timeZone);
         return t;
     };
+    // The Moon's age in whole days since the last new Moon, at the listed
+    // date's local noon.
+    DateTime noon = local;
+    noon.hour = 12;
+    char header[120];
+    std::snprintf(header, sizeof header, "%d/%d/%d MoonPhase%d", local.year, local.month, local.day,
+                  static_cast<int>(std::floor(MoonAgeDays(universal(noon)))));
+    list.header = header;
     const auto localOf = [&](const DateTime& utc) {
         if (zoned)
             return place.toLocal(utc);

@@ -96,7 +96,10 @@ QImage MoonPicture()
 double DrawMoonIcon(FrameContext& ctx)
 {
     const ViewState& v = ctx.view;
-    const double age = astro::MoonAge(v.m_dateTime.year, v.m_dateTime.month, v.m_dateTime.day) + 0.5;
+    // The phase drawn from the Moon's elongation from the Sun at the shown
+    // instant; the age given is the days since the last new Moon.
+    const double age = astro::MoonAgeDays(ctx.utc);
+    const double phaseAge = astro::MoonElongation(ctx.utc) / (2 * astro::kPi) * astro::kSynodicMonthDays;
     QImage picture = v.settings.m_quickMoonColor == 0 ? MoonPicture() : QImage();
     Colour colour = v.settings.m_userColors[Slot::Moon];
     if (v.settings.m_allRed) {
@@ -105,7 +108,7 @@ double DrawMoonIcon(FrameContext& ctx)
         if (!picture.isNull())
             picture = RedOnly(picture);
     }
-    DrawMoonPhase(ctx.dc, 20, 20, 20, age, astro::Rad(90.0), colour, picture.isNull() ? nullptr : &picture);
+    DrawMoonPhase(ctx.dc, 20, 20, 20, phaseAge, astro::Rad(90.0), colour, picture.isNull() ? nullptr : &picture);
     return age;
 }
 

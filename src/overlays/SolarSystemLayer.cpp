@@ -105,11 +105,8 @@ void DrawMoonDisc(FrameContext& ctx, CSkyObject& moon, ScreenPoint p)
     size = std::min(size, SymbolRadius(v, kMoonDiscMax));
     size = std::max(size, SymbolRadius(v, kMoonDiscMin));
 
-    const astro::DateTime& local = v.m_dateTime;
-    const double age = astro::MoonAge(local.year, local.month, local.day + (local.hour >= 13 ? 1 : 0));
-    int n = static_cast<int>(age) - 1;
-    if (n < 0)
-        n = 29;
+    // The phase of the instant, from the Moon's elongation from the Sun.
+    const double phaseAge = astro::MoonElongation(ctx.utc) / (2 * astro::kPi) * astro::kSynodicMonthDays;
 
     // Orientation: the direction of increasing ecliptic longitude on screen.
     const astro::MoonPlace place = astro::MoonEcliptic(ctx.utc);
@@ -123,7 +120,7 @@ void DrawMoonDisc(FrameContext& ctx, CSkyObject& moon, ScreenPoint p)
     const ScreenPoint p2 = screen(place.lambda + 0.05);
     const double phi = std::atan2(static_cast<double>(p2.y - p1.y), static_cast<double>(p2.x - p1.x));
     const double angle = astro::kPi / 2 - phi + astro::kPi;
-    DrawMoonPhase(ctx.dc, p.x, p.y, size, n, angle, ForegroundColour(v.settings, Slot::Moon), nullptr);
+    DrawMoonPhase(ctx.dc, p.x, p.y, size, phaseAge, angle, ForegroundColour(v.settings, Slot::Moon), nullptr);
 }
 
 } // namespace

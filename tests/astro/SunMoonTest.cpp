@@ -1,7 +1,9 @@
 #include "astro/SunMoon.h"
 #include "astro/TimeArguments.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include "AstroTestHelpers.h"
@@ -98,17 +100,65 @@ TEST(SunMoonTest, EclipticToEquatorialAtTheSolstice)
     EXPECT_NEAR(eq.dec, eps, 1e-15);
 }
 
-TEST(SunMoonTest, MoonAgeCalendarFormula)
+// The new Moons of 2024 (and the ones either side) by PyEphem 4.1.4
+// (Debian python3-ephem): ephem.next_new_moon(), universal time, when the
+// Moon's apparent ecliptic longitude equals the Sun's.
+struct NewMoon {
+    int y, mo, d, h, mi, s;
+};
+constexpr NewMoon kNewMoons[] = {
+    {2023, 12, 12, 23, 32, 0}, {2024, 1, 11, 11, 57, 22},  {2024, 2, 9, 22, 59, 8},   {2024, 3, 10, 9, 0, 23},
+    {2024, 4, 8, 18, 20, 49},  {2024, 5, 8, 3, 21, 53},    {2024, 6, 6, 12, 37, 41},  {2024, 7, 5, 22, 57, 20},
+    {2024, 8, 4, 11, 12, 59},  {2024, 9, 3, 1, 55, 31},    {2024, 10, 2, 18, 49, 14}, {2024, 11, 1, 12, 47, 6},
+    {2024, 12, 1, 6, 21, 23},  {2024, 12, 30, 22, 26, 45}, {2025, 1, 29, 12, 35, 55},
+};
+
+double JulianDayOf(const DateTime& utc) { return 2451545.0 + CenturiesSinceJ2000(utc) * 36525.0; }
+
+// Every day of 2024 at 03:00 UT (noon in Japan): the last new Moon found is
+// PyEphem's within ten minutes, and the whole days since it are the age.
+TEST(SunMoonTest, MoonAgeOverAYearIsTheDaysSinceTheLastNewMoon)
 {
-    struct Case {
-        int y, m, d;
-        double age;
-    } cases[] = {
-        {2009, 1, 26, 29}, {1999, 12, 31, 22}, {2000, 1, 1, 25}, {2009, 1, 28, 31},
-        {1975, 3, 1, 18},  {2003, 3, 21, 18},  {2030, 2, 10, 5},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(MoonAge(c.y, c.m, c.d), c.age) << c.y << '-' << c.m << '-' << c.d;
+    double worstMinutes = 0;
+    int ages = 0;
+    for (int dayOfYear = 0; dayOfYear < 366; ++dayOfYear) {
+        DateTime utc{};
+        SetDateTime(utc, 2024, 1, 1, 3, 0, 0);
+        AddTimeSpan(utc, MakeTimeSpan(dayOfYear, 0, 0, 0));
+        const double jd = JulianDayOf(utc);
+        double reference = 0;
+        for (const NewMoon& n : kNewMoons) {
+            DateTime t{};
+            SetDateTime(t, n.y, n.mo, n.d, n.h, n.mi, n.s);
+            if (JulianDayOf(t) <= jd)
+                reference = JulianDayOf(t);
+        }
+        const double found = JulianDayOf(LastNewMoon(utc));
+        const double minutes = std::abs(found - reference) * 1440;
+        worstMinutes = std::max(worstMinutes, minutes);
+        EXPECT_LT(minutes, 10) << utc.month << "-" << utc.day;
+        const double age = jd - reference;
+        if (std::abs(age - std::round(age)) * 1440 > 10) {
+            EXPECT_EQ(std::floor(MoonAgeDays(utc)), std::floor(age)) << utc.month << "-" << utc.day;
+            ++ages;
+        }
+    }
+    EXPECT_GT(ages, 350);
+    std::printf("last new Moon: largest difference from PyEphem %.1f min\n", worstMinutes);
+    // 2024-12-08 at noon in Japan: 6.9 days after the new Moon of 12-01.
+    DateTime noon{};
+    SetDateTime(noon, 2024, 12, 8, 3, 0, 0);
+    EXPECT_NEAR(MoonAgeDays(noon), 6.86, 0.01);
+}
+
+TEST(SunMoonTest, MoonElongationRunsFromNewToFull)
+{
+    DateTime newMoon{};
+    SetDateTime(newMoon, 2024, 12, 1, 6, 21, 23);
+    EXPECT_NEAR(std::remainder(MoonElongation(newMoon), 2 * kPi), 0, Rad(0.05));
+    DateTime full{}; // PyEphem 4.1.4: full Moon 2024-12-15 09:01:35 UT
+    SetDateTime(full, 2024, 12, 15, 9, 1, 35);
+    EXPECT_NEAR(MoonElongation(full), kPi, Rad(0.05));
 }
 
 } // namespace

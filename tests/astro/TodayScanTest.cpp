@@ -104,7 +104,11 @@ TEST(TodayScanTest, TheListAgreesWithAnIndependentEphemeris)
 
 TEST(TodayScanTest, HeaderCarriesTheDateAndTheRoundedMoonAge)
 {
+    // Whole days since the last new Moon at the date's local noon: 2009-01-26
+    // 12:00 (+9 h) is 4 h 55 min before that day's new Moon (PyEphem 4.1.4:
+    // 07:55 UT); 2024-12-08 12:00 is 6.9 days after 2024-12-01 06:21 UT.
     EXPECT_EQ(RunTodayScan(2009, 1, 26, TodayPlace{}).header, "2009/1/26 MoonPhase29");
+    EXPECT_EQ(RunTodayScan(2024, 12, 8, TodayPlace{}).header, "2024/12/8 MoonPhase6");
 }
 
 TEST(TodayScanTest, OnTheDayTheMoonrisePassesMidnightNoRiseIsListed)

@@ -1,4 +1,5 @@
 #include "interaction/ObjectInformation.h"
+#include "astro/DateTime.h"
 #include "platform/RecordingSurface.h"
 #include "settings/ColourTable.h"
 #include "settings/ViewSettings.h"
@@ -24,6 +25,8 @@ protected:
     ObjectInformation Show(const CSkyObject& record, int x, int y)
     {
         FrameContext ctx{dc_, view_, document_, drawn_, nullptr};
+        ctx.utc = view_.m_dateTime;
+        astro::ToUniversalTime(ctx.utc, 9); // the frame's instant
         return DrawObjectInformation(ctx, record, Point{x, y});
     }
 
@@ -126,12 +129,13 @@ TEST_F(ObjectInformationTest, ThePlanetsAndTheMoonShowTheirNames)
     view_.settings.m_screenMode = ScreenMode::AllSky;
     EXPECT_EQ(Show(moon, 0, 0).lines, QStringList({"Moon"}));
     // Outside the chart the Moon's age is added and its phase drawn at the
-    // top-left corner: 2003-03-12 is about nine days after new Moon.
+    // top-left corner: 2003-03-12 12:00 UT is 9.39 days after the new Moon of
+    // 03-03 02:35 UT (PyEphem 4.1.4).
     view_.settings.m_screenMode = ScreenMode::Direction;
     dc_.Clear();
     const QString line = Show(moon, 0, 0).lines.value(0);
     ASSERT_TRUE(line.startsWith("Moon:月齢")) << line.toStdString();
-    EXPECT_NEAR(line.mid(7).toDouble(), 9.5, 1.0);
+    EXPECT_NEAR(line.mid(7).toDouble(), 9.4, 0.051);
     EXPECT_GT(dc_.Calls().size(), TextCalls().size()); // the phase picture
 }
 
