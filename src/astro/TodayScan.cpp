@@ -123,7 +123,8 @@ TodayList RunTodayScan(int year, int month, int day, const TodayPlace& place)
     // The Sun and the Moon: rise and set by the almanac convention (upper
     // limb, the Moon seen from the place), "top" the upper culmination above
     // the horizon and "bottom" the lower culmination below it, in either
-    // hemisphere.
+    // hemisphere; each body's events judged against the one horizon, so a
+    // day with a rise and a set has a top and a day it never sets no bottom.
     const PlaceOfDate sun = [](const DateTime& utc) { return SunEquatorial(utc); };
     const PlaceOfDate moon = [&](const DateTime& utc) {
         const SiderealState sky = SiderealStateAt(utc, place.longDeg, place.longMin, place.latDeg, place.latMin, 0);
@@ -139,9 +140,9 @@ TodayList RunTodayScan(int year, int month, int day, const TodayPlace& place)
         const RiseTransitSet events = FindRiseTransitSet(body.where, observer, start, minutes, body.horizon);
         put(body.firstSlot + Rise, body.formats[Rise], events.rise);
         put(body.firstSlot + Set, body.formats[Set], events.set);
-        if (events.transit && altitudeAt(body.where, *events.transit) > 0)
+        if (events.transit && altitudeAt(body.where, *events.transit) > body.horizon)
             put(body.firstSlot + Top, body.formats[Top], events.transit);
-        if (events.lowerTransit && altitudeAt(body.where, *events.lowerTransit) < 0)
+        if (events.lowerTransit && altitudeAt(body.where, *events.lowerTransit) < body.horizon)
             put(body.firstSlot + Bottom, body.formats[Bottom], events.lowerTransit);
     }
     // The planets' meridian passages above the horizon.
@@ -150,7 +151,7 @@ TodayList RunTodayScan(int year, int month, int day, const TodayPlace& place)
             return PlanetEquatorial(p.planet, utc, SunEcliptic(utc), Obliquity(utc.year, utc.month, utc.day));
         };
         const RiseTransitSet events = FindRiseTransitSet(planet, observer, start, minutes, kStarHorizon);
-        if (events.transit && altitudeAt(planet, *events.transit) > 0)
+        if (events.transit && altitudeAt(planet, *events.transit) > kStarHorizon)
             put(static_cast<std::size_t>(p.slot), p.format, events.transit);
     }
     return list;

@@ -111,6 +111,35 @@ TEST(TodayScanTest, HeaderCarriesTheDateAndTheRoundedMoonAge)
     EXPECT_EQ(RunTodayScan(2024, 12, 8, TodayPlace{}).header, "2024/12/8 MoonPhase6");
 }
 
+// Near the pole the Sun's culminations are judged against the horizon of its
+// rise and set (-50'). Longyearbyen (78 13' N, 15 38' E, +1 h), PyEphem
+// 4.1.4 with pressure 0 and horizon -0:50: on 2024-02-16 the Sun rises at
+// 10:07 UT, culminates at 11:11 at -0.64 deg and sets at 12:18; on
+// 2024-04-20 it never sets, its lower culmination at 22:56 UT at +0.15 deg.
+TEST(TodayScanTest, NearThePoleTopAndBottomFollowTheRiseAndSetHorizon)
+{
+    TodayPlace longyearbyen;
+    longyearbyen.timeZone = 1;
+    longyearbyen.longDeg = 15;
+    longyearbyen.longMin = 38;
+    longyearbyen.latDeg = 78;
+    longyearbyen.latMin = 13;
+    const auto has = [](const TodayList& list, const char* word) {
+        for (const std::string& line : list.lines)
+            if (line.rfind("Sun ", 0) == 0 && line.find(word) != std::string::npos)
+                return true;
+        return false;
+    };
+    const TodayList february = RunTodayScan(2024, 2, 16, longyearbyen);
+    EXPECT_TRUE(has(february, "rise"));
+    EXPECT_TRUE(has(february, "set"));
+    EXPECT_TRUE(has(february, "top"));
+    const TodayList april = RunTodayScan(2024, 4, 20, longyearbyen);
+    EXPECT_FALSE(has(april, "set"));
+    EXPECT_FALSE(has(april, "bottom"));
+    EXPECT_TRUE(has(april, "top"));
+}
+
 TEST(TodayScanTest, OnTheDayTheMoonrisePassesMidnightNoRiseIsListed)
 {
     // Moonrise moves about 50 minutes later each day: over a month there is
