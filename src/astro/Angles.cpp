@@ -2,11 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace nokra::astro {
 
+namespace {
+constexpr double kFoldAbove = 1e6 * kTwoPi;
+}
+
 double NormalizeRadians(double angle)
 {
+    // An angle that is no number, or so large that taking a turn off it
+    // changes nothing, would keep the loops below turning for ever: it is
+    // folded first. Angles of a few turns keep the subtraction's own bits.
+    if (!std::isfinite(angle))
+        return std::numeric_limits<double>::quiet_NaN();
+    if (std::fabs(angle) > kFoldAbove)
+        angle = std::fmod(angle, kTwoPi);
     while (angle > kTwoPi)
         angle -= kTwoPi;
     while (angle < 0)

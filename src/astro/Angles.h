@@ -16,6 +16,7 @@ constexpr double Rad(double degrees) { return degrees * kPi / 180.0; }
 constexpr double Deg(double radians) { return radians * 180.0 / kPi; }
 
 // Brings an angle into one turn: above 2*pi it is reduced, below 0 raised.
+// An infinite or NaN angle gives NaN.
 double NormalizeRadians(double angle);
 // Any finite angle into [0, 2*pi), by the remainder of a division by 2*pi.
 double IntoOneTurn(double angle);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "AstroTestHelpers.h"
 
@@ -91,6 +92,19 @@ TEST(AnglesTest, NormalizeRadiansBringsAnglesIntoOneTurn)
     EXPECT_DOUBLE_EQ(NormalizeRadians(3.0), 3.0);
     EXPECT_DOUBLE_EQ(NormalizeRadians(kTwoPi), kTwoPi); // exactly one turn stays
     EXPECT_DOUBLE_EQ(NormalizeRadians(-3 * kTwoPi - 1), kTwoPi - 1);
+}
+
+TEST(AnglesTest, NormalizeRadiansEndsForHugeAndNonFiniteAngles)
+{
+    // Each of these used to loop for ever: taking a turn off them changes nothing.
+    for (const double huge : {1e300, -1e300, 1e17, -4e20}) {
+        const double folded = NormalizeRadians(huge);
+        EXPECT_GE(folded, 0.0) << huge;
+        EXPECT_LE(folded, kTwoPi) << huge;
+    }
+    EXPECT_TRUE(std::isnan(NormalizeRadians(std::numeric_limits<double>::infinity())));
+    EXPECT_TRUE(std::isnan(NormalizeRadians(-std::numeric_limits<double>::infinity())));
+    EXPECT_TRUE(std::isnan(NormalizeRadians(std::numeric_limits<double>::quiet_NaN())));
 }
 
 TEST(AnglesTest, DegreesAndMinutes)
