@@ -281,28 +281,11 @@ void MountOwner::ReadAndPublish()
     emit PositionChanged(position);
 }
 
-MountOwner::Answer MountOwner::Goto(double ra, double dec)
-{
-    Answer answer;
-    OnThread(
-        [&] {
-            if (!Usable()) {
-                answer.error = QCoreApplication::translate("MountOwner", "The telescope is not connected");
-                return;
-            }
-            mount_->SetTargetRa(ra);
-            mount_->SetTargetDec(dec);
-            answer.ok = mount_->GotoTarget();
-            answer.status = mount_->m_status;
-            answer.error = mount_->m_lastError;
-            host_->messages.clear();
-            ReadAndPublish();
-        },
-        false);
-    return answer;
-}
+MountOwner::Answer MountOwner::Goto(double ra, double dec) { return AtTarget(ra, dec, &TelescopeMount::GotoTarget); }
 
-MountOwner::Answer MountOwner::Sync(double ra, double dec)
+MountOwner::Answer MountOwner::Sync(double ra, double dec) { return AtTarget(ra, dec, &TelescopeMount::SyncToTarget); }
+
+MountOwner::Answer MountOwner::AtTarget(double ra, double dec, bool (TelescopeMount::*act)())
 {
     Answer answer;
     OnThread(
@@ -313,7 +296,7 @@ MountOwner::Answer MountOwner::Sync(double ra, double dec)
             }
             mount_->SetTargetRa(ra);
             mount_->SetTargetDec(dec);
-            answer.ok = mount_->SyncToTarget();
+            answer.ok = (mount_.get()->*act)();
             answer.status = mount_->m_status;
             answer.error = mount_->m_lastError;
             host_->messages.clear();

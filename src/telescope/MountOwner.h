@@ -97,6 +97,8 @@ private:
     // Reads the position and whether it slews, and pushes it (mount's
     // thread).
     void ReadAndPublish();
+    // Sets the target and runs one target command (go-to or sync) on the mount's thread.
+    Answer AtTarget(double ra, double dec, bool (TelescopeMount::*act)());
     void PublishConnection();
     bool Usable() const; // mount's thread
 
