@@ -8,9 +8,10 @@
 
 namespace nokra {
 
-FrameCycle::FrameCycle(QObject& receiver, DrawFunction draw)
-    : receiver_(receiver), draw_(std::move(draw)), m_pRenderWorker(std::make_unique<RenderWorker>()),
-      m_drawnList(std::make_unique<DrawnObjectList>()), frameDrawn_(std::make_unique<DrawnObjectList>())
+FrameCycle::FrameCycle(QObject& receiver, DrawFunction draw, std::function<void()> ready)
+    : receiver_(receiver), draw_(std::move(draw)), ready_(std::move(ready)),
+      m_pRenderWorker(std::make_unique<RenderWorker>()), m_drawnList(std::make_unique<DrawnObjectList>()),
+      frameDrawn_(std::make_unique<DrawnObjectList>())
 {
     m_pRenderWorker->Start();
 }
@@ -31,17 +32,26 @@ bool FrameCycle::WaitForFrame(int sleepMs)
     while (m_pRenderWorker->Busy()) {
         // Requests made meanwhile are dropped: the frame that follows shows
         // the state as it is then.
-        QCoreApplication::removePostedEvents(&receiver_, EventType(ViewMessage::Draw));
+        ++drawTicket_;
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::removePostedEvents(&receiver_, EventType(ViewMessage::Draw));
+        ++drawTicket_;
         if (QCoreApplication::closingDown())
             return false;
         if (m_pRenderWorker->Busy())
             QThread::msleep(static_cast<unsigned long>(sleepMs));
     }
     // The finished frame is taken in before anything starts the next one.
-    QCoreApplication::sendPostedEvents(&receiver_, EventType(ViewMessage::FrameReady));
+    DeliverReady();
     return true;
+}
+
+void FrameCycle::DeliverReady()
+{
+    if (!readyPending_ || m_pRenderWorker->Busy())
+        return;
+    readyPending_ = false;
+    if (ready_)
+        ready_();
 }
 
 bool FrameCycle::MakeImage(QSize size)
@@ -65,6 +75,7 @@ void FrameCycle::Begin(const ViewState& state, bool inBackground)
     frameState_ = state;
     ++framesBegun_;
     if (inBackground) {
+        readyPending_ = true;
         m_pRenderWorker->Post(
             [this] {
                 if (frameGate_)
@@ -73,9 +84,13 @@ void FrameCycle::Begin(const ViewState& state, bool inBackground)
                 TakeFrameResult(frameState_, frameResult_);
             },
             [this] {
-                auto* ready = new QEvent(EventType(ViewMessage::FrameReady));
+                // The frame's writes are released before the call is queued
+                // and acquired where it runs.
                 framesPosted_.fetch_add(1, std::memory_order_release);
-                QCoreApplication::postEvent(&receiver_, ready);
+                PostToView(&receiver_, [this] {
+                    framesPosted_.load(std::memory_order_acquire);
+                    DeliverReady();
+                });
             });
     } else {
         QApplication::setOverrideCursor(Qt::WaitCursor);

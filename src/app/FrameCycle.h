@@ -27,9 +27,9 @@ public:
     // Draws one frame of the state into the image, listing what it drew.
     using DrawFunction = std::function<FrameResult(QImage& image, const ViewState& state, DrawnObjectList& drawn)>;
 
-    // The receiver is the view: draw requests (2048) and frame-ready
-    // messages (2058) are its events.
-    FrameCycle(QObject& receiver, DrawFunction draw);
+    // The receiver is the view: the frame-ready message (2058) is a call
+    // queued on it, which hands a finished background frame to ready.
+    FrameCycle(QObject& receiver, DrawFunction draw, std::function<void()> ready);
     ~FrameCycle();
     FrameCycle(const FrameCycle&) = delete;
     FrameCycle& operator=(const FrameCycle&) = delete;
@@ -42,6 +42,10 @@ public:
     // Handles posted events until no frame is in progress; draw requests
     // that arrive meanwhile are dropped. False when the application quits.
     bool WaitForFrame(int sleepMs);
+    // A draw request (message 2048) queued now: it draws unless a wait for
+    // a frame dropped it first.
+    int DrawTicket() const { return drawTicket_; }
+    bool DrawTicketValid(int ticket) const { return ticket == drawTicket_; }
 
     // The off-screen image, made black at this size when there is none;
     // true when it was made now.
@@ -74,18 +78,21 @@ public:
     // Runs on the drawing thread before each background frame: tests hold a
     // frame in progress with it. Set while no frame is drawn.
     void SetGate(std::function<void()> gate) { frameGate_ = std::move(gate); }
-    // Pairs with the drawing thread's release before it posts a frame-ready
-    // message, so the event it created is visibly complete on this thread.
-    void SeePostedFrames() const { framesPosted_.load(std::memory_order_acquire); }
 
 private:
+    // Hands a finished background frame to ready, once.
+    void DeliverReady();
+
     QObject& receiver_;
     DrawFunction draw_;
+    std::function<void()> ready_;
     mutable QMutex m_viewLock; // guards the off-screen image's creation, use and deletion
     std::unique_ptr<QImage> m_pOffscreenBitmap;
     QImage shown_; // what the window shows
     std::unique_ptr<RenderWorker> m_pRenderWorker;
     std::atomic<int> framesPosted_{0};
+    bool readyPending_ = false; // a background frame not yet handed to ready_
+    int drawTicket_ = 0;
     ViewState frameState_; // the copy the frame in progress works on
     ViewState shownState_; // the state of the frame on the window
     FrameResult frameResult_;

@@ -35,9 +35,7 @@ NavigatorPanel::NavigatorPanel(ViewServices& view, CNokraDoc& document, Profile&
     : view_(view), document_(document), profile_(profile), prompts_(prompts), delays_(delays)
 {
     search_.setSingleShot(true);
-    QObject::connect(&search_, &QTimer::timeout, [this] {
-        QCoreApplication::postEvent(view_.Widget(), new QEvent(EventType(ViewMessage::Search)));
-    });
+    QObject::connect(&search_, &QTimer::timeout, [this] { PostToView(view_.Widget(), [this] { OnSearch(); }); });
 }
 
 void NavigatorPanel::HideForTap()
@@ -121,7 +119,7 @@ void NavigatorPanel::Show()
 
 void NavigatorPanel::PostZoomMark()
 {
-    QCoreApplication::postEvent(view_.Widget(), new QEvent(EventType(ViewMessage::DrawZoomMark)));
+    PostToView(view_.Widget(), [this] { OnDrawZoomMark(); });
 }
 
 void NavigatorPanel::OnDrawZoomMark()

@@ -62,11 +62,13 @@ std::vector<QString> AddInFiles(Profile& profile)
 CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& prompts, const Clock& clock,
                        QWidget* parent)
     : QWidget(parent), document_(document), profile_(profile),
-      frames_(*this,
-              [this](QImage& image, const ViewState& state, DrawnObjectList& drawn) {
-                  ImageSurface surface(image);
-                  return DrawFrame(FrameInput{state, document_, &constellationFiles_, &drawn}, surface);
-              }),
+      frames_(
+          *this,
+          [this](QImage& image, const ViewState& state, DrawnObjectList& drawn) {
+              ImageSurface surface(image);
+              return DrawFrame(FrameInput{state, document_, &constellationFiles_, &drawn}, surface);
+          },
+          [this] { OnFrameReady(); }),
       information_(*this, document, prompts, constellationFiles_, userData_, delays_),
       finder_(*this, document,
               [this](const CSkyObject& record, QPoint at) { information_.ShowInformationOf(record, at); }),
@@ -153,33 +155,19 @@ void CNokraView::Refresh()
         frames_.DropImage();
     }
     m_restartPending = false;
-    QCoreApplication::postEvent(this, new QEvent(EventType(ViewMessage::Draw)));
+    PostToView(this, [this, ticket = frames_.DrawTicket()] {
+        if (frames_.DrawTicketValid(ticket))
+            OnDrawRequest();
+    });
 }
 
 bool CNokraView::event(QEvent* event)
 {
-    frames_.SeePostedFrames();
-    switch (static_cast<int>(event->type())) {
-    case ViewMessage::Draw: OnDrawRequest(); return true;
-    case ViewMessage::FrameReady: OnFrameReady(); return true;
-    case ViewMessage::DrawZoomMark: navigator_.OnDrawZoomMark(); return true;
-    case ViewMessage::Search: navigator_.OnSearch(); return true;
-    case ViewMessage::OpenTelescope: telescope_.OnOpenTelescope(); return true;
-    case ViewMessage::UserTap: userData_.OnUserTapMessage(); return true;
-    case ViewMessage::TapMenu: {
-        const auto* menu = static_cast<TapMenuEvent*>(event);
-        pen_.OnTapMenu(menu->hit, menu->point);
-        return true;
-    }
+    switch (event->type()) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel: return pen_.Touch(static_cast<QTouchEvent*>(event));
-    case ViewMessage::RefreshWait:
-        m_restartPending = true;
-        m_state.m_chartLeft = width() / 2 - m_state.m_chartRadius;
-        Refresh();
-        return true;
     default: return QWidget::event(event);
     }
 }
@@ -349,7 +337,15 @@ void CNokraView::StopRepaintTimer()
 
 void CNokraView::RebuildSelectionMask() { nokra::RebuildSelectionMask(m_state, document_.Catalogue()); }
 
-void CNokraView::LayoutChanged() { QCoreApplication::postEvent(this, new QEvent(EventType(ViewMessage::RefreshWait))); }
+void CNokraView::LayoutChanged()
+{
+    // Message 2055: the client area is read again once the bars are laid out.
+    PostToView(this, [this] {
+        m_restartPending = true;
+        m_state.m_chartLeft = width() / 2 - m_state.m_chartRadius;
+        Refresh();
+    });
+}
 
 CSkyObject& CNokraView::Mark(int i) { return document_.GetMark(i); }
 

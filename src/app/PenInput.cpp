@@ -36,7 +36,8 @@ PenInput::PenInput(ViewServices& view, Profile& profile, NavigatorPanel& navigat
     QObject::connect(&longPress_, &QTimer::timeout, [this] {
         const ViewState& state = view_.State();
         const QPoint pressed(state.m_tapPointX, state.m_tapPointY);
-        QCoreApplication::postEvent(view_.Widget(), new TapMenuEvent(state.m_tapHit, pressed));
+        const bool hit = state.m_tapHit;
+        PostToView(view_.Widget(), [this, hit, pressed] { OnTapMenu(hit, pressed); });
     });
     glide_.setInterval(40);
     QObject::connect(&glide_, &QTimer::timeout, [this] {

@@ -88,9 +88,8 @@ TelescopeSession::TelescopeSession(ViewServices& view, CNokraDoc& document, Prof
     question_.setSingleShot(true);
     QObject::connect(&question_, &QTimer::timeout, [this] { OnTelescopeQuestion(); });
     openDialog_.setSingleShot(true);
-    QObject::connect(&openDialog_, &QTimer::timeout, [this] {
-        QCoreApplication::postEvent(view_.Widget(), new QEvent(EventType(ViewMessage::OpenTelescope)));
-    });
+    QObject::connect(&openDialog_, &QTimer::timeout,
+                     [this] { PostToView(view_.Widget(), [this] { OnOpenTelescope(); }); });
     trace_.setSingleShot(true);
     QObject::connect(&trace_, &QTimer::timeout, [this] { OnTraceStep(); });
 }

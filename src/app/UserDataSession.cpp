@@ -63,9 +63,8 @@ UserDataSession::UserDataSession(ViewServices& view, CNokraDoc& document, Profil
     : view_(view), document_(document), profile_(profile), prompts_(prompts), clock_(clock), finder_(finder)
 {
     userTap_.setSingleShot(true);
-    QObject::connect(&userTap_, &QTimer::timeout, [this] {
-        QCoreApplication::postEvent(view_.Widget(), new QEvent(EventType(ViewMessage::UserTap)));
-    });
+    QObject::connect(&userTap_, &QTimer::timeout,
+                     [this] { PostToView(view_.Widget(), [this] { OnUserTapMessage(userTapChange_); }); });
     description_.setSingleShot(true);
     QObject::connect(&description_, &QTimer::timeout,
                      [this] { descriptionEdit_ ? EditDescription() : ShowDescription(); });

@@ -37,7 +37,6 @@ public:
 
     // Message 2050: the user tap dialog, to register a tap at the pressed
     // point or to change the one there (as StartUserTapDialog asked).
-    void OnUserTapMessage() { OnUserTapMessage(userTapChange_); }
     void OnUserTapMessage(bool change);
     // The pressed constellation's description over the frame, or its editor.
     void ShowDescription();

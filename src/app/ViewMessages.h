@@ -1,11 +1,14 @@
 #pragma once
 
-#include <QEvent>
-#include <QPoint>
+#include <QMetaObject>
+#include <QObject>
+#include <utility>
 
 namespace nokra {
 
-// Private messages of the view (posted as events of these types).
+// The view's private messages keep their numbers as names. Each is a call
+// queued on the view: it runs once the event that asked for it is done,
+// and not at all once the view is gone.
 namespace ViewMessage {
 inline constexpr int Draw = 2048; // draw request
 inline constexpr int UserTap = 2050; // the user tap dialog
@@ -17,16 +20,14 @@ inline constexpr int RefreshWait = 2055; // the frame rebuilt its tool bars
 inline constexpr int FrameReady = 2058; // a background frame is done
 } // namespace ViewMessage
 
-inline QEvent::Type EventType(int message) { return static_cast<QEvent::Type>(message); }
+// Queues a call on the view's thread, after the events already waiting.
+template <typename Call>
+void PostToView(QObject* view, Call&& call)
+{
+    QMetaObject::invokeMethod(view, std::forward<Call>(call), Qt::QueuedConnection);
+}
 
-// Message 2054: the long press's pen-down point and whether it hit an object.
-struct TapMenuEvent : QEvent {
-    TapMenuEvent(bool hitObject, QPoint at) : QEvent(EventType(ViewMessage::TapMenu)), hit(hitObject), point(at) {}
-    bool hit;
-    QPoint point;
-};
-
-// How long the view's timers run. The Part's timer numbers stand beside the
+// How long the view's timers run. The program's timer numbers stand beside the
 // delays they drive.
 namespace ViewTimer {
 inline constexpr int MemoryWatchMs = 5000; // timer 997 while memory suffices
