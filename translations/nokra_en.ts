@@ -1498,6 +1498,14 @@ A pocket planetarium</translation>
         <source>Can&apos;t registered region more. Please delete another region.</source>
         <translation>No more places can be registered. Please delete another place.</translation>
     </message>
+    <message>
+        <source>deg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>′</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -2576,6 +2584,34 @@ Edit it anyway?</translation>
         <source>Zoom-in </source>
         <translation>Zoom-in </translation>
     </message>
+    <message>
+        <source>Mag.1</source>
+        <translation>Magnitude 1</translation>
+    </message>
+    <message>
+        <source>Mag.2</source>
+        <translation>Magnitude 2</translation>
+    </message>
+    <message>
+        <source>Mag.3</source>
+        <translation>Magnitude 3</translation>
+    </message>
+    <message>
+        <source>Mag.4</source>
+        <translation>Magnitude 4</translation>
+    </message>
+    <message>
+        <source>Mag.5</source>
+        <translation>Magnitude 5</translation>
+    </message>
+    <message>
+        <source>Mag.6</source>
+        <translation>Magnitude 6</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All stars</translation>
+    </message>
 </context>
 <context>
     <name>PhoneRemoteDlg</name>
@@ -3111,27 +3147,43 @@ Edit it anyway?</translation>
     <name>SearchList</name>
     <message>
         <source>  Jupitor  %1</source>
-        <translation>  Jupiter  %1deg</translation>
+        <translation>  Jupiter  %1°</translation>
     </message>
     <message>
         <source>  Mars  %1deg</source>
-        <translation>  Mars  %1deg</translation>
+        <translation>  Mars  %1°</translation>
     </message>
     <message>
         <source>  Sattern  %1deg</source>
-        <translation>  Saturn  %1deg</translation>
+        <translation>  Saturn  %1°</translation>
     </message>
     <message>
         <source>  Vinus  %1deg</source>
-        <translation>  Venus  %1deg</translation>
+        <translation>  Venus  %1°</translation>
     </message>
     <message>
         <source>  Macury  %1deg</source>
-        <translation>  Mercury  %1deg</translation>
+        <translation>  Mercury  %1°</translation>
     </message>
     <message>
         <source>  Moon  %1deg</source>
-        <translation>  Moon  %1deg</translation>
+        <translation>  Moon  %1°</translation>
+    </message>
+    <message>
+        <source>m%1deg</source>
+        <translation>low %1°</translation>
+    </message>
+    <message>
+        <source>%1deg</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>BrSt:</source>
+        <translation>Bright star: </translation>
+    </message>
+    <message>
+        <source>%1.%2mag</source>
+        <translation>mag %1.%2</translation>
     </message>
 </context>
 <context>
@@ -3186,6 +3238,10 @@ Edit it anyway?</translation>
     <message>
         <source>Edit %1 text</source>
         <translation>Edit %1 text</translation>
+    </message>
+    <message>
+        <source>%1 Mag.</source>
+        <translation>Magnitude %1</translation>
     </message>
 </context>
 <context>
@@ -3381,6 +3437,10 @@ Edit it anyway?</translation>
         <source>Coordinates matched</source>
         <translation>Coordinates matched</translation>
     </message>
+    <message>
+        <source>%1*%2*%3</source>
+        <translation>%1°%2′%3″</translation>
+    </message>
 </context>
 <context>
     <name>TelescopeDlg</name>
@@ -3430,19 +3490,19 @@ Edit it anyway?</translation>
     </message>
     <message>
         <source>COM1</source>
-        <translation>COM1</translation>
+        <translation>Port 1</translation>
     </message>
     <message>
         <source>COM２</source>
-        <translation>COM2</translation>
+        <translation>Port 2</translation>
     </message>
     <message>
         <source>COM３</source>
-        <translation>COM3</translation>
+        <translation>Port 3</translation>
     </message>
     <message>
         <source>COM４</source>
-        <translation>COM4</translation>
+        <translation>Port 4</translation>
     </message>
     <message>
         <source>.5sec</source>
@@ -3743,6 +3803,10 @@ Edit it anyway?</translation>
     <message>
         <source>ファイルが大きすぎます (%1 MB まで)</source>
         <translation>The file is too large (at most %1 MB)</translation>
+    </message>
+    <message>
+        <source>軌道要素の読込</source>
+        <translation>Import orbits</translation>
     </message>
 </context>
 <context>

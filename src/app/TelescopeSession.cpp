@@ -5,14 +5,12 @@
 #include "app/FrameCycle.h"
 #include "app/ViewServices.h"
 #include "astro/Angles.h"
-#include "catalogue/GreekLetters.h"
 #include "catalogue/SkyObject.h"
 #include "commands/CommandIds.h"
 #include "document/DocumentPrompts.h"
 #include "document/NokraDoc.h"
 #include "interaction/RecordTexts.h"
 #include "platform/Clock.h"
-#include "platform/OemText.h"
 #include "platform/Profile.h"
 #include "remote/RemoteTelescope.h"
 #include "render/Projection.h"
@@ -60,24 +58,6 @@ public:
 private:
     DocumentPrompts& prompts_;
 };
-
-// The name the controller shows for a target.
-QString TargetName(const CSkyObject& record)
-{
-    if (record.m_constellation[0] == '#')
-        return OemToWide(record.m_designation.data(), record.m_designation.size());
-    QString name = GreekLetter(record.m_designation.data() + 3);
-    const QString constellation = ConstellationNameOf(record);
-    if (!constellation.isEmpty())
-        name = constellation + QStringLiteral(" : ") + name;
-    name += DeepSkyKindText(record.m_type);
-    if (record.Text() == nullptr && name.isEmpty())
-        return name;
-    if (record.m_type != SkyType::Star)
-        name += DesignationLabel(record);
-    name += NameOf(record);
-    return name;
-}
 
 } // namespace
 
@@ -203,7 +183,7 @@ void TelescopeSession::OnOpenTelescope()
     if (const CSkyObject* record = view_.State().m_tapRecord) {
         ra = astro::IntoOneTurn(record->m_ra);
         dec = record->m_dec;
-        name = TargetName(*record);
+        name = TelescopeTargetName(*record);
     }
     const int mode = view_.State().settings.m_screenMode;
     if (mode == ScreenMode::PolarAlignment || mode == ScreenMode::PlanetScreen)

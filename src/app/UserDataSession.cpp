@@ -208,14 +208,18 @@ void UserDataSession::EditAddIns()
 
 void UserDataSession::ImportOrbits()
 {
-    const QString path = prompts_.ChooseFileToOpen(
-        QString(), QCoreApplication::translate("Orbits", "軌道要素 (*.txt *.dat *.DAT);;すべてのファイル (*)"));
+    // Titled with the command, as the other dialogs are, rather than the
+    // program's name.
+    const QString caption = QCoreApplication::translate("Orbits", "軌道要素の読込");
+    const QString path = prompts_.ChooseFileToOpenWithCaption(
+        caption, QString(),
+        QCoreApplication::translate("Orbits", "軌道要素 (*.txt *.dat *.DAT);;すべてのファイル (*)"));
     if (path.isEmpty())
         return;
     prompts_.BeginWait();
     const QString summary = document_.ImportOrbits(path);
     prompts_.EndWait();
-    prompts_.Inform(summary);
+    prompts_.InformWithCaption(caption, summary);
 }
 
 void UserDataSession::StartDescription(bool edit)

@@ -11,14 +11,24 @@ namespace nokra {
 
 QString WidgetPrompts::ChooseFileToOpen(const QString& initialName, const QString& filter)
 {
+    return ChooseFileToOpenWithCaption(QCoreApplication::translate("WidgetPrompts", "Nokra"), initialName, filter);
+}
+
+QString WidgetPrompts::ChooseFileToOpenWithCaption(const QString& caption, const QString& initialName,
+                                                   const QString& filter)
+{
     const QString proposal = FolderOfPath(DefaultCataloguePath()) + initialName;
-    return QFileDialog::getOpenFileName(parent_, QCoreApplication::translate("WidgetPrompts", "Nokra"), proposal,
-                                        filter);
+    return QFileDialog::getOpenFileName(parent_, caption, proposal, filter);
 }
 
 void WidgetPrompts::Inform(const QString& text)
 {
-    QMessageBox::information(parent_, QCoreApplication::translate("WidgetPrompts", "Nokra"), text, QMessageBox::Ok);
+    InformWithCaption(QCoreApplication::translate("WidgetPrompts", "Nokra"), text);
+}
+
+void WidgetPrompts::InformWithCaption(const QString& caption, const QString& text)
+{
+    QMessageBox::information(parent_, caption, text, QMessageBox::Ok);
 }
 
 void WidgetPrompts::Tell(const QString& text)

@@ -14,7 +14,10 @@ public:
     void SetParent(QWidget* parent) { parent_ = parent; }
 
     QString ChooseFileToOpen(const QString& initialName, const QString& filter) override;
+    QString ChooseFileToOpenWithCaption(const QString& caption, const QString& initialName,
+                                        const QString& filter) override;
     void Inform(const QString& text) override;
+    void InformWithCaption(const QString& caption, const QString& text) override;
     void Tell(const QString& text) override;
     void Stop(const QString& text) override;
     void StopWithCaption(const QString& caption, const QString& text) override;

@@ -30,8 +30,9 @@ void AdaptViewMenu(std::vector<MenuEntry>& items, ViewState& view, bool hit, boo
     if (!navigatorOffered)
         Remove(items, CommandId::ZoomNavigator);
     Remove(items, CommandId::StarsToMagnitude);
-    InsertBefore(items, CommandId::AllStars,
-                 MenuEntry{CommandId::StarsToMagnitude, QString::asprintf("%d Mag.", magnitude), {}});
+    InsertBefore(
+        items, CommandId::AllStars,
+        MenuEntry{CommandId::StarsToMagnitude, QCoreApplication::translate("TapMenu", "%1 Mag.").arg(magnitude), {}});
     Remove(items, CommandId::OnlyConstellation);
     Remove(items, CommandId::ConstellationText);
     Remove(items, CommandId::EditConstellationText);

@@ -133,8 +133,10 @@ CLocationDlg::CLocationDlg(const PlaceFields& fields, Profile& profile, QWidget*
     layout->addWidget(new QLabel(QCoreApplication::translate("LocationDlg", "You live in ..."), this));
     layout->addWidget(places_);
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("deg"), this), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("\""), this), 0, 2);
+    // The degree and minute columns' headings ("deg" and the handheld's
+    // double quote; in English the degree sign and the prime).
+    grid->addWidget(new QLabel(QCoreApplication::translate("LocationDlg", "deg"), this), 0, 1);
+    grid->addWidget(new QLabel(QCoreApplication::translate("LocationDlg", "\""), this), 0, 2);
     auto* latButtons = new QHBoxLayout;
     latSide_ = RadioPair(this, latButtons, "North", "South");
     grid->addLayout(latButtons, 1, 0);

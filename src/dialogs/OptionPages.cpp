@@ -49,9 +49,16 @@ OptionControl UnderHeading(OptionControl c)
     return c;
 }
 
-const QStringList& MagnitudeItems()
+QStringList MagnitudeItems()
 {
-    static const QStringList items{"Mag.1", "Mag.2", "Mag.3", "Mag.4", "Mag.5", "Mag.6", "All"};
+    static const char* const kItems[] = {
+        QT_TRANSLATE_NOOP("OptionPages", "Mag.1"), QT_TRANSLATE_NOOP("OptionPages", "Mag.2"),
+        QT_TRANSLATE_NOOP("OptionPages", "Mag.3"), QT_TRANSLATE_NOOP("OptionPages", "Mag.4"),
+        QT_TRANSLATE_NOOP("OptionPages", "Mag.5"), QT_TRANSLATE_NOOP("OptionPages", "Mag.6"),
+        QT_TRANSLATE_NOOP("OptionPages", "All")};
+    QStringList items;
+    for (const char* item : kItems)
+        items << QCoreApplication::translate("OptionPages", item);
     return items;
 }
 

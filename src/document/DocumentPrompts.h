@@ -14,8 +14,21 @@ public:
     // "データ(*.dat)". Returns the chosen path, or an empty string when the
     // user cancels.
     virtual QString ChooseFileToOpen(const QString& initialName, const QString& filter) = 0;
+    // The same with a title saying what is being opened ("軌道要素の読込").
+    virtual QString ChooseFileToOpenWithCaption(const QString& caption, const QString& initialName,
+                                                const QString& filter)
+    {
+        (void)caption;
+        return ChooseFileToOpen(initialName, filter);
+    }
     // An information box with OK.
     virtual void Inform(const QString& text) = 0;
+    // The same with a caption of its own.
+    virtual void InformWithCaption(const QString& caption, const QString& text)
+    {
+        (void)caption;
+        Inform(text);
+    }
     // A message box with OK and no icon.
     virtual void Tell(const QString& text) { Inform(text); }
     // A message box with the stop icon.

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
@@ -21,6 +22,11 @@ namespace {
 // title bar and thin borders.
 constexpr int kTitleBarRoom = 32;
 constexpr int kBorderRoom = 4;
+
+// The icon and the three buttons (minimise, maximise, close) of a title
+// bar, each about as wide as the bar is high, and the text's margins.
+constexpr int kTitleBarWidgets = 4;
+constexpr int kTitleMargins = 16;
 
 constexpr const char* kWrapped = "nokraScreenFitWrapped";
 
@@ -97,6 +103,14 @@ QSize ScreenFit::ClientRoom(const QWidget& window)
     return {area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom()};
 }
 
+int ScreenFit::TitleRoom(const QWidget& window)
+{
+    QFont bold = window.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + kTitleBarWidgets * kTitleBarRoom
+           + kTitleMargins;
+}
+
 void ScreenFit::Fit(QWidget& window)
 {
     const QRect area = AvailableArea(window);
@@ -107,6 +121,8 @@ void ScreenFit::Fit(QWidget& window)
     for (QTabWidget* tabs : window.findChildren<QTabWidget*>())
         tabs->setUsesScrollButtons(true);
     QSize wanted = window.size().expandedTo(window.minimumSizeHint()).expandedTo(window.minimumSize());
+    if (!window.windowTitle().isEmpty() && window.maximumWidth() >= TitleRoom(window))
+        wanted.setWidth(std::max(wanted.width(), std::min(TitleRoom(window), room.width())));
     const bool fixed = window.minimumSize() == window.maximumSize();
     if ((wanted.width() > room.width() || wanted.height() > room.height()) && !fixed) {
         WrapInScrollArea(window);

@@ -23,7 +23,13 @@ public:
     static QRect AvailableArea(const QWidget& window);
     // The size a window's inside may have there, its frame taken off.
     static QSize ClientRoom(const QWidget& window);
-    // Fits one window now (done by the filter as a dialog is shown).
+    // The width a window needs for its whole title in a window manager's
+    // title bar: the text in bold beside room for the window's icon and
+    // its buttons.
+    static int TitleRoom(const QWidget& window);
+    // Fits one window now (done by the filter as a dialog is shown): also
+    // widened, where the screen has the room, so that its title is never
+    // cut short.
     static void Fit(QWidget& window);
 
 protected:

@@ -45,7 +45,16 @@ std::optional<int> ListedAltitude(const Sky& sky, const CSkyObject& record)
     return altitude;
 }
 
-QChar AltitudeMark(int altitude) { return altitude < 20 ? QChar('m') : QChar(' '); }
+QString Tr(const char* text) { return QCoreApplication::translate("SearchList", text); }
+
+// The altitude with its mark: 'm' before a height below 20 degrees, a blank
+// before the others ("m13deg", " 40deg"; in English "low 13°", " 40°").
+QString MarkedAltitude(int altitude)
+{
+    if (altitude < 20)
+        return Tr(QT_TRANSLATE_NOOP("SearchList", "m%1deg")).arg(altitude);
+    return QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("SearchList", "%1deg")).arg(altitude);
+}
 
 QChar VisibilitySymbol(const CSkyObject& record, int altitude)
 {
@@ -58,30 +67,22 @@ std::optional<QString> CatalogueLine(const CSkyObject& record, int altitude)
 {
     const QString text = NameOf(record);
     if (record.m_type == SkyType::Label)
-        return QString(" %1 %2%3deg").arg(text).arg(AltitudeMark(altitude)).arg(altitude);
+        return QStringLiteral(" %1 %2").arg(text, MarkedAltitude(altitude));
     if (!record.Text())
         return std::nullopt;
     if (record.m_type == SkyType::Star) {
         if (!(record.m_mag < 2.0))
             return std::nullopt;
-        return QString("BrSt:%1 %2%3deg %4")
-            .arg(text)
-            .arg(AltitudeMark(altitude))
-            .arg(altitude)
-            .arg(ConstellationNameOf(record));
+        return Tr(QT_TRANSLATE_NOOP("SearchList", "BrSt:"))
+               + QStringLiteral("%1 %2 %3").arg(text, MarkedAltitude(altitude), ConstellationNameOf(record));
     }
     // Tenths are counted on the magnitude times ten, so that 8.2 (stored as
     // 8.19999...) shows as 8.2, not 8.1.
     const int whole = static_cast<int>(record.m_mag);
     const int tenth = static_cast<int>(std::fabs(record.m_mag) * 10 + 1e-6) % 10;
-    return QString("%1 %2 %3  %4.%5mag %6%7deg")
-        .arg(DesignationLabel(record))
-        .arg(VisibilitySymbol(record, altitude))
-        .arg(text)
-        .arg(whole)
-        .arg(tenth)
-        .arg(AltitudeMark(altitude))
-        .arg(altitude);
+    return QStringLiteral("%1 %2 %3  %4 %5")
+        .arg(DesignationLabel(record), QString(VisibilitySymbol(record, altitude)), text,
+             Tr(QT_TRANSLATE_NOOP("SearchList", "%1.%2mag")).arg(whole).arg(tenth), MarkedAltitude(altitude));
 }
 
 } // namespace
@@ -98,7 +99,9 @@ std::vector<SearchLine> BuildSearchList(const ViewState& view, CNokraDoc& docume
                 continue;
             if (const auto altitude = ListedAltitude(sky, tap)) {
                 const QString text = NameOf(tap);
-                lines.push_back({QString("R:%1 %2deg").arg(text).arg(*altitude), {true, static_cast<int>(i)}});
+                lines.push_back(
+                    {QStringLiteral("R:%1 %2").arg(text, Tr(QT_TRANSLATE_NOOP("SearchList", "%1deg")).arg(*altitude)),
+                     {true, static_cast<int>(i)}});
             }
         }
     }
@@ -128,7 +131,7 @@ std::vector<SearchLine> BuildSearchList(const ViewState& view, CNokraDoc& docume
         if (index == 0 || index >= static_cast<int>(catalogue.size()))
             continue;
         if (const auto altitude = ListedAltitude(sky, *catalogue[static_cast<std::size_t>(index)]))
-            lines.push_back({QCoreApplication::translate("SearchList", body.format).arg(*altitude), {false, index}});
+            lines.push_back({Tr(body.format).arg(*altitude), {false, index}});
     }
     return lines;
 }

@@ -228,6 +228,21 @@ void CTelescopeCtrlDlg::OnClose()
 
 void CTelescopeCtrlDlg::reject() { OnClose(); }
 
+namespace {
+
+// The target's declination as the dialog shows it: the link's "+46*01*33"
+// in the program's own words, with the degree, minute and second signs in
+// English ("+46°01′33″"). What is sent to the telescope keeps its form.
+QString ShownDeclination(const QString& decText)
+{
+    const QStringList parts = decText.split(QLatin1Char('*'));
+    if (parts.size() != 3)
+        return decText;
+    return QCoreApplication::translate("TelescopeCtrlDlg", "%1*%2*%3").arg(parts[0], parts[1], parts[2]);
+}
+
+} // namespace
+
 bool RunTelescopeController(TelescopeMount& link, TelescopeHost& host, const QString& name, double ra, double dec,
                             QString& history, std::function<SiteAndTime()> siteAndTime, std::function<ClockTime()> now,
                             QWidget* parent, const ControllerRunner& run)
@@ -242,8 +257,8 @@ bool RunTelescopeController(TelescopeMount& link, TelescopeHost& host, const QSt
         dialog.m_name = QCoreApplication::translate("TelescopeCtrlDlg", "指定されていません(導入指示不可）");
     } else {
         dialog.m_coords = QStringLiteral("赤経 %1 赤緯 %2 ").arg(link.m_raText, link.m_decText);
-        dialog.m_shownCoords =
-            QCoreApplication::translate("TelescopeCtrlDlg", "赤経 %1 赤緯 %2 ").arg(link.m_raText, link.m_decText);
+        dialog.m_shownCoords = QCoreApplication::translate("TelescopeCtrlDlg", "赤経 %1 赤緯 %2 ")
+                                   .arg(link.m_raText, ShownDeclination(link.m_decText));
         link.m_traceRemaining = 0;
     }
     dialog.m_history = history;

@@ -2,7 +2,7 @@
 // test program runs once per screen (the offscreen platform's screen of
 // 800×480, 480×800, ...), opens every dialog of the command table and checks
 // that each lies wholly on the screen's available area, frame included,
-// with its buttons shown and inside it. With NOKRA_SCREENSHOTS set to a
+// with its buttons shown and inside it and its title whole. With NOKRA_SCREENSHOTS set to a
 // folder it also saves a picture of each dialog there.
 #include "frame/ScreenFit.h"
 #include "BundledSkyWindow.h"
@@ -48,6 +48,11 @@ void ExpectFits(QDialog& dialog, const QString& what)
         << what.toStdString() << ": " << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y() << " "
         << dialog.frameGeometry().width() << "x" << dialog.frameGeometry().height() << " on " << area.width() << "x"
         << area.height();
+    // Its title whole in the title bar, where the screen has the room.
+    const int titleRoom = std::min(ScreenFit::TitleRoom(dialog), ScreenFit::ClientRoom(dialog).width());
+    if (dialog.maximumWidth() >= titleRoom) {
+        EXPECT_GE(dialog.width(), titleRoom) << what.toStdString() << ": title cut short";
+    }
     int buttons = 0;
     for (QDialogButtonBox* row : dialog.findChildren<QDialogButtonBox*>()) {
         for (QAbstractButton* button : row->buttons()) {
