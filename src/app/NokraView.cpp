@@ -72,8 +72,7 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
       information_(*this, document, prompts, constellationFiles_, userData_, delays_),
       finder_(*this, document,
               [this](const CSkyObject& record, QPoint at) { information_.ShowInformationOf(record, at); }),
-      userData_(*this, document, profile, prompts, clock, finder_),
-      navigator_(*this, document, profile, prompts, delays_),
+      userData_(*this, document, profile, prompts, clock), navigator_(*this, document, profile, prompts, delays_),
       telescope_(*this, document, profile, prompts, clock, delays_),
       observing_(*this, document, profile, prompts, clock, finder_, information_, telescope_),
       ticks_(*this, clock, delays_), pen_(*this, profile, navigator_, information_, delays_),
@@ -101,10 +100,14 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
     firstRefresh_.setSingleShot(true);
     connect(&firstRefresh_, &QTimer::timeout, this, &CNokraView::Refresh);
 
-    connect(&document_, &CNokraDoc::ViewsNeedUpdate, this, [this] {
-        // The records of the old catalogue are gone.
-        m_state.m_tapRecord = nullptr;
+    connect(&document_, &CNokraDoc::RecordsLeaving, this, [this](LeavingRecords which) {
+        // The last tap and the shown frame's list may point at records that
+        // go; the next frame lists what is there.
+        if (document_.Leaves(m_state.m_tapRecord, which))
+            m_state.m_tapRecord = nullptr;
         frames_.ForgetDrawn();
+    });
+    connect(&document_, &CNokraDoc::ViewsNeedUpdate, this, [this] {
         UpdateGeometry(m_state, width(), height());
         Refresh();
     });

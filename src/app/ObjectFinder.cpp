@@ -21,7 +21,6 @@
 #include "render/ShownInstant.h"
 #include "render/ZoomDepth.h"
 #include "settings/PlaceTime.h"
-#include "userdata/UserTap.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -39,12 +38,11 @@ constexpr int kRiseSearchDays = 40;
 ObjectFinder::ObjectFinder(ViewServices& view, CNokraDoc& document, ShowInformation showInformation)
     : view_(view), document_(document), showInformation_(std::move(showInformation))
 {
-}
-
-void ObjectFinder::ForgetPendingUserTap()
-{
-    if (pendingFound_ && pendingFound_->m_constellation[0] != '#' && IsUserTap(*pendingFound_))
-        pendingFound_ = nullptr;
+    // A found object about to leave the document is shown no more.
+    QObject::connect(&document_, &CNokraDoc::RecordsLeaving, view_.Widget(), [this](LeavingRecords which) {
+        if (document_.Leaves(pendingFound_, which))
+            pendingFound_ = nullptr;
+    });
 }
 
 void ObjectFinder::FindByName()

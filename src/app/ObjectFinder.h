@@ -34,8 +34,6 @@ public:
     // A frame is shown: the found object's information, once it is its frame.
     void FrameShown();
     const CSkyObject* PendingFound() const { return pendingFound_; }
-    // The user taps changed: a pending tap is gone.
-    void ForgetPendingUserTap();
     // How the "Find..." dialog is run (tests type into it in place).
     void SetDialogRunner(std::function<int(QDialog&)> runner) { runner_ = std::move(runner); }
     // "リストに追加" in the dialog: a found name to the list in use; the

@@ -5,7 +5,6 @@
 #include "app/UserDataSession.h"
 
 #include "app/FrameCycle.h"
-#include "app/ObjectFinder.h"
 #include "app/ViewServices.h"
 
 #include "catalogue/CatalogueFile.h"
@@ -59,8 +58,8 @@ int MillisecondsSinceStart()
 } // namespace
 
 UserDataSession::UserDataSession(ViewServices& view, CNokraDoc& document, Profile& profile, DocumentPrompts& prompts,
-                                 const Clock& clock, ObjectFinder& finder)
-    : view_(view), document_(document), profile_(profile), prompts_(prompts), clock_(clock), finder_(finder)
+                                 const Clock& clock)
+    : view_(view), document_(document), profile_(profile), prompts_(prompts), clock_(clock)
 {
     userTap_.setSingleShot(true);
     QObject::connect(&userTap_, &QTimer::timeout,
@@ -102,17 +101,6 @@ void UserDataSession::StartUserTapDialog(bool change)
 {
     userTapChange_ = change;
     userTap_.start(ViewTimer::UserTapDialogMs);
-}
-
-void UserDataSession::ForgetUserTapsOnScreen()
-{
-    // The drawn list and the last tap may point at taps that are gone; the
-    // next frame lists what is there.
-    ViewState& state = view_.State();
-    if (state.m_tapRecord && state.m_tapRecord->m_constellation[0] != '#' && IsUserTap(*state.m_tapRecord))
-        state.m_tapRecord = nullptr;
-    finder_.ForgetPendingUserTap();
-    view_.Frames().ForgetDrawn();
 }
 
 void UserDataSession::OnUserTapMessage(bool change)
@@ -163,7 +151,6 @@ void UserDataSession::OnUserTapMessage(bool change)
         save();
         view_.Refresh();
     } else if (result == UserTapResult::Delete && tap) {
-        ForgetUserTapsOnScreen();
         document_.RemoveUserTap(tap);
         save();
         view_.Refresh();
@@ -175,8 +162,6 @@ void UserDataSession::OnUserTapMessage(bool change)
         const QString path = prompts_.ChooseFileToOpen(
             QStringLiteral("*.ptx"), QCoreApplication::translate("NokraViewUserData", kExchangeFilter));
         if (!path.isEmpty()) {
-            if (replace)
-                ForgetUserTapsOnScreen();
             if (document_.LoadUserTaps(path, replace))
                 save();
             else

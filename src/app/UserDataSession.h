@@ -15,7 +15,6 @@ namespace nokra {
 class CNokraDoc;
 class Clock;
 class DocumentPrompts;
-class ObjectFinder;
 class Profile;
 class ViewServices;
 
@@ -26,7 +25,7 @@ class ViewServices;
 class UserDataSession final : public UserDataActions {
 public:
     UserDataSession(ViewServices& view, CNokraDoc& document, Profile& profile, DocumentPrompts& prompts,
-                    const Clock& clock, ObjectFinder& finder);
+                    const Clock& clock);
 
     // UserDataActions.
     void SaveScreenAsJpeg() override;
@@ -59,16 +58,12 @@ public:
 
 private:
     QString DescriptionPath() const;
-    // The drawn list and the last tap may point at taps that are gone; the
-    // next frame lists what is there.
-    void ForgetUserTapsOnScreen();
 
     ViewServices& view_;
     CNokraDoc& document_;
     Profile& profile_;
     DocumentPrompts& prompts_;
     const Clock& clock_;
-    ObjectFinder& finder_;
     DialogRunners runners_;
     bool userTapChange_ = false;
     bool descriptionEdit_ = false;

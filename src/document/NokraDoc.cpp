@@ -107,6 +107,7 @@ QString CNokraDoc::ImportOrbits(const QString& filePath)
     OrbitImport import = ImportOrbitFile(filePath, OrbitsPath());
     QString summary = ImportSummary(import);
     if (import.stored) {
+        emit RecordsLeaving(LeavingRecords::Every);
         SetOrbits(LoadOrbitsOf(GetDataFolder()));
         emit ViewsNeedUpdate();
     }
@@ -117,6 +118,7 @@ bool CNokraDoc::ClearOrbits()
 {
     if (!ClearStoredOrbits(OrbitsPath()))
         return false;
+    emit RecordsLeaving(LeavingRecords::Every);
     SetOrbits(LoadOrbitsOf(GetDataFolder())); // a read-only folder's own stay
     emit ViewsNeedUpdate();
     return true;
@@ -124,6 +126,7 @@ bool CNokraDoc::ClearOrbits()
 
 void CNokraDoc::LoadCatalogue(QIODevice& device)
 {
+    emit RecordsLeaving(LeavingRecords::Every);
     m_userTaps.clear();
     m_catalogue.clear();
     // The solar-system entries of an earlier catalogue are gone with it.
@@ -206,8 +209,10 @@ bool CNokraDoc::LoadUserTaps(const QString& path, bool replace)
     if (!IsRegularFile(file.fileName()) || !file.open(QIODevice::ReadOnly))
         return false;
     RecordFileResult result = ReadRecordFile(file, [](const CSkyObject&) { return true; });
-    if (replace)
+    if (replace) {
+        emit RecordsLeaving(LeavingRecords::UserTaps);
         m_userTaps.clear();
+    }
     const int read = static_cast<int>(result.records.size());
     for (auto& record : result.records)
         m_userTaps.push_back(std::move(record));
@@ -263,6 +268,7 @@ bool CNokraDoc::SaveUserTaps(const QString& path)
 
 void CNokraDoc::ClearUserTaps()
 {
+    emit RecordsLeaving(LeavingRecords::UserTaps);
     m_userTaps.clear();
     NamesChanged();
 }
@@ -290,9 +296,19 @@ void CNokraDoc::RemoveUserTap(const CSkyObject* record)
     const auto found =
         std::find_if(m_userTaps.begin(), m_userTaps.end(), [record](const auto& tap) { return tap.get() == record; });
     if (found != m_userTaps.end()) {
+        emit RecordsLeaving(LeavingRecords::UserTaps);
         m_userTaps.erase(found);
         NamesChanged();
     }
+}
+
+bool CNokraDoc::Leaves(const CSkyObject* record, LeavingRecords which) const
+{
+    if (record == nullptr)
+        return false;
+    return which == LeavingRecords::Every
+           || std::any_of(m_userTaps.begin(), m_userTaps.end(),
+                          [record](const auto& tap) { return tap.get() == record; });
 }
 
 CSkyObject& CNokraDoc::GetSpecialObject(int k)

@@ -24,6 +24,10 @@ namespace nokra {
 class DocumentPrompts;
 class Profile;
 
+// The records about to leave the document: the user's taps alone, or every
+// record a view may point at (the catalogue's, the taps' and the orbits').
+enum class LeavingRecords { UserTaps, Every };
+
 // The document: everything read from the data folder. It owns the object
 // catalogue (nokra.dat, followed at run time by the solar-system entries),
 // the user's taps (NokraUser.tap), five mark records and the buffered
@@ -82,6 +86,9 @@ public:
     void AddUserTap(std::unique_ptr<CSkyObject> record);
     // Destroys the tap if it is one of the document's; otherwise nothing.
     void RemoveUserTap(const CSkyObject* record);
+    // Whether a record goes with those a RecordsLeaving names (asked while
+    // the signal runs, before they go).
+    bool Leaves(const CSkyObject* record, LeavingRecords which) const;
 
     CSkyObject& GetMark(int i) override { return m_marks.at(static_cast<std::size_t>(i)); }
     // Solar-system entry k (0..9), created on first use and appended to the
@@ -146,6 +153,9 @@ public:
 signals:
     // The catalogue changed: every view redraws.
     void ViewsNeedUpdate();
+    // Records are about to be removed or replaced: whoever keeps a pointer
+    // to one lets it go now, while the record is still there to look at.
+    void RecordsLeaving(LeavingRecords which);
 
 private:
     QString StoredCataloguePath() const;

@@ -224,6 +224,71 @@ TEST_F(NokraDocTest, RemoveUserTapDestroysOnlyThatRecord)
     EXPECT_NE(document_.UserTaps()[0].get(), second);
 }
 
+// Whoever points at a record hears before it goes, and can still tell
+// whether it is one that goes: the user's taps alone, or with a catalogue
+// every record. Adding taps takes none away.
+TEST_F(NokraDocTest, RecordsAboutToLeaveAreAnnouncedWhileTheyAreStillThere)
+{
+    WriteAll(DataPath("nokra.dat"), StarCatalogue(120));
+    StoreCataloguePath(DataPath("nokra.dat"));
+    ASSERT_TRUE(document_.OnNewDocument());
+    document_.AddUserTap(std::make_unique<CSkyObject>());
+    const QString exchange = dir_.filePath("taps.ptx");
+    ASSERT_TRUE(document_.SaveUserTaps(exchange));
+
+    struct Heard {
+        LeavingRecords which;
+        bool tapLeaves;
+        bool starLeaves;
+    };
+    std::vector<Heard> heard;
+    const CSkyObject* tap = nullptr;
+    const CSkyObject* star = nullptr;
+    QObject::connect(&document_, &CNokraDoc::RecordsLeaving, [&](LeavingRecords which) {
+        heard.push_back({which, document_.Leaves(tap, which), document_.Leaves(star, which)});
+    });
+    struct Case {
+        const char* change;
+        std::function<void()> run;
+        std::vector<LeavingRecords> expected;
+    };
+    const std::vector<Case> cases = {
+        {"a tap added", [&] { document_.AddUserTap(std::make_unique<CSkyObject>()); }, {}},
+        {"taps appended from a file", [&] { document_.LoadUserTaps(exchange, false); }, {}},
+        {"one tap removed", [&] { document_.RemoveUserTap(tap); }, {LeavingRecords::UserTaps}},
+        {"a stranger removed",
+         [&] {
+             CSkyObject other;
+             document_.RemoveUserTap(&other);
+         },
+         {}},
+        {"taps replaced from a file", [&] { document_.LoadUserTaps(exchange, true); }, {LeavingRecords::UserTaps}},
+        {"taps cleared", [&] { document_.ClearUserTaps(); }, {LeavingRecords::UserTaps}},
+        {"orbits cleared", [&] { document_.ClearOrbits(); }, {LeavingRecords::Every}},
+        {"a catalogue loaded",
+         [&] {
+             QFile file(DataPath("nokra.dat"));
+             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+             document_.LoadCatalogue(file);
+         },
+         {LeavingRecords::Every}},
+    };
+    for (const Case& c : cases) {
+        if (document_.UserTaps().empty())
+            document_.AddUserTap(std::make_unique<CSkyObject>());
+        tap = document_.UserTaps().front().get();
+        star = document_.Catalogue().front().get();
+        heard.clear();
+        c.run();
+        ASSERT_EQ(heard.size(), c.expected.size()) << c.change;
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            EXPECT_EQ(heard[i].which, c.expected[i]) << c.change;
+            EXPECT_TRUE(heard[i].tapLeaves) << c.change;
+            EXPECT_EQ(heard[i].starLeaves, c.expected[i] == LeavingRecords::Every) << c.change;
+        }
+    }
+}
+
 TEST_F(NokraDocTest, SpecialObjectsAreTheDummyUntilACatalogueIsLoaded)
 {
     CSkyObject& first = document_.GetSpecialObject(0);
