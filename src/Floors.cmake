@@ -3,7 +3,8 @@
 # folder tree reads as the layer diagram; tests/CheckFloors.cmake (run by
 # ctest as "floors") holds the code to this.
 set(NOKRA_FLOORS
-  "platform astro"                 # device services; the astronomy engine
+  "astro"                          # the astronomy engine and its values (the instant)
+  "platform"                       # device services (the clock gives an instant)
   "catalogue settings telescope"   # data files, settings, the mount
   "render mountserver"             # projections, stars, constellations; the telescope servers
   "overlays userdata"              # solar system, grids; the user's own sky

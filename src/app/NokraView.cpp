@@ -17,6 +17,7 @@
 #include "settings/ColourTable.h"
 #include "settings/PlaceTime.h"
 #include "settings/SettingsStore.h"
+#include "timestep/TimeSteps.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -31,20 +32,6 @@ namespace {
 constexpr int kLargestAddInList = 1000;
 
 QColor ToQColor(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
-
-astro::DateTime FromClock(const ClockTime& t)
-{
-    astro::DateTime d;
-    d.year = t.year;
-    d.month = t.month;
-    d.dayOfWeek = t.dayOfWeek;
-    d.day = t.day;
-    d.hour = t.hour;
-    d.minute = t.minute;
-    d.second = t.second;
-    d.milliseconds = t.milliseconds;
-    return d;
-}
 
 // The add-in list as the settings hold it now, for the next frame (the
 // Milky Way file is set with the data folder's other paths).
@@ -90,9 +77,7 @@ CNokraView::CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& p
     // the view's tap menu by a long press; a stored choice stays.
     if (profile_.GetProfileString("SETTING", "POPUP", QString()).isEmpty() && TouchScreenInUse(profile_))
         m_state.settings.m_popup = true;
-    const PlaceClock now = PlaceClockAt(m_state.settings, clock.UtcNow());
-    m_state.m_dateTime = FromClock(now.local);
-    HoldShownOffset(m_state, now.offsetMinutes);
+    SetToClock(m_state, clock.UtcNow());
     SaveSettings();
 
     repaintNote_.setSingleShot(true);

@@ -31,13 +31,6 @@ constexpr const char* kKeyCurrent = "CURRENT";
 
 QString Tr(const char* text) { return QCoreApplication::translate("ObservingList", text); }
 
-astro::DateTime UtcOf(const ClockTime& now)
-{
-    astro::DateTime utc;
-    astro::SetDateTime(utc, now.year, now.month, now.day, now.hour, now.minute, now.second);
-    return utc;
-}
-
 } // namespace
 
 ObservingSession::ObservingSession(ViewServices& view, CNokraDoc& document, Profile& profile, DocumentPrompts& prompts,
@@ -107,7 +100,7 @@ void ObservingSession::SetCurrentList(const QString& name) { profile_.WriteProfi
 
 Sighting ObservingSession::SeenNow(const QString& note)
 {
-    return SightingAt(view_.State().settings, UtcOf(clock_.UtcNow()), note);
+    return SightingAt(view_.State().settings, clock_.UtcNow().Universal(), note);
 }
 
 bool ObservingSession::TurnTo(const QString& name)

@@ -54,8 +54,7 @@ void TimeTicks::OnAutoUpdate()
     // redrawn until the window is in front again.
     const bool foreground = view_.Widget()->window()->isActiveWindow();
     ViewState& state = view_.State();
-    const PlaceClock now = PlaceClockAt(state.settings, clock_.UtcNow());
-    if (AutoUpdateStep(state, now.local, foreground, now.offsetMinutes)) {
+    if (AutoUpdateStep(state, clock_.UtcNow(), foreground)) {
         view_.RestartFrames();
         view_.Refresh();
     }

@@ -128,7 +128,7 @@ void UserDataSession::OnUserTapMessage(bool change)
     asks.askYesNo = [this](const QString& question) { return prompts_.AskYesNo(question); };
     asks.inform = [this](const QString& text) { prompts_.Inform(text); };
     asks.dateText = [this] {
-        const ClockTime now = PlaceNow(clock_, view_.State().settings);
+        const astro::DateTime now = PlaceNow(clock_, view_.State().settings);
         return QString::asprintf("* %d/%d/%d %d:%d", now.year, now.month, now.day, now.hour, now.minute);
     };
     CUserTapDlg dialog(fields, change, asks, view_.Widget());

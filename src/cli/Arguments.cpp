@@ -1,10 +1,9 @@
 #include "cli/Arguments.h"
 
-#include <cmath>
-
+#include "platform/Clock.h"
 #include "settings/PlaceTime.h"
 
-#include <QDateTime>
+#include <cmath>
 
 namespace nokra {
 
@@ -76,10 +75,9 @@ bool ReadPlace(const std::map<QString, QString>& options, DegMin& longitude, Deg
 
 astro::DateTime UniversalNow()
 {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    astro::DateTime utc;
-    astro::SetDateTime(utc, now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
-                       now.time().minute(), now.time().second());
+    // Whole seconds, as the commands print and compute them.
+    astro::DateTime utc = SystemClock().UtcNow().Universal();
+    utc.milliseconds = 0;
     return utc;
 }
 

@@ -1,6 +1,7 @@
 #include "cli/ScopeCommand.h"
 
 #include "astro/Angles.h"
+#include "astro/DateTime.h"
 #include "astro/Precession.h"
 #include "astro/TimeArguments.h"
 #include "catalogue/NameIndex.h"
@@ -8,7 +9,6 @@
 #include "cli/Arguments.h"
 #include "cli/CommandSky.h"
 #include "document/ValueText.h"
-#include "platform/Clock.h"
 #include "settings/PlaceTime.h"
 #include "settings/SettingsStore.h"
 #include "telescope/IndiMount.h"
@@ -109,7 +109,8 @@ int Init(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream&
         err << "nokra-cli scope init: " << error << "\n";
         return kBadArguments;
     }
-    site.local = ClockTime{local->year, local->month, 0, local->day, local->hour, local->minute, local->second, 0};
+    site.local =
+        astro::DateTime{local->year, local->month, 0, local->day, local->hour, local->minute, local->second, 0};
     site.utcOffsetMinutes = *tz * 60;
     if (!zone->isEmpty()) { // the zone's offset at the given instant
         ViewSettings place = DefaultViewSettings();

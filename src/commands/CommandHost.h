@@ -1,7 +1,7 @@
 #pragma once
 
+#include "astro/Instant.h"
 #include "commands/ViewPort.h"
-#include "platform/Clock.h"
 #include "platform/Colour.h"
 
 #include <QString>
@@ -39,10 +39,11 @@ public:
     virtual void Tell(const QString& text) = 0;
     virtual void Error(const QString& text) = 0;
     virtual bool FileExists(const QString& path) const = 0;
-    virtual ClockTime Now() const = 0;
-    // The clock's universal time, which says which pass of a repeated hour
-    // Now() is; a year of 0 when the host has no clock of its own.
-    virtual ClockTime UtcNow() const { return {}; }
+    // The place's present local time.
+    virtual astro::DateTime Now() const = 0;
+    // The clock's instant, which says which pass of a repeated hour Now()
+    // is; none when the host has no clock of its own.
+    virtual std::optional<astro::Instant> UtcNow() const { return std::nullopt; }
     virtual Profile& Settings() = 0;
     // The date and time dialog and the interval dialog, filled with the
     // values handed in; false when cancelled.

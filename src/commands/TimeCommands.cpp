@@ -35,14 +35,12 @@ void SetNow(CommandHost& host)
         StopAnimation(host);
         return;
     }
-    // The clock's universal time, where the host has it, also says which
-    // pass of a repeated hour it is.
-    if (const ClockTime utc = host.UtcNow(); utc.year != 0) {
-        const PlaceClock now = PlaceClockAt(host.View().settings, utc);
-        SetToClock(host.View(), now.local, now.offsetMinutes);
-    } else {
-        SetToClock(host.View(), host.Now());
-    }
+    // The clock's instant, where the host has it, also says which pass of a
+    // repeated hour it is.
+    if (const std::optional<astro::Instant> utc = host.UtcNow())
+        SetToClock(host.View(), *utc);
+    else
+        SetToLocalTime(host.View(), host.Now());
     host.Port().RestartFrames();
     host.Port().Refresh();
 }

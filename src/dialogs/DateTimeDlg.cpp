@@ -24,7 +24,7 @@ constexpr int kFieldHeight = 36;
 
 } // namespace
 
-CDateTimeDlg::CDateTimeDlg(const Values& values, std::function<ClockTime()> now, QWidget* parent)
+CDateTimeDlg::CDateTimeDlg(const Values& values, std::function<astro::DateTime()> now, QWidget* parent)
     : QDialog(parent), now_(std::move(now)), values_(values)
 {
     setWindowTitle(QCoreApplication::translate("DateTimeDlg", "Date,Time"));
@@ -71,7 +71,7 @@ void CDateTimeDlg::Show(const Values& v)
 
 void CDateTimeDlg::SetNow()
 {
-    const ClockTime t = now_();
+    const astro::DateTime t = now_();
     values_ = {t.year, t.month, t.day, t.hour, t.minute, t.second};
     Show(values_);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Clock.h"
+#include "astro/DateTime.h"
 #include "timestep/TimeSteps.h"
 
 #include <QDialog>
@@ -21,7 +21,7 @@ class CDateTimeDlg : public QDialog {
 public:
     using Values = DateTimeFields;
 
-    CDateTimeDlg(const Values& values, std::function<ClockTime()> now, QWidget* parent = nullptr);
+    CDateTimeDlg(const Values& values, std::function<astro::DateTime()> now, QWidget* parent = nullptr);
     Values Result() const { return values_; }
 
     // Where the range message goes (a warning box unless a test says).
@@ -40,7 +40,7 @@ private:
     enum Field { kYear, kMonth, kDay, kHour, kMinute, kSecond, kFieldCount };
     void Show(const Values& values);
 
-    std::function<ClockTime()> now_;
+    std::function<astro::DateTime()> now_;
     Values values_;
     std::array<QLineEdit*, kFieldCount> fields_{};
     std::function<void(const QString&)> complain_;

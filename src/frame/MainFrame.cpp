@@ -433,7 +433,9 @@ void CMainFrame::Inform(const QString& text) { prompts_.Inform(text); }
 void CMainFrame::Tell(const QString& text) { prompts_.Tell(text); }
 void CMainFrame::Error(const QString& text) { prompts_.Stop(text); }
 bool CMainFrame::FileExists(const QString& path) const { return !path.isEmpty() && QFile::exists(path); }
-ClockTime CMainFrame::Now() const { return PlaceNow(clock_, View().settings); }
+astro::DateTime CMainFrame::Now() const { return PlaceNow(clock_, View().settings); }
+
+std::optional<astro::Instant> CMainFrame::UtcNow() const { return clock_.UtcNow(); }
 
 void CMainFrame::Exit() { close(); }
 

@@ -74,11 +74,12 @@ public:
     ViewPort& Port() override { return view_ ? *view_ : detached_; }
     void Inform(const QString& text) override;
     void Tell(const QString& text) override;
-    // The system clock's universal time.
-    ClockTime UtcNow() const override { return clock_.UtcNow(); }
+    // The system clock's instant.
+    std::optional<astro::Instant> UtcNow() const override;
+    const Clock& WallClock() const { return clock_; }
     void Error(const QString& text) override;
     bool FileExists(const QString& path) const override;
-    ClockTime Now() const override;
+    astro::DateTime Now() const override;
     Profile& Settings() override { return profile_; }
     void Exit() override;
     CommandBarState& Bars() override { return bars_; }

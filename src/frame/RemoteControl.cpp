@@ -291,7 +291,7 @@ QString CRemoteControl::ApplyZone(CMainFrame& frame, const QString& zone)
     s.m_zone = zone;
     // The readers that know only whole hours get the zone's offset now.
     if (!zone.isEmpty())
-        s.m_timeZone = WholeHoursOfZone(zone, frame.UtcNow());
+        s.m_timeZone = WholeHoursOfZone(zone, frame.WallClock().UtcNow());
     frame.Port().SaveSettings();
     frame.Port().Refresh();
     return {};

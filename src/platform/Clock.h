@@ -1,52 +1,39 @@
 #pragma once
 
-#include <cstdint>
+#include "astro/Instant.h"
+
 #include <mutex>
 
 namespace nokra {
 
-// A calendar instant as the device clock reports it: year, month (1..12),
-// day of week (0 = Sunday), day, hour, minute, second, milliseconds.
-struct ClockTime {
-    std::uint16_t year = 0;
-    std::uint16_t month = 0;
-    std::uint16_t dayOfWeek = 0;
-    std::uint16_t day = 0;
-    std::uint16_t hour = 0;
-    std::uint16_t minute = 0;
-    std::uint16_t second = 0;
-    std::uint16_t milliseconds = 0;
-    friend bool operator==(const ClockTime&, const ClockTime&) = default;
-};
-
 // The system clock, behind an interface so that tests can set the time. It
-// reads universal time (UTC): a place's present local time is UTC plus the
-// place's own offset, whatever time zone the system runs in.
+// gives the instant in universal time: a place's present local time is
+// that instant through the place's zone rule (settings/PlaceTime), whatever
+// time zone the system runs in.
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual ClockTime UtcNow() const = 0;
+    virtual astro::Instant UtcNow() const = 0;
 };
 
 class SystemClock final : public Clock {
 public:
-    ClockTime UtcNow() const override;
+    astro::Instant UtcNow() const override;
 };
 
-// An instant moved by a number of minutes (a place's offset from UTC), with
-// its date and day of week carried along.
-ClockTime ShiftedClockTime(const ClockTime& time, int minutes);
-
-// A clock that stands still at whatever UTC instant it was last set to.
+// A clock that stands still at whatever instant it was last set to.
 class SettableClock final : public Clock {
 public:
-    explicit SettableClock(ClockTime now = {}) : now_(now) {}
-    void Set(ClockTime now)
+    explicit SettableClock(astro::Instant now = {}) : now_(now) {}
+    // Set to the instant of a universal-time record.
+    explicit SettableClock(const astro::DateTime& utc) : now_(astro::Instant::FromUniversal(utc)) {}
+    void Set(astro::Instant now)
     {
         std::lock_guard lock(mutex_);
         now_ = now;
     }
-    ClockTime UtcNow() const override
+    void Set(const astro::DateTime& utc) { Set(astro::Instant::FromUniversal(utc)); }
+    astro::Instant UtcNow() const override
     {
         std::lock_guard lock(mutex_);
         return now_;
@@ -54,7 +41,7 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    ClockTime now_;
+    astro::Instant now_;
 };
 
 } // namespace nokra

@@ -111,8 +111,7 @@ void FollowClock(ClientView& view)
 {
     if (!view.follow)
         return;
-    const PlaceClock now = PlaceClockAt(view.state.settings, SystemClock().UtcNow());
-    SetToClock(view.state, now.local, now.offsetMinutes);
+    SetToClock(view.state, SystemClock().UtcNow());
 }
 
 bool TurnClientViewOn(ClientView& view, const NameMatch& match, QString& error)

@@ -2,9 +2,9 @@
 
 #include "astro/TimeArguments.h"
 #include "catalogue/TargetPlace.h"
+#include "platform/Clock.h"
 #include "settings/PlaceTime.h"
 
-#include <QDateTime>
 #include <cmath>
 
 namespace nokra {
@@ -30,10 +30,9 @@ QJsonValue LocalMinute(const std::optional<astro::DateTime>& utc, const ViewSett
 
 astro::DateTime UniversalTimeNow()
 {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    astro::DateTime utc;
-    astro::SetDateTime(utc, now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
-                       now.time().minute(), now.time().second());
+    // Whole seconds, as the commands print and compute them.
+    astro::DateTime utc = SystemClock().UtcNow().Universal();
+    utc.milliseconds = 0;
     return utc;
 }
 

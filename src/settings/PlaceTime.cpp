@@ -106,11 +106,12 @@ int UtcOffsetMinutesAtUt(const ViewSettings& settings, const astro::DateTime& ut
     return zone->offsetFromUtc(AsDateTime(utc, QTimeZone::utc())) / 60;
 }
 
-int UtcOffsetMinutes(const ViewSettings& settings, const ClockTime& utc)
+int UtcOffsetMinutes(const ViewSettings& settings, astro::Instant utc)
 {
-    astro::DateTime t;
-    astro::SetDateTime(t, utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second);
-    return UtcOffsetMinutesAtUt(settings, t);
+    const std::optional<QTimeZone> zone = ZoneOf(settings);
+    if (!zone)
+        return settings.m_timeZone * 60;
+    return zone->offsetFromUtc(QDateTime::fromMSecsSinceEpoch(utc.UnixMilliseconds(), QTimeZone::utc())) / 60;
 }
 
 int LocalUtcOffsetMinutes(const ViewSettings& settings, const astro::DateTime& local)
@@ -141,15 +142,15 @@ astro::DateTime LocalTimeOf(const ViewSettings& settings, const astro::DateTime&
     return FromDateTime(instant.toTimeZone(*zone));
 }
 
-ClockTime PlaceNow(const Clock& clock, const ViewSettings& settings)
+astro::DateTime PlaceNow(const Clock& clock, const ViewSettings& settings)
 {
     return PlaceClockAt(settings, clock.UtcNow()).local;
 }
 
-PlaceClock PlaceClockAt(const ViewSettings& settings, const ClockTime& utc)
+PlaceClock PlaceClockAt(const ViewSettings& settings, astro::Instant utc)
 {
     const int offset = UtcOffsetMinutes(settings, utc);
-    return {ShiftedClockTime(utc, offset), offset};
+    return {utc.PlusSeconds(std::int64_t{offset} * 60).Universal(), offset};
 }
 
 astro::TodayPlace TodayPlaceOf(const ViewSettings& settings)
@@ -168,7 +169,7 @@ int WholeHourDifference(int offsetMinutes)
     return std::clamp(static_cast<int>(std::lround(offsetMinutes / 60.0)), -12, 12);
 }
 
-int WholeHoursOfZone(const QString& zone, const ClockTime& utc)
+int WholeHoursOfZone(const QString& zone, astro::Instant utc)
 {
     ViewSettings zoned;
     zoned.m_zone = zone;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "astro/DateTime.h"
+#include "astro/Instant.h"
 #include "astro/TodayScan.h"
 #include "platform/Clock.h"
 #include "settings/ViewSettings.h"
@@ -21,7 +22,7 @@ namespace nokra {
 bool IsKnownZone(const QString& id);
 
 // The offset in minutes (local minus universal) at a universal instant.
-int UtcOffsetMinutes(const ViewSettings& settings, const ClockTime& utc);
+int UtcOffsetMinutes(const ViewSettings& settings, astro::Instant utc);
 int UtcOffsetMinutesAtUt(const ViewSettings& settings, const astro::DateTime& utc);
 // The offset in force at a local instant of the place.
 int LocalUtcOffsetMinutes(const ViewSettings& settings, const astro::DateTime& local);
@@ -34,16 +35,17 @@ int LocalUtcOffsetMinutes(const ViewSettings& settings, const astro::DateTime& l
 astro::DateTime UniversalTimeOf(const ViewSettings& settings, const astro::DateTime& local);
 astro::DateTime LocalTimeOf(const ViewSettings& settings, const astro::DateTime& utc);
 
-// The present local time of the place: the system clock's UTC plus the
-// place's offset now. The system's own time zone plays no part.
-ClockTime PlaceNow(const Clock& clock, const ViewSettings& settings);
-// The local time of a universal clock reading with the offset that gives
-// it, which says which pass of an hour a clock change repeats it is.
+// The present local time of the place: the clock's instant plus the
+// place's offset then. The system's own time zone plays no part.
+astro::DateTime PlaceNow(const Clock& clock, const ViewSettings& settings);
+// The local time of an instant with the offset that gives it, which says
+// which pass of an hour a clock change repeats it is. The local record
+// keeps the instant's milliseconds and has its day of week.
 struct PlaceClock {
-    ClockTime local;
+    astro::DateTime local;
     int offsetMinutes = 0;
 };
-PlaceClock PlaceClockAt(const ViewSettings& settings, const ClockTime& utc);
+PlaceClock PlaceClockAt(const ViewSettings& settings, astro::Instant utc);
 
 // The Today scan's place: with the place's zone, its conversions between
 // local and universal time.
@@ -57,6 +59,6 @@ QString PlaceNameOf(const ViewSettings& settings);
 // the readers that know only SETTING/JISA.
 int WholeHourDifference(int offsetMinutes);
 // The same for a time zone's offset at a universal instant.
-int WholeHoursOfZone(const QString& zone, const ClockTime& utc);
+int WholeHoursOfZone(const QString& zone, astro::Instant utc);
 
 } // namespace nokra

@@ -1,12 +1,12 @@
 #include "telescope/ControllerClock.h"
 
-#include <QDateTime>
-#include <QTimeZone>
+#include "astro/Instant.h"
+
 #include <cmath>
 
 namespace nokra {
 
-ControllerClock ControllerClockOf(const ClockTime& local, int utcOffsetMinutes)
+ControllerClock ControllerClockOf(const astro::DateTime& local, int utcOffsetMinutes)
 {
     ControllerClock clock;
     clock.hoursToUniversal = static_cast<int>(std::lround(-utcOffsetMinutes / 6.0));
@@ -14,16 +14,11 @@ ControllerClock ControllerClockOf(const ClockTime& local, int utcOffsetMinutes)
     clock.local = local;
     if (sentOffsetMinutes == utcOffsetMinutes)
         return clock;
-    const QDateTime shifted = QDateTime(QDate(local.year, local.month, local.day),
-                                        QTime(local.hour, local.minute, local.second), QTimeZone::utc())
-                                  .addSecs(static_cast<qint64>(sentOffsetMinutes - utcOffsetMinutes) * 60);
-    clock.local.year = static_cast<std::uint16_t>(shifted.date().year());
-    clock.local.month = static_cast<std::uint16_t>(shifted.date().month());
-    clock.local.day = static_cast<std::uint16_t>(shifted.date().day());
-    clock.local.dayOfWeek = static_cast<std::uint16_t>(shifted.date().dayOfWeek() % 7);
-    clock.local.hour = static_cast<std::uint16_t>(shifted.time().hour());
-    clock.local.minute = static_cast<std::uint16_t>(shifted.time().minute());
-    clock.local.second = static_cast<std::uint16_t>(shifted.time().second());
+    // The local record moved as a calendar record: through the instant it
+    // would name in universal time.
+    clock.local = astro::Instant::FromUniversal(local)
+                      .PlusSeconds(std::int64_t{sentOffsetMinutes - utcOffsetMinutes} * 60)
+                      .Universal();
     return clock;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Clock.h"
+#include "astro/DateTime.h"
 
 namespace nokra {
 
@@ -11,11 +11,11 @@ namespace nokra {
 // is then exact (Kathmandu, +5:45, is sent as -5.8 hours with a local time
 // three minutes later than the clock on the wall).
 struct ControllerClock {
-    ClockTime local; // the local time and date to send
+    astro::DateTime local; // the local time and date to send
     int hoursToUniversal = 0; // tenths of an hour, universal minus local
 };
 
 // utcOffsetMinutes: local minus universal time at the instant of `local`.
-ControllerClock ControllerClockOf(const ClockTime& local, int utcOffsetMinutes);
+ControllerClock ControllerClockOf(const astro::DateTime& local, int utcOffsetMinutes);
 
 } // namespace nokra

@@ -9,7 +9,7 @@
 namespace nokra {
 
 CTelescopeCtrlDlg::CTelescopeCtrlDlg(TelescopeMount& link, TelescopeHost& host,
-                                     std::function<SiteAndTime()> siteAndTime, std::function<ClockTime()> now,
+                                     std::function<SiteAndTime()> siteAndTime, std::function<astro::DateTime()> now,
                                      QWidget* parent)
     : QDialog(parent), link_(link), host_(host), siteAndTime_(std::move(siteAndTime)), now_(std::move(now))
 {
@@ -196,7 +196,7 @@ void CTelescopeCtrlDlg::OnSlew()
     }
     slew_->setEnabled(false);
     SetStatus(QCoreApplication::translate("TelescopeCtrlDlg", "導入コマンドを送りました"));
-    const ClockTime t = now_();
+    const astro::DateTime t = now_();
     // The history file is the user's log: its lines keep the system's own
     // words in every language.
     m_history = QStringLiteral("Slew %1/%2/%3 %4:%5 ").arg(t.year).arg(t.month).arg(t.day).arg(t.hour).arg(t.minute)
@@ -244,8 +244,8 @@ QString ShownDeclination(const QString& decText)
 } // namespace
 
 bool RunTelescopeController(TelescopeMount& link, TelescopeHost& host, const QString& name, double ra, double dec,
-                            QString& history, std::function<SiteAndTime()> siteAndTime, std::function<ClockTime()> now,
-                            QWidget* parent, const ControllerRunner& run)
+                            QString& history, std::function<SiteAndTime()> siteAndTime,
+                            std::function<astro::DateTime()> now, QWidget* parent, const ControllerRunner& run)
 {
     link.WaitWhileBusy();
     link.SetTargetRa(ra);

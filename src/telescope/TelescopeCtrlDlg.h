@@ -18,7 +18,7 @@ class CTelescopeCtrlDlg : public QDialog {
     Q_OBJECT
 public:
     CTelescopeCtrlDlg(TelescopeMount& link, TelescopeHost& host, std::function<SiteAndTime()> siteAndTime,
-                      std::function<ClockTime()> now, QWidget* parent = nullptr);
+                      std::function<astro::DateTime()> now, QWidget* parent = nullptr);
 
     // Set before the dialog runs.
     QString m_name;
@@ -58,7 +58,7 @@ private:
     TelescopeMount& link_;
     TelescopeHost& host_;
     std::function<SiteAndTime()> siteAndTime_;
-    std::function<ClockTime()> now_;
+    std::function<astro::DateTime()> now_;
     QLabel* status_;
     QLabel* name_;
     QLabel* coords_;
@@ -72,7 +72,7 @@ private:
 // when tracing is to start (a go-to succeeded and the link is still fine).
 using ControllerRunner = std::function<void(CTelescopeCtrlDlg&)>;
 bool RunTelescopeController(TelescopeMount& link, TelescopeHost& host, const QString& name, double ra, double dec,
-                            QString& history, std::function<SiteAndTime()> siteAndTime, std::function<ClockTime()> now,
-                            QWidget* parent, const ControllerRunner& run = {});
+                            QString& history, std::function<SiteAndTime()> siteAndTime,
+                            std::function<astro::DateTime()> now, QWidget* parent, const ControllerRunner& run = {});
 
 } // namespace nokra

@@ -204,7 +204,7 @@ bool CTelescopeLink::SendSiteAndTime(const SiteAndTime& site)
     // with the local time that matches the offset sent: its universal time is
     // then exact.
     const ControllerClock clock = ControllerClockOf(site.local, site.utcOffsetMinutes);
-    const ClockTime& t = clock.local;
+    const astro::DateTime& t = clock.local;
     if (!SendAndAck(QByteArray(":SL ") + Lx200Text("%02d:%02d:%02d#", t.hour, t.minute, t.second), "SL Error", "SL"))
         return false;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Clock.h"
+#include "astro/DateTime.h"
 
 #include <QString>
 
@@ -33,7 +33,7 @@ public:
 // positive) and the place (east and north positive, minutes with the sign
 // of the degrees).
 struct SiteAndTime {
-    ClockTime local;
+    astro::DateTime local;
     int utcOffsetMinutes = 9 * 60; // local minus universal time
     int longDeg = 139, longMin = 22;
     int latDeg = 35, latMin = 34;

@@ -64,17 +64,30 @@ void AdvanceByStep(ViewState& view)
     ShowUniversalTime(view, utc);
 }
 
-void SetToClock(ViewState& view, const ClockTime& now, std::optional<int> offsetMinutes)
+namespace {
+
+void ShowClockTime(ViewState& view, const astro::DateTime& local)
 {
-    astro::SetDateTime(view.m_dateTime, now.year, now.month, now.day, now.hour, now.minute, now.second);
-    view.m_dateTime.dayOfWeek = now.dayOfWeek;
-    if (offsetMinutes)
-        HoldShownOffset(view, *offsetMinutes);
+    astro::SetDateTime(view.m_dateTime, local.year, local.month, local.day, local.hour, local.minute, local.second);
+    view.m_dateTime.dayOfWeek = local.dayOfWeek;
 }
 
-bool AutoUpdateStep(ViewState& view, const ClockTime& now, bool foreground, std::optional<int> offsetMinutes)
+} // namespace
+
+void SetToClock(ViewState& view, astro::Instant now)
 {
-    SetToClock(view, now, offsetMinutes);
+    // The offset the clock's instant gives says which pass of a repeated
+    // hour the local time is.
+    const PlaceClock local = PlaceClockAt(view.settings, now);
+    ShowClockTime(view, local.local);
+    HoldShownOffset(view, local.offsetMinutes);
+}
+
+void SetToLocalTime(ViewState& view, const astro::DateTime& local) { ShowClockTime(view, local); }
+
+bool AutoUpdateStep(ViewState& view, astro::Instant now, bool foreground)
+{
+    SetToClock(view, now);
     if (!foreground)
         return false;
     ViewSettings& s = view.settings;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "platform/Clock.h"
+#include "astro/Instant.h"
 #include "render/ViewState.h"
 
 #include <QString>
 #include <array>
-#include <optional>
 
 namespace nokra {
 
@@ -43,15 +42,16 @@ QString StepText(const ViewSettings& s, StepTextStyle style);
 
 // The displayed instant moves one animation step ahead.
 void AdvanceByStep(ViewState& view);
-// The displayed instant becomes the clock's local time; offsetMinutes, when
-// the clock's universal time gave it, is kept beside it (in the hour a clock
-// change repeats it says which pass the clock is in).
-void SetToClock(ViewState& view, const ClockTime& now, std::optional<int> offsetMinutes = std::nullopt);
+// The displayed instant becomes the clock's instant.
+void SetToClock(ViewState& view, astro::Instant now);
+// The displayed instant becomes a local time of the place, for a host that
+// knows no universal time (in the hour a clock change repeats, its first
+// pass).
+void SetToLocalTime(ViewState& view, const astro::DateTime& local);
 
 // One minute of the automatic update: the instant follows the clock, and
 // in the foreground the direction and zoom views turn 10 degrees right when
 // ROTATE/RIGHT is on. True when the window should be redrawn.
-bool AutoUpdateStep(ViewState& view, const ClockTime& now, bool foreground,
-                    std::optional<int> offsetMinutes = std::nullopt);
+bool AutoUpdateStep(ViewState& view, astro::Instant now, bool foreground);
 
 } // namespace nokra

@@ -32,7 +32,7 @@ protected:
         data_ = nullptr;
     }
 
-    explicit BundledSkyWindowTest(nokra::ClockTime now)
+    explicit BundledSkyWindowTest(nokra::astro::DateTime now)
         : profile_(dir_.filePath("profile.ini")), document_(profile_, prompts_), clock_(now)
     {
         profile_.WriteProfileString("NOKRA", "NOKRA_DATA", data_->filePath("nokra.dat"));

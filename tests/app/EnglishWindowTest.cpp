@@ -104,7 +104,7 @@ protected:
 
     // 2003-03-05 21:12 at the default place: Sirius, Jupiter and the Orion
     // Nebula above the horizon.
-    EnglishWindowTest() : BundledSkyWindowTest(ClockTime{2003, 3, 5, 21, 12, 0, 0, 0}) {}
+    EnglishWindowTest() : BundledSkyWindowTest(astro::DateTime{2003, 3, 5, 21, 12, 0, 0, 0}) {}
 
     // Runs a command that opens dialogs; each dialog or message box that
     // shows is checked and closed.
@@ -206,7 +206,7 @@ TEST_F(EnglishWindowTest, TheTelescopeAndUserDataDialogsAreEnglish)
     QStringList statuses;
     RunTelescopeController(
         link, host, QStringLiteral("Sirius"), 1.7678, -0.29, history, [] { return SiteAndTime{}; },
-        [] { return ClockTime{2003, 3, 5, 21, 12, 0, 0, 0}; }, nullptr,
+        [] { return astro::DateTime{2003, 3, 5, 21, 12, 0, 0, 0}; }, nullptr,
         [&](CTelescopeCtrlDlg& dialog) {
             ExpectEnglishWidgets(dialog, "telescope controller");
             for (const char* button : {"high", "middle", "slow", "up", "left", "right", "down", "stop"}) {

@@ -163,7 +163,7 @@ TEST_F(NewcomerTextsTest, TheTelescopeControllerShowsItsTargetInWords)
     const double dec = (46 + 1 / 60.0 + 33.4 / 3600) * kDeg;
     RunTelescopeController(
         link, host, QStringLiteral("Capella"), 1.38, dec, history, [] { return SiteAndTime{}; },
-        [] { return ClockTime{2003, 3, 5, 21, 12, 0, 0, 0}; }, nullptr,
+        [] { return astro::DateTime{2003, 3, 5, 21, 12, 0, 0, 0}; }, nullptr,
         [&](CTelescopeCtrlDlg& dialog) {
             shown = dialog.m_shownCoords;
             dialog.Button(QStringLiteral("close"))->click();

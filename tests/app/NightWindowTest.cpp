@@ -16,7 +16,7 @@ namespace {
 
 class NightWindowTest : public BundledSkyWindowTest {
 protected:
-    NightWindowTest() : BundledSkyWindowTest(ClockTime{2003, 3, 5, 21, 12, 0, 0, 0}) {}
+    NightWindowTest() : BundledSkyWindowTest(astro::DateTime{2003, 3, 5, 21, 12, 0, 0, 0}) {}
 
     // The largest green or blue component of the grabbed window.
     int LargestGreenOrBlue() { return LargestGreenOrBlue(*frame_); }

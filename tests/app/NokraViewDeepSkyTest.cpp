@@ -12,7 +12,7 @@ namespace {
 // 2003-03-21 21:00 at the default place (+9 h): Orion in the west.
 class NokraViewDeepSkyTest : public BundledSkyWindowTest {
 protected:
-    NokraViewDeepSkyTest() : BundledSkyWindowTest(ClockTime{2003, 3, 5, 21, 12, 0, 0, 0}) {}
+    NokraViewDeepSkyTest() : BundledSkyWindowTest(astro::DateTime{2003, 3, 5, 21, 12, 0, 0, 0}) {}
 
     // The zoom view on the Orion Nebula at a zoom.
     void ZoomOnOrion(int zoom)

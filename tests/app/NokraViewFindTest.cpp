@@ -24,7 +24,7 @@ namespace {
 // rises at 23:41), the Southern Cross never above it.
 class NokraViewFindTest : public BundledSkyWindowTest {
 protected:
-    NokraViewFindTest() : BundledSkyWindowTest(ClockTime{2003, 3, 5, 21, 12, 0, 0, 0}) {}
+    NokraViewFindTest() : BundledSkyWindowTest(astro::DateTime{2003, 3, 5, 21, 12, 0, 0, 0}) {}
 
     // Runs "Find..." through its command, typing text and pressing Enter;
     // what the dialog showed is kept.

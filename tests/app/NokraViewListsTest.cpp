@@ -24,7 +24,7 @@ namespace {
 // 2026-12-14 21:00 at the default place (+9 h): Orion up in the east.
 class NokraViewListsTest : public BundledSkyWindowTest {
 protected:
-    NokraViewListsTest() : BundledSkyWindowTest(ClockTime{2026, 12, 0, 14, 12, 0, 0, 0}) {}
+    NokraViewListsTest() : BundledSkyWindowTest(astro::DateTime{2026, 12, 0, 14, 12, 0, 0, 0}) {}
 
     std::optional<ObservingList> Stored(const QString& name)
     {

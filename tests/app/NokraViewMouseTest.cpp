@@ -20,7 +20,7 @@ namespace {
 // The evening of 2003-03-21 at the default place, 21:00 at +9 h.
 class NokraViewMouseTest : public BundledSkyWindowTest {
 protected:
-    NokraViewMouseTest() : BundledSkyWindowTest(ClockTime{2003, 3, 5, 21, 12, 0, 0, 0}) {}
+    NokraViewMouseTest() : BundledSkyWindowTest(astro::DateTime{2003, 3, 5, 21, 12, 0, 0, 0}) {}
 
     void Wheel(QPoint at, int delta)
     {

@@ -15,7 +15,7 @@ namespace {
 // high in Taurus.
 class NokraViewOrbitsTest : public BundledSkyWindowTest {
 protected:
-    NokraViewOrbitsTest() : BundledSkyWindowTest(ClockTime{2027, 1, 0, 3, 12, 0, 0, 0})
+    NokraViewOrbitsTest() : BundledSkyWindowTest(astro::DateTime{2027, 1, 0, 3, 12, 0, 0, 0})
     {
         document_.ClearOrbits();
         summary_ = document_.ImportOrbits(OrbitSampleFile("mpcorb-sample.txt"));

@@ -41,7 +41,7 @@ protected:
 
     // 2003-03-21 21:00 at the default place (Tokyo): Orion in the west,
     // Jupiter high in the south.
-    static ClockTime Evening() { return ClockTime{2003, 3, 5, 21, 12, 0, 0, 0}; } // UTC: 21:00 at +9 h
+    static astro::DateTime Evening() { return astro::DateTime{2003, 3, 5, 21, 12, 0, 0, 0}; } // UTC: 21:00 at +9 h
 
     const CSkyObject* Find(const std::function<bool(const CSkyObject&)>& match) const
     {

@@ -33,7 +33,8 @@ constexpr double kDeg = astro::kPi / 180.0;
 
 class NokraViewTelescopeTest : public BundledSkyWindowTest {
 protected:
-    NokraViewTelescopeTest() : BundledSkyWindowTest(ClockTime{2003, 3, 5, 21, 12, 0, 0, 0}) /* UTC: 21:00 at +9 h */
+    NokraViewTelescopeTest()
+        : BundledSkyWindowTest(astro::DateTime{2003, 3, 5, 21, 12, 0, 0, 0}) /* UTC: 21:00 at +9 h */
     {
         ScopeSimulator::Options options;
         options.slewDegPerSecond = 300.0;

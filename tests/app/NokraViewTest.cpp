@@ -33,7 +33,7 @@ class NokraViewTest : public ::testing::Test {
 protected:
     NokraViewTest()
         : profile_(dir_.filePath("profile.ini")), document_(profile_, prompts_),
-          clock_(ClockTime{2003, 3, 5, 21, 12, 30, 0, 0}) // UTC: 21:30 at +9 h
+          clock_(astro::DateTime{2003, 3, 5, 21, 12, 30, 0, 0}) // UTC: 21:30 at +9 h
     {
     }
 

@@ -60,7 +60,7 @@ private:
 
 class NokraViewTimeTest : public BundledSkyWindowTest {
 protected:
-    NokraViewTimeTest() : BundledSkyWindowTest(ClockTime{2003, 3, 3, 12, 12, 0, 0, 0}) /* UTC: 21:00 at +9 h */
+    NokraViewTimeTest() : BundledSkyWindowTest(astro::DateTime{2003, 3, 3, 12, 12, 0, 0, 0}) /* UTC: 21:00 at +9 h */
     {
         MakeView();
     }
@@ -104,7 +104,7 @@ TEST_F(NokraViewTimeTest, TheAutomaticUpdateFollowsTheClock)
     ASSERT_TRUE(frame_->Dispatch(32778));
     EXPECT_TRUE(view_->Ticks().AutoUpdateRunning());
     EXPECT_FALSE(frame_->IsEnabled(32875));
-    clock_.Set(ClockTime{2003, 3, 3, 12, 12, 1, 0, 0});
+    clock_.Set(astro::DateTime{2003, 3, 3, 12, 12, 1, 0, 0});
     view_->Ticks().OnAutoUpdate();
     EXPECT_EQ(Local(), "2003-03-12T21:01:00");
     ASSERT_TRUE(frame_->Dispatch(32778));

@@ -44,7 +44,8 @@ void WriteAll(const QString& path, const QByteArray& bytes)
 
 class NokraViewUserDataTest : public BundledSkyWindowTest {
 protected:
-    NokraViewUserDataTest() : BundledSkyWindowTest(ClockTime{2003, 3, 5, 21, 12, 0, 0, 0}) /* UTC: 21:00 at +9 h */
+    NokraViewUserDataTest()
+        : BundledSkyWindowTest(astro::DateTime{2003, 3, 5, 21, 12, 0, 0, 0}) /* UTC: 21:00 at +9 h */
     {
         // No taps of an earlier test, and user taps shown and tappable.
         QFile::remove(data_->filePath("NokraUser.tap"));

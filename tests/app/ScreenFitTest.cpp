@@ -19,7 +19,7 @@ namespace {
 
 class ScreenFitTest : public BundledSkyWindowTest {
 protected:
-    ScreenFitTest() : BundledSkyWindowTest(ClockTime{2026, 12, 0, 14, 12, 0, 0, 0}) {}
+    ScreenFitTest() : BundledSkyWindowTest(astro::DateTime{2026, 12, 0, 14, 12, 0, 0, 0}) {}
 
     // The window as it opens on this screen, without a size of the test's.
     void OpenWindow()

@@ -38,7 +38,7 @@ void ExpectFitsSmallScreen(QDialog& dialog)
 class DateTimeDlgTest : public ::testing::Test {
 protected:
     // The place's present local time, as the window hands it in.
-    DateTimeDlgTest() : dialog_({2003, 3, 21, 21, 0, 0}, [] { return ClockTime{2026, 12, 0, 13, 21, 48, 30, 0}; })
+    DateTimeDlgTest() : dialog_({2003, 3, 21, 21, 0, 0}, [] { return astro::DateTime{2026, 12, 0, 13, 21, 48, 30, 0}; })
     {
         dialog_.SetComplaintHandler([this](const QString& text) { complaints_ << text; });
     }

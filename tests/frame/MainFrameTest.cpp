@@ -95,7 +95,7 @@ class MainFrameTest : public ::testing::Test {
 protected:
     MainFrameTest()
         : profile_(dir_.filePath("profile.ini")),
-          clock_(ClockTime{2003, 3, 5, 21, 12, 30, 0, 0}) /* UTC: 21:30 at +9 h */
+          clock_(astro::DateTime{2003, 3, 5, 21, 12, 30, 0, 0}) /* UTC: 21:30 at +9 h */
     {
     }
 
@@ -127,7 +127,7 @@ TEST_F(MainFrameTest, SetNowInTheRepeatedHourKeepsTheClocksPass)
     auto frame = MakeFrame();
     frame->View().settings.m_zone = QStringLiteral("Europe/Berlin");
     for (const auto& [utcHour, offset] : {std::pair{0, 120}, std::pair{1, 60}}) {
-        clock_.Set(ClockTime{2025, 10, 0, 26, static_cast<std::uint16_t>(utcHour), 30, 0, 0});
+        clock_.Set(astro::DateTime{2025, 10, 0, 26, static_cast<std::uint16_t>(utcHour), 30, 0, 0});
         ASSERT_TRUE(frame->Dispatch(32777));
         EXPECT_EQ(frame->View().m_dateTime.hour, 2) << utcHour;
         EXPECT_EQ(frame->View().m_dateTime.minute, 30) << utcHour;

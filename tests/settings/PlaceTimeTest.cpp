@@ -14,9 +14,9 @@ namespace {
 TEST(PlaceTimeTest, ThePlacesPresentTimeIsTheClocksUtcPlusItsTimeDifference)
 {
     struct Case {
-        ClockTime utc;
+        astro::DateTime utc;
         int timeDifference;
-        ClockTime local;
+        astro::DateTime local;
     };
     // year, month, day of week, day, hour, minute, second, milliseconds
     const Case cases[] = {
@@ -31,7 +31,7 @@ TEST(PlaceTimeTest, ThePlacesPresentTimeIsTheClocksUtcPlusItsTimeDifference)
         s.m_timeZone = c.timeDifference;
         const SettableClock clock(c.utc);
         EXPECT_EQ(PlaceNow(clock, s), c.local) << c.timeDifference << " " << c.utc.day;
-        EXPECT_EQ(UtcOffsetMinutes(s, c.utc), c.timeDifference * 60);
+        EXPECT_EQ(UtcOffsetMinutes(s, astro::Instant::FromUniversal(c.utc)), c.timeDifference * 60);
     }
 }
 
@@ -182,11 +182,11 @@ TEST(PlaceTimeTest, SkippedRepeatedAndOrdinaryLocalTimesFollowOneRule)
 
 TEST(PlaceTimeTest, ThePresentInAZoneIsUtcPlusTheOffsetNow)
 {
-    const SettableClock winter(ClockTime{2026, 12, 1, 14, 4, 18, 5, 0});
-    EXPECT_EQ(PlaceNow(winter, InZone("Europe/Berlin")), (ClockTime{2026, 12, 1, 14, 5, 18, 5, 0}));
-    const SettableClock summer(ClockTime{2026, 7, 3, 1, 22, 0, 0, 0});
-    EXPECT_EQ(PlaceNow(summer, InZone("Europe/Berlin")), (ClockTime{2026, 7, 4, 2, 0, 0, 0, 0}));
-    EXPECT_EQ(PlaceNow(summer, InZone("Asia/Kolkata")), (ClockTime{2026, 7, 4, 2, 3, 30, 0, 0}));
+    const SettableClock winter(astro::DateTime{2026, 12, 1, 14, 4, 18, 5, 0});
+    EXPECT_EQ(PlaceNow(winter, InZone("Europe/Berlin")), (astro::DateTime{2026, 12, 1, 14, 5, 18, 5, 0}));
+    const SettableClock summer(astro::DateTime{2026, 7, 3, 1, 22, 0, 0, 0});
+    EXPECT_EQ(PlaceNow(summer, InZone("Europe/Berlin")), (astro::DateTime{2026, 7, 4, 2, 0, 0, 0, 0}));
+    EXPECT_EQ(PlaceNow(summer, InZone("Asia/Kolkata")), (astro::DateTime{2026, 7, 4, 2, 3, 30, 0, 0}));
 }
 
 // The Today list gives each event in the local time in force at it.

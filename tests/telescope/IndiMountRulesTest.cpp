@@ -166,7 +166,7 @@ TEST(IndiMountRules, SiteAndTimeReachThePeerAsSent)
     Scripted t({});
     ASSERT_TRUE(t.mount.Connect());
     SiteAndTime site; // Sagamihara, +9 h
-    site.local = ClockTime{2026, 3, 0, 21, 21, 0, 0, 0};
+    site.local = astro::DateTime{2026, 3, 0, 21, 21, 0, 0, 0};
     ASSERT_TRUE(t.mount.SendSiteAndTime(site)) << t.mount.m_lastError.toStdString();
     std::string sent;
     for (const std::string& element : t.peer.Received())

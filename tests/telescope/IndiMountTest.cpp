@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(server_->Answers());
         ASSERT_TRUE(mount_.Connect()) << mount_.OpenError().toStdString();
         SiteAndTime site; // Sagamihara, +9 h
-        site.local = ClockTime{2026, 3, 0, 21, 21, 0, 0, 0};
+        site.local = astro::DateTime{2026, 3, 0, 21, 21, 0, 0, 0};
         ASSERT_TRUE(mount_.SendSiteAndTime(site)) << mount_.m_lastError.toStdString();
         // The driver holds what was sent: the instant in UT, the place east.
         EXPECT_EQ(server_->Get("Telescope Simulator.TIME_UTC.UTC"), "2026-03-21T12:00:00");

@@ -103,7 +103,7 @@ TEST(PracticeMount, TheControllersSyncMatchesTheTargetAndNeedsOne)
     PracticeMount mount(host);
     QString history, status;
     const auto site = [] { return SiteAndTime{}; };
-    const auto now = [] { return ClockTime{2027, 1, 1, 4, 21, 0, 0, 0}; };
+    const auto now = [] { return astro::DateTime{2027, 1, 1, 4, 21, 0, 0, 0}; };
     RunTelescopeController(mount, host, "Capella", 79.5 * kDeg, 46.0 * kDeg, history, site, now, nullptr,
                            [&](CTelescopeCtrlDlg& dialog) {
                                EXPECT_TRUE(dialog.Button("sync")->isEnabled());

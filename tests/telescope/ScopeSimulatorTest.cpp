@@ -34,7 +34,7 @@ void GotoAndReadBack(bool network)
     link.m_portPath = simulator.PortName();
     ASSERT_TRUE(link.Connect()) << link.OpenError().toStdString();
     SiteAndTime site;
-    site.local = ClockTime{2026, 12, 0, 13, 23, 0, 0, 0};
+    site.local = astro::DateTime{2026, 12, 0, 13, 23, 0, 0, 0};
     ASSERT_TRUE(link.SendSiteAndTime(site));
 
     // Sirius, J2000, sent in the equinox of date.
@@ -74,7 +74,7 @@ TEST(ScopeSimulator, RefusesATargetBelowTheHorizon)
     link.m_portPath = simulator.PortName();
     ASSERT_TRUE(link.Connect());
     SiteAndTime site; // Sagamihara
-    site.local = ClockTime{2026, 12, 0, 13, 23, 0, 0, 0};
+    site.local = astro::DateTime{2026, 12, 0, 13, 23, 0, 0, 0};
     ASSERT_TRUE(link.SendSiteAndTime(site));
     link.SetTargetRa(0.0);
     link.SetTargetDec(-80.0 * kDeg); // never rises at 35° north

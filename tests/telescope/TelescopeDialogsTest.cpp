@@ -28,11 +28,11 @@ const test::Agreeable Agreeable{"06:43.9#", "-16\xDF"
 SiteAndTime Site()
 {
     SiteAndTime site;
-    site.local = ClockTime{2002, 3, 2, 5, 21, 7, 0, 0};
+    site.local = astro::DateTime{2002, 3, 2, 5, 21, 7, 0, 0};
     return site;
 }
 
-ClockTime Now() { return ClockTime{2002, 3, 2, 5, 21, 7, 0, 0}; }
+astro::DateTime Now() { return astro::DateTime{2002, 3, 2, 5, 21, 7, 0, 0}; }
 
 struct ControllerRun {
     explicit ControllerRun(ScriptedController::Script script)

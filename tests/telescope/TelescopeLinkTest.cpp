@@ -35,7 +35,7 @@ struct Connected {
 SiteAndTime Site(int longDeg, int longMin, int latDeg, int latMin)
 {
     SiteAndTime site;
-    site.local = ClockTime{2002, 3, 2, 5, 21, 7, 9, 0};
+    site.local = astro::DateTime{2002, 3, 2, 5, 21, 7, 9, 0};
     site.longDeg = longDeg;
     site.longMin = longMin;
     site.latDeg = latDeg;
@@ -92,7 +92,7 @@ TEST(TelescopeLink, AQuarterHourZoneIsSentWithTheLocalTimeOfItsOffset)
 {
     const struct {
         int offsetMinutes;
-        ClockTime local;
+        astro::DateTime local;
         const char* expected;
     } cases[] = {
         {345, {2002, 3, 2, 5, 21, 7, 9, 0}, ":SL 21:10:09#:Sg 220*38#:St +35*34#:SG -05.8#:SC 03/05/02#"},

@@ -98,7 +98,8 @@ TEST(TimeStepsTest, StepTextsNameTheStepInEachItemsWords)
 
 TEST(TimeStepsTest, TheAutomaticUpdateFollowsTheClockAndTurnsRightInFront)
 {
-    const ClockTime now{2026, 12, 0, 13, 21, 48, 30, 0};
+    // 21:48:30 at the default place's +9 hours.
+    const astro::Instant now = astro::Instant::FromUniversal({2026, 12, 0, 13, 12, 48, 30, 0});
     struct Case {
         int mode;
         int direction, offset;
