@@ -115,10 +115,11 @@ void CNokraView::SaveSettings()
 
 void CNokraView::OnInitialUpdate()
 {
-    m_constLinePath = document_.GetDataFolder() + "nokraline.dat";
-    m_constePictPath = document_.GetDataFolder() + "nokraconste.dat";
+    const SkyFiles files = document_.Files();
+    m_constLinePath = files.ConstellationLines();
+    m_constePictPath = files.ConstellationFigures();
     constellationFiles_.SetPaths(m_constLinePath, m_constePictPath);
-    m_state.milkyWayFile = document_.GetDataFolder() + "Milkey.p92";
+    m_state.milkyWayFile = files.MilkyWayOutline();
     setFocus();
     if (m_state.settings.m_autoUpdate)
         SetAutoUpdateTimer(true);

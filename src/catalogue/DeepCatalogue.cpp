@@ -187,14 +187,8 @@ QByteArray BuildDeepCatalogueFile(const std::vector<DeepStar>& stars, const std:
     return file;
 }
 
-QString DeepCataloguePathBeside(const QString& cataloguePath)
+QString LoadDeepCatalogueIfThere(const QString& path, DeepCatalogue& deep)
 {
-    return QFileInfo(cataloguePath).dir().filePath(QStringLiteral("nokradeep.dat"));
-}
-
-QString LoadDeepCatalogueBeside(const QString& cataloguePath, DeepCatalogue& deep)
-{
-    const QString path = DeepCataloguePathBeside(cataloguePath);
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return {};

@@ -70,12 +70,10 @@ inline constexpr int kDeepNameBytes = 40;
 
 class DeepCatalogue;
 
-// "nokradeep.dat" in the folder of a catalogue path.
-QString DeepCataloguePathBeside(const QString& cataloguePath);
-// Loads the deep catalogue beside a catalogue when there is one: an empty
-// string, or why the file there was refused (not a regular file, larger than
-// 64 MiB, unreadable, damaged), naming it. A missing file is no error.
-QString LoadDeepCatalogueBeside(const QString& cataloguePath, DeepCatalogue& deep);
+// Loads the deep catalogue file at path when there is one: an empty string,
+// or why the file there was refused (not a regular file, larger than 64 MiB,
+// unreadable, damaged), naming it. A missing file is no error.
+QString LoadDeepCatalogueIfThere(const QString& path, DeepCatalogue& deep);
 
 // The file of a deep catalogue: the records sorted into the sky index.
 // Designations and names longer than their fields are cut at a character.

@@ -19,12 +19,12 @@ bool DeepSkyRecords::Load(QByteArray file, QString& error)
     return catalogue_.Load(std::move(file), error);
 }
 
-QString DeepSkyRecords::LoadBeside(const QString& cataloguePath)
+QString DeepSkyRecords::LoadIfThere(const QString& path)
 {
     std::lock_guard lock(mutex_);
     stars_.clear();
     objects_.clear();
-    return LoadDeepCatalogueBeside(cataloguePath, catalogue_);
+    return LoadDeepCatalogueIfThere(path, catalogue_);
 }
 
 template <typename Make>

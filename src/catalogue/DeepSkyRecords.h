@@ -26,9 +26,9 @@ public:
     using Held = std::shared_ptr<const CSkyObject>;
 
     bool Load(QByteArray file, QString& error);
-    // The deep catalogue beside a catalogue (see LoadDeepCatalogueBeside):
-    // an empty string, or why the file there was refused.
-    QString LoadBeside(const QString& cataloguePath);
+    // The deep catalogue file at path (see LoadDeepCatalogueIfThere): an
+    // empty string, or why the file there was refused.
+    QString LoadIfThere(const QString& path);
     const DeepCatalogue& Catalogue() const { return catalogue_; }
     bool IsLoaded() const { return catalogue_.IsLoaded(); }
 

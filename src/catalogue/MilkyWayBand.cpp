@@ -92,20 +92,19 @@ std::optional<MilkyWayBand> ReadMilkyWayBandFile(const QByteArray& file, QString
     return MilkyWayBand(columns, rows, std::move(levels));
 }
 
-std::optional<MilkyWayBand> LoadMilkyWayBandBeside(const QString& cataloguePath)
+std::optional<MilkyWayBand> LoadMilkyWayBandIfThere(const QString& path, QString& error)
 {
     constexpr qint64 kLargestFile = kHeaderBytes + qint64{MilkyWayBand::kMaxColumns} * MilkyWayBand::kMaxRows;
-    QFile file(QFileInfo(cataloguePath).dir().filePath(QStringLiteral("nokramilky.dat")));
+    QFile file(path);
     if (!IsRegularFile(file.fileName()))
         return std::nullopt;
-    QString error;
     if (file.size() > kLargestFile)
         error = QStringLiteral("larger than any band file");
     else if (!file.open(QIODevice::ReadOnly))
         error = file.errorString();
     auto band = error.isEmpty() ? ReadMilkyWayBandFile(file.readAll(), error) : std::nullopt;
     if (!band)
-        qWarning("nokra: %s: %s", qPrintable(file.fileName()), qPrintable(error));
+        error = QStringLiteral("%1: %2").arg(file.fileName(), error);
     return band;
 }
 

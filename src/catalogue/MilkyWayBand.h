@@ -11,7 +11,7 @@ namespace nokra {
 // How bright the Milky Way is over the sky: a level for each cell of a grid
 // of J2000 right ascension and declination, 0 outside the band and 1 to 5
 // from its faint outer outline to its brightest clouds. It is what a large
-// chart fills the band with; the handheld keeps the outline of "Milkey.p92".
+// chart fills the band with; the handheld keeps the Milky Way's outline file.
 class MilkyWayBand {
 public:
     static constexpr int kBrightest = 5;
@@ -38,7 +38,7 @@ private:
     std::vector<std::uint8_t> levels_;
 };
 
-// The file "nokramilky.dat": "NKMW", the column and row counts as
+// The band file: "NKMW", the column and row counts as
 // little-endian 16-bit numbers, then one level byte per cell.
 QByteArray BuildMilkyWayBandFile(const MilkyWayBand& band);
 
@@ -47,8 +47,8 @@ QByteArray BuildMilkyWayBandFile(const MilkyWayBand& band);
 // kBrightest.
 std::optional<MilkyWayBand> ReadMilkyWayBandFile(const QByteArray& file, QString& error);
 
-// The band file beside a catalogue: nothing when there is none (an older
-// data folder), a line on standard error when it is damaged.
-std::optional<MilkyWayBand> LoadMilkyWayBandBeside(const QString& cataloguePath);
+// The band file at path: nothing when there is none (an older data folder),
+// nothing with the reason in error (naming the file) when it is damaged.
+std::optional<MilkyWayBand> LoadMilkyWayBandIfThere(const QString& path, QString& error);
 
 } // namespace nokra

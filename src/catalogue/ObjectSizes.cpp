@@ -76,9 +76,9 @@ std::optional<ObjectSizes> ParseObjectSizes(const QByteArray& file, QString& err
     return sizes;
 }
 
-QString ApplyObjectSizesBeside(const QString& cataloguePath, SkyObjectList& records)
+QString ApplyObjectSizesFile(const QString& path, SkyObjectList& records)
 {
-    QFile file(QFileInfo(cataloguePath).dir().filePath(QString::fromLatin1(kObjectSizesFile)));
+    QFile file(path);
     if (!IsRegularFile(file.fileName()))
         return {};
     if (file.size() > kLargestFile || !file.open(QIODevice::ReadOnly))
@@ -88,7 +88,7 @@ QString ApplyObjectSizesBeside(const QString& cataloguePath, SkyObjectList& reco
     if (!sizes)
         return QStringLiteral("%1: %2").arg(file.fileName(), error);
     if (sizes->records != static_cast<int>(records.size()))
-        return QStringLiteral("the sizes beside %1 belong to another catalogue").arg(cataloguePath);
+        return QStringLiteral("the sizes of %1 belong to another catalogue").arg(path);
     for (const ObjectSize& size : sizes->sizes)
         if (CSkyObject* record = records[static_cast<std::size_t>(size.index)].get()) {
             record->m_majorArcmin = static_cast<float>(size.majorArcmin);

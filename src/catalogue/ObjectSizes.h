@@ -10,7 +10,7 @@
 namespace nokra {
 
 // The sizes of a catalogue's deep-sky objects, which its records have no
-// field for, kept beside it in "nokrasizes.txt" so that a large chart can
+// field for, kept beside it in a file of their own (the sizes file) so that a large chart can
 // draw M31 or M42 at their extent. UTF-8 text:
 //
 //   NOKRA-SIZES 2
@@ -32,15 +32,13 @@ struct ObjectSizes {
     std::vector<ObjectSize> sizes;
 };
 
-inline constexpr const char* kObjectSizesFile = "nokrasizes.txt";
-
 QByteArray WriteObjectSizes(const ObjectSizes& sizes);
 // Nullopt, with a reason, for a file that is not a sizes file, larger than
 // 1 MiB, or with an index, count or axis out of range.
 std::optional<ObjectSizes> ParseObjectSizes(const QByteArray& file, QString& error);
 
-// Reads the sizes beside a catalogue, when there are any, and gives them to
-// its records: an empty string, or why they were not given.
-QString ApplyObjectSizesBeside(const QString& cataloguePath, SkyObjectList& records);
+// Reads the sizes file at path, when there is one, and gives the sizes to
+// the records: an empty string, or why they were not given.
+QString ApplyObjectSizesFile(const QString& path, SkyObjectList& records);
 
 } // namespace nokra

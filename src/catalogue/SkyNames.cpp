@@ -107,13 +107,11 @@ std::optional<SkyNames> ParseDesignations(const QByteArray& file, QString& error
 
 namespace {
 
-// A names file of the given layout in the folder of a catalogue: none when
-// there is none (no error), none with the reason when it cannot be read or
-// is refused.
-std::optional<SkyNames> ReadNamesFileBeside(const QString& cataloguePath, const char* fileName, const char* magic,
-                                            QString& error)
+// A names file of the given layout: none when there is none (no error),
+// none with the reason when it cannot be read or is refused.
+std::optional<SkyNames> ReadNamesFile(const QString& path, const char* magic, QString& error)
 {
-    QFile file(QFileInfo(cataloguePath).dir().filePath(QString::fromLatin1(fileName)));
+    QFile file(path);
     if (!IsRegularFile(file.fileName()))
         return std::nullopt;
     if (file.size() > kLargestFile || !file.open(QIODevice::ReadOnly)) {
@@ -125,45 +123,39 @@ std::optional<SkyNames> ReadNamesFileBeside(const QString& cataloguePath, const 
 
 } // namespace
 
-std::optional<SkyNames> ReadEnglishSkyNamesBeside(const QString& cataloguePath, QString& error)
+std::optional<SkyNames> ReadEnglishSkyNames(const QString& path, QString& error)
 {
-    return ReadNamesFileBeside(cataloguePath, kEnglishSkyNamesFile, kMagic, error);
+    return ReadNamesFile(path, kMagic, error);
 }
 
-QString ApplyEnglishSkyNamesBeside(const QString& cataloguePath, SkyObjectList& records, OtherNames* replaced)
+OtherNames ReadDesignations(const QString& path, const SkyObjectList& records, QString& error)
 {
-    QString error;
-    const std::optional<SkyNames> names = ReadEnglishSkyNamesBeside(cataloguePath, error);
-    if (names && !ApplySkyNames(*names, records, replaced))
-        error = QStringLiteral("the English names beside %1 belong to another catalogue").arg(cataloguePath);
-    return error;
-}
-
-OtherNames DesignationsBeside(const QString& cataloguePath, const SkyObjectList& records, QString& error)
-{
-    const std::optional<SkyNames> designations =
-        ReadNamesFileBeside(cataloguePath, kDesignationsFile, kDesignationsMagic, error);
+    const std::optional<SkyNames> designations = ReadNamesFile(path, kDesignationsMagic, error);
     if (!designations)
         return {};
     if (designations->records != static_cast<int>(records.size())) {
-        error = QStringLiteral("the designations beside %1 belong to another catalogue").arg(cataloguePath);
+        error = QStringLiteral("the designations of %1 belong to another catalogue").arg(path);
         return {};
     }
     return designations->names;
 }
 
-NamesBeside LoadNamesBeside(const QString& cataloguePath, SkyObjectList& records, bool englishShown)
+LoadedNames LoadSkyNames(const NamesFiles& files, SkyObjectList& records, bool englishShown)
 {
-    NamesBeside loaded;
+    LoadedNames loaded;
+    QString englishError;
+    loaded.english = ReadEnglishSkyNames(files.english, englishError);
     if (englishShown) {
-        loaded.englishProblem = ApplyEnglishSkyNamesBeside(cataloguePath, records, &loaded.otherNames);
-    } else {
-        QString ignored; // a catalogue that shows its own names does without them
-        const std::optional<SkyNames> names = ReadEnglishSkyNamesBeside(cataloguePath, ignored);
-        if (names && names->records == static_cast<int>(records.size()))
-            loaded.otherNames = names->names;
+        loaded.englishProblem = englishError;
+        if (loaded.english && !ApplySkyNames(*loaded.english, records, &loaded.otherNames))
+            loaded.englishProblem =
+                QStringLiteral("the English names of %1 belong to another catalogue").arg(files.english);
+    } else if (loaded.english && loaded.english->records == static_cast<int>(records.size())) {
+        // A catalogue that shows its own names does without them, but they
+        // are found by Find.
+        loaded.otherNames = loaded.english->names;
     }
-    const OtherNames designations = DesignationsBeside(cataloguePath, records, loaded.designationProblem);
+    const OtherNames designations = ReadDesignations(files.designations, records, loaded.designationProblem);
     loaded.otherNames.insert(loaded.otherNames.end(), designations.begin(), designations.end());
     return loaded;
 }

@@ -10,8 +10,8 @@
 
 namespace nokra {
 
-// The sky's names in a second language, kept beside a catalogue in
-// "nokranames_en.txt" so that the catalogue itself stays byte for byte as it
+// The sky's names in a second language, kept in a file of their own beside
+// the catalogue (the English names file) so that the catalogue itself stays byte for byte as it
 // is. UTF-8 text:
 //
 //   NOKRA-NAMES 1 en
@@ -27,12 +27,10 @@ struct SkyNames {
     std::vector<std::pair<int, QString>> names;
 };
 
-inline constexpr const char* kEnglishSkyNamesFile = "nokranames_en.txt";
-// Other designations of the catalogue's records, kept beside it in
-// "nokradesig.txt" in the same layout under the first line
+// Other designations of the catalogue's records, kept beside it (the
+// designations file) in the same layout under the first line
 // "NOKRA-DESIGNATIONS 1": a Messier object's NGC or IC number ("NGC 224"), a
 // star's HIP number ("HIP 32349"), by which they are found.
-inline constexpr const char* kDesignationsFile = "nokradesig.txt";
 
 QByteArray WriteSkyNames(const SkyNames& names);
 QByteArray WriteDesignations(const SkyNames& designations);
@@ -40,36 +38,38 @@ QByteArray WriteDesignations(const SkyNames& designations);
 // index out of range, or a file larger than 4 MiB.
 std::optional<SkyNames> ParseSkyNames(const QByteArray& file, QString& error);
 std::optional<SkyNames> ParseDesignations(const QByteArray& file, QString& error);
-// The English names file beside a catalogue, when there is a readable one.
-std::optional<SkyNames> ReadEnglishSkyNamesBeside(const QString& cataloguePath, QString& error);
+// The English names file at path, when there is a readable one.
+std::optional<SkyNames> ReadEnglishSkyNames(const QString& path, QString& error);
 
 // Names of the records in the other language than the one they show, keyed
 // by record index as the names file is: found by name whatever the
 // interface language ("Sirius" under C, "シリウス" under English).
 using OtherNames = std::vector<std::pair<int, QString>>;
 
-// Reads the English names beside a catalogue, when there are any, and gives
-// them to its records; replaced, when given, receives the names they had.
-// An empty string, or what kept them from being given (a damaged file, names
-// of another catalogue).
-QString ApplyEnglishSkyNamesBeside(const QString& cataloguePath, SkyObjectList& records,
-                                   OtherNames* replaced = nullptr);
-// The other designations beside a catalogue, for its records: none when
+// The other designations of a designations file, for the records: none when
 // there is no file, and none with the reason in error when it is damaged or
 // belongs to another catalogue.
-OtherNames DesignationsBeside(const QString& cataloguePath, const SkyObjectList& records, QString& error);
+OtherNames ReadDesignations(const QString& path, const SkyObjectList& records, QString& error);
 
-// Everything the names files beside a catalogue give its records: with
-// englishShown the English names become the records' names (their own are
-// kept as other names), otherwise the English names are other names; the
-// other designations are other names either way. The problems say why a
-// file there was refused (empty when it was used or is missing).
-struct NamesBeside {
+// The names files beside a catalogue.
+struct NamesFiles {
+    QString english;
+    QString designations;
+};
+
+// Everything the names files give a catalogue's records: with englishShown
+// the English names become the records' names (their own are kept as other
+// names), otherwise the English names are other names; the other
+// designations are other names either way. The problems say why a file was
+// refused (empty when it was used or is missing); english is the English
+// names file as read, when there is one.
+struct LoadedNames {
     OtherNames otherNames;
+    std::optional<SkyNames> english;
     QString englishProblem;
     QString designationProblem;
 };
-NamesBeside LoadNamesBeside(const QString& cataloguePath, SkyObjectList& records, bool englishShown);
+LoadedNames LoadSkyNames(const NamesFiles& files, SkyObjectList& records, bool englishShown);
 
 // Gives each named record its name (as the records keep text, in
 // Shift-JIS); replaced, when given, receives the names they had. False, and

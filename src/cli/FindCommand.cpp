@@ -63,13 +63,13 @@ int RunFindCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
     }
 
     const auto data = options->find("--data");
-    const std::optional<CommandSky> sky = LoadCommandSky(data != options->end() ? data->second : QString(), error);
+    const std::unique_ptr<SkyLoader> sky = LoadCommandSky(data != options->end() ? data->second : QString(), error);
     if (!sky)
         return Fail(err, error);
-    for (const QString& warning : sky->warnings)
+    for (const QString& warning : sky->Problems())
         err << "nokra-cli find: " << warning << "\n";
-    NameIndex index;
-    index.Build(sky->catalogue, sky->userTaps, &sky->deep, &sky->otherNames, sky->orbits);
+    const std::shared_ptr<const NameIndex> names = sky->Names();
+    const NameIndex& index = *names;
     const std::vector<NameMatch> matches = index.Find(query, 1, NameIndex::Matching::Whole);
     if (matches.empty()) {
         err << "nokra-cli find: nothing is named \"" << query << "\"\n";

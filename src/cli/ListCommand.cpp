@@ -145,7 +145,7 @@ int RunListCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
         return Fail(err, "list", error);
     const QStringList& words = split->words;
     const QString action = words.value(0);
-    const QString folder = ListsFolder(FolderOfPath(CataloguePathOf(split->options)));
+    const QString folder = ListsFolder(DataFolderOfCatalogue(CataloguePathOf(split->options)));
     const auto note = split->options.find("--note");
     const QString noteText = note != split->options.end() ? note->second : QString();
     if (action == "names" && words.size() == 1) {
@@ -227,11 +227,11 @@ int RunListCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
     }
 
     // The rest look names up.
-    const std::optional<CommandSky> sky = LoadCommandSky(CataloguePathOf(split->options), error);
+    const std::unique_ptr<SkyLoader> sky = LoadCommandSky(CataloguePathOf(split->options), error);
     if (!sky)
         return Fail(err, "list", error);
-    NameIndex index;
-    index.Build(sky->catalogue, sky->userTaps, &sky->deep, &sky->otherNames, sky->orbits);
+    const std::shared_ptr<const NameIndex> names = sky->Names();
+    const NameIndex& index = *names;
     const QString object = words.mid(2).join(' ').trimmed();
     if (action == "add" && !object.isEmpty()) {
         if (!AddToList(folder, name, index, object, noteText, error))
@@ -321,15 +321,15 @@ int RunPlanCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
             return Fail(err, "plan", error);
         date = *given;
     }
-    const QString folder = ListsFolder(FolderOfPath(CataloguePathOf(split->options)));
+    const QString folder = ListsFolder(DataFolderOfCatalogue(CataloguePathOf(split->options)));
     const std::optional<ObservingList> list = LoadList(folder, split->words.first(), error);
     if (!list)
         return Fail(err, "plan", error, 1);
-    const std::optional<CommandSky> sky = LoadCommandSky(CataloguePathOf(split->options), error);
+    const std::unique_ptr<SkyLoader> sky = LoadCommandSky(CataloguePathOf(split->options), error);
     if (!sky)
         return Fail(err, "plan", error);
-    NameIndex index;
-    index.Build(sky->catalogue, sky->userTaps, &sky->deep, &sky->otherNames, sky->orbits);
+    const std::shared_ptr<const NameIndex> names = sky->Names();
+    const NameIndex& index = *names;
     const NightPlan plan = PlanNight(*list, index, *place, date.year, date.month, date.day, minAltitude);
 
     QJsonArray objects;

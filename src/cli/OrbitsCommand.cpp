@@ -6,6 +6,7 @@
 #include "cli/Arguments.h"
 #include "document/DataFolder.h"
 #include "document/OrbitLibrary.h"
+#include "document/SkyLoader.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -74,12 +75,17 @@ int RunOrbitsCommand(const QStringList& arguments, QTextStream& out, QTextStream
         return Fail(err, QStringLiteral("usage: nokra-cli orbits import FILE | list | clear [--data nokra.dat]"));
     const auto data = options->find("--data");
     const QString cataloguePath = data != options->end() ? data->second : DefaultCataloguePath();
-    const QString store = OrbitStorePath(FolderOfPath(cataloguePath));
+    // The orbits need no catalogue: only its data folder.
+    SkyLoader sky;
+    sky.SetDataFolder(DataFolderOfCatalogue(cataloguePath));
+    const QString store = OrbitStorePath(sky.Files().Folder());
 
     if (action == "list") {
         QJsonArray list;
-        for (const MinorBody& body : LoadOrbitsOf(FolderOfPath(cataloguePath)))
-            list.append(OrbitJson(body));
+        sky.ReadOrbits();
+        if (const MinorBodies orbits = sky.Orbits())
+            for (const MinorBody& body : *orbits)
+                list.append(OrbitJson(body));
         Print(out, {{"path", store}, {"orbits", list}});
         return 0;
     }

@@ -5,7 +5,6 @@
 #include "catalogue/NameIndex.h"
 #include "catalogue/TargetPlace.h"
 #include "cli/Arguments.h"
-#include "cli/CommandSky.h"
 #include "document/DataFolder.h"
 #include "document/DocumentPrompts.h"
 #include "document/NokraDoc.h"
@@ -24,7 +23,6 @@
 
 #include <QImage>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 
@@ -48,12 +46,65 @@ int Fail(QTextStream& err, const QString& error)
 
 using OptionMap = std::map<QString, QString>;
 
+// The sky of the frame, read once through the document: when --object
+// looks a name up, else before the frame is drawn.
+class RenderSky {
+public:
+    RenderSky(const QString& cataloguePath, bool given)
+        : cataloguePath_(cataloguePath), given_(given), document_(cataloguePath, prompts_)
+    {
+    }
+
+    // The document, read at the first call; null when its catalogue cannot
+    // be used, the refusal said.
+    CNokraDoc* Open(QTextStream& err)
+    {
+        if (!opened_) {
+            opened_ = true;
+            document_.OnNewDocument();
+            usable_ = Check(err);
+            if (usable_)
+                document_.CreateSpecialObjects();
+        }
+        return usable_ ? &document_ : nullptr;
+    }
+
+private:
+    bool Check(QTextStream& err)
+    {
+        if (!document_.IsDataLoaded()) {
+            if (given_)
+                Fail(err, "cannot read the catalogue " + cataloguePath_);
+            else
+                Fail(err, "no catalogue found: looked for " + cataloguePath_
+                              + " (build the data with scripts/make-data.sh or name one with --data)");
+            return false;
+        }
+        if (!document_.IsCatalogueComplete()) {
+            Fail(err, QStringLiteral("the catalogue %1 is not a whole catalogue file: it ends before the %2 "
+                                     "records it announces (%3 could be read)")
+                          .arg(cataloguePath_)
+                          .arg(document_.AnnouncedRecords())
+                          .arg(document_.Catalogue().size()));
+            return false;
+        }
+        return true;
+    }
+
+    QString cataloguePath_;
+    bool given_;
+    SilentPrompts prompts_;
+    CNokraDoc document_;
+    bool opened_ = false;
+    bool usable_ = false;
+};
+
 bool Given(const OptionMap& options, const char* name) { return options.count(name) != 0; }
 
 // The zoom view's centre, zoom, field and orientation: --az and --alt (or
 // --object, the place of what Find finds), --zoom (or the zoom that fits
 // --fov), --orientation. 0, or the exit status of a refusal already said.
-int AimZoomViewFromOptions(const OptionMap& options, ViewState& view, const QString& cataloguePath, QTextStream& err)
+int AimZoomViewFromOptions(const OptionMap& options, ViewState& view, RenderSky& sky, QTextStream& err)
 {
     static const char* const kZoomOptions[] = {"--az",  "--alt",         "--zoom",      "--object",
                                                "--fov", "--orientation", "--view-width"};
@@ -85,13 +136,12 @@ int AimZoomViewFromOptions(const OptionMap& options, ViewState& view, const QStr
         && !(altitude = number("--alt", ZoomNavigatorState::kMinAltitude, ZoomNavigatorState::kMaxSpunAltitude)))
         return Fail(err, error);
     if (Given(options, "--object")) {
-        const std::optional<CommandSky> sky = LoadCommandSky(cataloguePath, error);
-        if (!sky)
-            return Fail(err, error);
-        NameIndex index;
-        index.Build(sky->catalogue, sky->userTaps, &sky->deep, &sky->otherNames, sky->orbits);
+        CNokraDoc* document = sky.Open(err);
+        if (document == nullptr)
+            return 2;
+        const std::shared_ptr<const NameIndex> index = document->Names();
         const QString query = options.at("--object");
-        const std::vector<NameMatch> matches = index.Find(query, 1, NameIndex::Matching::Whole);
+        const std::vector<NameMatch> matches = index->Find(query, 1, NameIndex::Matching::Whole);
         if (matches.empty())
             return Fail(err, "nothing is named \"" + query + "\"");
         const astro::Observer observer{s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin};
@@ -236,44 +286,27 @@ int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& er
     }
 
     const auto data = options->find("--data");
-    const QString cataloguePath = data != options->end() ? data->second : DefaultCataloguePath();
+    // The document of the catalogue named, which never touches the user's
+    // settings; read once, for --object and the frame alike.
+    RenderSky sky(data != options->end() ? data->second : DefaultCataloguePath(), data != options->end());
     UpdateGeometry(view, width, height);
-    if (const int status = AimZoomViewFromOptions(*options, view, cataloguePath, err); status != 0)
+    if (const int status = AimZoomViewFromOptions(*options, view, sky, err); status != 0)
         return status;
-
-    // A private profile: the document records its catalogue path there, never
-    // in the user's settings.
-    QTemporaryDir scratch;
-    Profile profile(scratch.filePath("render.ini"));
-    profile.WriteProfileString("NOKRA", "NOKRA_DATA", cataloguePath);
-    SilentPrompts prompts;
-    CNokraDoc document(profile, prompts);
-    document.OnNewDocument();
-    if (!document.IsDataLoaded()) {
-        if (data != options->end())
-            return Fail(err, "cannot read the catalogue " + data->second);
-        return Fail(err, "no catalogue found: looked for " + cataloguePath
-                             + " (build the data with scripts/make-data.sh or name one with --data)");
-    }
-    if (!document.IsCatalogueComplete())
-        return Fail(err, QStringLiteral("the catalogue %1 is not a whole catalogue file: it ends before the %2 "
-                                        "records it announces (%3 could be read)")
-                             .arg(cataloguePath)
-                             .arg(document.AnnouncedRecords())
-                             .arg(document.Catalogue().size()));
-    document.CreateSpecialObjects();
+    CNokraDoc* document = sky.Open(err);
+    if (document == nullptr)
+        return 2;
 
     UpdateGeometry(view, width, height);
     PrepareRefresh(view);
-    view.milkyWayFile = document.GetDataFolder() + "Milkey.p92";
+    const SkyFiles files = document->Files();
+    view.milkyWayFile = files.MilkyWayOutline();
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::black);
     ConstellationFiles constellationFiles;
-    constellationFiles.SetPaths(document.GetDataFolder() + "nokraline.dat",
-                                document.GetDataFolder() + "nokraconste.dat");
+    constellationFiles.SetPaths(files.ConstellationLines(), files.ConstellationFigures());
     {
         ImageSurface surface(image);
-        DrawFrame(FrameInput{view, document, &constellationFiles}, surface);
+        DrawFrame(FrameInput{view, *document, &constellationFiles}, surface);
     }
     if (!WritePng(image, options->at("--out"))) {
         err << "nokra-cli render: cannot write " << options->at("--out") << "\n";

@@ -135,16 +135,16 @@ std::optional<astro::Equatorial> ObjectPlace(const QString& name, const QString&
                                              const QString& command, QTextStream& err, int& status)
 {
     QString error;
-    const std::optional<CommandSky> sky = LoadCommandSky(data, error);
+    const std::unique_ptr<SkyLoader> sky = LoadCommandSky(data, error);
     if (!sky) {
         err << "nokra-cli scope " << command << ": " << error << "\n";
         status = kBadArguments;
         return std::nullopt;
     }
-    for (const QString& warning : sky->warnings)
+    for (const QString& warning : sky->Problems())
         err << "nokra-cli scope " << command << ": " << warning << "\n";
-    NameIndex index;
-    index.Build(sky->catalogue, sky->userTaps, &sky->deep, &sky->otherNames, sky->orbits);
+    const std::shared_ptr<const NameIndex> names = sky->Names();
+    const NameIndex& index = *names;
     const std::vector<NameMatch> found = index.Find(name, 1, NameIndex::Matching::Whole);
     if (found.empty()) {
         err << "nokra-cli scope " << command << ": nothing is named \"" << name << "\"\n";

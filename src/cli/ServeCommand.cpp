@@ -20,7 +20,6 @@
 #include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QSslConfiguration>
-#include <QTemporaryDir>
 #include <csignal>
 #include <cstdio>
 #include <mutex>
@@ -199,11 +198,9 @@ int RunServeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     const QString cataloguePath = given("--data")
                                       ? options->at("--data")
                                       : settings.GetProfileString("NOKRA", "NOKRA_DATA", DefaultCataloguePath());
-    QTemporaryDir scratch;
-    Profile documentProfile(scratch.filePath("serve.ini"));
-    documentProfile.WriteProfileString("NOKRA", "NOKRA_DATA", cataloguePath);
+    // The document of that catalogue, which never writes the settings.
     SilentPrompts prompts;
-    CNokraDoc document(documentProfile, prompts);
+    CNokraDoc document(cataloguePath, prompts);
     document.OnNewDocument();
     if (!document.IsDataLoaded())
         return Fail(err, "no catalogue found: looked for " + cataloguePath

@@ -1,5 +1,7 @@
 #include "document/DataFolder.h"
 
+#include "document/SkyFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -8,7 +10,7 @@
 namespace nokra {
 
 namespace {
-const QString kCatalogue = QStringLiteral("nokra.dat");
+const QString kCatalogue = QString::fromUtf8(skyfile::kCatalogue);
 }
 
 QString UserDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/nokra/"; }

@@ -26,16 +26,23 @@ constexpr std::int32_t kTapFileHeader = 1000;
 
 } // namespace
 
-CNokraDoc::CNokraDoc(Profile& profile, DocumentPrompts& prompts) : profile_(profile), prompts_(prompts) {}
+CNokraDoc::CNokraDoc(Profile& profile, DocumentPrompts& prompts) : profile_(&profile), prompts_(prompts) {}
+
+CNokraDoc::CNokraDoc(const QString& cataloguePath, DocumentPrompts& prompts)
+    : profile_(nullptr), prompts_(prompts), givenCataloguePath_(cataloguePath)
+{
+}
 
 CNokraDoc::~CNokraDoc() = default;
 
 QString CNokraDoc::StoredCataloguePath() const
 {
-    QString stored = profile_.GetProfileString(kSectionNokra, kKeyDataPath, DefaultCataloguePath());
+    if (profile_ == nullptr)
+        return givenCataloguePath_;
+    QString stored = profile_->GetProfileString(kSectionNokra, kKeyDataPath, DefaultCataloguePath());
     // The installed data stand in only until the user has a catalogue of
     // their own.
-    QString user = UserDataFolder() + QStringLiteral("nokra.dat");
+    QString user = SkyFiles(UserDataFolder()).Catalogue();
     const QString installed = InstalledDataFolder();
     if (!installed.isEmpty() && FolderOfPath(stored) == installed && QFileInfo::exists(user))
         return user;
@@ -53,53 +60,30 @@ bool CNokraDoc::OnNewDocument()
     const QString path = StoredCataloguePath();
     QFile file(path);
     if (IsRegularFile(path) && file.open(QIODevice::ReadOnly)) {
-        profile_.WriteProfileString(kSectionNokra, kKeyDataPath, path);
+        if (profile_ != nullptr)
+            profile_->WriteProfileString(kSectionNokra, kKeyDataPath, path);
         prompts_.BeginWait();
         LoadCatalogue(file);
-        LoadSkyNames(path);
-        if (const QString problem = ApplyObjectSizesBeside(path, m_catalogue); !problem.isEmpty())
-            qWarning("nokra: %s", qPrintable(problem)); // the objects keep their symbols' size
+        sky_.ReadNames(CurrentUiLanguage() == UiLanguage::English);
+        sky_.ReadObjectSizes();
         m_dataLoaded = true;
         prompts_.EndWait();
-        LoadDeepSky(path);
-        m_milkyWayBand = LoadMilkyWayBandBeside(path);
+        sky_.ReadDeepSkyAndMilkyWay();
+        WarnLoadProblems();
         emit ViewsNeedUpdate();
         ReportIncompleteCatalogue(path);
-    } else {
-        profile_.WriteProfileInt(kSectionOption3, kKeyFullScreen, 0);
+    } else if (profile_ != nullptr) {
+        profile_->WriteProfileInt(kSectionOption3, kKeyFullScreen, 0);
     }
     LoadUserTaps();
-    SetOrbits(LoadOrbitsOf(GetDataFolder()));
+    sky_.ReadOrbits();
     return true;
 }
 
-MinorBodies CNokraDoc::Orbits() const
+void CNokraDoc::WarnLoadProblems() const
 {
-    const std::lock_guard lock(m_orbitsLock);
-    return m_orbits;
-}
-
-void CNokraDoc::SetOrbits(MinorBodyList bodies)
-{
-    auto list = bodies.empty() ? MinorBodies() : std::make_shared<const MinorBodyList>(std::move(bodies));
-    {
-        const std::lock_guard lock(m_orbitsLock);
-        m_orbits = std::move(list);
-    }
-    NamesChanged();
-}
-
-std::shared_ptr<const NameIndex> CNokraDoc::Names()
-{
-    if (m_namesStale || !m_names) {
-        const DeepSkyRecords* deep = DeepSky();
-        auto index = std::make_shared<NameIndex>();
-        index->Build(m_catalogue, m_userTaps, deep ? &deep->Catalogue() : nullptr, &m_otherNames, Orbits());
-        m_names = std::move(index);
-        m_namesStale = false;
-        ++m_nameIndexBuilds;
-    }
-    return m_names;
+    for (const QString& problem : sky_.Problems())
+        qWarning("nokra: %s", qPrintable(problem));
 }
 
 QString CNokraDoc::ImportOrbits(const QString& filePath)
@@ -108,7 +92,7 @@ QString CNokraDoc::ImportOrbits(const QString& filePath)
     QString summary = ImportSummary(import);
     if (import.stored) {
         emit RecordsLeaving(LeavingRecords::Every);
-        SetOrbits(LoadOrbitsOf(GetDataFolder()));
+        sky_.ReadOrbits();
         emit ViewsNeedUpdate();
     }
     return summary;
@@ -119,7 +103,7 @@ bool CNokraDoc::ClearOrbits()
     if (!ClearStoredOrbits(OrbitsPath()))
         return false;
     emit RecordsLeaving(LeavingRecords::Every);
-    SetOrbits(LoadOrbitsOf(GetDataFolder())); // a read-only folder's own stay
+    sky_.ReadOrbits(); // a read-only folder's own stay
     emit ViewsNeedUpdate();
     return true;
 }
@@ -127,45 +111,15 @@ bool CNokraDoc::ClearOrbits()
 void CNokraDoc::LoadCatalogue(QIODevice& device)
 {
     emit RecordsLeaving(LeavingRecords::Every);
-    m_userTaps.clear();
-    m_catalogue.clear();
     // The solar-system entries of an earlier catalogue are gone with it.
     m_specialIndex.fill(0);
-    RecordFileResult result = ReadCatalogue(device);
-    m_catalogueComplete = result.complete;
-    m_announcedRecords = result.announced;
-    m_catalogue = std::move(result.records);
     // Room for the solar-system entries, so that appending them while a frame
     // is drawn never moves the array.
-    m_catalogue.reserve(m_catalogue.size() + kSpecialCount);
-    NamesChanged();
+    const SkyLoader::CatalogueRead read = sky_.ReadCatalogue(device, kSpecialCount);
+    sky_.SetDataFolder(GetDataFolder());
+    m_catalogueComplete = read.complete;
+    m_announcedRecords = read.announced;
     emit ViewsNeedUpdate();
-}
-
-void CNokraDoc::LoadSkyNames(const QString& cataloguePath)
-{
-    // The English names beside the catalogue serve an English window; a
-    // catalogue without them (one built by the user with its own names)
-    // keeps its own.
-    // Either way the other language's names are found by Find, and so are
-    // the records' other designations (M31 as NGC 224).
-    NamesBeside names = LoadNamesBeside(cataloguePath, m_catalogue, CurrentUiLanguage() == UiLanguage::English);
-    m_otherNames = std::move(names.otherNames);
-    if (!names.englishProblem.isEmpty())
-        qWarning("nokra: %s", qPrintable(names.englishProblem));
-    if (!names.designationProblem.isEmpty())
-        qWarning("nokra: the other designations are not used: %s", qPrintable(names.designationProblem));
-    NamesChanged();
-}
-
-void CNokraDoc::LoadDeepSky(const QString& cataloguePath)
-{
-    // The deep catalogue is an addition: without it, or with a damaged one,
-    // the sky is the main catalogue's.
-    const QString problem = m_deepSky.LoadBeside(cataloguePath);
-    if (!problem.isEmpty())
-        qWarning("nokra: the deep catalogue is not used: %s", qPrintable(problem));
-    NamesChanged();
 }
 
 void CNokraDoc::ReportIncompleteCatalogue(const QString& path)
@@ -177,12 +131,12 @@ void CNokraDoc::ReportIncompleteCatalogue(const QString& path)
                                       "%2 件のうち、読めた %3 件で表示します。")
                           .arg(QDir::toNativeSeparators(path))
                           .arg(m_announcedRecords)
-                          .arg(m_catalogue.size()));
+                          .arg(sky_.Catalogue().size()));
 }
 
 void CNokraDoc::SelectDataFile()
 {
-    const QString path = prompts_.ChooseFileToOpen(QStringLiteral("nokra.dat"),
+    const QString path = prompts_.ChooseFileToOpen(QString::fromUtf8(skyfile::kCatalogue),
                                                    QCoreApplication::translate("NokraDoc", "データ(*.dat)"));
     if (path.isEmpty())
         return;
@@ -192,11 +146,14 @@ void CNokraDoc::SelectDataFile()
     m_dataLoaded = true;
     prompts_.BeginWait();
     LoadCatalogue(file);
-    LoadSkyNames(path);
+    sky_.SetDataFolder(FolderOfPath(path));
+    sky_.ReadNames(CurrentUiLanguage() == UiLanguage::English);
+    WarnLoadProblems();
     prompts_.EndWait();
     ReportIncompleteCatalogue(path);
     emit ViewsNeedUpdate();
-    profile_.WriteProfileString(kSectionNokra, kKeyDataPath, path);
+    if (profile_ != nullptr)
+        profile_->WriteProfileString(kSectionNokra, kKeyDataPath, path);
     LoadUserTaps();
     prompts_.Inform(QCoreApplication::translate("NokraDoc", "Will exit the program, you will re-invoke this program."));
     prompts_.RequestExit();
@@ -205,26 +162,19 @@ void CNokraDoc::SelectDataFile()
 bool CNokraDoc::LoadUserTaps(const QString& path, bool replace)
 {
     const bool ownFile = path.isEmpty() || path == UserTapPath();
-    QFile file(ownFile ? UserTapPath() : path);
-    if (!IsRegularFile(file.fileName()) || !file.open(QIODevice::ReadOnly))
+    const QString file = ownFile ? UserTapPath() : path;
+    const SkyLoader::TapsRead read =
+        sky_.ReadUserTaps(file, replace, [this] { emit RecordsLeaving(LeavingRecords::UserTaps); });
+    if (!read.opened)
         return false;
-    RecordFileResult result = ReadRecordFile(file, [](const CSkyObject&) { return true; });
-    if (replace) {
-        emit RecordsLeaving(LeavingRecords::UserTaps);
-        m_userTaps.clear();
-    }
-    const int read = static_cast<int>(result.records.size());
-    for (auto& record : result.records)
-        m_userTaps.push_back(std::move(record));
-    NamesChanged();
-    if (!result.Whole()) {
+    if (!read.whole) {
         // The taps that could be read are kept; the user's file is kept
         // beside the next save, so nothing of it is lost.
         QString text =
             QCoreApplication::translate("NokraDoc", "%1 を最後まで読めませんでした。%2 件のうち %3 件を読みました。")
-                .arg(QDir::toNativeSeparators(file.fileName()))
-                .arg(result.announced)
-                .arg(read);
+                .arg(QDir::toNativeSeparators(file))
+                .arg(read.announced)
+                .arg(read.read);
         if (ownFile) {
             m_userTapsNeedBackup = true;
             text += QCoreApplication::translate("NokraDoc", "\n次に保存する前に元のファイルを %1 として残します。")
@@ -259,7 +209,7 @@ bool CNokraDoc::SaveUserTaps(const QString& path)
         return false;
     // Flushed and checked before the commit, so that a full disk leaves the
     // old file in place instead of a truncated one.
-    if (!WriteRecordFile(file, kTapFileHeader, m_userTaps) || !file.flush()) {
+    if (!WriteRecordFile(file, kTapFileHeader, sky_.UserTaps()) || !file.flush()) {
         file.cancelWriting();
         return false;
     }
@@ -269,36 +219,32 @@ bool CNokraDoc::SaveUserTaps(const QString& path)
 void CNokraDoc::ClearUserTaps()
 {
     emit RecordsLeaving(LeavingRecords::UserTaps);
-    m_userTaps.clear();
-    NamesChanged();
+    sky_.ChangeUserTaps().clear();
 }
 
 CSkyObject* CNokraDoc::MutableUserTap(const CSkyObject* record)
 {
-    for (auto& tap : m_userTaps)
-        if (tap.get() == record) {
-            NamesChanged(); // its name may change
+    // The names are built anew: its name may change.
+    for (const auto& tap : sky_.ChangeUserTaps())
+        if (tap.get() == record)
             return tap.get();
-        }
     return nullptr;
 }
 
 void CNokraDoc::AddUserTap(std::unique_ptr<CSkyObject> record)
 {
-    if (record) {
-        m_userTaps.push_back(std::move(record));
-        NamesChanged();
-    }
+    if (record)
+        sky_.ChangeUserTaps().push_back(std::move(record));
 }
 
 void CNokraDoc::RemoveUserTap(const CSkyObject* record)
 {
-    const auto found =
-        std::find_if(m_userTaps.begin(), m_userTaps.end(), [record](const auto& tap) { return tap.get() == record; });
-    if (found != m_userTaps.end()) {
+    const SkyObjectList& taps = sky_.UserTaps();
+    if (std::any_of(taps.begin(), taps.end(), [record](const auto& tap) { return tap.get() == record; })) {
         emit RecordsLeaving(LeavingRecords::UserTaps);
-        m_userTaps.erase(found);
-        NamesChanged();
+        SkyObjectList& changed = sky_.ChangeUserTaps();
+        changed.erase(
+            std::find_if(changed.begin(), changed.end(), [record](const auto& tap) { return tap.get() == record; }));
     }
 }
 
@@ -306,28 +252,29 @@ bool CNokraDoc::Leaves(const CSkyObject* record, LeavingRecords which) const
 {
     if (record == nullptr)
         return false;
+    const SkyObjectList& taps = sky_.UserTaps();
     return which == LeavingRecords::Every
-           || std::any_of(m_userTaps.begin(), m_userTaps.end(),
-                          [record](const auto& tap) { return tap.get() == record; });
+           || std::any_of(taps.begin(), taps.end(), [record](const auto& tap) { return tap.get() == record; });
 }
 
 CSkyObject& CNokraDoc::GetSpecialObject(int k)
 {
-    if (static_cast<int>(m_catalogue.size()) < kMinCatalogueForSpecial || k < 0 || k >= kSpecialCount)
+    const SkyObjectList& catalogue = sky_.Catalogue();
+    if (static_cast<int>(catalogue.size()) < kMinCatalogueForSpecial || k < 0 || k >= kSpecialCount)
         return m_dummy;
     const std::size_t slot = static_cast<std::size_t>(k);
     if (m_specialIndex[slot] != 0)
-        return *m_catalogue[static_cast<std::size_t>(m_specialIndex[slot])];
+        return *catalogue[static_cast<std::size_t>(m_specialIndex[slot])];
 
     auto record = std::make_unique<CSkyObject>();
     record->m_type = SkyType::SolarSystem(k);
-    const int index = static_cast<int>(m_catalogue.size());
+    const int index = static_cast<int>(catalogue.size());
     record->m_number = static_cast<std::int16_t>(index);
     record->m_constellation[0] = '#';
-    m_catalogue.push_back(std::move(record));
+    SkyObjectList& changed = sky_.ChangeCatalogue();
+    changed.push_back(std::move(record));
     m_specialIndex[slot] = index;
-    NamesChanged();
-    return *m_catalogue.back();
+    return *changed.back();
 }
 
 void CNokraDoc::CreateSpecialObjects()
@@ -345,7 +292,7 @@ void CNokraDoc::AddHistoryLine(const QString& line)
         WriteHistory();
 }
 
-QString CNokraDoc::HistoryPath() { return WritableDataFolder(GetDataFolder()) + QStringLiteral("望遠鏡導入履歴.txt"); }
+QString CNokraDoc::HistoryPath() { return SkyFiles(WritableDataFolder(GetDataFolder())).History(); }
 
 bool CNokraDoc::WriteHistory()
 {

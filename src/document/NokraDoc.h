@@ -7,6 +7,8 @@
 #include "catalogue/SkyNames.h"
 #include "catalogue/SkyObject.h"
 #include "document/OrbitLibrary.h"
+#include "document/SkyFiles.h"
+#include "document/SkyLoader.h"
 #include "render/SkyDocument.h"
 
 #include <QObject>
@@ -14,8 +16,6 @@
 #include <QStringList>
 #include <array>
 #include <memory>
-#include <mutex>
-#include <optional>
 
 class QIODevice;
 
@@ -28,11 +28,11 @@ class Profile;
 // record a view may point at (the catalogue's, the taps' and the orbits').
 enum class LeavingRecords { UserTaps, Every };
 
-// The document: everything read from the data folder. It owns the object
-// catalogue (nokra.dat, followed at run time by the solar-system entries),
-// the user's taps (NokraUser.tap), five mark records and the buffered
-// telescope go-to history, and it decides where the data folder is: the
-// folder that holds nokra.dat.
+// The document: everything read from the data folder, through the sky
+// loader (SkyLoader). It owns the loaded sky (the object catalogue, followed
+// at run time by the solar-system entries, the user's taps and the rest),
+// five mark records and the buffered telescope go-to history, and it decides
+// where the data folder is: the folder of the stored catalogue path.
 class CNokraDoc : public QObject, public SkyDocument {
     Q_OBJECT
 public:
@@ -46,6 +46,9 @@ public:
     static constexpr int kHistoryLineBytes = 70;
 
     CNokraDoc(Profile& profile, DocumentPrompts& prompts);
+    // A document of the catalogue at cataloguePath whatever the settings say,
+    // which never writes them (the command line's).
+    CNokraDoc(const QString& cataloguePath, DocumentPrompts& prompts);
     ~CNokraDoc() override;
 
     // Loads the catalogue from the stored path (or the default one) and the
@@ -62,6 +65,10 @@ public:
 
     // The folder of the stored catalogue path, with a trailing "/".
     QString GetDataFolder() override;
+    // The files of the data folder.
+    SkyFiles Files() { return SkyFiles(GetDataFolder()); }
+    // The loaded sky, as the loader holds it.
+    const SkyLoader& Sky() const { return sky_; }
 
     // Appends the records of a tap file (empty path: NokraUser.tap in the
     // data folder), or with replace puts them in the place of the taps in
@@ -121,23 +128,23 @@ public:
     // read up to there are kept.
     bool IsCatalogueComplete() const { return m_catalogueComplete; }
     int AnnouncedRecords() const { return m_announcedRecords; }
-    const SkyObjectList& Catalogue() const override { return m_catalogue; }
-    const SkyObjectList& UserTaps() const override { return m_userTaps; }
+    const SkyObjectList& Catalogue() const override { return sky_.Catalogue(); }
+    const SkyObjectList& UserTaps() const override { return sky_.UserTaps(); }
     // The catalogue's names in the language it does not show, by record.
-    const OtherNames& OtherLanguageNames() const { return m_otherNames; }
-    DeepSkyRecords* DeepSky() override { return m_deepSky.IsLoaded() ? &m_deepSky : nullptr; }
-    const MilkyWayBand* MilkyWayLevels() const override { return m_milkyWayBand ? &*m_milkyWayBand : nullptr; }
+    const OtherNames& OtherLanguageNames() const { return sky_.OtherLanguageNames(); }
+    DeepSkyRecords* DeepSky() override { return sky_.DeepSky(); }
+    const MilkyWayBand* MilkyWayLevels() const override { return sky_.MilkyWayLevels(); }
     const QStringList& PendingHistory() const { return m_history; }
 
-    MinorBodies Orbits() const override;
+    MinorBodies Orbits() const override { return sky_.Orbits(); }
     // The name index over the catalogue, the user taps, the deep catalogue,
     // the other language's names and the orbits, as Find and the observing
     // lists look names up: built at the first look-up after the data change
     // and kept until they change again; one held past a change stays whole.
     // For the user-interface thread.
-    std::shared_ptr<const NameIndex> Names();
+    std::shared_ptr<const NameIndex> Names() { return sky_.Names(); }
     // How many times the name index has been built.
-    int NameIndexBuilds() const { return m_nameIndexBuilds; }
+    int NameIndexBuilds() const { return sky_.NameIndexBuilds(); }
     // Imports a file of orbital elements into the stored ones (see
     // ImportOrbitFile) and, when stored, shows them; the summary to tell.
     QString ImportOrbits(const QString& filePath);
@@ -145,7 +152,7 @@ public:
     bool ClearOrbits();
     QString OrbitsPath() { return OrbitStorePath(GetDataFolder()); }
 
-    QString UserTapPath() { return GetDataFolder() + "NokraUser.tap"; }
+    QString UserTapPath() { return Files().UserTaps(); }
     // In the data folder, or in the user's own when the data folder is one
     // that cannot be written to (the installed data).
     QString HistoryPath();
@@ -164,27 +171,15 @@ private:
     // The first of path.bak, path.bak2, ... that does not exist.
     static QString FreeBackupPath(const QString& path);
 
-    Profile& profile_;
+    // Null for a document of a given catalogue, which never writes settings.
+    Profile* profile_;
     DocumentPrompts& prompts_;
+    // The catalogue of a document that does not take it from the settings.
+    QString givenCataloguePath_;
 
-    SkyObjectList m_userTaps;
-    SkyObjectList m_catalogue;
-    // nokradeep.dat beside the catalogue, when it is there.
-    DeepSkyRecords m_deepSky;
-    OtherNames m_otherNames;
-    std::optional<MilkyWayBand> m_milkyWayBand;
-    // Replaced whole under the lock: a frame on the render thread takes its
-    // own reference to the list it draws.
-    mutable std::mutex m_orbitsLock;
-    MinorBodies m_orbits;
-    void SetOrbits(MinorBodyList bodies);
-    // The data the name index reads changed: it is built again when next used.
-    void NamesChanged() { m_namesStale = true; }
-    std::shared_ptr<const NameIndex> m_names;
-    bool m_namesStale = true;
-    int m_nameIndexBuilds = 0;
-    void LoadDeepSky(const QString& cataloguePath);
-    void LoadSkyNames(const QString& cataloguePath);
+    SkyLoader sky_;
+    // Says on standard error what the loader refused beside the catalogue.
+    void WarnLoadProblems() const;
     std::array<int, kSpecialCount> m_specialIndex{};
     std::array<CSkyObject, kMarkCount> m_marks;
     CSkyObject m_dummy;

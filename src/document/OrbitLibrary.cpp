@@ -4,6 +4,7 @@
 #include "catalogue/OrbitFile.h"
 #include "catalogue/OrbitStore.h"
 #include "document/DataFolder.h"
+#include "document/SkyFiles.h"
 #include "platform/SafeWrite.h"
 
 #include <QCoreApplication>
@@ -13,10 +14,7 @@
 
 namespace nokra {
 
-QString OrbitStorePath(const QString& dataFolder)
-{
-    return WritableDataFolder(dataFolder) + QStringLiteral("orbits.txt");
-}
+QString OrbitStorePath(const QString& dataFolder) { return SkyFiles(WritableDataFolder(dataFolder)).Orbits(); }
 
 MinorBodyList LoadStoredOrbits(const QString& storePath)
 {
@@ -29,7 +27,7 @@ MinorBodyList LoadStoredOrbits(const QString& storePath)
 MinorBodyList LoadOrbitsOf(const QString& dataFolder)
 {
     const QString store = OrbitStorePath(dataFolder);
-    const QString own = dataFolder + QStringLiteral("orbits.txt");
+    const QString own = SkyFiles(dataFolder).Orbits();
     MinorBodyList stored = LoadStoredOrbits(store);
     if (QFileInfo(own).absoluteFilePath() == QFileInfo(store).absoluteFilePath() || !QFileInfo::exists(own))
         return stored;

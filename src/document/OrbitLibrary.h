@@ -6,12 +6,12 @@
 
 namespace nokra {
 
-// The user's comets and asteroids, kept as "orbits.txt" in the data
+// The user's comets and asteroids, kept in the orbits file of the data
 // folder (or in the user's own when the data folder cannot be written to),
 // in the Minor Planet Center's formats as they were imported.
 QString OrbitStorePath(const QString& dataFolder);
 
-// The objects of a data folder: those of its own "orbits.txt" when the
+// The objects of a data folder: those of its own orbits file when the
 // folder cannot be written to (read where they are), with those of the
 // store, the store's winning where both hold an object.
 MinorBodyList LoadOrbitsOf(const QString& dataFolder);

@@ -1,6 +1,7 @@
 #include "observing/ListStore.h"
 
 #include "document/DataFolder.h"
+#include "document/SkyFiles.h"
 #include "platform/FileLock.h"
 #include "platform/FileRead.h"
 #include "platform/SafeWrite.h"
@@ -105,13 +106,13 @@ ReadFile ReadListFile(const QString& path)
 
 } // namespace
 
-QString ListsFolder(const QString& dataFolder) { return dataFolder + QStringLiteral("lists/"); }
+QString ListsFolder(const QString& dataFolder) { return SkyFiles(dataFolder).Lists(); }
 
 QString FallbackListsFolder(const QString& listsFolder)
 {
     if (CanWriteIn(listsFolder))
         return {};
-    const QString fallback = UserDataFolder() + QStringLiteral("lists/");
+    const QString fallback = SkyFiles(UserDataFolder()).Lists();
     return QDir::cleanPath(fallback) == QDir::cleanPath(listsFolder) ? QString() : fallback;
 }
 

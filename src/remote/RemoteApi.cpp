@@ -99,17 +99,17 @@ RemoteApi::RemoteApi(CNokraDoc& document, Profile& profile, RemoteAccess& access
       constellationFiles_(std::make_unique<ConstellationFiles>())
 {
     RegisterPageResources();
+    // The English names as the loader read them, when the catalogue shows
+    // its own.
     if (CurrentUiLanguage() != UiLanguage::English) {
-        QString problem;
-        if (const std::optional<SkyNames> english =
-                ReadEnglishSkyNamesBeside(document_.GetDataFolder() + "nokra.dat", problem);
+        if (const std::optional<SkyNames>& english = document_.Sky().EnglishNames();
             english && english->records <= static_cast<int>(document_.Catalogue().size()))
             for (const auto& [index, name] : english->names)
                 if (index >= 0 && index < english->records)
                     englishNames_.insert(document_.Catalogue()[static_cast<std::size_t>(index)].get(), name);
     }
-    constellationFiles_->SetPaths(document_.GetDataFolder() + "nokraline.dat",
-                                  document_.GetDataFolder() + "nokraconste.dat");
+    const SkyFiles files = document_.Files();
+    constellationFiles_->SetPaths(files.ConstellationLines(), files.ConstellationFigures());
     telescope_.SetChanged([this] { TelescopeChanged(); });
     // A list changed by another program shows within a second.
     listWatcher_ = std::make_unique<QFileSystemWatcher>();

@@ -22,7 +22,7 @@ RemoteFrame DrawRemoteFrame(const ViewState& view, int width, int height, CNokra
 {
     RemoteFrame frame;
     frame.view = PreparedView(view, width, height);
-    frame.view.milkyWayFile = document.GetDataFolder() + "Milkey.p92";
+    frame.view.milkyWayFile = document.Files().MilkyWayOutline();
     frame.image = QImage(width, height, QImage::Format_RGB32);
     frame.image.fill(Qt::black);
     frame.drawn = std::make_unique<DrawnObjectList>();

@@ -91,15 +91,15 @@ TEST_F(DeepCatalogueTest, AFieldGivesItsStarsToTheLimitAcrossRightAscensionZero)
 TEST_F(DeepCatalogueTest, TheFileBesideACatalogueIsMappedAndReadsAsItsBytes)
 {
     QTemporaryDir dir;
-    const QString catalogue = dir.filePath("nokra.dat");
+    const QString catalogue = dir.filePath("nokradeep.dat");
     DeepCatalogue deep;
-    EXPECT_EQ(LoadDeepCatalogueBeside(catalogue, deep), QString());
+    EXPECT_EQ(LoadDeepCatalogueIfThere(catalogue, deep), QString());
     EXPECT_FALSE(deep.IsLoaded());
-    QFile file(DeepCataloguePathBeside(catalogue));
+    QFile file(catalogue);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(file_);
     file.close();
-    EXPECT_EQ(LoadDeepCatalogueBeside(catalogue, deep), QString());
+    EXPECT_EQ(LoadDeepCatalogueIfThere(catalogue, deep), QString());
     ASSERT_TRUE(deep.IsLoaded());
     EXPECT_EQ(deep.StarCount(), 6);
     EXPECT_EQ(StarsIn(deep, {0.0, 10.0, 1.0}, 12.0), (std::set<int>{1, 2, 3}));
@@ -109,7 +109,7 @@ TEST_F(DeepCatalogueTest, TheFileBesideACatalogueIsMappedAndReadsAsItsBytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(file_.left(file_.size() - 1));
     file.close();
-    const QString refused = LoadDeepCatalogueBeside(catalogue, deep);
+    const QString refused = LoadDeepCatalogueIfThere(catalogue, deep);
     EXPECT_TRUE(refused.startsWith(file.fileName())) << refused.toStdString();
     EXPECT_FALSE(deep.IsLoaded());
     EXPECT_EQ(deep.StarCount(), 0);

@@ -75,24 +75,27 @@ TEST(MilkyWayBand, DamagedFilesAreRefusedWithTheirReason)
     }
 }
 
-TEST(MilkyWayBand, TheFileBesideACatalogueIsOptional)
+TEST(MilkyWayBand, TheFileIsOptional)
 {
     QTemporaryDir dir;
-    const QString catalogue = dir.filePath("nokra.dat");
-    EXPECT_FALSE(LoadMilkyWayBandBeside(catalogue));
+    const QString path = dir.filePath("nokramilky.dat");
+    QString error;
+    EXPECT_FALSE(LoadMilkyWayBandIfThere(path, error));
+    EXPECT_TRUE(error.isEmpty()); // none is no fault
 
-    QFile file(dir.filePath("nokramilky.dat"));
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(BuildMilkyWayBandFile(SmallBand()));
     file.close();
-    const auto band = LoadMilkyWayBandBeside(catalogue);
-    ASSERT_TRUE(band);
+    const auto band = LoadMilkyWayBandIfThere(path, error);
+    ASSERT_TRUE(band) << error.toStdString();
     EXPECT_EQ(band->Levels(), SmallBand().Levels());
 
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("NKMW");
     file.close();
-    EXPECT_FALSE(LoadMilkyWayBandBeside(catalogue)); // damaged: the outline is drawn instead
+    EXPECT_FALSE(LoadMilkyWayBandIfThere(path, error)); // damaged: the outline is drawn instead
+    EXPECT_TRUE(error.startsWith(path)) << error.toStdString();
 }
 
 } // namespace

@@ -18,7 +18,7 @@ SkyObjectList Records(int count)
 
 void WriteBeside(const QTemporaryDir& dir, const QByteArray& bytes)
 {
-    QFile file(dir.filePath(kObjectSizesFile));
+    QFile file(dir.filePath("nokrasizes.txt"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
@@ -26,15 +26,15 @@ void WriteBeside(const QTemporaryDir& dir, const QByteArray& bytes)
 TEST(ObjectSizesTest, SizesBesideACatalogueReachTheirRecords)
 {
     QTemporaryDir dir;
-    const QString catalogue = dir.filePath("nokra.dat");
+    const QString catalogue = dir.filePath("nokrasizes.txt");
     SkyObjectList records = Records(3);
-    EXPECT_TRUE(ApplyObjectSizesBeside(catalogue, records).isEmpty()); // none: nothing to say
+    EXPECT_TRUE(ApplyObjectSizesFile(catalogue, records).isEmpty()); // none: nothing to say
 
     ObjectSizes sizes;
     sizes.records = 3;
     sizes.sizes = {{1, 189.1, 61.7, 35}, {2, 66, 60}};
     WriteBeside(dir, WriteObjectSizes(sizes));
-    EXPECT_TRUE(ApplyObjectSizesBeside(catalogue, records).isEmpty());
+    EXPECT_TRUE(ApplyObjectSizesFile(catalogue, records).isEmpty());
     EXPECT_EQ(records[0]->m_majorArcmin, 0);
     EXPECT_FLOAT_EQ(records[1]->m_majorArcmin, 189.1f);
     EXPECT_FLOAT_EQ(records[1]->m_minorArcmin, 61.7f);
@@ -43,7 +43,7 @@ TEST(ObjectSizesTest, SizesBesideACatalogueReachTheirRecords)
     EXPECT_LT(records[2]->m_angleDeg, 0); // none known
 
     SkyObjectList other = Records(4); // another catalogue's sizes change nothing
-    EXPECT_FALSE(ApplyObjectSizesBeside(catalogue, other).isEmpty());
+    EXPECT_FALSE(ApplyObjectSizesFile(catalogue, other).isEmpty());
     EXPECT_EQ(other[1]->m_majorArcmin, 0);
 }
 

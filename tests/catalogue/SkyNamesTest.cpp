@@ -118,13 +118,13 @@ TEST(SkyNamesTest, TheFileBesideACatalogueIsFoundOrIsNone)
 {
     QTemporaryDir dir;
     QString error;
-    EXPECT_FALSE(ReadEnglishSkyNamesBeside(dir.filePath("nokra.dat"), error).has_value());
+    EXPECT_FALSE(ReadEnglishSkyNames(dir.filePath("nokranames_en.txt"), error).has_value());
     EXPECT_TRUE(error.isEmpty()); // no file is no fault
-    QFile file(dir.filePath(kEnglishSkyNamesFile));
+    QFile file(dir.filePath("nokranames_en.txt"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("NOKRA-NAMES 1 en\r\n2\r\n1\tVega\r\n"); // written on another system
     file.close();
-    const std::optional<SkyNames> names = ReadEnglishSkyNamesBeside(dir.filePath("nokra.dat"), error);
+    const std::optional<SkyNames> names = ReadEnglishSkyNames(dir.filePath("nokranames_en.txt"), error);
     ASSERT_TRUE(names.has_value()) << error.toStdString();
     ASSERT_EQ(names->names.size(), 1u);
     EXPECT_EQ(names->names[0], std::make_pair(1, QStringLiteral("Vega")));

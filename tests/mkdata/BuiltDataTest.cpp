@@ -199,7 +199,7 @@ TEST_F(BuiltDataTest, TheSizesFileGivesMessierObjectsTheirExtent)
     QFile file(BundledSkyFile("nokra.dat"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     RecordFileResult result = ReadCatalogue(file);
-    ASSERT_TRUE(ApplyObjectSizesBeside(BundledSkyFile("nokra.dat"), result.records).isEmpty());
+    ASSERT_TRUE(ApplyObjectSizesFile(BundledSkyFile("nokrasizes.txt"), result.records).isEmpty());
     const auto messier = [&](const char* id) -> const CSkyObject* {
         for (const auto& record : result.records)
             if (record->Designation() == std::string("   ") + id)
@@ -218,7 +218,7 @@ TEST_F(BuiltDataTest, TheSizesFileGivesMessierObjectsTheirExtent)
 TEST_F(BuiltDataTest, TheDesignationsFileGivesMessierNgcAndStarHipNumbers)
 {
     QString error;
-    const OtherNames designations = DesignationsBeside(BundledSkyFile("nokra.dat"), catalogue_->records, error);
+    const OtherNames designations = ReadDesignations(BundledSkyFile("nokradesig.txt"), catalogue_->records, error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     std::map<QString, const CSkyObject*> byDesignation;
     int messier = 0, stars = 0, starsWithHip = 0;
@@ -254,7 +254,7 @@ TEST_F(BuiltDataTest, NoTwoStarsShareAName)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     RecordFileResult result = ReadCatalogue(file);
     QString error;
-    const std::optional<SkyNames> english = ReadEnglishSkyNamesBeside(BundledSkyFile("nokra.dat"), error);
+    const std::optional<SkyNames> english = ReadEnglishSkyNames(BundledSkyFile("nokranames_en.txt"), error);
     ASSERT_TRUE(english) << error.toStdString();
     for (const bool inEnglish : {false, true}) {
         if (inEnglish) {
@@ -280,7 +280,7 @@ TEST_F(BuiltDataTest, EnglishNamesOnRequestFromTheInstalledSources)
 {
     QTemporaryDir english;
     // Names left there by an earlier build without --lang.
-    ASSERT_TRUE(QFile::copy(BundledSkyFile(kEnglishSkyNamesFile), english.filePath(kEnglishSkyNamesFile)));
+    ASSERT_TRUE(QFile::copy(BundledSkyFile("nokranames_en.txt"), english.filePath("nokranames_en.txt")));
     const ProcessRun run = RunProgram(NOKRA_MKDATA_BINARY, {"--out", english.path(), "--lang", "en"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     QFile file(english.filePath("nokra.dat"));
@@ -295,7 +295,7 @@ TEST_F(BuiltDataTest, EnglishNamesOnRequestFromTheInstalledSources)
     EXPECT_TRUE(orion);
     // A catalogue of one language alone: no names file beside it, not even
     // an earlier one.
-    EXPECT_FALSE(QFile::exists(english.filePath(kEnglishSkyNamesFile)));
+    EXPECT_FALSE(QFile::exists(english.filePath("nokranames_en.txt")));
 }
 
 // Without --lang (as the bundled sky is built) the catalogue is the
@@ -311,7 +311,7 @@ TEST_F(BuiltDataTest, WithoutALanguageTheEnglishNamesLieBesideTheJapaneseCatalog
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     RecordFileResult result = ReadCatalogue(file);
     QString error;
-    const std::optional<SkyNames> names = ReadEnglishSkyNamesBeside(BundledSkyFile("nokra.dat"), error);
+    const std::optional<SkyNames> names = ReadEnglishSkyNames(BundledSkyFile("nokranames_en.txt"), error);
     ASSERT_TRUE(names.has_value()) << error.toStdString();
     const auto nameOf = [&](int number, int type) {
         for (const auto& record : result.records)

@@ -14,17 +14,19 @@ protected:
     static void SetUpTestSuite()
     {
         QString error;
-        sky_ = new CommandSky(*LoadCommandSky(BundledSkyFile("nokra.dat"), error));
-        index_ = new NameIndex;
-        index_->Build(sky_->catalogue, sky_->userTaps, &sky_->deep, &sky_->otherNames);
+        sky_ = LoadCommandSky(BundledSkyFile("nokra.dat"), error).release();
+        ASSERT_NE(sky_, nullptr) << error.toStdString();
+        names_ = new std::shared_ptr<const NameIndex>(sky_->Names());
+        index_ = names_->get();
     }
     static void TearDownTestSuite()
     {
-        delete index_;
+        delete names_;
         delete sky_;
     }
-    static inline CommandSky* sky_ = nullptr;
-    static inline NameIndex* index_ = nullptr;
+    static inline SkyLoader* sky_ = nullptr;
+    static inline std::shared_ptr<const NameIndex>* names_ = nullptr;
+    static inline const NameIndex* index_ = nullptr;
 };
 
 } // namespace nokra

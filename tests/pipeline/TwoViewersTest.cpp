@@ -72,9 +72,10 @@ TEST(TwoViewersTest, FramesDrawnAtOnceOnTwoThreadsAreEachTheFrameDrawnAlone)
     document.records = ReadCatalogue(catalogue).records;
     ASSERT_GT(document.records.size(), 1000u);
     DeepSkyRecords deep;
-    ASSERT_EQ(deep.LoadBeside(BundledSkyFile("nokra.dat")), QString());
+    ASSERT_EQ(deep.LoadIfThere(BundledSkyFile("nokradeep.dat")), QString());
     document.deepSky = &deep;
-    const std::optional<MilkyWayBand> band = LoadMilkyWayBandBeside(BundledSkyFile("nokra.dat"));
+    QString bandError;
+    const std::optional<MilkyWayBand> band = LoadMilkyWayBandIfThere(BundledSkyFile("nokramilky.dat"), bandError);
     document.milkyWayBand = band ? &*band : nullptr;
 
     Viewer allSky, zoom;

@@ -5,6 +5,7 @@
 #include "catalogue/ObjectSizes.h"
 #include "catalogue/PolylineFile.h"
 #include "catalogue/SkyNames.h"
+#include "document/SkyFiles.h"
 #include "mkdata/MilkyWayBandBuilder.h"
 #include "mkdata/PolylineBuilder.h"
 #include "platform/OemText.h"
@@ -122,14 +123,15 @@ bool WriteDataFiles(const DataFiles& files, const QString& folder, QString& erro
         error = "cannot create the folder " + folder;
         return false;
     }
+    // The names the sky loader reads them by.
     std::vector<std::pair<const char*, const QByteArray*>> outputs = {
-        {"nokra.dat", &files.catalogue},          {"nokraline.dat", &files.lines},
-        {"nokraconste.dat", &files.figures},      {"Milkey.p92", &files.milkyWay},
-        {"nokramilky.dat", &files.milkyWayBand},  {kObjectSizesFile, &files.sizes},
-        {kDesignationsFile, &files.designations}, {"nokradeep.dat", &files.deep},
+        {skyfile::kCatalogue, &files.catalogue},          {skyfile::kConstellationLines, &files.lines},
+        {skyfile::kConstellationFigures, &files.figures}, {skyfile::kMilkyWayOutline, &files.milkyWay},
+        {skyfile::kMilkyWayBand, &files.milkyWayBand},    {skyfile::kObjectSizes, &files.sizes},
+        {skyfile::kDesignations, &files.designations},    {skyfile::kDeepCatalogue, &files.deep},
     };
     if (!files.englishNames.isEmpty())
-        outputs.emplace_back(kEnglishSkyNamesFile, &files.englishNames);
+        outputs.emplace_back(skyfile::kEnglishNames, &files.englishNames);
     for (const auto& [name, bytes] : outputs) {
         QSaveFile file(QDir(folder).filePath(name));
         // Flushed before the commit: a full disk must not leave a truncated file.
@@ -141,7 +143,7 @@ bool WriteDataFiles(const DataFiles& files, const QString& folder, QString& erro
     }
     // A catalogue of one language: names left from an earlier build would
     // give its records another build's names.
-    QFile stale(QDir(folder).filePath(kEnglishSkyNamesFile));
+    QFile stale(QDir(folder).filePath(skyfile::kEnglishNames));
     if (files.englishNames.isEmpty() && stale.exists() && !stale.remove()) {
         error = "cannot remove the old " + stale.fileName() + ": " + stale.errorString();
         return false;
