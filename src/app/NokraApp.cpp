@@ -11,6 +11,7 @@
 #include "platform/Profile.h"
 #include "platform/SingleInstance.h"
 #include "platform/UiLanguage.h"
+#include "settings/FirstChart.h"
 #include "settings/FirstPlace.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace nokra {
 namespace {
@@ -75,6 +77,8 @@ int CNokraApp::Run(int argc, char** argv)
     // A first start observes from the system's time zone, not from Japan.
     const std::optional<QString> firstPlace =
         firstStart ? StoreFirstPlace(profile, QString::fromUtf8(QTimeZone::systemTimeZoneId())) : std::nullopt;
+    // Read before the view first saves its settings.
+    std::vector<QString> firstChart = firstStart ? UnstoredFirstChartSettings(profile) : std::vector<QString>{};
     WidgetPrompts prompts;
     CNokraDoc document(profile, prompts);
     SystemClock clock;
@@ -85,6 +89,7 @@ int CNokraApp::Run(int argc, char** argv)
         return 1;
     auto* view = new CNokraView(document, profile, prompts, clock);
     frame.AttachView(view);
+    view->OfferFirstChart(std::move(firstChart));
     auto* remote = new CRemoteControl(frame);
     remote->Publish();
     // The phone remote shares the window's document and telescope.

@@ -15,6 +15,7 @@
 #include "render/ChartScale.h"
 #include "render/ShownInstant.h"
 #include "settings/ColourTable.h"
+#include "settings/FirstChart.h"
 #include "settings/PlaceTime.h"
 #include "settings/SettingsStore.h"
 #include "timestep/TimeSteps.h"
@@ -127,7 +128,19 @@ void CNokraView::OnInitialUpdate()
         telescope_.AskAfterStart();
     resources_.Start();
     UpdateGeometry(m_state, width(), height());
+    TakeFirstChart();
     Refresh();
+}
+
+void CNokraView::TakeFirstChart()
+{
+    if (firstChart_.empty() || m_state.m_chartDiameter <= 0)
+        return; // nothing offered, or the window not laid out yet
+    if (IsDetailedChart(m_state)) {
+        ApplyFirstChart(firstChart_, m_state.settings, profile_);
+        SaveSettings();
+    }
+    firstChart_.clear();
 }
 
 void CNokraView::Refresh()
@@ -298,6 +311,7 @@ void CNokraView::resizeEvent(QResizeEvent*)
 {
     m_state.m_logicalDpi = logicalDpiY();
     UpdateGeometry(m_state, width(), height());
+    TakeFirstChart();
     navigator_.Place();
     m_restartPending = true;
     Refresh();

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 class QMouseEvent;
 class QWheelEvent;
@@ -51,6 +52,10 @@ public:
     // First set-up once the document is loaded: constellation file paths and
     // the start-up timers; then the first frame.
     void OnInitialUpdate();
+    // A first start's inviting chart (UnstoredFirstChartSettings, read before
+    // the view was made): taken once the chart's size is known, when it is
+    // larger than the handheld's.
+    void OfferFirstChart(std::vector<QString> assignments) { firstChart_ = std::move(assignments); }
 
     // ViewPort and ViewServices: the state and its frames.
     ViewState& State() override { return m_state; }
@@ -139,6 +144,7 @@ private:
     void OnFrameReady();
     // The repaint timer: the note and every picture over the frame go.
     void ClearShown();
+    void TakeFirstChart();
 
     CNokraDoc& document_;
     Profile& profile_;
@@ -157,6 +163,7 @@ private:
     // ground-scale flash, a description or a tapped object's information.
     QImage overlay_;
     FrameLinks links_;
+    std::vector<QString> firstChart_;
 
     // The parts; each keeps references to those it asks, made before use.
     TapInformation information_;

@@ -62,17 +62,18 @@ ScreenPoint PlaceBody(FrameContext& ctx, const Body& body, double ra, double dec
     if (!p.visible)
         return p;
     record.SetDesignation("     ");
-    if (ctx.view.settings.m_planetNames) {
-        const Colour colour = ForegroundColour(ctx.view.settings, labelSlot);
-        if (ctx.labels != nullptr) {
-            // The first to be placed: its name is the body's symbol.
-            ctx.labels->Add(
-                {QString::fromLatin1(body.label), Point{p.x, p.y}, 0, LabelRank::Planet, body.mag, colour, true});
-            return p;
-        }
-        ctx.dc.SetTextColour(colour);
+    // A large chart draws the body and names it beside it; the handheld's
+    // name stands for its symbol.
+    const bool detailed = IsDetailedChart(ctx.view);
+    if (ctx.view.settings.m_planetNames && !detailed) {
+        ctx.dc.SetTextColour(ForegroundColour(ctx.view.settings, labelSlot));
         TextCentredOn(ctx.dc, p.x, p.y, QString::fromLatin1(body.label));
         return p;
+    }
+    if (ctx.view.settings.m_planetNames && ctx.labels != nullptr) {
+        const int clearance = static_cast<int>(std::ceil(StarDiscFor(ctx.view, mag).diameter / 2 * 1.25));
+        ctx.labels->Add({QCoreApplication::translate("Planet", body.designation), Point{p.x, p.y}, clearance,
+                         LabelRank::Planet, body.mag, ForegroundColour(ctx.view.settings, labelSlot), false});
     }
     record.SetDesignation(body.designation);
     record.m_spectral[0] = body.letter;
@@ -80,7 +81,7 @@ ScreenPoint PlaceBody(FrameContext& ctx, const Body& body, double ra, double dec
         return p;
     // The handheld's chart keeps each body's one symbol size; a larger
     // chart sizes it by the brightness of the instant.
-    const double drawnMag = IsDetailedChart(ctx.view) ? mag : body.mag;
+    const double drawnMag = detailed ? mag : body.mag;
     // Larger than its symbol, a body is its disc.
     if (DrawBodyDisc(ctx, body.entry, ra, dec, drawnMag, p)) {
         ctx.drawn.AddDrawnObject(&record, p.x, p.y);
@@ -152,7 +153,7 @@ void DrawSolarSystem(FrameContext& ctx)
         // the option says: its true disc once larger than its symbol, the
         // phase symbol below that.
         const bool zoomDisc = s.m_screenMode == ScreenMode::Zoom && IsDetailedChart(ctx.view);
-        const bool phase = (s.m_realMoon != 0 || zoomDisc) && !s.m_planetNames;
+        const bool phase = (s.m_realMoon != 0 || zoomDisc) && (!s.m_planetNames || IsDetailedChart(ctx.view));
         const ScreenPoint p = PlaceBody(ctx, kMoon, moon.ra, moon.dec, Slot::PlanetText, !phase, kMoon.mag);
         CSkyObject& record = ctx.document.GetSpecialObject(kMoon.entry);
         if (phase && p.visible) {

@@ -1,16 +1,35 @@
 #include "render/ConstellationLayer.h"
 
 #include "catalogue/SkyObject.h"
+#include "render/ChartScale.h"
 #include "render/Projection.h"
 #include "render/StarPlotter.h"
 #include "settings/ColourTable.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace nokra {
 namespace {
 
 constexpr int kConstellationMaxDx = 800;
+
+// A large chart's constellation lines are a guide, not the subject: the
+// line colour half-way to a grey of its own brightness and then only part of
+// the way from the sky (the red view keeps its red).
+Colour SoftLineColour(const FrameContext& ctx, Colour line)
+{
+    constexpr double kGreyShare = 0.5;
+    constexpr double kOverSky = 0.6;
+    const bool red = ctx.view.settings.m_allRed;
+    const double grey = (RedOf(line) + GreenOf(line) + BlueOf(line)) / 3.0;
+    const auto part = [&](int lineValue, int skyValue) {
+        const double muted = red ? lineValue : lineValue + kGreyShare * (grey - lineValue);
+        return static_cast<int>(std::lround(skyValue + kOverSky * (muted - skyValue)));
+    };
+    const Colour sky = ctx.skyColour;
+    return Rgb(part(RedOf(line), RedOf(sky)), part(GreenOf(line), GreenOf(sky)), part(BlueOf(line), BlueOf(sky)));
+}
 
 void DrawPolylineOfKind(FrameContext& ctx, PolylineKind kind, const char* abbreviation, int slot)
 {
@@ -21,9 +40,15 @@ void DrawPolylineOfKind(FrameContext& ctx, PolylineKind kind, const char* abbrev
         ctx.constellationFiles->FindPolyline(kind, abbreviation, ctx.view.settings.m_seizeFiles);
     if (!line || line->codes.empty())
         return;
-    ctx.dc.SetPen(PenStyle::Solid, ForegroundColour(ctx.view.settings, slot));
+    const bool softLines = kind == PolylineKind::Lines && IsDetailedChart(ctx.view);
+    const Colour colour = ForegroundColour(ctx.view.settings, slot);
+    ctx.dc.SetPen(PenStyle::Solid, softLines ? SoftLineColour(ctx, colour) : colour);
+    if (softLines)
+        ctx.dc.SetPenWidth(1);
     DrawSkyPolyline(ctx.dc, ctx.view, static_cast<int>(line->codes.size()), line->codes.data(), line->ra.data(),
                     line->dec.data(), kConstellationMaxDx);
+    if (softLines)
+        ctx.dc.SetPenWidth(LineWidth(ctx.view));
 }
 
 } // namespace

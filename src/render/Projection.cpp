@@ -271,6 +271,26 @@ bool ClipAlongAxis(int& a1, int& a2, int across, int acrossLo, int acrossHi, int
     return true;
 }
 
+// Moves outside onto the circle (cx, cy, r) along the segment from inside,
+// which lies within it; false when nothing of the segment is left.
+bool CutAtCircle(const ScreenPoint& inside, ScreenPoint& outside, double cx, double cy, double r)
+{
+    const double dx = outside.x - inside.x, dy = outside.y - inside.y;
+    const double fx = inside.x - cx, fy = inside.y - cy;
+    const double a = dx * dx + dy * dy;
+    const double b = fx * dx + fy * dy;
+    const double c = fx * fx + fy * fy - r * r; // <= 0: inside is within
+    if (a <= 0)
+        return false;
+    // The larger root of a t^2 + 2 b t + c = 0 lies in [0, 1].
+    const double t = std::clamp((-b + std::sqrt(std::max(0.0, b * b - a * c))) / a, 0.0, 1.0);
+    // Rounded towards the centre, so that the end stays within the circle.
+    const double x = inside.x + t * dx, y = inside.y + t * dy;
+    outside.x = static_cast<int>(x > cx ? std::floor(x) : std::ceil(x));
+    outside.y = static_cast<int>(y > cy ? std::floor(y) : std::ceil(y));
+    return outside.x != inside.x || outside.y != inside.y;
+}
+
 } // namespace
 
 bool ClipSegment(const ViewState& view, ScreenPoint& p1, ScreenPoint& p2, const ClientRect& rect, bool clip, int maxDx)
@@ -278,16 +298,21 @@ bool ClipSegment(const ViewState& view, ScreenPoint& p1, ScreenPoint& p2, const 
     if (!clip) {
         const double cx = view.m_chartLeft + view.m_chartRadius;
         const double cy = view.m_chartRadius;
-        const double r = view.m_chartRadius;
+        const bool detailed = IsDetailedChart(view);
+        // A large chart keeps its lines inside the horizon circle, their
+        // round ends included.
+        const double r = detailed ? view.m_chartRadius - LineWidth(view) : view.m_chartRadius;
         const auto within = [&](const ScreenPoint& p) {
             return (p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy) <= r * r;
         };
         const bool in1 = within(p1), in2 = within(p2);
         if (in1 && in2)
             return true;
-        if (in1 != in2)
-            return p1.x != p2.x;
-        return false;
+        if (in1 == in2)
+            return false;
+        if (!detailed)
+            return p1.x != p2.x; // the handheld draws the crossing segment whole
+        return CutAtCircle(in1 ? p1 : p2, in1 ? p2 : p1, cx, cy, r);
     }
 
     const auto inside = [&](const ScreenPoint& p) {

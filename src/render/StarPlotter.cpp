@@ -222,7 +222,7 @@ void MessierSymbol(FrameContext& ctx, const CSkyObject& record, int x, int y)
     else
         HandheldMessierSymbol(ctx.dc, record.m_type & 0xF, x, y, colour);
     ctx.drawn.AddDrawnObject(&record, x, y);
-    if (s.m_messierNumbers != 0 && LabelsAllowed(ctx.view)) {
+    if (s.m_messierNumbers != 0 && NamesAllowed(ctx.view)) {
         const std::string designation = record.Designation();
         const QString label = detailed                 ? MessierLabel(record)
                               : designation.size() > 3 ? OemToWide(designation.c_str() + 3)
@@ -246,6 +246,9 @@ void ConstellationLabel(FrameContext& ctx, const CSkyObject& record, int x, int 
     }
     TextCentredOn(ctx.dc, x, y, text.left(end));
 }
+
+// The faintest star the all-sky chart of a large chart names.
+constexpr double kAllSkyNamedMagnitude = 2.0;
 
 // A star of effective magnitude m on a large chart: a soft disc in its
 // spectral tint, pale as stars look, its size and brightness by magnitude.
@@ -271,7 +274,9 @@ void DetailedStar(FrameContext& ctx, const CSkyObject& record, int x, int y, dou
     const double diameter = disc.diameter * (solarSystem ? 1.25 : 1.0);
     ctx.dc.SoftDisc(x, y, diameter, Rgb(Trunc(r * k), Trunc(g * k), Trunc(b * k)));
     ctx.drawn.AddDrawnObject(&record, x, y);
-    if (s.m_brightStarNames != 0 && LabelsAllowed(v) && record.Text() && ctx.labels != nullptr)
+    // The all-sky chart names only the brightest stars.
+    const bool named = LabelsAllowed(v) || (NamesAllowed(v) && record.m_mag <= kAllSkyNamedMagnitude);
+    if (s.m_brightStarNames != 0 && named && record.Text() && ctx.labels != nullptr)
         QueueLabel(ctx, LabelRank::BrightStar, m, x, y, static_cast<int>(std::ceil(diameter / 2)), NameText(record),
                    ForegroundColour(s, Slot::StarName));
 }
@@ -430,6 +435,11 @@ bool LabelsAllowed(const ViewState& view)
 {
     const int mode = view.settings.m_screenMode;
     return mode != ScreenMode::AllSky && mode != ScreenMode::PolarAlignment && mode != ScreenMode::PlanetScreen;
+}
+
+bool NamesAllowed(const ViewState& view)
+{
+    return LabelsAllowed(view) || (view.settings.m_screenMode == ScreenMode::AllSky && IsDetailedChart(view));
 }
 
 void SpectralTint(const ViewState& view, char letter, double mag, double& r, double& g, double& b, bool& greyCentre)

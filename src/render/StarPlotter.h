@@ -9,6 +9,10 @@ class CSkyObject;
 // Labels of stars, Messier and NGC/IC objects appear only in the top of the
 // sky, the direction and the zoom views.
 bool LabelsAllowed(const ViewState& view);
+// Names of bright stars and Messier numbers appear there too, and in the
+// all-sky chart of a chart larger than the handheld's, where the placement
+// pass finds them room.
+bool NamesAllowed(const ViewState& view);
 
 // Multiplies a star's colour components by the tint of its spectral class
 // (nothing for stars fainter than magnitude 3.0), then scales them back so

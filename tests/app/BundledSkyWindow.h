@@ -14,6 +14,7 @@
 #include "support/FakePrompts.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -39,12 +40,17 @@ protected:
         document_.OnNewDocument();
     }
 
-    // The main window with a chart of width × height, after its first frames.
-    nokra::CNokraView& MakeView(int width = 480, int height = 480)
+    // The main window with a chart of width × height, after its first frames;
+    // beforeStart sees the view before its first update, as the program's
+    // start does.
+    nokra::CNokraView& MakeView(int width = 480, int height = 480,
+                                const std::function<void(nokra::CNokraView&)>& beforeStart = {})
     {
         frame_ = std::make_unique<nokra::CMainFrame>(profile_, clock_, prompts_);
         view_ = new nokra::CNokraView(document_, profile_, prompts_, clock_);
         frame_->AttachView(view_);
+        if (beforeStart)
+            beforeStart(*view_);
         frame_->resize(width, height + 80);
         frame_->show();
         view_->OnInitialUpdate();

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -87,6 +88,62 @@ TEST_F(BundledSkyRenderTest, BrightStarsLandOnTheirComputedPixels)
                     << "Betelgeuse in mode " << mode << ": " << std::hex << pixel;
         }
     }
+}
+
+// The all-sky chart of Berlin on 2026-12-14 at 21:00, drawn with and without
+// the constellation lines: the pixels that differ are the lines', and on a
+// large chart every one of them lies inside the horizon circle (Aquarius
+// sets then in the south-west, its lines running to below the horizon). On
+// the handheld's chart a segment crossing the horizon is drawn whole.
+TEST_F(BundledSkyRenderTest, ConstellationLinesOfALargeChartStayInsideTheHorizon)
+{
+    const auto render = [](int size, bool lines) {
+        QTemporaryDir out;
+        QProcess cli;
+        QStringList arguments{"render",
+                              "--out",
+                              out.filePath("f.png"),
+                              "--size",
+                              QString("%1x%1").arg(size),
+                              "--lon",
+                              "13:24",
+                              "--lat",
+                              "52:31",
+                              "--zone",
+                              "Europe/Berlin",
+                              "--local",
+                              "2026-12-14T21:00:00",
+                              "--data",
+                              BundledSkyFile("nokra.dat")};
+        if (lines)
+            arguments << "--set"
+                      << "SEIZA/LINE=1";
+        cli.start(NOKRA_CLI_BINARY, arguments);
+        cli.waitForFinished(60000);
+        EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+        return QImage(out.filePath("f.png"));
+    };
+    // Line pixels by their distance from the circle's centre, in pixels
+    // beyond the radius (negative: inside).
+    const auto linePixels = [&](int size) {
+        const QImage with = render(size, true), without = render(size, false);
+        EXPECT_FALSE(with.isNull() || without.isNull());
+        std::vector<double> beyond;
+        const double r = size / 2;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    beyond.push_back(std::hypot(x + 0.5 - r, y + 0.5 - r) - r);
+        return beyond;
+    };
+    const std::vector<double> large = linePixels(1000);
+    ASSERT_GT(large.size(), 2000U);
+    EXPECT_LE(*std::max_element(large.begin(), large.end()), 0.0);
+    // Lines run right up to the horizon: the crossings were cut there.
+    EXPECT_GT(*std::max_element(large.begin(), large.end()), -6.0);
+    const std::vector<double> handheld = linePixels(240);
+    ASSERT_FALSE(handheld.empty());
+    EXPECT_GT(*std::max_element(handheld.begin(), handheld.end()), 1.0);
 }
 
 } // namespace
