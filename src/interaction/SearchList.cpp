@@ -158,6 +158,7 @@ void AimZoomView(ViewState& view, double azimuthDegrees, double altitudeDegrees)
 {
     ViewSettings& s = view.settings;
     if (s.m_screenMode != ScreenMode::Zoom) {
+        view.m_aimReturn = ScreenReturn{s.m_screenMode, s.m_direction, s.m_halfOffset, s.m_viewHeight};
         view.m_prevScreenMode = s.m_screenMode;
         s.m_screenMode = ScreenMode::Zoom;
     }

@@ -39,6 +39,16 @@ void PrepareRefresh(ViewState& view)
 {
     ViewSettings& s = view.settings;
     const bool zoomMode = s.m_screenMode == ScreenMode::Zoom;
+    // Out of a zoom view that an aim turned to: the mode it left comes back
+    // facing as it did; another mode keeps its own.
+    if (const auto& back = view.m_aimReturn; back && !zoomMode) {
+        if (s.m_screenMode == back->mode) {
+            s.m_direction = back->direction;
+            s.m_halfOffset = back->halfOffset;
+            s.m_viewHeight = back->viewHeight;
+        }
+        view.m_aimReturn.reset();
+    }
     if (zoomMode && !view.navigator) {
         if (s.m_viewHeight == ViewHeight::Full)
             s.m_viewHeight = ViewHeight::Middle;

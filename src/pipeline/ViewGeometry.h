@@ -12,7 +12,9 @@ void UpdateGeometry(ViewState& view, int width, int height);
 // What every Refresh() recomputes before the draw request: whether the
 // direction views use the horizontal projection, the azimuth window around
 // the viewing direction, and the zoom navigator's presence (created in the
-// zoom view, with height step 2 when it was 0; gone in every other mode).
+// zoom view, with height step 2 when it was 0; gone in every other mode);
+// back in the mode an aim at an object left, that mode's direction, turn and
+// height.
 void PrepareRefresh(ViewState& view);
 
 // Navigation steps of the cursor keys and the up, down, left and right

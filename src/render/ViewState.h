@@ -100,6 +100,16 @@ struct FineAim {
     double heightFraction = 0;
 };
 
+// The mode the view was in when it turned to an object in the zoom view,
+// with that mode's direction, turn and height: when the view comes back to
+// that mode, they come back with it.
+struct ScreenReturn {
+    int mode = 0;
+    int direction = 0;
+    int halfOffset = 0;
+    int viewHeight = 0;
+};
+
 // The state a frame is drawn from: the view's options and fields under their
 // names. The view keeps the live copy; a frame works on a copy of its own, so
 // that a command never changes what a frame in progress reads.
@@ -143,6 +153,7 @@ struct ViewState {
     bool m_animStepPending = false;
     std::optional<ZoomNavigatorState> navigator;
     std::optional<FineAim> m_fineAim;
+    std::optional<ScreenReturn> m_aimReturn;
 
     // The last pen-down and long press, which the popup menus' commands and
     // the telescope act on.

@@ -1,5 +1,6 @@
 #include "BundledSkyWindow.h"
 #include "catalogue/SkyObject.h"
+#include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
 #include "dialogs/FindDlg.h"
 #include "settings/ViewSettings.h"
@@ -229,6 +230,57 @@ TEST_F(NokraViewFindTest, TheNameIndexIsBuiltOncePerDataChange)
     EXPECT_FALSE(document_.Names()->Find(QStringLiteral("MyPost"), 1, NameIndex::Matching::Whole).empty());
     EXPECT_EQ(document_.NameIndexBuilds(), builds + 2);
     EXPECT_FALSE(held->Find(QStringLiteral("Vesta"), 1, NameIndex::Matching::Whole).empty());
+}
+
+} // namespace
+} // namespace nokra
+
+namespace nokra {
+namespace {
+
+// Out of the zoom view a Find turned to, the mode it left comes back as it
+// was (its direction, turn and height), and the menus tick that.
+TEST_F(NokraViewFindTest, LeavingTheFoundZoomViewBringsTheOtherModeBackAsItWas)
+{
+    struct Case {
+        const char* what;
+        int mode, direction, height;
+        int directionCommand, heightCommand; // ticked when back
+    };
+    const Case cases[] = {
+        {"all-sky chart facing south", ScreenMode::AllSky, 3, ViewHeight::Full, CommandId::FaceSouth, 0},
+        {"direction view west, high", ScreenMode::Direction, 0, ViewHeight::High, CommandId::FaceWest,
+         CommandId::Height60},
+    };
+    CNokraView& view = MakeView(480, 640);
+    SettleStartUp();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ViewSettings& s = view.State().settings;
+        s.m_screenMode = c.mode;
+        s.m_direction = c.direction;
+        s.m_halfOffset = 0;
+        s.m_viewHeight = c.height;
+        Redraw();
+        // Arcturus, low in the east: the zoom view faces east.
+        ASSERT_TRUE(view.FindAndShow(QStringLiteral("alpha Boo")));
+        Settle();
+        ASSERT_EQ(s.m_screenMode, ScreenMode::Zoom);
+        EXPECT_NE(s.m_direction, c.direction);
+        ASSERT_TRUE(frame_->Dispatch(CommandId::Zoom));
+        Settle();
+        EXPECT_EQ(s.m_screenMode, c.mode);
+        EXPECT_EQ(s.m_direction, c.direction);
+        EXPECT_EQ(s.m_halfOffset, 0);
+        EXPECT_EQ(s.m_viewHeight, c.height);
+        EXPECT_TRUE(frame_->Action(c.directionCommand)->isChecked());
+        EXPECT_FALSE(frame_->Action(CommandId::FaceEast)->isChecked());
+        if (c.heightCommand != 0) {
+            EXPECT_TRUE(frame_->Action(c.heightCommand)->isChecked());
+        }
+        // The frame shown is the mode's, facing its way.
+        EXPECT_EQ(view.Frames().Shown().settings.m_direction, c.direction);
+    }
 }
 
 } // namespace
