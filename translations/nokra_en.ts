@@ -16,6 +16,10 @@
         <translation>Star names, constellations, Messier, NGC and IC objects, Milky Way: d3-celestial, Copyright (c) 2015, Olaf Frohn. All rights reserved. BSD-3-Clause licence: redistribution and use in source and binary forms, with or without modification, are permitted provided that the copyright notice, the conditions and the disclaimer are retained; provided &quot;AS IS&quot; without any warranty.</translation>
     </message>
     <message>
+        <source>NGC and IC objects&apos; places, sizes and position angles: OpenNGC by Mattia Verga, CC-BY-SA 4.0; the data files made from it are shared under the same licence.</source>
+        <translation>NGC and IC objects&apos; places, sizes and position angles: OpenNGC by Mattia Verga, CC-BY-SA 4.0; the data files made from it are shared under the same licence.</translation>
+    </message>
+    <message>
         <source>JPEG pictures: libjpeg-turbo, based on the work of the Independent JPEG Group</source>
         <translation>JPEG pictures: libjpeg-turbo, based on the work of the Independent JPEG Group</translation>
     </message>
@@ -2611,6 +2615,46 @@ Edit it anyway?</translation>
     <message>
         <source>All</source>
         <translation>All stars</translation>
+    </message>
+    <message>
+        <source>Option 5</source>
+        <translation>Option 5</translation>
+    </message>
+    <message>
+        <source>表示する星雲・星団</source>
+        <translation>Deep-sky objects shown</translation>
+    </message>
+    <message>
+        <source>銀河</source>
+        <translation>Galaxies</translation>
+    </message>
+    <message>
+        <source>散光星雲</source>
+        <translation>Bright nebulae</translation>
+    </message>
+    <message>
+        <source>惑星状星雲</source>
+        <translation>Planetary nebulae</translation>
+    </message>
+    <message>
+        <source>星団</source>
+        <translation>Clusters</translation>
+    </message>
+    <message>
+        <source>暗黒星雲</source>
+        <translation>Dark nebulae</translation>
+    </message>
+    <message>
+        <source>その他の天体</source>
+        <translation>Other objects</translation>
+    </message>
+    <message>
+        <source>限界等級のずれ</source>
+        <translation>Limit shift</translation>
+    </message>
+    <message>
+        <source>等級</source>
+        <translation>magnitudes</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,7 @@
 namespace nokra {
 namespace {
 
-constexpr int kOptionPages = 4;
+constexpr int kOptionPages = 5; // the fifth: the deep-sky filter
 
 void RunOptionPages(CommandHost& host)
 {

@@ -64,10 +64,10 @@ QStringList MagnitudeItems()
 
 } // namespace
 
-const std::array<OptionPageSpec, 4>& OptionPages()
+const std::array<OptionPageSpec, 5>& OptionPages()
 {
-    static const std::array<OptionPageSpec, 4> pages = [] {
-        std::array<OptionPageSpec, 4> p;
+    static const std::array<OptionPageSpec, 5> pages = [] {
+        std::array<OptionPageSpec, 5> p;
         p[0] = {
             QCoreApplication::translate("OptionPages", "Option 1"),
             {},
@@ -132,6 +132,19 @@ const std::array<OptionPageSpec, 4>& OptionPages()
                           QT_TRANSLATE_NOOP("OptionPages", "grade")),
                  UnderHeading(Control(1122, QT_TRANSLATE_NOOP("OptionPages", "Zoom-in "), Kind::Edit,
                                       &ViewSettings::m_zoomThisPoint, 30, 900))}};
+        // The deep-sky filter of a chart larger than the handheld's: the
+        // kinds drawn, and how far the limit that follows the field moves.
+        p[4] = {QCoreApplication::translate("OptionPages", "Option 5"),
+                QCoreApplication::translate("OptionPages", "表示する星雲・星団"),
+                {Check(1131, QT_TRANSLATE_NOOP("OptionPages", "銀河"), &ViewSettings::m_deepGalaxies),
+                 Check(1132, QT_TRANSLATE_NOOP("OptionPages", "散光星雲"), &ViewSettings::m_deepNebulae),
+                 Check(1133, QT_TRANSLATE_NOOP("OptionPages", "惑星状星雲"), &ViewSettings::m_deepPlanetaries),
+                 Check(1134, QT_TRANSLATE_NOOP("OptionPages", "星団"), &ViewSettings::m_deepClusters),
+                 Check(1135, QT_TRANSLATE_NOOP("OptionPages", "暗黒星雲"), &ViewSettings::m_deepDark),
+                 Check(1136, QT_TRANSLATE_NOOP("OptionPages", "その他の天体"), &ViewSettings::m_deepOthers),
+                 Labelled(Control(1137, QT_TRANSLATE_NOOP("OptionPages", "限界等級のずれ"), Kind::Edit,
+                                  &ViewSettings::m_deepShift, -5, 5),
+                          QT_TRANSLATE_NOOP("OptionPages", "等級"))}};
         return p;
     }();
     return pages;

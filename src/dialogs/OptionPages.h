@@ -35,8 +35,8 @@ struct OptionPageSpec {
     std::vector<OptionControl> controls;
 };
 
-// The four pages "Option 1" to "Option 4" with their controls in order.
-const std::array<OptionPageSpec, 4>& OptionPages();
+// The pages "Option 1" to "Option 5" with their controls in order.
+const std::array<OptionPageSpec, 5>& OptionPages();
 
 // One option page, filled from the view's settings. OK checks the edit
 // fields against their ranges (a bad one keeps the page open on that field

@@ -197,9 +197,10 @@ TEST_F(NokraViewTimeTest, TheSettingsDialogsOpenFromTheirCommands)
     EXPECT_EQ(profile_.GetProfileInt("LOCATION", "TOUKEIF", 0), 47);
 
     ModalScript options({[](QDialog* d) { d->reject(); }, [](QDialog* d) { d->reject(); },
-                         [](QDialog* d) { d->reject(); }, [](QDialog* d) { d->accept(); }});
+                         [](QDialog* d) { d->reject(); }, [](QDialog* d) { d->accept(); },
+                         [](QDialog* d) { d->accept(); }});
     ASSERT_TRUE(frame_->Dispatch(32775));
-    EXPECT_EQ(options.Seen(), QStringList({"Option 1", "Option 2", "Option 3", "Option 4"}));
+    EXPECT_EQ(options.Seen(), QStringList({"Option 1", "Option 2", "Option 3", "Option 4", "Option 5"}));
 
     ModalScript colours({[](QDialog* d) { d->accept(); }});
     ASSERT_TRUE(frame_->Dispatch(32823));

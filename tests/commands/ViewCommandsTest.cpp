@@ -742,12 +742,14 @@ TEST_F(ViewCommandsTest, TheOptionPagesComeOneAfterAnotherAndConfirmedOnesAreSav
 {
     host_.pageAnswers[0] = [](ViewSettings& s) { s.m_magLimit = 6; };
     host_.pageAnswers[2] = [](ViewSettings& s) { s.m_zoomMark = 0; };
+    host_.pageAnswers[4] = [](ViewSettings& s) { s.m_deepDark = true; };
     Run(32775);
-    EXPECT_EQ(host_.pagesShown, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(host_.pagesShown, (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(S().m_magLimit, 6);
     EXPECT_EQ(S().m_zoomMark, 0);
+    EXPECT_TRUE(S().m_deepDark);
     EXPECT_EQ(host_.profile.GetProfileInt("POPUPMENU", "MAG", 0), 6);
-    EXPECT_EQ(host_.saves, 2);
+    EXPECT_EQ(host_.saves, 3);
     EXPECT_EQ(host_.refreshes, 1);
     EXPECT_TRUE(host_.messages.isEmpty());
 

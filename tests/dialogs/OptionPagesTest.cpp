@@ -10,17 +10,46 @@
 namespace nokra {
 namespace {
 
-TEST(OptionPagesTest, FourPagesWithTheirControlsInOrder)
+TEST(OptionPagesTest, FivePagesWithTheirControlsInOrder)
 {
     const auto& pages = OptionPages();
-    const std::size_t counts[] = {14, 11, 12, 4};
-    for (std::size_t i = 0; i < 4; ++i) {
+    const std::size_t counts[] = {14, 11, 12, 4, 7};
+    for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(pages[i].caption, QString("Option %1").arg(i + 1));
         EXPECT_EQ(pages[i].controls.size(), counts[i]);
     }
     EXPECT_EQ(pages[1].controls[0].text, "not show const. in ??? ");
     EXPECT_EQ(pages[2].controls[11].text, "Minuteness");
     EXPECT_EQ(pages[3].heading, "Zoom parameters");
+    EXPECT_EQ(pages[4].heading, "表示する星雲・星団");
+}
+
+// The deep-sky page shows the filter as the settings hold it and takes every
+// kind and the limit's shift back.
+TEST(OptionPagesTest, TheDeepSkyPageSetsTheKindsAndTheLimit)
+{
+    ViewSettings s = DefaultViewSettings();
+    COptionPage page(OptionPages()[4], s);
+    struct Box {
+        int id;
+        bool ViewSettings::*field;
+        bool shown; // the settings table's default
+    };
+    const Box boxes[] = {{1131, &ViewSettings::m_deepGalaxies, true},    {1132, &ViewSettings::m_deepNebulae, true},
+                         {1133, &ViewSettings::m_deepPlanetaries, true}, {1134, &ViewSettings::m_deepClusters, true},
+                         {1135, &ViewSettings::m_deepDark, false},       {1136, &ViewSettings::m_deepOthers, true}};
+    for (const Box& b : boxes) {
+        EXPECT_EQ(page.Check(b.id)->isChecked(), b.shown) << b.id;
+        page.Check(b.id)->setChecked(!b.shown);
+    }
+    EXPECT_EQ(page.Edit(1137)->text(), "0");
+    page.Edit(1137)->setText("-3");
+    page.accept();
+    ASSERT_EQ(page.result(), QDialog::Accepted);
+    page.TakeInto(s);
+    for (const Box& b : boxes)
+        EXPECT_EQ(s.*b.field, !b.shown) << b.id;
+    EXPECT_EQ(s.m_deepShift, -3);
 }
 
 // Page 4 reads: [over-field] "over ", the magnitude list, "And Shift"
@@ -88,7 +117,7 @@ TEST(OptionPagesTest, AValueOutOfRangeKeepsThePageOpenOnThatField)
     };
     for (const Case& c : {Case{0, 1041, "-51", "between -50 and 20"}, Case{0, 1042, "0", "between 1 and 20"},
                           Case{0, 1043, "x", "between 30 and 400"}, Case{3, 1121, "902", "between 100 and 901"},
-                          Case{3, 1122, "29", "between 30 and 900"}}) {
+                          Case{3, 1122, "29", "between 30 and 900"}, Case{4, 1137, "6", "between -5 and 5"}}) {
         COptionPage page(OptionPages()[static_cast<std::size_t>(c.page)], s);
         QStringList complaints;
         page.SetComplaintHandler([&](const QString& t) { complaints << t; });
