@@ -13,7 +13,8 @@
 #include "app/ViewMessages.h"
 #include "app/ViewServices.h"
 #include "catalogue/ConstellationFiles.h"
-#include "commands/ViewPort.h"
+#include "frame/FramedView.h"
+#include "frame/RemoteView.h"
 #include "render/ViewState.h"
 
 #include <QImage>
@@ -42,7 +43,7 @@ class Profile;
 // the tap information, the finder, the navigator panel, the telescope
 // session, the user's data and the time ticks) each own their timers and
 // state, and the view forwards its messages and operations to them.
-class CNokraView : public QWidget, public ViewPort, public ViewServices {
+class CNokraView : public QWidget, public FramedView, public RemoteView, public ViewServices {
     Q_OBJECT
 public:
     CNokraView(CNokraDoc& document, Profile& profile, DocumentPrompts& prompts, const Clock& clock,
@@ -57,7 +58,7 @@ public:
     // larger than the handheld's.
     void OfferFirstChart(std::vector<QString> assignments) { firstChart_ = std::move(assignments); }
 
-    // ViewPort and ViewServices: the state and its frames.
+    // The view's basics, and its frames for its parts.
     ViewState& State() override { return m_state; }
     FrameCycle& Frames() override { return frames_; }
     const FrameCycle& Frames() const { return frames_; }
@@ -94,6 +95,7 @@ public:
     // The main window's menus and commands.
     void SetFrameLinks(FrameLinks links) override { links_ = std::move(links); }
     const FrameLinks& Links() const override { return links_; }
+    RemoteView& Remote() override { return *this; }
 
     // The view's parts, forwarded to.
     QString InformationText() const override { return information_.Text(); }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "commands/ViewPort.h"
+#include "commands/ViewBasics.h"
+#include "frame/FramedView.h"
 
 #include <QDialog>
 #include <QImage>
@@ -16,17 +17,10 @@ struct ViewState;
 
 // What the view's parts (its frame cycle's users, the telescope session, the
 // user's data, the finder, the navigator panel, the pen) ask of the view
-// that owns them and shows their results.
-class ViewServices {
+// that owns them and shows their results, beyond the view's basics.
+class ViewServices : public virtual ViewBasics {
 public:
-    virtual ~ViewServices() = default;
-    virtual ViewState& State() = 0;
     virtual FrameCycle& Frames() = 0;
-    virtual QWidget* Widget() = 0;
-    virtual void Refresh() = 0;
-    virtual void RestartFrames() = 0;
-    virtual void SaveSettings() = 0;
-    virtual void ShowStatus(const QString& text) = 0;
     // The note or picture over the frame stays this long, then the repaint
     // timer (179) takes it away.
     virtual void StartRepaintTimer(int milliseconds) = 0;
@@ -40,7 +34,7 @@ public:
     // image for the frame itself.
     virtual QImage& Overlay() = 0;
     // What the main window lends the view: its menus and its commands.
-    virtual const ViewPort::FrameLinks& Links() const = 0;
+    virtual const FramedView::FrameLinks& Links() const = 0;
 };
 
 // Runs a dialog: through the runner tests hand in, else modally.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "astro/Instant.h"
-#include "commands/ViewPort.h"
+#include "commands/CommandView.h"
 #include "platform/Colour.h"
 
 #include <QString>
@@ -28,8 +28,8 @@ public:
 
     // The sky view the commands act on, handed out once. Before a view is
     // attached it is a stand-in that keeps a state and does nothing.
-    virtual ViewPort& Port() = 0;
-    const ViewPort& Port() const { return const_cast<CommandHost*>(this)->Port(); }
+    virtual CommandView& Port() = 0;
+    const CommandView& Port() const { return const_cast<CommandHost*>(this)->Port(); }
     // The view's state.
     ViewState& View() { return Port().State(); }
     const ViewState& View() const { return const_cast<CommandHost*>(this)->Port().State(); }

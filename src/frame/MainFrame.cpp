@@ -5,7 +5,6 @@
 #include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
 #include "commands/KeyboardCommands.h"
-#include "commands/ViewPort.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/ColourSelectDlg.h"
 #include "dialogs/ConstSelectDlg.h"
@@ -16,6 +15,7 @@
 #include "dialogs/OptionPages.h"
 #include "dialogs/TodayDlg.h"
 #include "document/DocumentPrompts.h"
+#include "frame/FramedView.h"
 #include "frame/ScreenFit.h"
 #include "frame/TouchTargets.h"
 #include "platform/Clock.h"
@@ -154,12 +154,21 @@ QAction* CMainFrame::Action(int id) const
     return it == actions_.end() ? nullptr : it->second;
 }
 
-void CMainFrame::AttachView(ViewPort* view)
+CommandView& CMainFrame::Port()
+{
+    if (view_)
+        return *view_;
+    return detached_;
+}
+
+RemoteView* CMainFrame::AttachedRemote() const { return view_ ? &view_->Remote() : nullptr; }
+
+void CMainFrame::AttachView(FramedView* view)
 {
     view_ = view;
     setCentralWidget(view->Widget());
     view->Widget()->installEventFilter(this);
-    ViewPort::FrameLinks links;
+    FramedView::FrameLinks links;
     links.openTapMenu = [this](const std::vector<MenuEntry>& items, QPoint globalPosition) {
         OpenPopup(BuildMenu(QStringLiteral("-popup-"), items, false, this), globalPosition);
     };

@@ -21,7 +21,8 @@ namespace nokra {
 class Clock;
 class CommandTable;
 class DocumentPrompts;
-class ViewPort;
+class FramedView;
+class RemoteView;
 struct MenuEntry;
 
 // The main window, titled "Nokra", holding the sky view as its client area.
@@ -45,8 +46,10 @@ public:
     ~CMainFrame() override;
 
     // The view becomes the client area; its keys reach the command table.
-    void AttachView(ViewPort* view);
-    ViewPort* AttachedView() const { return view_; }
+    void AttachView(FramedView* view);
+    FramedView* AttachedView() const { return view_; }
+    // The attached view's face for the remote control; null without a view.
+    RemoteView* AttachedRemote() const;
 
     // Brings the window to the front (a second start asked for it).
     void BringToFront();
@@ -71,7 +74,7 @@ public:
     std::vector<int> AddedBarButtons() const;
 
     // CommandHost.
-    ViewPort& Port() override { return view_ ? *view_ : detached_; }
+    CommandView& Port() override;
     void Inform(const QString& text) override;
     void Tell(const QString& text) override;
     // The system clock's instant.
@@ -121,7 +124,7 @@ private:
     DocumentPrompts& prompts_;
     const CommandTable& table_;
     CommandBarState bars_;
-    ViewPort* view_ = nullptr;
+    FramedView* view_ = nullptr;
     NightStyle night_; // the all-red view of the window's widgets
     DetachedView detached_;
     QToolBar* commandBar_ = nullptr;

@@ -9,10 +9,11 @@
 #include "commands/CommandTable.h"
 #include "commands/ObservingActions.h"
 #include "commands/TelescopeActions.h"
-#include "commands/ViewPort.h"
 #include "document/ValueText.h"
+#include "frame/FramedView.h"
 #include "frame/MainFrame.h"
 #include "frame/RemoteArguments.h"
+#include "frame/RemoteView.h"
 #include "observing/ListEditing.h"
 #include "observing/ObservingList.h"
 #include "platform/SafeWrite.h"
@@ -106,8 +107,8 @@ bool CRemoteControl::Accepts(const RemoteArguments& arguments)
 
 QSize CRemoteControl::ViewArea() const
 {
-    ViewPort* view = frame_.AttachedView();
-    return view != nullptr && view->Widget() != nullptr ? view->Widget()->size() : QSize();
+    const QWidget* widget = frame_.Port().Widget();
+    return widget != nullptr ? widget->size() : QSize();
 }
 
 void CRemoteControl::Tap(int x, int y)
@@ -118,7 +119,7 @@ void CRemoteControl::Tap(int x, int y)
         return;
     // Queued, as a pen tap is: the call returns before a dialog opens.
     QTimer::singleShot(0, &frame_, [frame = &frame_, x, y] {
-        if (ViewPort* view = frame->AttachedView())
+        if (RemoteView* view = frame->AttachedRemote())
             view->Tap(QPoint(x, y));
     });
 }
@@ -128,7 +129,7 @@ void CRemoteControl::Hold(int x, int y)
     if (!Accepts(RemoteArguments().Point(x, y, ViewArea())))
         return;
     QTimer::singleShot(0, &frame_, [frame = &frame_, x, y] {
-        if (ViewPort* view = frame->AttachedView())
+        if (RemoteView* view = frame->AttachedRemote())
             view->Hold(QPoint(x, y));
     });
 }
@@ -140,7 +141,7 @@ QString CRemoteControl::StateJson(CMainFrame& frame)
     QJsonArray checked;
     for (int id : CommandTable::Standard().CheckedCommands(frame))
         checked.append(id);
-    ViewPort* port = frame.AttachedView();
+    const RemoteView* port = frame.AttachedRemote();
     const QJsonObject state{
         {"mode", s.m_screenMode},
         {"local", LocalText(view.m_dateTime)},
@@ -162,7 +163,7 @@ QString CRemoteControl::StateJson(CMainFrame& frame)
         {"orientation", OrientationWord(s.m_zoomOrientation)},
         {"zoom", ShownZoom(view)},
         {"viewWidth", ViewWidthAtZoom(view, ShownZoom(view))},
-        {"telescope", port ? port->Telescope().SharedTelescopeState() : QJsonObject{}},
+        {"telescope", frame.Port().Telescope().SharedTelescopeState()},
     };
     return QString::fromUtf8(QJsonDocument(state).toJson(QJsonDocument::Compact));
 }
@@ -301,7 +302,7 @@ bool CRemoteControl::Find(const QString& name)
 {
     if (!Accepts(RemoteArguments().Text("name", name, 0, NameIndex::kLongestQuery)))
         return false;
-    ViewPort* view = frame_.AttachedView();
+    RemoteView* view = frame_.AttachedRemote();
     return view != nullptr && view->FindAndShow(name);
 }
 
@@ -311,9 +312,8 @@ bool CRemoteControl::AddToList(const QString& list, const QString& object)
                      .Text("list", list, 0, RemoteLimits::kName)
                      .Text("object", object, 0, NameIndex::kLongestQuery)))
         return false;
-    ViewPort* view = frame_.AttachedView();
-    QString error = QStringLiteral("no window");
-    if (view != nullptr && view->Observing().AddToList(list, object, error))
+    QString error;
+    if (frame_.Port().Observing().AddToList(list, object, error))
         return true;
     Refuse(error);
     return false;
@@ -326,9 +326,8 @@ bool CRemoteControl::MarkSeen(const QString& list, const QString& object, const 
                      .Text("object", object, 0, NameIndex::kLongestQuery)
                      .Rule(NoteError(note).isEmpty(), NoteError(note))))
         return false;
-    ViewPort* view = frame_.AttachedView();
-    QString error = QStringLiteral("no window");
-    if (view != nullptr && view->Observing().MarkSeen(list, object, note, error))
+    QString error;
+    if (frame_.Port().Observing().MarkSeen(list, object, note, error))
         return true;
     Refuse(error);
     return false;
@@ -409,7 +408,7 @@ bool CRemoteControl::SaveFrame(const QString& path)
 {
     if (!Accepts(RemoteArguments().Text("path", path, 0, RemoteLimits::kPath)))
         return false;
-    ViewPort* view = frame_.AttachedView();
+    RemoteView* view = frame_.AttachedRemote();
     if (!view || path.isEmpty())
         return false;
     const QImage image = view->FrameImage();

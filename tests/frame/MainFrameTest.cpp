@@ -1,8 +1,9 @@
 #include "frame/MainFrame.h"
 #include "catalogue/SkyObject.h"
 #include "commands/BarTables.h"
-#include "commands/ViewPort.h"
+#include "frame/FramedView.h"
 #include "frame/RemoteControl.h"
+#include "frame/RemoteView.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
 #include "render/ShownInstant.h"
@@ -31,7 +32,7 @@ namespace nokra {
 namespace {
 
 // A view that only keeps the state and counts what it was asked to do.
-class FakeView : public QWidget, public ViewPort {
+class FakeView : public QWidget, public FramedView, public RemoteView {
 public:
     FakeView()
     {
@@ -44,10 +45,6 @@ public:
     void SaveSettings() override { ++saves; }
     void ShowStatus(const QString& text) override { notes << text; }
     void RestartFrames() override {}
-    void RebuildSelectionMask() override {}
-    QString ConstellationLinePath() const override { return {}; }
-    QString ConstellationFigurePath() const override { return {}; }
-    void FlashGroundScale() override {}
     void LayoutChanged() override { ++layoutChanges; }
     QImage FrameImage() override
     {
@@ -61,7 +58,6 @@ public:
     QJsonObject TappedObject() const override { return {}; }
     bool NavigatorHidden() const override { return navigatorHidden; }
     void ShowNavigator() override { navigatorHidden = false; }
-    void StartSearch() override {}
     void FindByName() override { ++finds; }
     bool FindAndShow(const QString& name) override
     {
@@ -72,6 +68,7 @@ public:
     QStringList found;
     CSkyObject& Mark(int i) override { return marks.at(static_cast<std::size_t>(i)); }
     void SetFrameLinks(FrameLinks l) override { links = std::move(l); }
+    RemoteView& Remote() override { return *this; }
     void SetAnimationTimer(bool run) override { animationTimer = run; }
     void SetAutoUpdateTimer(bool run) override { autoUpdateTimer = run; }
     TelescopeActions& Telescope() override { return telescope; }

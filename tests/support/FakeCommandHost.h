@@ -87,7 +87,7 @@ public:
         view.settings = nokra::DefaultViewSettings();
     }
 
-    nokra::ViewPort& Port() override { return *this; }
+    nokra::CommandView& Port() override { return *this; }
 
     // The view port: what the commands ask of it is recorded.
     nokra::ViewState& State() override { return view; }
