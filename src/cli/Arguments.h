@@ -1,9 +1,12 @@
 #pragma once
 
 #include "document/ValueText.h"
+#include "settings/ViewSettings.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 #include <map>
 #include <optional>
 
@@ -27,5 +30,30 @@ double Rounded(double value, int digits);
 
 // The system clock's instant in universal time.
 astro::DateTime UniversalNow();
+
+// A number from low to high; nothing, with the reason in error, otherwise.
+std::optional<double> ParseNumber(const QString& text, double low, double high, QString& error);
+
+// The words before the options, and the options.
+struct Words {
+    QStringList words;
+    std::map<QString, QString> options;
+};
+std::optional<Words> SplitWords(const QStringList& arguments, const QStringList& known, QString& error);
+
+// The catalogue of --data, or the default one.
+QString CataloguePathOf(const std::map<QString, QString>& options);
+
+// The place of --lon, --lat, --tz and --zone (the built-in place otherwise).
+std::optional<ViewSettings> PlaceOf(const std::map<QString, QString>& options, QString& error);
+
+// A universal instant as the place's local minute, "YYYY-MM-DDTHH:MM".
+QString LocalMinute(const ViewSettings& place, const astro::DateTime& utc);
+
+// One JSON object on a line, as the commands print their answers.
+void PrintJson(QTextStream& out, const QJsonObject& json);
+
+// Says "nokra-cli COMMAND: ERROR" on err and gives the exit status.
+int SayFailure(QTextStream& err, const char* command, const QString& error, int status = 2);
 
 } // namespace nokra

@@ -7,6 +7,8 @@
 
 namespace nokra {
 
+const CliHelp kCatalogueHelp{"catalogue PATH", "Loads a catalogue file and prints its counts as JSON.\n"};
+
 int RunCatalogueCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     if (arguments.size() != 1) {

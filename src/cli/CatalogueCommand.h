@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/CliCommand.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -10,5 +12,7 @@ namespace nokra {
 // Returns the exit status: 0, or 2 when the file is missing, unreadable or
 // too short to be a catalogue (with a message on err).
 int RunCatalogueCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+extern const CliHelp kCatalogueHelp;
 
 } // namespace nokra

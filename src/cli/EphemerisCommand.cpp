@@ -46,6 +46,11 @@ int Fail(QTextStream& err, const char* command, const QString& error)
 
 } // namespace
 
+const CliHelp kEphemerisHelp{
+    "ephemeris --utc YYYY-MM-DDTHH:MM:SS [--lon D:M] [--lat D:M]",
+    "Prints the places of the Sun, Moon and planets for a universal instant as JSON (degrees).\n"
+    "West longitudes and south latitudes are negative (-33:52 is 33°52' south).\n"};
+
 int RunEphemerisCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QString error;
@@ -90,46 +95,6 @@ int RunEphemerisCommand(const QStringList& arguments, QTextStream& out, QTextStr
     }
     json += "}}";
     out << QString::fromStdString(json) << "\n";
-    return 0;
-}
-
-int RunTodayCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
-{
-    QString error;
-    const auto options = ParseOptions(arguments, {"--date", "--lon", "--lat", "--tz", "--zone"}, error);
-    if (!options)
-        return Fail(err, "today", error);
-    const auto dateText = options->find("--date");
-    if (dateText == options->end())
-        return Fail(err, "today", "missing --date YYYY-MM-DD");
-    const auto date = ParseDateTime(dateText->second, false, error);
-    DegMin longitude, latitude;
-    if (!date || !ReadPlace(*options, longitude, latitude, error))
-        return Fail(err, "today", error);
-    int timeZone = 9;
-    if (auto it = options->find("--tz"); it != options->end()) {
-        const auto value = ParseInt(it->second, -12, 14, error);
-        if (!value)
-            return Fail(err, "today", error);
-        timeZone = *value;
-    }
-
-    const std::optional<QString> zone = ReadZone(*options, error);
-    if (!zone)
-        return Fail(err, "today", error);
-
-    ViewSettings settings = DefaultViewSettings();
-    settings.m_timeZone = timeZone;
-    settings.m_zone = *zone;
-    settings.m_longDeg = longitude.degrees;
-    settings.m_longMin = longitude.minutes;
-    settings.m_latDeg = latitude.degrees;
-    settings.m_latMin = latitude.minutes;
-    const TodayPlace place = TodayPlaceOf(settings);
-    const TodayList list = RunTodayScan(date->year, date->month, date->day, place);
-    out << QString::fromStdString(list.header) << "\n";
-    for (const std::string& line : list.SortedEntries())
-        out << QString::fromStdString(line) << "\n";
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/CliCommand.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -10,8 +12,6 @@ namespace nokra {
 // degrees. Returns 0, or 2 after a message on err for bad options.
 int RunEphemerisCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
-// nokra-cli today --date YYYY-MM-DD [--lon D:M] [--lat D:M] [--tz H]: the
-// Today scan's header and its lines in the order the list shows them.
-int RunTodayCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
+extern const CliHelp kEphemerisHelp;
 
 } // namespace nokra

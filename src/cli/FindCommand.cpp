@@ -22,6 +22,17 @@ int Fail(QTextStream& err, const QString& error)
 
 } // namespace
 
+const CliHelp kFindHelp{
+    "find NAME [--local YYYY-MM-DDTHH:MM:SS] [--tz H | --zone ID] [--lon D:M] [--lat D:M] [--data nokra.dat]",
+    "Finds an object by name (a star's name, \"alpha Ori\", \"58 Ori\", \"HR 2061\", \"M31\",\n"
+    "\"NGC 7000\", a planet, a constellation, a tap of yours, a comet or asteroid of your\n"
+    "orbits: \"C/2023 A3\", \"Vesta\") and prints the best match as JSON:\n"
+    "name, kind, constellation, mag, ra and dec (J2000 degrees), raDate and decDate (of the\n"
+    "instant, or of now); with --local also alt and az (degrees, azimuth from north through\n"
+    "east) and that local day's rise, transit and set (YYYY-MM-DDTHH:MM, or null). A comet\n"
+    "or asteroid: mag at the instant, sunDistance and earthDistance (AU) too.\n"
+    "Exit status 0 found, 1 nothing matched, 2 bad arguments or no catalogue.\n"};
+
 int RunFindCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     // The name is every word before the options: "alpha Ori" needs no quotes.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/CliCommand.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -9,5 +11,7 @@ namespace nokra {
 // [--lon D:M] [--lat D:M] [--data nokra.dat]: the best match of a name as
 // JSON; status 0 found, 1 nothing matched, 2 bad arguments or no data.
 int RunFindCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+extern const CliHelp kFindHelp;
 
 } // namespace nokra

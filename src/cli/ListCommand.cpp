@@ -32,10 +32,7 @@ int Fail(QTextStream& err, const char* command, const QString& error, int status
     return status;
 }
 
-void Print(QTextStream& out, const QJsonObject& json)
-{
-    out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)) << "\n";
-}
+void Print(QTextStream& out, const QJsonObject& json) { PrintJson(out, json); }
 
 QJsonValue Optional(const std::optional<double>& value)
 {
@@ -77,63 +74,19 @@ int PrintStored(QTextStream& out, QTextStream& err, const QString& folder, const
     return 0;
 }
 
-// The words before the options, and the options.
-struct Words {
-    QStringList words;
-    std::map<QString, QString> options;
-};
-std::optional<Words> SplitWords(const QStringList& arguments, const QStringList& known, QString& error)
-{
-    Words split;
-    QStringList rest = arguments;
-    while (!rest.isEmpty() && !rest.first().startsWith(QStringLiteral("--")))
-        split.words << rest.takeFirst();
-    const auto options = ParseOptions(rest, known, error);
-    if (!options)
-        return std::nullopt;
-    split.options = *options;
-    return split;
-}
-
-QString CataloguePathOf(const std::map<QString, QString>& options)
-{
-    const auto data = options.find("--data");
-    return data != options.end() ? data->second : DefaultCataloguePath();
-}
-
-// The place of --lon, --lat, --tz and --zone (the built-in place otherwise).
-std::optional<ViewSettings> PlaceOf(const std::map<QString, QString>& options, QString& error)
-{
-    ViewSettings place = DefaultViewSettings();
-    DegMin longitude, latitude;
-    if (!ReadPlace(options, longitude, latitude, error))
-        return std::nullopt;
-    place.m_longDeg = longitude.degrees;
-    place.m_longMin = longitude.minutes;
-    place.m_latDeg = latitude.degrees;
-    place.m_latMin = latitude.minutes;
-    if (options.count("--lon") || options.count("--lat"))
-        place.m_locationName.clear(); // named by its coordinates
-    if (auto it = options.find("--tz"); it != options.end()) {
-        const auto hours = ParseInt(it->second, -12, 14, error);
-        if (!hours)
-            return std::nullopt;
-        place.m_timeZone = *hours;
-    }
-    const std::optional<QString> zone = ReadZone(options, error);
-    if (!zone)
-        return std::nullopt;
-    place.m_zone = *zone;
-    return place;
-}
-
-QString LocalMinute(const ViewSettings& place, const astro::DateTime& utc)
-{
-    const astro::DateTime local = LocalTimeOf(place, utc);
-    return QString::asprintf("%04d-%02d-%02dT%02d:%02d", local.year, local.month, local.day, local.hour, local.minute);
-}
-
 } // namespace
+
+const CliHelp kListHelp{
+    "list names | create NAME | show NAME | add NAME OBJECT | seen NAME OBJECT | import NAME FILE\n"
+    "       | export NAME FILE [--note TEXT] [--format csv|skylist|oal] [--local YYYY-MM-DDTHH:MM:SS]\n"
+    "       [--tz H | --zone ID] [--lon D:M] [--lat D:M] [--data nokra.dat]",
+    "Your observing lists, in lists/ of the data folder. add takes an object found by name\n"
+    "as find finds it; seen marks it seen at the instant (now by default) from the place,\n"
+    "with --note; import adds the objects of a CSV (a name column, or RA and Dec columns),\n"
+    "SkySafari .skylist, text (a name a line) or OAL 2.0 file, every name looked up, the\n"
+    "names not found listed; export writes CSV, .skylist or the log as OAL 2.0 (by --format\n"
+    "or the file's extension). Prints JSON. Exit status 0 done, 1 refused (nothing is\n"
+    "changed), 2 bad arguments.\n"};
 
 int RunListCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
@@ -293,73 +246,6 @@ int RunListCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
         return 0;
     }
     return Fail(err, "list", QStringLiteral("unknown or incomplete list command: %1").arg(words.join(' ')));
-}
-
-int RunPlanCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
-{
-    QString error;
-    const auto split =
-        SplitWords(arguments, {"--data", "--date", "--tz", "--zone", "--lon", "--lat", "--min-alt", "--plot"}, error);
-    if (!split)
-        return Fail(err, "plan", error);
-    if (split->words.size() != 1)
-        return Fail(err, "plan", QStringLiteral("give the LIST to plan"));
-    const std::optional<ViewSettings> place = PlaceOf(split->options, error);
-    if (!place)
-        return Fail(err, "plan", error);
-    double minAltitude = 30;
-    if (auto it = split->options.find("--min-alt"); it != split->options.end()) {
-        bool number = false;
-        minAltitude = it->second.toDouble(&number);
-        if (!number || !(minAltitude >= 0 && minAltitude <= 89))
-            return Fail(err, "plan", QStringLiteral("--min-alt is 0 to 89 degrees"));
-    }
-    astro::DateTime date = LocalTimeOf(*place, UniversalNow());
-    if (auto it = split->options.find("--date"); it != split->options.end()) {
-        const auto given = ParseDateTime(it->second, false, error);
-        if (!given)
-            return Fail(err, "plan", error);
-        date = *given;
-    }
-    const QString folder = ListsFolder(DataFolderOfCatalogue(CataloguePathOf(split->options)));
-    const std::optional<ObservingList> list = LoadList(folder, split->words.first(), error);
-    if (!list)
-        return Fail(err, "plan", error, 1);
-    const std::unique_ptr<SkyLoader> sky = LoadCommandSky(CataloguePathOf(split->options), error);
-    if (!sky)
-        return Fail(err, "plan", error);
-    const std::shared_ptr<const NameIndex> names = sky->Names();
-    const NameIndex& index = *names;
-    const NightPlan plan = PlanNight(*list, index, *place, date.year, date.month, date.day, minAltitude);
-
-    QJsonArray objects;
-    for (const PlanItem& item : plan.items) {
-        objects.append(QJsonObject{{"name", item.name},
-                                   {"best", LocalMinute(*place, item.best)},
-                                   {"altitude", Rounded(item.bestAltitudeDeg, 1)},
-                                   {"minutesAbove", item.minutesAbove},
-                                   {"mag", item.mag < 90 ? QJsonValue(Rounded(item.mag, 2)) : QJsonValue()}});
-    }
-    QJsonArray never, unplaced;
-    for (const QString& name : plan.neverAbove)
-        never.append(name);
-    for (const QString& name : plan.unplaced)
-        unplaced.append(name);
-    QJsonObject json{{"list", list->name},
-                     {"date", QString::asprintf("%04d-%02d-%02d", date.year, date.month, date.day)},
-                     {"dusk", plan.dark.dusk ? QJsonValue(LocalMinute(*place, *plan.dark.dusk)) : QJsonValue()},
-                     {"dawn", plan.dark.dawn ? QJsonValue(LocalMinute(*place, *plan.dark.dawn)) : QJsonValue()},
-                     {"minAlt", minAltitude},
-                     {"objects", objects},
-                     {"neverAbove", never},
-                     {"unplaced", unplaced}};
-    if (auto it = split->options.find("--plot"); it != split->options.end()) {
-        if (!WritePng(PlanPicture(plan, *place), it->second))
-            return Fail(err, "plan", QStringLiteral("cannot write %1").arg(it->second), 1);
-        json["plot"] = it->second;
-    }
-    Print(out, json);
-    return 0;
 }
 
 } // namespace nokra

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/CliCommand.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -13,9 +15,6 @@ namespace nokra {
 // file that is no list, nothing stored), 2 bad arguments.
 int RunListCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
-// nokra-cli plan LIST [--date YYYY-MM-DD] [--zone ID | --tz H] [--lon D:M]
-// [--lat D:M] [--min-alt D] [--plot FILE.png] [--data nokra.dat]: the
-// night's plan of a list, as JSON, and its picture.
-int RunPlanCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
+extern const CliHelp kListHelp;
 
 } // namespace nokra

@@ -60,6 +60,21 @@ QJsonObject OrbitJson(const MinorBody& body)
 
 } // namespace
 
+const CliHelp kOrbitsHelp{"orbits import FILE | list | clear [--data nokra.dat]",
+                          "The comets and asteroids of your orbital elements, kept as orbits.txt in the data\n"
+                          "folder (the window's \"Import orbits...\" keeps the same file).\n"
+                          "  import FILE  reads the Minor Planet Center's one-line comet format (CometEls.txt)\n"
+                          "               and MPCORB.DAT's format, keeps what can ever be drawn (brighter\n"
+                          "               than magnitude 12; the 20,000 brightest), replaces stored objects of\n"
+                          "               the same designation and prints {stored, path, comets, asteroids,\n"
+                          "               skipped, tooFaint, overLimit, storedComets, storedAsteroids}, or\n"
+                          "               with stored false the error\n"
+                          "  list         prints {path, orbits: [{kind, designation, name, fullName, q, e, i,\n"
+                          "               node, peri, perihelionTT, g and k or H and G}]}\n"
+                          "  clear        removes them all and prints {path, removed}\n"
+                          "Exit status 0 done, 1 nothing stored (no usable elements; the stored ones are\n"
+                          "unchanged), 2 bad arguments or a file that cannot be read.\n"};
+
 int RunOrbitsCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QStringList words;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/CliCommand.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -11,5 +13,7 @@ namespace nokra {
 // stored (the file gave no usable elements, or could not be stored), 2
 // bad arguments or a file that cannot be read.
 int RunOrbitsCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+extern const CliHelp kOrbitsHelp;
 
 } // namespace nokra

@@ -8,6 +8,12 @@
 
 namespace nokra {
 
+const CliHelp kPlacesHelp{"places QUERY",
+                          "Prints the world's cities whose names match QUERY (libgeonames: cities of 15,000\n"
+                          "inhabitants or more) as one JSON array, best matches first, at most 50, each\n"
+                          "{name, state, country, lat, lon, zone} in degrees with its IANA time zone.\n"
+                          "Exit status 0 with at least one city, 1 with none.\n"};
+
 int RunPlacesCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     if (arguments.size() != 1 || arguments.first().trimmed().isEmpty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/CliCommand.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -10,5 +12,7 @@ namespace nokra {
 // zone} (degrees north and east). Exit status 0 with at least one city, 1
 // with none, 2 for bad arguments.
 int RunPlacesCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+extern const CliHelp kPlacesHelp;
 
 } // namespace nokra

@@ -203,6 +203,20 @@ int AimZoomViewFromOptions(const OptionMap& options, ViewState& view, RenderSky&
 
 } // namespace
 
+const CliHelp kRenderHelp{
+    "render --out FILE.png --size WxH --local YYYY-MM-DDTHH:MM:SS [--tz H | --zone ID] [--lon D:M] [--lat D:M]\n"
+    "       [--mode 0|1|2|11|21|22] [--set SECTION/KEY=VALUE]... [--data nokra.dat]\n"
+    "       [--az D --alt D | --object NAME] [--zoom N | --view-width DEG] [--fov NAME]\n"
+    "       [--orientation sky|inverted|mirrored]",
+    "Draws one frame of the sky into a PNG, headless, with the window's drawing.\n"
+    "Modes: 0 all-sky chart, 1 polar alignment, 2 planets, 11 top of the sky,\n"
+    "21 direction view, 22 zoom view. Settings start from their defaults.\n"
+    "With --mode 22 only: --az (0-360, from north through east) and --alt (4-86) point\n"
+    "the zoom view, --object at what find finds; --zoom 30-900, or --view-width in degrees\n"
+    "(to about 0.1 above the handheld's chart); --fov draws that field of\n"
+    "the equipment (\"25mm 52°\", \"Telrad\") and fits the zoom to it; --orientation\n"
+    "shows the view as the eyepiece does.\n"};
+
 int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
 {
     // --set may be given many times; every other option at most once.

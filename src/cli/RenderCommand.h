@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/CliCommand.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -14,5 +16,7 @@ namespace nokra {
 // Returns 0, 2 for bad options (with a message), 1 when the picture cannot
 // be written.
 int RunRenderCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+extern const CliHelp kRenderHelp;
 
 } // namespace nokra

@@ -54,17 +54,6 @@ private:
 };
 
 // The current instant in universal time: the equinox of date is today's.
-std::optional<double> ParseNumber(const QString& text, double low, double high, QString& error)
-{
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value < low || value > high) {
-        error = QStringLiteral("not a number from %1 to %2: %3").arg(low).arg(high).arg(text);
-        return std::nullopt;
-    }
-    return value;
-}
-
 // A failed command's exit status: no answer in time, or a refusal; the
 // failure text (when the command has one) goes to err.
 int Failure(const TelescopeMount& link, QTextStream& err, bool withLastError)
@@ -353,6 +342,30 @@ int Speed(TelescopeMount& link, const QStringList& words, QTextStream& err)
 
 } // namespace
 
+const CliHelp kScopeHelp{"scope --port PATH|HOST:PORT | --indi HOST:PORT --device NAME COMMAND [OPTIONS]",
+                         "Drives an LX200 telescope (a Meade AutoStar) on a serial device or a network address,\n"
+                         "or a telescope of an INDI server:\n"
+                         "  init --local YYYY-MM-DDTHH:MM:SS [--tz H | --zone ID] [--lon D:M] [--lat D:M]\n"
+                         "                     send the place, time difference, time and date (with --zone,\n"
+                         "                     the zone's offset at that instant: +5:30 is sent as -05.5)\n"
+                         "  goto --ra DEG --dec DEG [--epoch date|j2000] [--wait SECONDS]\n"
+                         "                     slew to a J2000 place and wait until the slew ends\n"
+                         "  goto --object NAME [--data nokra.dat] [--wait SECONDS] [--lon D:M] [--lat D:M]\n"
+                         "                     slew to an object found by name (as nokra-cli find does;\n"
+                         "                     the Moon as seen from the place)\n"
+                         "  position [--epoch date|j2000]\n"
+                         "                     print {\"ra\":...,\"dec\":...} in J2000 degrees\n"
+                         "  move n|s|e|w [--ms N]\n"
+                         "                     move for N milliseconds (default 1000)\n"
+                         "  speed 0..3         guiding, slow, middle or high speed\n"
+                         "  sync --ra DEG --dec DEG [--epoch date|j2000] | sync --object NAME [--data nokra.dat]\n"
+                         "                     tell the telescope it points there (centred by hand): LX200\n"
+                         "                     :CM#, INDI's sync\n"
+                         "  stop               stop every motion\n"
+                         "Exit status: 0 success, 1 no object of that name, 2 bad arguments or a port that\n"
+                         "cannot be opened, 3 the telescope no longer answers (no answer in time, the link\n"
+                         "lost, a bad reply), 4 refused (the reason on standard error).\n"};
+
 int RunScopeCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     // --port PATH|HOST:PORT for an LX200 controller, or --indi HOST:PORT
@@ -438,45 +451,6 @@ int RunScopeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     }
     link.Disconnect();
     return status;
-}
-
-int RunScopeSimCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
-{
-    QString error;
-    const auto options = ParseOptions(arguments, {"--link", "--tcp", "--slew-rate"}, error);
-    std::optional<int> tcp;
-    std::optional<double> rate = 3.0;
-    if (options && options->count("--tcp"))
-        tcp = ParseInt(options->at("--tcp"), 0, 65535, error);
-    if (options && options->count("--slew-rate"))
-        rate = ParseNumber(options->at("--slew-rate"), 0.1, 1000.0, error);
-    if (!options || (options->count("--tcp") && !tcp) || !rate || (tcp && options->count("--link"))) {
-        err << "nokra-cli scope-sim: " << (error.isEmpty() ? "--link and --tcp exclude each other" : error) << "\n";
-        return kBadArguments;
-    }
-    ScopeSimulator::Options simOptions;
-    simOptions.slewDegPerSecond = *rate;
-    ScopeSimulator simulator(simOptions);
-    const bool opened =
-        tcp ? simulator.ListenTcp(*tcp, error)
-            : simulator.OpenPseudoTerminal(options->count("--link") ? options->at("--link") : QString(), error);
-    if (!opened) {
-        err << "nokra-cli scope-sim: " << error << "\n";
-        return kBadArguments;
-    }
-    // Serve on a thread of its own; this one waits for the end signal.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    simulator.Start();
-    out << simulator.PortName() << "\n";
-    out.flush();
-    int received = 0;
-    sigwait(&stopSignals, &received);
-    simulator.Stop();
-    return 0;
 }
 
 } // namespace nokra

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/CliCommand.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -12,8 +14,6 @@ namespace nokra {
 // (the failure text on err).
 int RunScopeCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
-// nokra-cli scope-sim [--link PATH] [--tcp PORT] [--slew-rate DEG]: the
-// practice telescope; prints its port and serves until interrupted.
-int RunScopeSimCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
+extern const CliHelp kScopeHelp;
 
 } // namespace nokra

@@ -116,6 +116,24 @@ private:
 
 } // namespace
 
+const CliHelp kServeHelp{"serve [--listen ADDRESS:PORT] [--tls] [--data nokra.dat]\n"
+                         "      [--practice | --port PATH|HOST:PORT | --indi HOST:PORT --device NAME]\n"
+                         "      [--lx200 ADDRESS:PORT] [--alpaca ADDRESS:PORT] [--allow NETS] [--discovery-port N]",
+                         "Serves the planetarium to the browsers of phones and tablets (the phone remote) until\n"
+                         "SIGINT or SIGTERM, then exits 0. --listen chooses the address and port (every IPv4\n"
+                         "address and port 8765 unless given); it prints \"url: http://...\" and\n"
+                         "\"pairing code: NNNNNN\" when it listens, and each new code after a pairing. The\n"
+                         "telescope is the window's, the practice telescope (--practice), an LX200 controller\n"
+                         "(--port) or an INDI server's telescope (--indi, --device). Exit status 2 for bad\n"
+                         "arguments, a port that is taken, an address that is not this machine's or no catalogue.\n"
+                         "--lx200 also serves the telescope to LX200 clients (SkySafari, Stellarium Mobile; port\n"
+                         "4030 is the one Wi-Fi adapters use) and --alpaca to ASCOM Alpaca clients (with UDP\n"
+                         "discovery on port 32227 of that address, or --discovery-port), one connection shared by\n"
+                         "every client; both are off unless given, and take clients only from --allow's networks\n"
+                         "(\"192.168.4.0/24,10.0.0.7\"; by default this machine's own). A client's place is taken\n"
+                         "only with REMOTE/ACCEPT_SITE=1 in the settings. They print \"lx200: ADDRESS:PORT\" and\n"
+                         "\"alpaca: http://ADDRESS:PORT\".\n"};
+
 int RunServeCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     // SIGINT and SIGTERM end the event loop and the server closes cleanly:
@@ -287,22 +305,6 @@ int RunServeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         owner->Release();
     server.Close();
     ::close(endSignals);
-    return 0;
-}
-
-int RunPairCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
-{
-    if (!arguments.isEmpty()) {
-        err << "nokra-cli pair: takes no arguments\n";
-        return kBadArguments;
-    }
-    QString error;
-    const std::optional<QString> code = AskFreshPairingCode(error);
-    if (!code) {
-        err << "nokra-cli pair: " << error << "\n";
-        return 1;
-    }
-    out << "pairing code: " << *code << "\n";
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/CliCommand.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -15,8 +17,6 @@ namespace nokra {
 // taken, an address that is not this machine's or no catalogue.
 int RunServeCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
-// nokra-cli pair: a fresh code of the server running for this user.
-// Exit status 0, or 1 when none runs.
-int RunPairCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
+extern const CliHelp kServeHelp;
 
 } // namespace nokra

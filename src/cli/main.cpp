@@ -1,14 +1,7 @@
-// nokra-cli: the planetarium's engine without a window.
-#include "cli/CatalogueCommand.h"
-#include "cli/EphemerisCommand.h"
-#include "cli/FindCommand.h"
-#include "cli/HelpTexts.h"
-#include "cli/ListCommand.h"
-#include "cli/OrbitsCommand.h"
-#include "cli/PlacesCommand.h"
-#include "cli/RenderCommand.h"
-#include "cli/ScopeCommand.h"
-#include "cli/ServeCommand.h"
+// nokra-cli: the planetarium's engine without a window. Its commands are
+// the rows of the command table (cli/CliCommands.cpp).
+#include "cli/CliCommand.h"
+#include "cli/HelpCommand.h"
 #include "platform/BrokenPipes.h"
 #include "platform/UiLanguage.h"
 
@@ -32,7 +25,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString command = arguments.takeFirst();
-    if (command == "--help" || command == "-h" || (command == "help" && arguments.isEmpty())) {
+    if (command == "--help" || command == "-h") {
         out << nokra::CliUsage();
         return 0;
     }
@@ -40,41 +33,8 @@ int main(int argc, char** argv)
         out << "nokra-cli " << NOKRA_VERSION << "\n";
         return 0;
     }
-    if (command == "help") {
-        const QString help = nokra::CommandHelp(arguments.first());
-        if (help.isEmpty()) {
-            err << "nokra-cli: no such command: " << arguments.first() << "\n" << nokra::CliUsage();
-            return 2;
-        }
-        out << help;
-        return 0;
-    }
-    if (command == "catalogue")
-        return nokra::RunCatalogueCommand(arguments, out, err);
-    if (command == "ephemeris")
-        return nokra::RunEphemerisCommand(arguments, out, err);
-    if (command == "today")
-        return nokra::RunTodayCommand(arguments, out, err);
-    if (command == "scope")
-        return nokra::RunScopeCommand(arguments, out, err);
-    if (command == "scope-sim")
-        return nokra::RunScopeSimCommand(arguments, out, err);
-    if (command == "find")
-        return nokra::RunFindCommand(arguments, out, err);
-    if (command == "places")
-        return nokra::RunPlacesCommand(arguments, out, err);
-    if (command == "render")
-        return nokra::RunRenderCommand(arguments, out, err);
-    if (command == "list")
-        return nokra::RunListCommand(arguments, out, err);
-    if (command == "plan")
-        return nokra::RunPlanCommand(arguments, out, err);
-    if (command == "serve")
-        return nokra::RunServeCommand(arguments, out, err);
-    if (command == "pair")
-        return nokra::RunPairCommand(arguments, out, err);
-    if (command == "orbits")
-        return nokra::RunOrbitsCommand(arguments, out, err);
+    if (const nokra::CliCommand* found = nokra::FindCliCommand(command))
+        return found->run(arguments, out, err);
     err << "nokra-cli: unknown command: " << command << "\n" << nokra::CliUsage();
     return 2;
 }

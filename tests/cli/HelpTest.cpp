@@ -1,4 +1,8 @@
+#include "cli/CliCommand.h"
+#include "cli/HelpCommand.h"
 #include "support/ProcessRun.h"
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +26,33 @@ TEST(Help, EveryCommandHasItsHelpAndTheVersionIsPrinted)
     EXPECT_EQ(unknown.status, 2);
     EXPECT_TRUE(unknown.err.contains("no such command: aim"));
     EXPECT_EQ(RunProgram(NOKRA_CLI_BINARY, {}).status, 2); // no command: usage on standard error
+}
+
+// Every command is one row of the table: its name is unique, its help's
+// usage begins with it, the usage lists it, and the program runs it by that
+// name (a bad option is refused by the command itself, never called unknown).
+TEST(Help, EveryRowOfTheCommandTableIsListedAndRunByItsName)
+{
+    std::set<QString> names;
+    const QString usage = nokra::CliUsage();
+    for (const nokra::CliCommand& command : nokra::CliCommands()) {
+        const QString name = QString::fromLatin1(command.name);
+        EXPECT_TRUE(names.insert(name).second) << command.name;
+        ASSERT_NE(command.help, nullptr) << command.name;
+        ASSERT_NE(command.run, nullptr) << command.name;
+        const QString synopsis = QString::fromUtf8(command.help->synopsis);
+        EXPECT_TRUE(synopsis == name || synopsis.startsWith(name + ' ')) << command.name;
+        EXPECT_TRUE(usage.contains("\n  " + synopsis.section('\n', 0, 0) + '\n')) << command.name;
+        EXPECT_EQ(nokra::FindCliCommand(name), &command);
+        EXPECT_TRUE(nokra::CommandHelp(name).startsWith("usage: nokra-cli " + synopsis)) << command.name;
+    }
+    EXPECT_EQ(nokra::FindCliCommand("aim"), nullptr);
+    EXPECT_TRUE(nokra::CommandHelp("aim").isEmpty());
+    for (const char* name : {"ephemeris", "today", "find", "render", "orbits", "list", "plan", "scope-sim", "serve"}) {
+        const ProcessRun run = RunProgram(NOKRA_CLI_BINARY, {name, "--no-such-option", "1"});
+        EXPECT_EQ(run.status, 2) << name;
+        EXPECT_FALSE(run.err.contains("unknown command")) << name;
+    }
 }
 
 } // namespace
