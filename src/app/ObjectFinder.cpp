@@ -153,6 +153,7 @@ QString ObjectFinder::ShowFound(const NameMatch& match)
         moon->SetConstellation("#");
         found_ = moon;
         record = moon.get();
+        turnTo.m_type = SkyType::PlanetMoon;
         turnTo.m_ra = place.ra;
         turnTo.m_dec = place.dec;
     } else if (record == nullptr && target.body < 0) {
@@ -172,9 +173,11 @@ QString ObjectFinder::ShowFound(const NameMatch& match)
         record = &document_.GetSpecialObject(target.body);
         // The Moon as seen from the place, as the chart draws it.
         const astro::Equatorial now = SeenPlaceOfDate(target, observer, utc);
+        turnTo.m_type = record->m_type; // a place of date
         turnTo.m_ra = now.ra;
         turnTo.m_dec = now.dec;
     } else {
+        turnTo.m_type = record->m_type;
         turnTo.m_ra = record->m_ra;
         turnTo.m_dec = record->m_dec;
     }

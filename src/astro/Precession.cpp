@@ -8,25 +8,9 @@
 namespace nokra::astro {
 namespace {
 
-using Matrix = std::array<std::array<double, 3>, 3>;
-
 constexpr double kArcsecond = std::numbers::pi / (180.0 * 3600.0);
 
-// The rotation from J2000 to the epoch t centuries later: Rz(-z) Ry(theta) Rz(-zeta).
-Matrix PrecessionMatrix(double t)
-{
-    const double zeta = (2306.2181 + (0.30188 + 0.017998 * t) * t) * t * kArcsecond;
-    const double z = (2306.2181 + (1.09468 + 0.018203 * t) * t) * t * kArcsecond;
-    const double theta = (2004.3109 - (0.42665 + 0.041833 * t) * t) * t * kArcsecond;
-    const double cz = std::cos(zeta), sz = std::sin(zeta);
-    const double cZ = std::cos(z), sZ = std::sin(z);
-    const double ct = std::cos(theta), st = std::sin(theta);
-    return {{{cZ * ct * cz - sZ * sz, -cZ * ct * sz - sZ * cz, -cZ * st},
-             {sZ * ct * cz + cZ * sz, -sZ * ct * sz + cZ * cz, -sZ * st},
-             {st * cz, -st * sz, ct}}};
-}
-
-Equatorial Rotate(const Matrix& m, Equatorial place, bool transpose)
+Equatorial Rotate(const Matrix3& m, Equatorial place, bool transpose)
 {
     const std::array<double, 3> v{std::cos(place.dec) * std::cos(place.ra), std::cos(place.dec) * std::sin(place.ra),
                                   std::sin(place.dec)};
@@ -41,6 +25,20 @@ Equatorial Rotate(const Matrix& m, Equatorial place, bool transpose)
 }
 
 } // namespace
+
+// From J2000 to the epoch t centuries later: Rz(-z) Ry(theta) Rz(-zeta).
+Matrix3 PrecessionMatrix(double t)
+{
+    const double zeta = (2306.2181 + (0.30188 + 0.017998 * t) * t) * t * kArcsecond;
+    const double z = (2306.2181 + (1.09468 + 0.018203 * t) * t) * t * kArcsecond;
+    const double theta = (2004.3109 - (0.42665 + 0.041833 * t) * t) * t * kArcsecond;
+    const double cz = std::cos(zeta), sz = std::sin(zeta);
+    const double cZ = std::cos(z), sZ = std::sin(z);
+    const double ct = std::cos(theta), st = std::sin(theta);
+    return {{{cZ * ct * cz - sZ * sz, -cZ * ct * sz - sZ * cz, -cZ * st},
+             {sZ * ct * cz + cZ * sz, -sZ * ct * sz + cZ * cz, -sZ * st},
+             {st * cz, -st * sz, ct}}};
+}
 
 Equatorial PrecessFromJ2000(Equatorial j2000, double centuries)
 {

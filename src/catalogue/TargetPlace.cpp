@@ -5,6 +5,7 @@
 #include "astro/PlanetMagnitude.h"
 #include "astro/Planets.h"
 #include "astro/Precession.h"
+#include "astro/SkyOfDate.h"
 #include "astro/SunMoon.h"
 #include "astro/TimeArguments.h"
 #include "catalogue/SkyObject.h"
@@ -112,6 +113,14 @@ astro::Equatorial ChartPlaceOf(const NameTarget& target, const astro::Observer& 
     if (target.body < 0)
         return {astro::Rad(target.raDeg), astro::Rad(target.decDeg)};
     return SeenPlaceOfDate(target, observer, utc);
+}
+
+astro::Equatorial ChartPlaceOfDate(const NameTarget& target, const astro::Observer& observer,
+                                   const astro::DateTime& utc)
+{
+    const astro::Equatorial place = ChartPlaceOf(target, observer, utc);
+    const bool ofDate = !target.minorBody && target.record == nullptr && (target.satellite >= 0 || target.body >= 0);
+    return ofDate ? place : astro::ApparentOfDate(astro::SkyOfDateAt(utc), place);
 }
 
 astro::PlaceOfDate SeenPlaceOfDateOf(const NameTarget& target, const astro::Observer& observer)

@@ -30,6 +30,10 @@ astro::Equatorial SeenPlaceOfDate(const NameTarget& target, const astro::Observe
 // moons at their seen place of date, a comet or asteroid at its place from the observer
 // referred to J2000, as the chart draws it among the catalogue's stars.
 astro::Equatorial ChartPlaceOf(const NameTarget& target, const astro::Observer& observer, const astro::DateTime& utc);
+// That place in the sky of date where the chart draws it, the J2000 ones
+// turned with precession, nutation and aberration: what turns a view on it.
+astro::Equatorial ChartPlaceOfDate(const NameTarget& target, const astro::Observer& observer,
+                                   const astro::DateTime& utc);
 astro::PlaceOfDate SeenPlaceOfDateOf(const NameTarget& target, const astro::Observer& observer);
 // The target's magnitude at the instant: a planet's from its phase and
 // distances, a comet's or asteroid's from its orbit, otherwise the one it

@@ -146,7 +146,7 @@ int AimZoomViewFromOptions(const OptionMap& options, ViewState& view, RenderSky&
             return Fail(err, "nothing is named \"" + query + "\"");
         const astro::Observer observer{s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin};
         const astro::DateTime utc = ShownUniversalTime(view);
-        const astro::Equatorial seen = ChartPlaceOf(*matches.front().target, observer, utc);
+        const astro::Equatorial seen = ChartPlaceOfDate(*matches.front().target, observer, utc);
         if (!astro::IsFinitePlace(seen))
             return Fail(err, "the place of \"" + BestKnownName(matches.front()) + "\" cannot be computed");
         const astro::SiderealState place =

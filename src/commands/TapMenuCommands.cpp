@@ -34,7 +34,7 @@ void ZoomInAtPoint(CommandHost& host)
 {
     ViewState& view = host.View();
     ViewSettings& s = view.settings;
-    const EquatorialPlace place = ScreenToEquatorial(view, view.m_popupPointX, view.m_popupPointY);
+    const EquatorialPlace place = ScreenToEquatorialOfDate(view, view.m_popupPointX, view.m_popupPointY);
     const astro::Horizontal horizontal =
         astro::EquatorialToHorizontal(place.ra, place.dec, view.m_latitude, view.m_siderealTime);
     const int altitude = WholeDegrees(horizontal.altitude);

@@ -19,7 +19,7 @@ struct Sky {
 
 Sky SkyAt(const ViewState& view, int x, int y)
 {
-    const EquatorialPlace place = ScreenToEquatorial(view, x, y);
+    const EquatorialPlace place = ScreenToEquatorialOfDate(view, x, y);
     const astro::Horizontal h =
         astro::EquatorialToHorizontal(place.ra, place.dec, view.m_latitude, view.m_siderealTime);
     return {astro::Deg(h.azimuth), astro::Deg(h.altitude)};

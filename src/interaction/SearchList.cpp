@@ -1,11 +1,13 @@
 #include "interaction/SearchList.h"
 
 #include "astro/Angles.h"
+#include "astro/SkyOfDate.h"
 #include "astro/TimeArguments.h"
 #include "catalogue/SkyObject.h"
 #include "document/NokraDoc.h"
 #include "interaction/HitTest.h"
 #include "interaction/RecordTexts.h"
+#include "render/Projection.h"
 #include "render/ShownInstant.h"
 #include "settings/PlaceTime.h"
 
@@ -149,8 +151,12 @@ void TurnZoomViewTo(ViewState& view, const CSkyObject& record)
     const ViewSettings& s = view.settings;
     const astro::SiderealState sky = astro::SiderealStateAt(ShownUniversalTime(view), s.m_longDeg, s.m_longMin,
                                                             s.m_latDeg, s.m_latMin, s.m_halfOffset);
-    const astro::Horizontal place =
-        astro::EquatorialToHorizontal(record.m_ra, record.m_dec, sky.latitude, sky.siderealTime);
+    // Where the chart draws it: a J2000 place turned into the sky of date.
+    const astro::Equatorial seen = HoldsPlaceOfDate(record)
+                                       ? astro::Equatorial{record.m_ra, record.m_dec}
+                                       : astro::ApparentOfDate(astro::SkyOfDateAt(ShownUniversalTime(view)),
+                                                               astro::Equatorial{record.m_ra, record.m_dec});
+    const astro::Horizontal place = astro::EquatorialToHorizontal(seen.ra, seen.dec, sky.latitude, sky.siderealTime);
     AimZoomView(view, place.azimuth * 180 / astro::kPi, place.altitude * 180 / astro::kPi);
 }
 

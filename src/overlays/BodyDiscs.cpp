@@ -152,8 +152,8 @@ bool BodyDrawnAsDisc(const FrameContext& ctx, int entry, double ra, double dec, 
 
 std::optional<SkyAxes> SkyAxesAt(const FrameContext& ctx, double ra, double dec, ScreenPoint centre, double step)
 {
-    const ScreenPoint north = ProjectPlace(ctx.view, ra, dec + step, ctx.sinLat, ctx.cosLat);
-    const ScreenPoint east = ProjectPlace(ctx.view, ra + step / std::cos(dec), dec, ctx.sinLat, ctx.cosLat);
+    const ScreenPoint north = ProjectPlaceOfDate(ctx.view, ra, dec + step, ctx.sinLat, ctx.cosLat);
+    const ScreenPoint east = ProjectPlaceOfDate(ctx.view, ra + step / std::cos(dec), dec, ctx.sinLat, ctx.cosLat);
     if (north.x == 0 && north.y == 0 && east.x == 0 && east.y == 0)
         return std::nullopt;
     return SkyAxes{(north.x - centre.x) / step, (north.y - centre.y) / step, (east.x - centre.x) / step,

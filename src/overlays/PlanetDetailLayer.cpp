@@ -49,8 +49,8 @@ std::optional<SkyAxes> AxesAt(const FrameContext& ctx, double ra, double dec, Sc
     // A tenth of a degree: far enough for whole pixels to give the
     // direction, near enough for the projection to be flat.
     const double step = astro::Rad(0.1);
-    const ScreenPoint north = ProjectPlace(ctx.view, ra, dec + step, ctx.sinLat, ctx.cosLat);
-    const ScreenPoint east = ProjectPlace(ctx.view, ra + step / std::cos(dec), dec, ctx.sinLat, ctx.cosLat);
+    const ScreenPoint north = ProjectPlaceOfDate(ctx.view, ra, dec + step, ctx.sinLat, ctx.cosLat);
+    const ScreenPoint east = ProjectPlaceOfDate(ctx.view, ra + step / std::cos(dec), dec, ctx.sinLat, ctx.cosLat);
     if (north.x == 0 && north.y == 0 && east.x == 0 && east.y == 0)
         return std::nullopt;
     return SkyAxes{(north.x - centre.x) / step, (north.y - centre.y) / step, (east.x - centre.x) / step,
@@ -68,7 +68,7 @@ void DrawGalileanMoons(FrameContext& ctx, const CSkyObject& jupiter)
         const astro::MoonOffset& moon = place.moons[i];
         const double dec = jupiter.m_dec + moon.north * radius;
         const double ra = jupiter.m_ra + moon.east * radius / std::cos(jupiter.m_dec);
-        const ScreenPoint p = ProjectPlace(view, ra, dec, ctx.sinLat, ctx.cosLat);
+        const ScreenPoint p = ProjectPlaceOfDate(view, ra, dec, ctx.sinLat, ctx.cosLat);
         if (!p.visible)
             continue;
         const bool hidden = !moon.inFront && std::hypot(moon.east, moon.north) < 1.0;
@@ -200,10 +200,10 @@ void DrawPlanetDetail(FrameContext& ctx)
         return body ? *body : ctx.document.GetSpecialObject(k);
     };
     const CSkyObject& jupiter = placed(astro::Jupiter);
-    if (ProjectPlace(view, jupiter.m_ra, jupiter.m_dec, ctx.sinLat, ctx.cosLat).visible)
+    if (ProjectPlaceOfDate(view, jupiter.m_ra, jupiter.m_dec, ctx.sinLat, ctx.cosLat).visible)
         DrawGalileanMoons(ctx, jupiter);
     const CSkyObject& saturn = placed(astro::Saturn);
-    const ScreenPoint p = ProjectPlace(view, saturn.m_ra, saturn.m_dec, ctx.sinLat, ctx.cosLat);
+    const ScreenPoint p = ProjectPlaceOfDate(view, saturn.m_ra, saturn.m_dec, ctx.sinLat, ctx.cosLat);
     if (p.visible)
         DrawSaturnsRing(ctx, saturn, p);
 }

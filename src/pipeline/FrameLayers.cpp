@@ -87,6 +87,7 @@ void SiderealTime(FrameContext& ctx)
     ctx.found.m_siderealTime = sky.siderealTime;
     ctx.found.m_latitude = sky.latitude;
     ctx.found.m_halfOffsetRad = sky.halfOffsetRad;
+    SetSkyOfDate(ctx.found, astro::SkyOfDateAt(ctx.utc));
 }
 
 void ResetDrawnObjects(FrameContext& ctx) { ctx.drawn.AddDrawnObject(nullptr, 0, 0); }
@@ -324,11 +325,9 @@ void PoleMark(FrameContext& ctx)
     const ViewSettings& s = ctx.view.settings;
     if (!s.m_showPolar)
         return;
-    CSkyObject pole;
-    pole.m_type = 0;
-    pole.m_dec = astro::Rad(s.m_latDeg < 0 ? -90.0 : 90.0);
-    pole.m_ra = 0;
-    const ScreenPoint p = ProjectScratch(ctx, pole);
+    // The pole of date, which the sky turns about.
+    const ScreenPoint p =
+        ProjectPlaceOfDate(ctx.view, 0, astro::Rad(s.m_latDeg < 0 ? -90.0 : 90.0), ctx.sinLat, ctx.cosLat);
     if (!p.visible)
         return;
     ctx.dc.SetPen(PenStyle::Solid, ForegroundColour(s, Slot::Polar));

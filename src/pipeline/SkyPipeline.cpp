@@ -4,6 +4,7 @@
 #include "platform/LabelFont.h"
 #include "render/ChartScale.h"
 #include "render/LabelLayout.h"
+#include "render/Projection.h"
 #include "settings/ColourTable.h"
 
 namespace nokra {
@@ -94,6 +95,7 @@ FrameResult DrawFrame(const FrameInput& input, Surface& dc)
     }
     result.siderealTime = view.m_siderealTime;
     result.latitude = view.m_latitude;
+    result.skyOfDate = view.m_skyOfDate;
     result.halfOffsetRad = view.m_halfOffsetRad;
     result.skyState = view.m_skyState;
     result.chartLeft = view.m_chartLeft;
@@ -107,6 +109,7 @@ void TakeFrameResult(ViewState& view, const FrameResult& result)
 {
     view.m_siderealTime = result.siderealTime;
     view.m_latitude = result.latitude;
+    SetSkyOfDate(view, result.skyOfDate);
     view.m_halfOffsetRad = result.halfOffsetRad;
     view.m_skyState = result.skyState;
     view.m_chartLeft = result.chartLeft;

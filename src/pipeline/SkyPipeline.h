@@ -36,6 +36,7 @@ struct FrameInput {
 struct FrameResult {
     double siderealTime = 0;
     double latitude = 0;
+    astro::SkyOfDate skyOfDate; // the catalogue's turn into the sky of the instant
     double halfOffsetRad = 0; // with the zoom navigator's fine aim
     SkyState::Value skyState = SkyState::Night;
     int chartLeft = 0;

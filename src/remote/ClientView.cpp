@@ -120,7 +120,7 @@ bool TurnClientViewOn(ClientView& view, const NameMatch& match, QString& error)
     const ViewSettings& s = state.settings;
     const astro::Observer observer{s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin};
     const astro::DateTime utc = ShownUniversalTime(state);
-    const astro::Equatorial seen = ChartPlaceOf(*match.target, observer, utc);
+    const astro::Equatorial seen = ChartPlaceOfDate(*match.target, observer, utc);
     const astro::SiderealState place = astro::SiderealStateAt(utc, s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin, 0);
     const astro::Horizontal horizontal =
         astro::EquatorialToHorizontal(seen.ra, seen.dec, place.latitude, place.siderealTime);

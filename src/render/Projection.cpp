@@ -144,7 +144,86 @@ ScreenPoint ProjectHorizontal(const ViewState& view, double az, double alt, bool
     }
 }
 
-ScreenPoint ProjectPlace(const ViewState& view, double ra, double dec, double sinLat, double cosLat, double* sinAlt)
+namespace {
+
+// The local sidereal time and latitude's turn of equatorial unit vectors of
+// date to the horizon's north, east and zenith.
+astro::Matrix3 HorizonAxes(double siderealTime, double latitude)
+{
+    const double cl = std::cos(siderealTime), sl = std::sin(siderealTime);
+    const double cp = std::cos(latitude), sp = std::sin(latitude);
+    return {{{-sp * cl, -sp * sl, cp}, {-sl, cl, 0}, {cp * cl, cp * sl, sp}}};
+}
+
+astro::Matrix3 ComposeHorizonTurn(const ViewState& view)
+{
+    const astro::Matrix3 axes = HorizonAxes(view.m_siderealTime, view.m_latitude);
+    const astro::Matrix3& rotation = view.m_skyOfDate.rotation;
+    astro::Matrix3 rows{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (int k = 0; k < 3; ++k)
+                rows[i][j] += axes[i][k] * rotation[k][j];
+    return rows;
+}
+
+// A J2000 place in the horizon's axes (north, east, zenith): the sky of date
+// and its aberration, then the state's sidereal time and latitude, composed
+// once a frame.
+astro::Vector3 HorizonVector(const ViewState& view, double ra, double dec)
+{
+    const double cd = std::cos(dec);
+    astro::Vector3 u{cd * std::cos(ra), cd * std::sin(ra), std::sin(dec)};
+    const astro::Vector3& a = view.m_skyOfDate.aberration;
+    const double along = u.x * a.x + u.y * a.y + u.z * a.z;
+    u = {u.x + a.x - along * u.x, u.y + a.y - along * u.y, u.z + a.z - along * u.z};
+    const auto turned = [&u](const astro::Matrix3& m) {
+        return astro::Vector3{m[0][0] * u.x + m[0][1] * u.y + m[0][2] * u.z,
+                              m[1][0] * u.x + m[1][1] * u.y + m[1][2] * u.z,
+                              m[2][0] * u.x + m[2][1] * u.y + m[2][2] * u.z};
+    };
+    // A state whose sidereal time or latitude was set after its turn was
+    // composed (a test's, a step's) composes its own.
+    const ViewState::HorizonTurn& turn = view.m_horizonTurn;
+    if (turn.made && turn.siderealTime == view.m_siderealTime && turn.latitude == view.m_latitude)
+        return turned(turn.rows);
+    return turned(ComposeHorizonTurn(view));
+}
+
+} // namespace
+
+void SetSkyOfDate(ViewState& view, const astro::SkyOfDate& sky)
+{
+    view.m_skyOfDate = sky;
+    view.m_horizonTurn = {ComposeHorizonTurn(view), view.m_siderealTime, view.m_latitude, true};
+}
+
+bool HoldsPlaceOfDate(const CSkyObject& record)
+{
+    return (record.m_type >= SkyType::SolarSystem(0) && record.m_type <= SkyType::SolarSystem(9))
+           || record.m_type == SkyType::PlanetMoon;
+}
+
+astro::Horizontal HorizontalOfJ2000(const ViewState& view, double ra, double dec)
+{
+    const astro::Vector3 h = HorizonVector(view, ra, dec);
+    return {std::atan2(h.y, h.x), std::asin(std::clamp(h.z, -1.0, 1.0))};
+}
+
+ScreenPoint ProjectPlace(const ViewState& view, double ra, double dec, double /*sinLat*/, double /*cosLat*/,
+                         double* sinAlt)
+{
+    const astro::Vector3 h = HorizonVector(view, ra, dec);
+    if (sinAlt)
+        *sinAlt = h.z;
+    // Below the horizon, or a place that is no number (never drawn).
+    if (!(h.z >= 0))
+        return {};
+    return ProjectHorizontal(view, std::atan2(h.y, h.x), std::asin(std::min(h.z, 1.0)), false);
+}
+
+ScreenPoint ProjectPlaceOfDate(const ViewState& view, double ra, double dec, double sinLat, double cosLat,
+                               double* sinAlt)
 {
     const double h = view.m_siderealTime - ra;
     const double sinDec = std::sin(dec);
@@ -194,11 +273,14 @@ bool PassesFilters(const ViewState& view, int index, const CSkyObject& record)
 ScreenPoint ProjectObject(const ViewState& view, int index, const CSkyObject& record, double sinLat, double cosLat,
                           double* sinAlt)
 {
+    const bool ofDate = HoldsPlaceOfDate(record);
     if (PassesFilters(view, index, record))
-        return ProjectPlace(view, record.m_ra, record.m_dec, sinLat, cosLat, sinAlt);
+        return ofDate ? ProjectPlaceOfDate(view, record.m_ra, record.m_dec, sinLat, cosLat, sinAlt)
+                      : ProjectPlace(view, record.m_ra, record.m_dec, sinLat, cosLat, sinAlt);
     if (sinAlt)
-        *sinAlt = sinLat * std::sin(record.m_dec)
-                  + cosLat * std::cos(record.m_dec) * std::cos(view.m_siderealTime - record.m_ra);
+        *sinAlt = ofDate ? sinLat * std::sin(record.m_dec)
+                               + cosLat * std::cos(record.m_dec) * std::cos(view.m_siderealTime - record.m_ra)
+                         : HorizonVector(view, record.m_ra, record.m_dec).z;
     return {};
 }
 
@@ -228,7 +310,7 @@ HorizontalPlace InverseDirectionView(const ViewState& view, int x, double vertic
 
 } // namespace
 
-EquatorialPlace ScreenToEquatorial(const ViewState& view, int x, int y)
+EquatorialPlace ScreenToEquatorialOfDate(const ViewState& view, int x, int y)
 {
     HorizontalPlace place;
     const int mode = view.settings.m_screenMode;
@@ -250,6 +332,13 @@ EquatorialPlace ScreenToEquatorial(const ViewState& view, int x, int y)
     const astro::Equatorial e =
         astro::HorizontalToEquatorial(kPi - place.azimuth, place.altitude, view.m_latitude, view.m_siderealTime);
     return {e.ra, e.dec};
+}
+
+EquatorialPlace ScreenToEquatorial(const ViewState& view, int x, int y)
+{
+    const EquatorialPlace ofDate = ScreenToEquatorialOfDate(view, x, y);
+    const astro::Equatorial j2000 = astro::J2000OfApparent(view.m_skyOfDate, astro::Equatorial{ofDate.ra, ofDate.dec});
+    return {j2000.ra, j2000.dec};
 }
 
 namespace {
@@ -380,7 +469,7 @@ ScreenPoint DrawSkyPolyline(Surface& dc, const ViewState& view, int count, const
     ScreenPoint previous;
     ScreenPoint last;
     for (int i = 0; i < count; ++i) {
-        const astro::Horizontal h = astro::EquatorialToHorizontal(ra[i], dec[i], view.m_latitude, view.m_siderealTime);
+        const astro::Horizontal h = HorizontalOfJ2000(view, ra[i], dec[i]);
         const ScreenPoint point = ProjectHorizontal(view, h.azimuth, h.altitude, view.m_horizontalProjection);
         last = point;
         if (IsRejected(point)) {

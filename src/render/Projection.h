@@ -24,6 +24,16 @@ struct ScreenPoint {
 // The point was rejected by the azimuth window.
 inline bool IsRejected(const ScreenPoint& p) { return p.x == kRejectedCoordinate && p.y == kRejectedCoordinate; }
 
+struct HorizontalPlace {
+    double azimuth;
+    double altitude;
+};
+
+struct EquatorialPlace {
+    double ra;
+    double dec;
+};
+
 // Tilt T (degrees), scale S and horizontal stretch X of the direction and
 // zoom views.
 struct ViewParameters {
@@ -53,6 +63,14 @@ double StarMagnitudeLimit(const ViewState& view);
 // direction views.
 ScreenPoint ProjectHorizontal(const ViewState& view, double azimuth, double altitude, bool useWindow);
 
+// Takes the sky of date for the state's sidereal time and latitude (set
+// those first): what every J2000 place is drawn through.
+void SetSkyOfDate(ViewState& view, const astro::SkyOfDate& sky);
+
+// The record's place is of date (the Sun, Moon and planets, Jupiter's
+// moons), not J2000 as the catalogue's.
+bool HoldsPlaceOfDate(const CSkyObject& record);
+
 // A catalogue record to a pixel, after the magnitude and selection filters;
 // index is its catalogue index (or the scratch index). Objects below the
 // horizon are not visible. The sine of the altitude goes to sinAlt when
@@ -60,10 +78,16 @@ ScreenPoint ProjectHorizontal(const ViewState& view, double azimuth, double alti
 ScreenPoint ProjectObject(const ViewState& view, int index, const CSkyObject& record, double sinLat, double cosLat,
                           double* sinAlt = nullptr);
 
-// A place (radians) to a pixel, with no magnitude or selection filter: below
-// the horizon it is not visible.
+// A J2000 place (radians) to a pixel, turned into the sky of date, with no
+// magnitude or selection filter: below the horizon it is not visible.
 ScreenPoint ProjectPlace(const ViewState& view, double ra, double dec, double sinLat, double cosLat,
                          double* sinAlt = nullptr);
+// The same for a place already of date (a body of the solar system, the
+// pole of date).
+ScreenPoint ProjectPlaceOfDate(const ViewState& view, double ra, double dec, double sinLat, double cosLat,
+                               double* sinAlt = nullptr);
+// Where a J2000 place stands in the sky of the state's instant.
+astro::Horizontal HorizontalOfJ2000(const ViewState& view, double ra, double dec);
 
 // An object outside the catalogue (a body, a mark, a tap, the pole) through
 // the scratch slot, whose selection flag is set first so that the
@@ -71,19 +95,11 @@ ScreenPoint ProjectPlace(const ViewState& view, double ra, double dec, double si
 ScreenPoint ProjectScratchObject(ViewState& view, const CSkyObject& record, double sinLat, double cosLat,
                                  double* sinAlt = nullptr);
 
-struct HorizontalPlace {
-    double azimuth;
-    double altitude;
-};
-
-struct EquatorialPlace {
-    double ra;
-    double dec;
-};
-
 // Inverse for the current mode (the direction-view inverse in the
-// polar-alignment and planet screens).
+// polar-alignment and planet screens): the J2000 place drawn at the pixel,
+// and the place of date there.
 EquatorialPlace ScreenToEquatorial(const ViewState& view, int x, int y);
+EquatorialPlace ScreenToEquatorialOfDate(const ViewState& view, int x, int y);
 
 // Decides whether and how a screen segment is drawn: in the all-sky chart
 // (clip false) by the chart disc, otherwise clipped to rect (left and top

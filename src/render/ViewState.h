@@ -1,6 +1,7 @@
 #pragma once
 
 #include "astro/DateTime.h"
+#include "astro/SkyOfDate.h"
 #include "settings/Equipment.h"
 #include "settings/ViewSettings.h"
 
@@ -142,6 +143,19 @@ struct ViewState {
     std::optional<HeldOffset> m_heldOffset;
     double m_siderealTime = 0; // set at the start of each frame
     double m_latitude = 0;
+    // The turn of the catalogue's J2000 places into the sky of the instant,
+    // set with the sidereal time: stars, the deep sky, lines and comets are
+    // drawn where the Sun, Moon and planets of date are.
+    astro::SkyOfDate m_skyOfDate;
+    // That turn composed with the local sidereal time and latitude it was
+    // made for: J2000 unit vectors to the horizon's north, east and zenith.
+    struct HorizonTurn {
+        astro::Matrix3 rows{};
+        double siderealTime = 0;
+        double latitude = 0;
+        bool made = false;
+    };
+    HorizonTurn m_horizonTurn;
     double m_halfOffsetRad = 0;
 
     std::vector<std::uint8_t> m_objSelected = std::vector<std::uint8_t>(kObjectFlagCount, 0);

@@ -100,7 +100,10 @@ protected:
         ASSERT_TRUE(view_->Scope().Marker());
         ASSERT_TRUE(view_->Scope().TargetBox());
         EXPECT_LE((*view_->Scope().Marker() - at).manhattanLength(), 4);
-        EXPECT_LE((*view_->Scope().TargetBox() - at).manhattanLength(), 2);
+        // The box is the pressed point through the inverse and back, which
+        // truncates to whole pixels of the stretched direction view (X =
+        // 1.3): up to 3 pixels across and 1 down.
+        EXPECT_LE((*view_->Scope().TargetBox() - at).manhattanLength(), 4);
     }
 
     std::unique_ptr<ScopeSimulator> simulator_;
@@ -360,7 +363,8 @@ TEST_F(NokraViewTelescopeTest, SrewSlewsAMountOfAnIndiServerAndTracesIt)
     ASSERT_TRUE(view.Scope().Marker());
     ASSERT_TRUE(view.Scope().TargetBox());
     EXPECT_LE((*view.Scope().Marker() - *at).manhattanLength(), 4);
-    EXPECT_LE((*view.Scope().TargetBox() - *at).manhattanLength(), 2);
+    // Through the inverse and back, as in ExpectTracingMarksNear.
+    EXPECT_LE((*view.Scope().TargetBox() - *at).manhattanLength(), 4);
     const astro::Equatorial target = SiriusOfDate();
     QString text;
     ASSERT_TRUE(mount->ReadPosition(text, true));

@@ -202,8 +202,10 @@ TEST_F(RenderCommandTest, TheZoomViewIsPointedByPlaceByNameAndFittedToAField)
     const QStringList at{"render", "--mode", "22",      "--local", "2026-08-15T21:00:00",
                          "--tz",   "9",      "--lon",   "139:22",  "--lat",
                          "35:34",  "--size", "480x640", "--data",  BundledSkyFile("nokra.dat")};
+    // Sadr's apparent place then (PyEphem 4.1.4, pressure 0: az 68.145, alt
+    // 71.664 degrees).
     const ProcessRun byPlace =
-        RunCli(at + QStringList{"--az", "68.34", "--alt", "71.86", "--zoom", "200", "--out", Out("place.png")});
+        RunCli(at + QStringList{"--az", "68.14", "--alt", "71.66", "--zoom", "200", "--out", Out("place.png")});
     ASSERT_EQ(byPlace.status, 0) << byPlace.err.toStdString();
     const ProcessRun byName = RunCli(at + QStringList{"--object", "Sadr", "--zoom", "200", "--out", Out("name.png")});
     ASSERT_EQ(byName.status, 0) << byName.err.toStdString();

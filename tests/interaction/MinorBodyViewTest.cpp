@@ -2,6 +2,7 @@
 // among the stars, tapped, and told with its magnitude and distances; left
 // out where the view's stars do not reach its brightness.
 #include "astro/MinorBodyPlace.h"
+#include "astro/SkyOfDate.h"
 #include "astro/TimeArguments.h"
 #include "catalogue/OrbitFile.h"
 #include "catalogue/SkyObject.h"
@@ -74,7 +75,9 @@ void AimAt(ViewState& view, astro::Equatorial place, int zoom)
     astro::DateTime utc = view.m_dateTime;
     astro::ToUniversalTime(utc, s.m_timeZone);
     const astro::SiderealState sky = astro::SiderealStateAt(utc, s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin, 0);
-    const astro::Horizontal h = astro::EquatorialToHorizontal(place.ra, place.dec, sky.latitude, sky.siderealTime);
+    // The J2000 place as the chart draws it, in the sky of date.
+    const astro::Equatorial seen = astro::ApparentOfDate(astro::SkyOfDateAt(utc), place);
+    const astro::Horizontal h = astro::EquatorialToHorizontal(seen.ra, seen.dec, sky.latitude, sky.siderealTime);
     AimZoomView(view, h.azimuth / kDeg, h.altitude / kDeg);
     view.settings.m_zoomFactor = zoom;
     PrepareRefresh(view);

@@ -89,7 +89,7 @@ TEST(BodyDiscsTest, JupitersDiscIsItsAngularSizeFlattenedAlongItsPole)
     DrawFrame(dc, frame, document, drawn);
     const CSkyObject& jupiter = document.GetSpecialObject(astro::Jupiter);
     const ScreenPoint p =
-        ProjectPlace(frame, jupiter.m_ra, jupiter.m_dec, std::sin(frame.m_latitude), std::cos(frame.m_latitude));
+        ProjectPlaceOfDate(frame, jupiter.m_ra, jupiter.m_dec, std::sin(frame.m_latitude), std::cos(frame.m_latitude));
     ASSERT_TRUE(p.visible) << p.x << " " << p.y;
     EXPECT_NEAR(p.x, 480, 3); // turned on it
     EXPECT_NEAR(p.y, 270, 3);
