@@ -11,6 +11,7 @@
 namespace nokra {
 
 class CommandBarState;
+class DocumentPrompts;
 struct AnimationStep;
 struct DateTimeFields;
 struct Equipment;
@@ -33,11 +34,9 @@ public:
     // The view's state.
     ViewState& View() { return Port().State(); }
     const ViewState& View() const { return const_cast<CommandHost*>(this)->Port().State(); }
-    // An information message box, one without an icon, and one with the
-    // stop icon.
-    virtual void Inform(const QString& text) = 0;
-    virtual void Tell(const QString& text) = 0;
-    virtual void Error(const QString& text) = 0;
+    // The window's message boxes (Tell without an icon, Stop with the stop
+    // icon) and questions.
+    virtual DocumentPrompts& Prompts() = 0;
     virtual bool FileExists(const QString& path) const = 0;
     // The place's present local time.
     virtual astro::DateTime Now() const = 0;

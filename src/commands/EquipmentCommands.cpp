@@ -3,6 +3,7 @@
 #include "commands/CommandHost.h"
 #include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
+#include "document/DocumentPrompts.h"
 #include "overlays/FieldOfViewLayer.h"
 #include "render/ViewState.h"
 #include "render/ZoomDepth.h"
@@ -45,7 +46,8 @@ void FitField(CommandHost& host)
     ViewSettings& s = view.settings;
     const std::optional<FieldOfView> field = FieldNamed(ReadEquipment(host.Settings()), s.m_fieldName);
     if (!field) {
-        host.Tell(QCoreApplication::translate("Command", "視野が選ばれていません。「視野」で選んでください。"));
+        host.Prompts().Tell(
+            QCoreApplication::translate("Command", "視野が選ばれていません。「視野」で選んでください。"));
         return;
     }
     SetShownZoom(view, ZoomFittingField(view, *field));

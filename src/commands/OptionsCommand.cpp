@@ -4,6 +4,7 @@
 #include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
 #include "commands/TelescopeActions.h"
+#include "document/DocumentPrompts.h"
 #include "platform/Profile.h"
 #include "render/ViewState.h"
 
@@ -39,7 +40,7 @@ void RunOptionPages(CommandHost& host)
         CommandTable::Perform(host, CommandId::SetNow);
         if (!host.View().settings.m_autoUpdate) {
             CommandTable::Perform(host, CommandId::AutoUpdate);
-            host.Tell(QCoreApplication::translate("Command", "Set Auto update mode"));
+            host.Prompts().Tell(QCoreApplication::translate("Command", "Set Auto update mode"));
         }
     }
     if (changed)

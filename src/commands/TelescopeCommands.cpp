@@ -4,6 +4,7 @@
 #include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
 #include "commands/TelescopeActions.h"
+#include "document/DocumentPrompts.h"
 #include "render/ViewState.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,7 @@ void UseTelescope(CommandHost& host)
     CommandTable::Perform(host, CommandId::SetNow);
     if (!s.m_autoUpdate) {
         CommandTable::Perform(host, CommandId::AutoUpdate);
-        host.Tell(QCoreApplication::translate("Command", "Auto update."));
+        host.Prompts().Tell(QCoreApplication::translate("Command", "Auto update."));
     }
     host.Port().SaveSettings();
 }
@@ -55,15 +56,15 @@ void GotoPressedPoint(CommandHost& host)
     const int mode = S(host).m_screenMode;
     if (mode == ScreenMode::AllSky || mode == ScreenMode::PolarAlignment || mode == ScreenMode::PlanetScreen
         || mode == ScreenMode::TopOfSky) {
-        host.Error(QCoreApplication::translate("Command", "Can't calculation in this screen"));
+        host.Prompts().Stop(QCoreApplication::translate("Command", "Can't calculation in this screen"));
         return;
     }
     if (!S(host).m_telescopeControl) {
-        host.Error(QCoreApplication::translate("Command", "Please check 'Use TCS'"));
+        host.Prompts().Stop(QCoreApplication::translate("Command", "Please check 'Use TCS'"));
         return;
     }
     if (!S(host).m_autoUpdate) {
-        host.Error(QCoreApplication::translate("Command", "Set AutoUpdate mode"));
+        host.Prompts().Stop(QCoreApplication::translate("Command", "Set AutoUpdate mode"));
         CommandTable::Perform(host, CommandId::AutoUpdate);
         return;
     }
@@ -104,7 +105,7 @@ void AddTelescopeCommands(CommandTable& t)
     t.Add({CommandId::TelescopeTrace, QT_TRANSLATE_NOOP("Command", "Trace"), "",
            [](CommandHost& host) {
                if (!S(host).m_telescopeControl) {
-                   host.Error(QCoreApplication::translate("Command", "Check 'Use TSC'"));
+                   host.Prompts().Stop(QCoreApplication::translate("Command", "Check 'Use TSC'"));
                    return;
                }
                host.Port().Telescope().ShowTelescopePointing();

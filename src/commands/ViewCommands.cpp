@@ -10,6 +10,7 @@
 #include "commands/TimeCommands.h"
 #include "commands/UserDataCommands.h"
 #include "commands/ViewOperations.h"
+#include "document/DocumentPrompts.h"
 #include "pipeline/ViewGeometry.h"
 #include "platform/Profile.h"
 #include "settings/PlaceTable.h"
@@ -174,7 +175,7 @@ Run ConstellationFileOption(bool ViewSettings::*field, bool lines)
                                              : QCoreApplication::translate("Command", "Conste. pict"));
             } else {
                 s.*field = false;
-                host.Error(
+                host.Prompts().Stop(
                     lines ? QCoreApplication::translate("Command", "Can't find nokraline.dat (constellation line data)")
                           : QCoreApplication::translate("Command", "Can't find NokraConste.dat"));
             }

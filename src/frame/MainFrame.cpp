@@ -438,9 +438,6 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void CMainFrame::Inform(const QString& text) { prompts_.Inform(text); }
-void CMainFrame::Tell(const QString& text) { prompts_.Tell(text); }
-void CMainFrame::Error(const QString& text) { prompts_.Stop(text); }
 bool CMainFrame::FileExists(const QString& path) const { return !path.isEmpty() && QFile::exists(path); }
 astro::DateTime CMainFrame::Now() const { return PlaceNow(clock_, View().settings); }
 

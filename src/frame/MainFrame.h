@@ -75,12 +75,10 @@ public:
 
     // CommandHost.
     CommandView& Port() override;
-    void Inform(const QString& text) override;
-    void Tell(const QString& text) override;
+    DocumentPrompts& Prompts() override { return prompts_; }
     // The system clock's instant.
     std::optional<astro::Instant> UtcNow() const override;
     const Clock& WallClock() const { return clock_; }
-    void Error(const QString& text) override;
     bool FileExists(const QString& path) const override;
     astro::DateTime Now() const override;
     Profile& Settings() override { return profile_; }

@@ -11,6 +11,7 @@
 #include "render/ViewState.h"
 #include "settings/PlaceTable.h"
 #include "settings/ViewSettings.h"
+#include "support/FakePrompts.h"
 #include "timestep/TimeSteps.h"
 
 #include <QStringList>
@@ -96,9 +97,7 @@ public:
     void RestartFrames() override { ++restarts; }
     void RebuildSelectionMask() override { ++maskRebuilds; }
     void ShowStatus(const QString& text) override { notes << text; }
-    void Inform(const QString& text) override { messages << "inform " + text; }
-    void Tell(const QString& text) override { messages << "tell " + text; }
-    void Error(const QString& text) override { messages << "stop " + text; }
+    nokra::DocumentPrompts& Prompts() override { return prompts; }
     bool FileExists(const QString& path) const override { return existing.count(path) != 0; }
     QString ConstellationLinePath() const override { return "/data/nokraline.dat"; }
     QString ConstellationFigurePath() const override { return "/data/nokraconste.dat"; }
@@ -218,6 +217,9 @@ public:
     std::map<int, std::function<void(nokra::ViewSettings&)>> pageAnswers;
     std::array<nokra::CSkyObject, 5> marks;
     QStringList notes;
-    QStringList messages;
+    // The message boxes: "tell ..." without an icon, "stop ..." with the
+    // stop icon.
+    FakePrompts prompts;
+    QStringList& messages = prompts.asked;
     QList<bool> barChanges;
 };
