@@ -247,8 +247,13 @@ void ConstellationLabel(FrameContext& ctx, const CSkyObject& record, int x, int 
     TextCentredOn(ctx.dc, x, y, text.left(end));
 }
 
-// The faintest star the all-sky chart of a large chart names.
-constexpr double kAllSkyNamedMagnitude = 2.0;
+// The faintest star a large chart names: magnitude 2 at 5.5 pixels a degree
+// (the all-sky chart 1000 pixels across), a magnitude more for each doubling
+// of the scale, so that a field shows the names it has room for.
+double NamedStarMagnitude(const ViewState& view)
+{
+    return std::max(1.2, 2.0 + std::log2(std::max(PixelsPerDegree(view), 0.1) / 5.5));
+}
 
 // A star of effective magnitude m on a large chart: a soft disc in its
 // spectral tint, pale as stars look, its size and brightness by magnitude.
@@ -274,8 +279,7 @@ void DetailedStar(FrameContext& ctx, const CSkyObject& record, int x, int y, dou
     const double diameter = disc.diameter * (solarSystem ? 1.25 : 1.0);
     ctx.dc.SoftDisc(x, y, diameter, Rgb(Trunc(r * k), Trunc(g * k), Trunc(b * k)));
     ctx.drawn.AddDrawnObject(&record, x, y);
-    // The all-sky chart names only the brightest stars.
-    const bool named = LabelsAllowed(v) || (NamesAllowed(v) && record.m_mag <= kAllSkyNamedMagnitude);
+    const bool named = NamesAllowed(v) && record.m_mag <= NamedStarMagnitude(v);
     if (s.m_brightStarNames != 0 && named && record.Text() && ctx.labels != nullptr)
         QueueLabel(ctx, LabelRank::BrightStar, m, x, y, static_cast<int>(std::ceil(diameter / 2)), NameText(record),
                    ForegroundColour(s, Slot::StarName));
