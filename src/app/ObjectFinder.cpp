@@ -10,6 +10,7 @@
 #include "astro/TimeArguments.h"
 #include "catalogue/DeepSkyRecords.h"
 #include "catalogue/NameIndex.h"
+#include "catalogue/SkyKind.h"
 #include "catalogue/SkyObject.h"
 #include "catalogue/TargetPlace.h"
 #include "dialogs/FindDlg.h"
@@ -144,13 +145,11 @@ QString ObjectFinder::ShowFound(const NameMatch& match)
         // it (the frame's own record of it is matched by its number).
         const astro::Equatorial place = ChartPlaceOf(target, observer, utc);
         auto moon = std::make_shared<CSkyObject>();
-        moon->m_type = SkyType::PlanetMoon;
-        moon->m_number = static_cast<std::int16_t>(target.satellite);
+        MakeJupiterMoon(*moon, target.satellite);
         moon->m_ra = place.ra;
         moon->m_dec = place.dec;
         moon->m_mag = target.mag;
         moon->SetDesignation(SatelliteName(target.satellite));
-        moon->SetConstellation("#");
         found_ = moon;
         record = moon.get();
         turnTo.m_type = SkyType::PlanetMoon;
@@ -205,7 +204,7 @@ void ObjectFinder::FrameShown()
     const DrawnObjectList& drawn = view_.Frames().Drawn();
     std::optional<QPoint> at;
     const auto sameMoon = [record](const CSkyObject* other) {
-        return record->m_type == SkyType::PlanetMoon && other->m_type == SkyType::PlanetMoon
+        return KindOf(*record) == SkyKind::JupiterMoon && KindOf(*other) == SkyKind::JupiterMoon
                && other->m_number == record->m_number;
     };
     for (int i = 0; i < drawn.Count() && !at; ++i)

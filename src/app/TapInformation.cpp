@@ -5,6 +5,7 @@
 #include "app/UserDataSession.h"
 #include "app/ViewServices.h"
 #include "catalogue/DeepSkyRecords.h"
+#include "catalogue/SkyKind.h"
 #include "catalogue/SkyObject.h"
 #include "document/DocumentPrompts.h"
 #include "document/NokraDoc.h"
@@ -75,7 +76,8 @@ void TapInformation::ShowInformationOf(const CSkyObject& found, QPoint at)
         return;
     ViewState state = view_.Frames().Shown();
     state.settings = view_.State().settings;
-    if (IsSolarSystemEntry(*record) && record->m_type != SkyType::MinorBody && state.settings.m_planetJpeg)
+    const SkyKind kind = KindOf(*record);
+    if ((kind == SkyKind::Planet || kind == SkyKind::JupiterMoon) && state.settings.m_planetJpeg)
         DrawPicture(picture, PlanetPicturePath(document_.GetDataFolder(), *record));
     DrawnObjectList scratch;
     ImageSurface surface(picture);

@@ -3,6 +3,7 @@
 #include "catalogue/ConstellationTable.h"
 #include "catalogue/DeepCatalogue.h"
 #include "catalogue/GreekLetters.h"
+#include "catalogue/SkyKind.h"
 #include "catalogue/SkyObject.h"
 #include "platform/OemText.h"
 
@@ -208,7 +209,7 @@ void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userT
     };
 
     for (const auto& record : catalogue) {
-        if (record->m_constellation[0] == '#')
+        if (IsSolarSystemKind(KindOf(*record)))
             continue; // a solar-system entry: the bodies come below
         const QString abbreviation = Trimmed(record->m_constellation.data(), 3);
         const QString name = NameText(*record).trimmed();

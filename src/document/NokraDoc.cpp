@@ -1,6 +1,7 @@
 #include "document/NokraDoc.h"
 
 #include "catalogue/ObjectSizes.h"
+#include "catalogue/SkyKind.h"
 #include "catalogue/SkyNames.h"
 #include "document/DataFolder.h"
 #include "document/DocumentPrompts.h"
@@ -267,10 +268,8 @@ CSkyObject& CNokraDoc::GetSpecialObject(int k)
         return *catalogue[static_cast<std::size_t>(m_specialIndex[slot])];
 
     auto record = std::make_unique<CSkyObject>();
-    record->m_type = SkyType::SolarSystem(k);
     const int index = static_cast<int>(catalogue.size());
-    record->m_number = static_cast<std::int16_t>(index);
-    record->m_constellation[0] = '#';
+    MakeSolarSystemEntry(*record, k, index);
     SkyObjectList& changed = sky_.ChangeCatalogue();
     changed.push_back(std::move(record));
     m_specialIndex[slot] = index;

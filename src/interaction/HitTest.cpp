@@ -1,5 +1,6 @@
 #include "interaction/HitTest.h"
 
+#include "catalogue/SkyKind.h"
 #include "catalogue/SkyObject.h"
 
 #include <cstring>
@@ -14,7 +15,7 @@ bool Tappable(const CSkyObject& record, bool userTapsEnabled)
 {
     if (userTapsEnabled && record.m_spectral[0] == '!')
         return true;
-    if (record.m_constellation[0] == '#')
+    if (IsSolarSystemKind(KindOf(record)))
         return true;
     const char bayer = record.m_designation[3];
     return bayer != ' ' && bayer != '\0';
@@ -22,7 +23,7 @@ bool Tappable(const CSkyObject& record, bool userTapsEnabled)
 
 } // namespace
 
-bool IsSolarSystemEntry(const CSkyObject& record) { return record.m_constellation[0] == '#'; }
+bool IsSolarSystemEntry(const CSkyObject& record) { return IsSolarSystemKind(KindOf(record)); }
 
 const CSkyObject* FindObjectAt(const DrawnObjectList& drawn, bool userTapsEnabled, int& x, int& y)
 {

@@ -2,6 +2,7 @@
 
 #include "catalogue/ConstellationTable.h"
 #include "catalogue/GreekLetters.h"
+#include "catalogue/SkyKind.h"
 #include "catalogue/SkyObject.h"
 #include "platform/OemText.h"
 #include "platform/UiLanguage.h"
@@ -29,7 +30,7 @@ QString NameOf(const CSkyObject& record) { return NameText(record); }
 
 QString TelescopeTargetName(const CSkyObject& record)
 {
-    if (record.m_constellation[0] == '#')
+    if (IsSolarSystemKind(KindOf(record)))
         return OemToWide(record.m_designation.data(), record.m_designation.size());
     const bool english = CurrentUiLanguage() == UiLanguage::English;
     if (english && record.m_type == SkyType::Star && record.Text() != nullptr)

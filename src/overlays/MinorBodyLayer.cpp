@@ -2,6 +2,7 @@
 
 #include "astro/EarthPosition.h"
 #include "astro/TimeArguments.h"
+#include "catalogue/SkyKind.h"
 #include "overlays/MinorBodyField.h"
 #include "render/ChartScale.h"
 #include "render/LabelLayout.h"
@@ -87,19 +88,19 @@ int MinorBodiesRecomputedLastFrame() { return ThreadField().Recomputed(); }
 
 const MinorBodyRecord* AsMinorBody(const CSkyObject& record)
 {
-    return record.m_type == SkyType::MinorBody ? static_cast<const MinorBodyRecord*>(&record) : nullptr;
+    // Only MakeMinorBodyRecord makes records of these kinds.
+    const SkyKind kind = KindOf(record);
+    return kind == SkyKind::Comet || kind == SkyKind::Asteroid ? static_cast<const MinorBodyRecord*>(&record) : nullptr;
 }
 
 std::shared_ptr<MinorBodyRecord> MakeMinorBodyRecord(const MinorBody& body, const astro::MinorBodySighting& sighting,
                                                      astro::Equatorial place)
 {
     auto record = std::make_shared<MinorBodyRecord>();
-    record->m_type = SkyType::MinorBody;
-    record->m_number = body.kind == MinorKind::Comet ? 0 : 1;
+    MakeMinorBody(*record, body.kind);
     record->m_ra = place.ra;
     record->m_dec = place.dec;
     record->m_mag = MagnitudeOf(body, sighting);
-    record->SetConstellation("#");
     record->m_unicodeText = FullName(body).toStdString();
     record->kind = body.kind;
     record->sunDistance = sighting.sunDistance;

@@ -5,6 +5,7 @@
 #include "astro/Planets.h"
 #include "astro/SunMoon.h"
 #include "astro/TimeArguments.h"
+#include "catalogue/SkyKind.h"
 #include "catalogue/SkyObject.h"
 #include "overlays/BodyDiscs.h"
 #include "render/ChartScale.h"
@@ -75,13 +76,11 @@ void DrawGalileanMoons(FrameContext& ctx, const CSkyObject& jupiter)
         const QString name = QCoreApplication::translate("Planet", kMoons[i].name);
         if (!hidden) {
             auto record = std::make_shared<CSkyObject>();
-            record->m_type = SkyType::PlanetMoon;
-            record->m_number = static_cast<std::int16_t>(i);
+            MakeJupiterMoon(*record, static_cast<int>(i));
             record->m_ra = ra;
             record->m_dec = dec;
             record->m_mag = kMoons[i].mag;
             record->SetDesignation(kMoons[i].name);
-            record->SetConstellation("#");
             ctx.drawn.AddDrawnObject(record.get(), p.x, p.y);
             ctx.drawn.Hold(std::move(record));
             ctx.dc.SetPen(PenStyle::Solid, colour);

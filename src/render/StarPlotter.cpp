@@ -1,5 +1,6 @@
 #include "render/StarPlotter.h"
 
+#include "catalogue/SkyKind.h"
 #include "catalogue/SkyObject.h"
 #include "platform/OemText.h"
 #include "render/ChartScale.h"
@@ -293,7 +294,7 @@ void Star(FrameContext& ctx, const CSkyObject& record, int x, int y, double sinA
     const int shift = IsDeepZoom(v) ? s.m_zoomShift : s.m_magnShift;
     const double m0 = record.m_mag + shift / 10.0;
     double m = m0;
-    const bool solarSystem = record.m_constellation[0] == '#';
+    const bool solarSystem = IsSolarSystemKind(KindOf(record));
 
     if (s.m_blackBack || s.m_whiteBack) {
         if (IsDetailedChart(v)) {
