@@ -73,6 +73,28 @@ TEST_F(NokraViewFindTest, ChoosingAnObjectAboveTheHorizonTurnsTheZoomViewOnItAnd
     EXPECT_LT((aim - centre).manhattanLength(), view.width() / 4);
 }
 
+// A found object waiting for its frame, and the tapped object, are let go
+// when their records are about to leave the document, and only then.
+TEST_F(NokraViewFindTest, AFoundObjectIsLetGoWhenItsRecordsLeaveTheDocument)
+{
+    CNokraView& view = MakeView();
+    SettleStartUp();
+    ASSERT_TRUE(view.FindAndShow(QStringLiteral("M42")));
+    const CSkyObject* found = view.Finder().PendingFound();
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(view.State().m_tapRecord, found);
+
+    document_.ClearUserTaps(); // not among them: kept
+    EXPECT_EQ(view.Finder().PendingFound(), found);
+    EXPECT_EQ(view.State().m_tapRecord, found);
+
+    ASSERT_TRUE(document_.ClearOrbits()); // every record a view points at
+    EXPECT_EQ(view.Finder().PendingFound(), nullptr);
+    EXPECT_EQ(view.State().m_tapRecord, nullptr);
+    Settle();
+    EXPECT_TRUE(view.InformationText().isEmpty()) << view.InformationText().toStdString();
+}
+
 // The zoom view turns by whole degrees, which would leave a found object up
 // to a degree off the centre: a large chart adds the fractions.
 TEST_F(NokraViewFindTest, AFoundObjectStandsAtTheZoomViewsCentre)
