@@ -1,8 +1,13 @@
 #include "BundledSkyWindow.h"
+#include "astro/Planets.h"
+#include "astro/SunMoon.h"
 #include "catalogue/SkyObject.h"
 #include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
 #include "dialogs/FindDlg.h"
+#include "overlays/BodyAppearance.h"
+#include "render/Projection.h"
+#include "render/ShownInstant.h"
 #include "settings/ViewSettings.h"
 #include "support/BundledData.h"
 
@@ -12,6 +17,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <future>
@@ -302,6 +308,60 @@ TEST_F(NokraViewFindTest, LeavingTheFoundZoomViewBringsTheOtherModeBackAsItWas)
         }
         // The frame shown is the mode's, facing its way.
         EXPECT_EQ(view.Frames().Shown().settings.m_direction, c.direction);
+    }
+}
+
+} // namespace
+} // namespace nokra
+
+namespace nokra {
+namespace {
+
+// The sky's extent across the shown chart's diameter, in degrees, from the
+// places of its top and bottom middle pixels.
+double ShownFieldDegrees(const ViewState& shown)
+{
+    const int x = shown.m_clientRect.Width() / 2;
+    const EquatorialPlace top = ScreenToEquatorial(shown, x, 0);
+    const EquatorialPlace bottom = ScreenToEquatorial(shown, x, shown.m_chartDiameter);
+    const double c = std::sin(top.dec) * std::sin(bottom.dec)
+                     + std::cos(top.dec) * std::cos(bottom.dec) * std::cos(top.ra - bottom.ra);
+    return std::acos(std::clamp(c, -1.0, 1.0)) * 180 / astro::kPi;
+}
+
+// Find on a large chart picks a zoom that shows what it found, whatever the
+// zoom was: an object of a size three times across the field, a planet's
+// disc a tenth of it.
+TEST_F(NokraViewFindTest, FindZoomsToShowWhatItFound)
+{
+    CNokraView& view = MakeView(640, 480);
+    SettleStartUp();
+    struct Case {
+        const char* name;
+        int zoomBefore;
+    };
+    for (const Case& c : {Case{"M42", 900}, Case{"M81", 30}, Case{"M81", 900}, Case{"Jupitor", 50}}) {
+        SCOPED_TRACE(std::string(c.name) + " from zoom " + std::to_string(c.zoomBefore));
+        if (view.State().navigator)
+            view.State().navigator->zoom = c.zoomBefore;
+        else
+            view.State().settings.m_zoomFactor = c.zoomBefore;
+        ASSERT_TRUE(view.FindAndShow(QString::fromLatin1(c.name)));
+        Settle();
+        const ViewState& shown = view.Frames().Shown();
+        const CSkyObject* found = view.State().m_tapRecord;
+        ASSERT_NE(found, nullptr);
+        const double field = ShownFieldDegrees(shown);
+        if (found == &document_.GetSpecialObject(astro::Jupiter)) {
+            BodyAppearance look;
+            const astro::DateTime utc = ShownUniversalTime(shown);
+            ASSERT_TRUE(
+                AppearanceOf(astro::Jupiter, utc, {found->m_ra, found->m_dec}, astro::SunEquatorial(utc), look));
+            EXPECT_NEAR(field, 10 * look.diameter * 180 / astro::kPi, 0.1 * field);
+        } else {
+            ASSERT_GT(found->m_majorArcmin, 0);
+            EXPECT_NEAR(field, 3 * found->m_majorArcmin / 60.0, 0.1 * field);
+        }
     }
 }
 
