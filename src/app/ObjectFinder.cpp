@@ -134,27 +134,27 @@ QString ObjectFinder::ShowFound(const NameMatch& match)
         // A comet or asteroid: a record of its own, where the chart draws
         // it, kept while the view points at it.
         const MinorBody& body = *target.minorBody;
-        const astro::Equatorial place = ChartPlaceOf(target, observer, utc);
-        found_ = MakeMinorBodyRecord(body, astro::SightingAt(body.orbit, astro::JulianDayTT(utc)), place);
+        const astro::Equatorial chartPlace = ChartPlaceOf(target, observer, utc);
+        found_ = MakeMinorBodyRecord(body, astro::SightingAt(body.orbit, astro::JulianDayTT(utc)), chartPlace);
         record = found_.get();
         state.m_foundOrbit = FullName(body);
-        turnTo.m_ra = place.ra;
-        turnTo.m_dec = place.dec;
+        turnTo.m_ra = chartPlace.ra;
+        turnTo.m_dec = chartPlace.dec;
     } else if (target.satellite >= 0) {
         // A moon of Jupiter: a record of its own where the zoom view draws
         // it (the frame's own record of it is matched by its number).
-        const astro::Equatorial place = ChartPlaceOf(target, observer, utc);
+        const astro::Equatorial chartPlace = ChartPlaceOf(target, observer, utc);
         auto moon = std::make_shared<CSkyObject>();
         MakeJupiterMoon(*moon, target.satellite);
-        moon->m_ra = place.ra;
-        moon->m_dec = place.dec;
+        moon->m_ra = chartPlace.ra;
+        moon->m_dec = chartPlace.dec;
         moon->m_mag = target.mag;
         moon->SetDesignation(SatelliteName(target.satellite));
         found_ = moon;
         record = moon.get();
         turnTo.m_type = SkyType::PlanetMoon;
-        turnTo.m_ra = place.ra;
-        turnTo.m_dec = place.dec;
+        turnTo.m_ra = chartPlace.ra;
+        turnTo.m_dec = chartPlace.dec;
     } else if (record == nullptr && target.body < 0) {
         // A star or object of the deep catalogue, as the chart draws it.
         DeepSkyRecords* deep = document_.DeepSky();

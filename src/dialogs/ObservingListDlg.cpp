@@ -98,14 +98,14 @@ CObservingListDlg::CObservingListDlg(ObservingListHost& host, QWidget* parent)
     // lands: a save replaces the file by rename, so the folder changes.
     connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
         const QString shown = lists_->currentText();
-        QStringList names = ListNames(host_.ListsFolder());
+        QStringList stored = ListNames(host_.ListsFolder());
         for (int i = 0; i < lists_->count(); ++i)
-            if (!names.contains(lists_->itemText(i)))
-                names << lists_->itemText(i); // a new list not stored yet stays
-        names.sort();
+            if (!stored.contains(lists_->itemText(i)))
+                stored << lists_->itemText(i); // a new list not stored yet stays
+        stored.sort();
         const QSignalBlocker quiet(lists_);
         lists_->clear();
-        lists_->addItems(names);
+        lists_->addItems(stored);
         lists_->setCurrentText(shown);
         Reload(SelectedName());
     });

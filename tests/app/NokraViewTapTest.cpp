@@ -401,10 +401,12 @@ TEST_F(NokraViewTapTest, TheNavigatorPanelDrivesTheZoomView)
     // as values set from outside do: a zoom, a tilt.
     for (int command : {32883, 32882}) {
         ASSERT_FALSE(panel->DrawOffered());
-        const ZoomNavigatorState before = *view.State().navigator;
+        const ZoomNavigatorState navigatorBefore = *view.State().navigator;
         ASSERT_TRUE(frame_->Dispatch(command));
         Settle();
-        EXPECT_NE(panel->Values().zoom * 1000 + panel->Values().height, before.zoom * 1000 + before.height) << command;
+        EXPECT_NE(panel->Values().zoom * 1000 + panel->Values().height,
+                  navigatorBefore.zoom * 1000 + navigatorBefore.height)
+            << command;
         EXPECT_EQ(panel->ZoomField()->value(), view.State().navigator->zoom) << command;
         EXPECT_EQ(panel->AltitudeField()->value(), view.State().navigator->height) << command;
         EXPECT_TRUE(panel->DrawOffered()) << command;

@@ -98,7 +98,7 @@ TEST_P(ConstellationFilesTest, TruncatedHeaderIsRejected)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ConstellationFilesTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "InMemory" : "PerConstellation"; });
+                         [](const auto& mode) { return mode.param ? "InMemory" : "PerConstellation"; });
 
 TEST(ConstellationFilesModeTest, FileDeletedWhileOpenIsClosedAtTheNextCall)
 {

@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                                   "--set", "SCREEN/PLA_NAME=1"}},
                       Frame{"east.png", QStringList{"--mode", "21", "--set", "SETTING/DIRECT=2"} + kConstellations},
                       Frame{"zoom.png", QStringList{"--mode", "22", "--set", "SETTING/DIRECT=2"} + kConstellations}),
-    [](const ::testing::TestParamInfo<Frame>& info) {
-        return QString(info.param.reference).section('.', 0, 0).remove('-').toStdString();
+    [](const ::testing::TestParamInfo<Frame>& frame) {
+        return QString(frame.param.reference).section('.', 0, 0).remove('-').toStdString();
     });
 
 } // namespace

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                                false, LinkStatus::NoReply, "No answer from the INDI telescope (EQUATORIAL_EOD_COORD)"},
                       GotoCase{"silence", "", 8.0, 10.0, false, LinkStatus::NoReply,
                                "No answer from the INDI telescope (EQUATORIAL_EOD_COORD)"}),
-    [](const ::testing::TestParamInfo<GotoCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<GotoCase>& c) { return "Case" + std::to_string(c.index); });
 
 TEST(IndiMountRules, ATargetThatIsNoPlaceIsNeverSent)
 {
