@@ -79,8 +79,8 @@ public:
 };
 
 // A command host over a plain view state and a profile in a temporary
-// folder; it is its own view port and remembers what the commands asked of
-// the view and the window.
+// folder; it is its own commands' view and remembers what the commands
+// asked of the view and the window.
 class FakeCommandHost : public nokra::CommandHost, public nokra::DetachedView {
 public:
     FakeCommandHost() : profile(dir.filePath("profile.ini")), bars(profile)
@@ -90,7 +90,7 @@ public:
 
     nokra::CommandView& Port() override { return *this; }
 
-    // The view port: what the commands ask of it is recorded.
+    // The commands' view: what the commands ask of it is recorded.
     nokra::ViewState& State() override { return view; }
     void Refresh() override { ++refreshes; }
     void SaveSettings() override { ++saves; }
