@@ -1,6 +1,7 @@
 #include "cli/CatalogueCommand.h"
 
 #include "catalogue/CatalogueFile.h"
+#include "document/SkyLoader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,8 +30,10 @@ int RunCatalogueCommand(const QStringList& arguments, QTextStream& out, QTextStr
         err << "nokra-cli: cannot read " << path << "\n";
         return 2;
     }
-    const RecordFileResult result = ReadCatalogue(file);
-    if (!result.complete && result.records.empty() && file.size() < 8) {
+    // The catalogue alone, as the sky loader reads it for the window.
+    SkyLoader sky;
+    const SkyLoader::CatalogueRead result = sky.ReadCatalogue(file);
+    if (!result.complete && sky.Catalogue().empty() && file.size() < 8) {
         err << "nokra-cli: not a catalogue file (shorter than its 8-byte header): " << path << "\n";
         return 2;
     }
@@ -38,7 +41,7 @@ int RunCatalogueCommand(const QStringList& arguments, QTextStream& out, QTextStr
         err << "nokra-cli: warning: the file ends before its " << result.announced
             << " records are complete; the records read so far are counted\n";
 
-    const CatalogueCounts counts = CountByKind(result.records);
+    const CatalogueCounts counts = CountByKind(sky.Catalogue());
     out << "{\"records\": " << counts.records << ", \"stars\": " << counts.stars << ", \"messier\": " << counts.messier
         << ", \"ngcic\": " << counts.ngcic << ", \"labels\": " << counts.labels << ", \"other\": " << counts.other
         << "}\n";
