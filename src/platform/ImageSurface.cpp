@@ -575,12 +575,26 @@ void ImageSurface::Wash(const LightGrid& grid, Colour colour)
             std::int64_t share = (across[at] * step * toShare)
                                  + (first - grid.left - i * step) * (across[at + 1] - across[at]) * toShare;
             const std::int64_t slope = (across[at + 1] - across[at]) * toShare;
-            for (int px = first; px <= last; ++px, share += slope) {
-                const auto a = static_cast<std::uint32_t>(std::min<std::int64_t>(256, share >> 16));
+            const std::int64_t end = share + slope * (last - first);
+            const auto blend = [&](int px, std::uint32_t a) {
                 const std::uint32_t old = row[px];
                 const std::uint32_t redBlue = (((old & 0xFF00FFu) * (256 - a) + colourRedBlue * a) >> 8) & 0xFF00FFu;
                 const std::uint32_t greenOnly = (((old & 0x00FF00u) * (256 - a) + colourGreen * a) >> 8) & 0x00FF00u;
                 row[px] = 0xFF000000u | redBlue | greenOnly;
+            };
+            constexpr std::int64_t kSaturated = std::int64_t{256} << 16;
+            if (share >= kSaturated && end >= kSaturated) {
+                // Fully covered: the colour itself, as the blend gives it.
+                std::fill(row + first, row + last + 1, 0xFF000000u | (colourRedBlue | colourGreen));
+            } else if (std::max(share, end) < std::int64_t{1} << 31) {
+                // The common case in 32 bits, the same values.
+                auto share32 = static_cast<std::int32_t>(share);
+                const auto slope32 = static_cast<std::int32_t>(slope);
+                for (int px = first; px <= last; ++px, share32 += slope32)
+                    blend(px, std::min<std::uint32_t>(256, static_cast<std::uint32_t>(share32) >> 16));
+            } else {
+                for (int px = first; px <= last; ++px, share += slope)
+                    blend(px, static_cast<std::uint32_t>(std::min<std::int64_t>(256, share >> 16)));
             }
         }
     }
