@@ -167,6 +167,14 @@ astro::Matrix3 ComposeHorizonTurn(const ViewState& view)
     return rows;
 }
 
+// A state whose sidereal time or latitude was set after its turn was
+// composed (a test's, a step's) composes its own.
+bool HorizonTurnIsCurrent(const ViewState& view)
+{
+    const ViewState::HorizonTurn& turn = view.m_horizonTurn;
+    return turn.made && turn.siderealTime == view.m_siderealTime && turn.latitude == view.m_latitude;
+}
+
 // A J2000 place in the horizon's axes (north, east, zenith): the sky of date
 // and its aberration, then the state's sidereal time and latitude, composed
 // once a frame.
@@ -182,12 +190,15 @@ astro::Vector3 HorizonVector(const ViewState& view, double ra, double dec)
                               m[1][0] * u.x + m[1][1] * u.y + m[1][2] * u.z,
                               m[2][0] * u.x + m[2][1] * u.y + m[2][2] * u.z};
     };
-    // A state whose sidereal time or latitude was set after its turn was
-    // composed (a test's, a step's) composes its own.
     const ViewState::HorizonTurn& turn = view.m_horizonTurn;
-    if (turn.made && turn.siderealTime == view.m_siderealTime && turn.latitude == view.m_latitude)
+    if (HorizonTurnIsCurrent(view))
         return turned(turn.rows);
     return turned(ComposeHorizonTurn(view));
+}
+
+astro::Matrix3 HorizonTurnRows(const ViewState& view)
+{
+    return HorizonTurnIsCurrent(view) ? view.m_horizonTurn.rows : ComposeHorizonTurn(view);
 }
 
 } // namespace
@@ -310,9 +321,11 @@ HorizontalPlace InverseDirectionView(const ViewState& view, int x, double vertic
 
 } // namespace
 
-EquatorialPlace ScreenToEquatorialOfDate(const ViewState& view, int x, int y)
+namespace {
+
+// The horizontal place (azimuth from north through east) drawn at a pixel.
+HorizontalPlace ScreenToHorizontalPlace(const ViewState& view, int x, int y)
 {
-    HorizontalPlace place;
     const int mode = view.settings.m_screenMode;
     if (mode == ScreenMode::AllSky || mode == ScreenMode::TopOfSky) {
         const double u = x - view.m_clientRect.Width() / 2;
@@ -323,12 +336,18 @@ EquatorialPlace ScreenToEquatorialOfDate(const ViewState& view, int x, int y)
                                                     : kPi / 2 - rho * kPi / view.m_chartDiameter / 2;
         const astro::SpherePoint q =
             astro::RotateAboutXInverse(a, b, view.m_halfOffsetRad + view.settings.m_direction * kPi / 2, 0);
-        place = {q.a, q.b};
-    } else {
-        Orient(view, x, y);
-        const double vertical = SquareProjection(view) ? view.m_chartDiameter - y : view.m_chartDiameter / 2 - y;
-        place = InverseDirectionView(view, x, vertical);
+        return {q.a, q.b};
     }
+    Orient(view, x, y);
+    const double vertical = SquareProjection(view) ? view.m_chartDiameter - y : view.m_chartDiameter / 2 - y;
+    return InverseDirectionView(view, x, vertical);
+}
+
+} // namespace
+
+EquatorialPlace ScreenToEquatorialOfDate(const ViewState& view, int x, int y)
+{
+    const HorizontalPlace place = ScreenToHorizontalPlace(view, x, y);
     const astro::Equatorial e =
         astro::HorizontalToEquatorial(kPi - place.azimuth, place.altitude, view.m_latitude, view.m_siderealTime);
     return {e.ra, e.dec};
@@ -336,9 +355,21 @@ EquatorialPlace ScreenToEquatorialOfDate(const ViewState& view, int x, int y)
 
 EquatorialPlace ScreenToEquatorial(const ViewState& view, int x, int y)
 {
-    const EquatorialPlace ofDate = ScreenToEquatorialOfDate(view, x, y);
-    const astro::Equatorial j2000 = astro::J2000OfApparent(view.m_skyOfDate, astro::Equatorial{ofDate.ra, ofDate.dec});
-    return {j2000.ra, j2000.dec};
+    // The horizon's direction turned back by the frame's one matrix, then
+    // the aberration taken off.
+    const HorizontalPlace place = ScreenToHorizontalPlace(view, x, y);
+    const double c = std::cos(place.altitude);
+    const astro::Vector3 h{c * std::cos(place.azimuth), c * std::sin(place.azimuth), std::sin(place.altitude)};
+    const astro::Matrix3 m = HorizonTurnRows(view);
+    astro::Vector3 u{m[0][0] * h.x + m[1][0] * h.y + m[2][0] * h.z, m[0][1] * h.x + m[1][1] * h.y + m[2][1] * h.z,
+                     m[0][2] * h.x + m[1][2] * h.y + m[2][2] * h.z};
+    const astro::Vector3& a = view.m_skyOfDate.aberration;
+    const double along = u.x * a.x + u.y * a.y + u.z * a.z;
+    u = {u.x - a.x + along * u.x, u.y - a.y + along * u.y, u.z - a.z + along * u.z};
+    double ra = std::atan2(u.y, u.x);
+    if (ra < 0)
+        ra += astro::kTwoPi;
+    return {ra, std::asin(std::clamp(u.z, -1.0, 1.0))};
 }
 
 namespace {
