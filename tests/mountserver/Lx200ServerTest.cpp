@@ -208,9 +208,11 @@ TEST(Lx200Server, ManyConnectionsBeyondTheLimitAreClosedAndTheServerStillAnswers
     }
     for (auto& socket : crowd)
         socket->waitForConnected(3000);
-    ASSERT_TRUE(WaitFor([&] { return served.server.Clients() == 4; }, 5000));
+    // Generous limits: on a loaded machine three hundred connections take a
+    // while to be accepted and closed, and the waits end at the event.
+    ASSERT_TRUE(WaitFor([&] { return served.server.Clients() == 4; }, 30000));
     crowd.clear();
-    ASSERT_TRUE(WaitFor([&] { return served.server.Clients() == 0; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return served.server.Clients() == 0; }, 30000));
     auto client = served.Client();
     EXPECT_EQ(Ask(*client, ":GR#", 1), "00:00.0#");
 }
