@@ -2656,6 +2656,22 @@ Edit it anyway?</translation>
         <source>等級</source>
         <translation>magnitudes</translation>
     </message>
+    <message>
+        <source>画面の操作</source>
+        <translation>Pointing with</translation>
+    </message>
+    <message>
+        <source>自動検出</source>
+        <translation>As detected</translation>
+    </message>
+    <message>
+        <source>タッチ</source>
+        <translation>A finger (touch screen)</translation>
+    </message>
+    <message>
+        <source>ペンとマウス</source>
+        <translation>Pen and mouse</translation>
+    </message>
 </context>
 <context>
     <name>PhoneRemoteDlg</name>

@@ -167,7 +167,8 @@ QString ObservingSession::AskText(const QString& question, const QString& initia
 {
     if (answer_)
         return answer_(question, initial);
-    return QInputDialog::getText(view_.Widget(), Tr("観測リスト"), question, QLineEdit::Normal, initial);
+    return QInputDialog::getText(view_.Widget(), Tr("観測リスト"), question, QLineEdit::Normal, initial, nullptr, {},
+                                 Qt::ImhPreferLatin);
 }
 
 bool ObservingSession::AskYesNoDefaultNo(const QString& question) { return prompts_.AskYesNoDefaultNo(question); }

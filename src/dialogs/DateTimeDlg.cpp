@@ -31,6 +31,7 @@ CDateTimeDlg::CDateTimeDlg(const Values& values, std::function<astro::DateTime()
     complain_ = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
     for (QLineEdit*& field : fields_) {
         field = new QLineEdit(this);
+        field->setInputMethodHints(Qt::ImhDigitsOnly);
         field->setMinimumHeight(kFieldHeight);
         field->setMaximumWidth(90);
         field->setAlignment(Qt::AlignRight);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -17,6 +18,20 @@
 
 namespace nokra {
 namespace {
+
+// The table's editors ask the on-screen keyboard for what a column takes:
+// the name in Latin letters, the sizes as numbers with a decimal point.
+class ColumnInputDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor != nullptr)
+            editor->setInputMethodHints(index.column() == 0 ? Qt::ImhPreferLatin : Qt::ImhFormattedNumbersOnly);
+        return editor;
+    }
+};
 
 struct Row {
     QString name;
@@ -30,6 +45,7 @@ QTableWidget* MakeTable(const QStringList& headers, const std::vector<Row>& rows
     table->setHorizontalHeaderLabels(headers);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table->verticalHeader()->hide();
+    table->setItemDelegate(new ColumnInputDelegate(table));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const Row& row = rows[static_cast<std::size_t>(r)];
         table->setItem(r, 0, new QTableWidgetItem(row.name));

@@ -1,14 +1,35 @@
 #include "dialogs/FindDlg.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace nokra {
+namespace {
+
+constexpr int kFewestCompletedLetters = 2;
+constexpr int kLowestRow = 32; // pixels; a touch screen's sheet makes the rows a finger high
+
+// Rows at least kLowestRow high, and higher where the application's style
+// (the touch screen's sheet) asks for more.
+class RowsForAFinger : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index).expandedTo(QSize(0, kLowestRow));
+    }
+};
+
+} // namespace
 
 QString NameKindText(NameKind kind)
 {
@@ -29,15 +50,24 @@ QString NameKindText(NameKind kind)
 
 CFindDlg::CFindDlg(const NameIndex& index, Choose choose, QWidget* parent, Choose addToList)
     : QDialog(parent), index_(index), choose_(std::move(choose)), addToList_(std::move(addToList)),
-      name_(new QLineEdit(this)), list_(new QListWidget(this)), note_(new QLabel(this))
+      name_(new QLineEdit(this)), list_(new QListWidget(this)), note_(new QLabel(this)),
+      completions_(new QStringListModel(this)), completer_(new QCompleter(completions_, this))
 {
     setWindowTitle(QCoreApplication::translate("FindDlg", "名前で探す"));
     name_->setObjectName(QStringLiteral("name"));
+    // Names are typed in Latin letters ("Sirius", "M42", "alpha Ori").
+    name_->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhNoAutoUppercase);
     list_->setObjectName(QStringLiteral("matches"));
     note_->setObjectName(QStringLiteral("note"));
     note_->setWordWrap(true);
-    // Rows tall enough for a finger.
-    list_->setStyleSheet(QStringLiteral("QListWidget::item { min-height: 32px; }"));
+    // Rows tall enough for a finger, in the list and the completion.
+    list_->setItemDelegate(new RowsForAFinger(list_));
+    // The completion is offered, not typed in: the matches stand for
+    // themselves, as they are, and a tap on one takes it.
+    completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer_->setWidget(name_);
+    completer_->popup()->setItemDelegate(new RowsForAFinger(completer_->popup()));
+    connect(completer_, qOverload<const QString&>(&QCompleter::activated), this, &CFindDlg::TakeCompleted);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     if (addToList_) {
@@ -81,6 +111,24 @@ void CFindDlg::ShowMatches(const QString& text)
             line += QString::asprintf("  %.1fMg", match.target->mag);
         list_->addItem(line);
     }
+    QStringList names;
+    for (const NameMatch& match : matches_)
+        if (!names.contains(match.name))
+            names << match.name;
+    completions_->setStringList(names);
+    if (text.trimmed().size() >= kFewestCompletedLetters && !names.isEmpty())
+        completer_->complete();
+    else
+        completer_->popup()->hide();
+}
+
+void CFindDlg::TakeCompleted(const QString& name)
+{
+    for (std::size_t row = 0; row < matches_.size(); ++row)
+        if (matches_[row].name == name) {
+            Take(static_cast<int>(row));
+            return;
+        }
 }
 
 void CFindDlg::Take(int row)

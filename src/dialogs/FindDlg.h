@@ -6,14 +6,18 @@
 #include <functional>
 #include <vector>
 
+class QCompleter;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QStringListModel;
 
 namespace nokra {
 
 // "名前で探す": a text field that completes as the user types, with the
-// first ten matches (name, kind, magnitude) in rows fit for a finger.
+// first ten matches (name, kind, magnitude) in rows fit for a finger. From
+// two letters on the field's completion pops up under it, its rows as tall
+// as the list's: a tap on one takes that match.
 // Enter takes the first match, a tap on a row that one. The choice goes to
 // choose(): an empty answer closes the dialog, any other text is shown in
 // it (an object below the horizon: when it rises) and the dialog stays.
@@ -31,10 +35,12 @@ public:
     QLineEdit* NameField() const { return name_; }
     QListWidget* Matches() const { return list_; }
     QLabel* Note() const { return note_; }
+    QCompleter* Completion() const { return completer_; }
 
 private:
     void ShowMatches(const QString& text);
     void Take(int row);
+    void TakeCompleted(const QString& name);
 
     const NameIndex& index_;
     Choose choose_;
@@ -43,6 +49,8 @@ private:
     QLineEdit* name_;
     QListWidget* list_;
     QLabel* note_;
+    QStringListModel* completions_;
+    QCompleter* completer_;
 };
 
 // The kind as the list shows it ("恒星", "惑星", ...).

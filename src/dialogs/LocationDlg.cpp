@@ -112,6 +112,7 @@ CLocationDlg::CLocationDlg(const PlaceFields& fields, Profile& profile, QWidget*
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     places_->setCompleter(completer);
+    places_->setInputMethodHints(Qt::ImhPreferLatin); // the world's cities by their Latin names
     connect(places_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
         fields_.zone.clear(); // a name typed over a picked city is a place of its own
         OfferWorldCities(typed);
@@ -124,6 +125,7 @@ CLocationDlg::CLocationDlg(const PlaceFields& fields, Profile& profile, QWidget*
     zone_->setMinimumHeight(kControlHeight);
     for (QLineEdit*& edit : edits_) {
         edit = new QLineEdit(this);
+        edit->setInputMethodHints(Qt::ImhDigitsOnly); // whole degrees and minutes
         edit->setMinimumHeight(kControlHeight);
         edit->setMaximumWidth(80);
         edit->setAlignment(Qt::AlignRight);

@@ -20,7 +20,8 @@ constexpr int kControlHeight = 32; // large enough for a finger
 template <typename Field>
 OptionControl Control(int id, const char* text, Kind kind, Field ViewSettings::*field, int low = 0, int high = 1)
 {
-    OptionControl c{id, QCoreApplication::translate("OptionPages", text), kind, low, high, false, {}, {}, {}, false};
+    OptionControl c{id, QCoreApplication::translate("OptionPages", text), kind, low, high, false, {}, {}, {}, false,
+                    {}};
     c.get = [field](const ViewSettings& s) { return static_cast<int>(s.*field); };
     c.set = [field](ViewSettings& s, int v) {
         if constexpr (std::is_same_v<Field, bool>)
@@ -40,6 +41,15 @@ OptionControl Check(int id, const char* text, Field ViewSettings::*field)
 OptionControl Labelled(OptionControl c, const char* after)
 {
     c.after = QCoreApplication::translate("OptionPages", after);
+    return c;
+}
+
+// A drop-down list whose item i stands for the value i.
+OptionControl Choice(int id, const char* text, int ViewSettings::*field, std::initializer_list<const char*> items)
+{
+    OptionControl c = Control(id, text, Kind::Choice, field, 0, static_cast<int>(items.size()) - 1);
+    for (const char* item : items)
+        c.choices << QCoreApplication::translate("OptionPages", item);
     return c;
 }
 
@@ -120,7 +130,12 @@ const std::array<OptionPageSpec, 5>& OptionPages()
                    &ViewSettings::m_seizeFiles),
              Check(1096, QT_TRANSLATE_NOOP("OptionPages", "large font size"), &ViewSettings::m_tapFontEnlarge),
              Check(1097, QT_TRANSLATE_NOOP("OptionPages", "not red wall"), &ViewSettings::m_noRedBack),
-             Check(1098, QT_TRANSLATE_NOOP("OptionPages", "Minuteness"), &ViewSettings::m_gradation)}};
+             Check(1098, QT_TRANSLATE_NOOP("OptionPages", "Minuteness"), &ViewSettings::m_gradation),
+             // How the user points (TOUCH/SCREEN): a panel that reports no
+             // touch device is told here that it is one.
+             Choice(1130, QT_TRANSLATE_NOOP("OptionPages", "画面の操作"), &ViewSettings::m_touchScreen,
+                    {QT_TRANSLATE_NOOP("OptionPages", "自動検出"), QT_TRANSLATE_NOOP("OptionPages", "タッチ"),
+                     QT_TRANSLATE_NOOP("OptionPages", "ペンとマウス")})}};
         p[3] = {QCoreApplication::translate("OptionPages", "Option 4"),
                 QCoreApplication::translate("OptionPages", "Zoom parameters"),
                 {Labelled(Control(1121, "", Kind::Edit, &ViewSettings::m_zoomUpTo, 100, 901),
@@ -181,6 +196,19 @@ COptionPage::COptionPage(const OptionPageSpec& spec, const ViewSettings& setting
             layout->addWidget(list_);
             editRow = nullptr;
             break;
+        case Kind::Choice: {
+            auto* row = new QHBoxLayout;
+            row->addWidget(new QLabel(c.text, this));
+            auto* choice = new QComboBox(this);
+            choice->addItems(c.choices);
+            choice->setCurrentIndex(value >= c.low && value <= c.high ? value : 0);
+            choice->setMinimumHeight(kControlHeight);
+            row->addWidget(choice, 1);
+            layout->addLayout(row);
+            controls_[c.id] = choice;
+            editRow = nullptr;
+            break;
+        }
         case Kind::Edit: {
             // Edit fields stand in one row with their labels around them; a
             // field under a heading has the row to itself, below its label.
@@ -193,6 +221,9 @@ COptionPage::COptionPage(const OptionPageSpec& spec, const ViewSettings& setting
                 layout->addLayout(editRow);
             }
             auto* edit = new QLineEdit(QString::number(value), this);
+            // The on-screen keyboard opens on digits (and the minus sign
+            // where the range goes below zero).
+            edit->setInputMethodHints(c.low < 0 ? Qt::ImhFormattedNumbersOnly : Qt::ImhDigitsOnly);
             edit->setMinimumHeight(kControlHeight);
             edit->setMaximumWidth(70);
             edit->setAlignment(Qt::AlignRight);
@@ -219,6 +250,7 @@ COptionPage::COptionPage(const OptionPageSpec& spec, const ViewSettings& setting
 
 QCheckBox* COptionPage::Check(int id) const { return qobject_cast<QCheckBox*>(controls_.at(id)); }
 QLineEdit* COptionPage::Edit(int id) const { return qobject_cast<QLineEdit*>(controls_.at(id)); }
+QComboBox* COptionPage::Choice(int id) const { return qobject_cast<QComboBox*>(controls_.at(id)); }
 
 void COptionPage::accept()
 {
@@ -233,6 +265,10 @@ void COptionPage::accept()
             // Without a selected item the value stays as it was.
             if (list_->currentIndex() >= 0)
                 read[c.id] = list_->currentIndex() + 1;
+            break;
+        case Kind::Choice:
+            if (Choice(c.id)->currentIndex() >= 0)
+                read[c.id] = Choice(c.id)->currentIndex();
             break;
         case Kind::Edit: {
             QLineEdit* edit = Edit(c.id);

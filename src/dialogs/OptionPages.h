@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <map>
@@ -17,7 +18,7 @@ namespace nokra {
 
 // One control of an option page and the view field behind it.
 struct OptionControl {
-    enum class Kind { Check, Edit, MagnitudeList };
+    enum class Kind { Check, Edit, MagnitudeList, Choice };
     int id;
     QString text; // the check box's text or the label in front of the edit field
     Kind kind;
@@ -27,6 +28,7 @@ struct OptionControl {
     std::function<void(ViewSettings&, int)> set;
     QString after; // an edit field's label after it
     bool heading = false; // the edit field stands in a row of its own under its label
+    QStringList choices; // a choice's items, for the values 0, 1, ... in order
 };
 
 struct OptionPageSpec {
@@ -53,6 +55,7 @@ public:
     QCheckBox* Check(int id) const;
     QLineEdit* Edit(int id) const;
     QComboBox* MagnitudeList() const { return list_; }
+    QComboBox* Choice(int id) const;
 
     void accept() override;
 

@@ -88,6 +88,7 @@ CPhoneRemoteDlg::CPhoneRemoteDlg(PhoneRemoteControl& control, QWidget* parent) :
     startWithWindow_->setChecked(control_.StartsWithWindow());
     address_ = new QLineEdit(control_.Address());
     address_->setPlaceholderText(Tr("すべてのアドレス"));
+    address_->setInputMethodHints(Qt::ImhUrlCharactersOnly | Qt::ImhNoAutoUppercase);
     port_ = new QSpinBox;
     port_->setRange(1, 65535);
     port_->setValue(control_.Port());

@@ -61,7 +61,6 @@ QIcon CommandIcon(int id)
 // Where the window's place is kept among the settings.
 const QString kWindowSection = QStringLiteral("WINDOW");
 constexpr QSize kSmallestWindow(240, 320);
-constexpr const char* kTouchSheet = "nokraTouchSheet";
 
 } // namespace
 
@@ -73,11 +72,9 @@ CMainFrame::CMainFrame(Profile& profile, const Clock& clock, DocumentPrompts& pr
     // Every dialog, whoever made it, fits the screen it opens on.
     if (qApp != nullptr && qApp->findChild<ScreenFit*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
         qApp->installEventFilter(new ScreenFit(qApp));
-    // Finger-sized targets on a touch screen, once for the application.
-    if (qApp != nullptr && TouchScreenInUse(profile_) && !qApp->property(kTouchSheet).toBool()) {
-        qApp->setProperty(kTouchSheet, true);
-        qApp->setStyleSheet(qApp->styleSheet() + TouchTargetSheet(FingerPixels(QGuiApplication::primaryScreen())));
-    }
+    // Finger-sized targets on a touch screen.
+    if (qApp != nullptr)
+        ApplyTouchTargets(*qApp, TouchScreenInUse(profile_));
     RestoreWindowPlace();
 
     commandBar_ = new QToolBar(QStringLiteral("command bar"), this);
@@ -371,7 +368,11 @@ bool CMainFrame::AskOptionPage(int page, ViewSettings& settings)
     COptionPage dialog(OptionPages().at(static_cast<std::size_t>(page)), settings, this);
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    const int touch = settings.m_touchScreen;
     dialog.TakeInto(settings);
+    // A new way of pointing sizes the targets at once.
+    if (settings.m_touchScreen != touch && qApp != nullptr)
+        ApplyTouchTargets(*qApp, TouchScreenInUse(settings.m_touchScreen));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "frame/TouchTargets.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -9,6 +11,7 @@ namespace {
 
 constexpr double kFingerMm = 9.0;
 constexpr double kMmPerInch = 25.4;
+constexpr const char* kTouchSheet = "nokraTouchSheet"; // the sheet put on, to take it off again
 
 } // namespace
 
@@ -32,6 +35,18 @@ QString TouchTargetSheet(int pixels)
                           " QSpinBox::up-button, QSpinBox::down-button { width: %1px; }")
         .arg(pixels)
         .arg(box);
+}
+
+void ApplyTouchTargets(QApplication& application, bool touch)
+{
+    QString sheet = application.styleSheet();
+    const QString added = application.property(kTouchSheet).toString();
+    if (!added.isEmpty())
+        sheet.remove(added);
+    const QString wanted = touch ? TouchTargetSheet(FingerPixels(QGuiApplication::primaryScreen())) : QString();
+    application.setProperty(kTouchSheet, wanted);
+    if (sheet + wanted != application.styleSheet())
+        application.setStyleSheet(sheet + wanted);
 }
 
 } // namespace nokra

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QApplication;
 class QScreen;
 
 namespace nokra {
@@ -13,5 +14,8 @@ namespace nokra {
 // and spin boxes to it. The pen's layout is left as it is.
 int FingerPixels(const QScreen* screen);
 QString TouchTargetSheet(int pixels);
+// Puts the finger-sized sheet on the application (for its primary screen)
+// or takes it off again, keeping the rest of the application's style sheet.
+void ApplyTouchTargets(QApplication& application, bool touch);
 
 } // namespace nokra

@@ -6,9 +6,11 @@
 
 namespace nokra {
 
-bool TouchScreenInUse(const Profile& profile)
+bool TouchScreenInUse(const Profile& profile) { return TouchScreenInUse(profile.GetProfileInt("TOUCH", "SCREEN", 0)); }
+
+bool TouchScreenInUse(int setting)
 {
-    switch (profile.GetProfileInt("TOUCH", "SCREEN", 0)) {
+    switch (setting) {
     case static_cast<int>(TouchSetting::Touch): return true;
     case static_cast<int>(TouchSetting::PenAndMouse): return false;
     default: break;

@@ -181,6 +181,7 @@ const std::vector<SettingEntry>& SettingsTable()
     {"DEEPSKY", "DARK", SettingKind::Flag, 0, nullptr, &ViewSettings::m_deepDark, true, false},
     {"DEEPSKY", "OTHERS", SettingKind::Flag, 1, nullptr, &ViewSettings::m_deepOthers, true, false},
     {"DEEPSKY", "SHIFT", SettingKind::Int, 0, nullptr, &ViewSettings::m_deepShift, true, false, -5, 5},
+    {"TOUCH", "SCREEN", SettingKind::Int, 0, nullptr, &ViewSettings::m_touchScreen, true, false, 0, 2},
     };
     // clang-format on
     return kTable;

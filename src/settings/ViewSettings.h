@@ -36,6 +36,7 @@ struct ViewSettings {
     int m_milkyWay = 0; // SHOW/MILKEY
     bool m_seizeFiles = false; // MEMORY/SEIZE_FILES
     int m_noRedBack = 1; // REDSCR/NO_REDBACK
+    int m_touchScreen = 0; // TOUCH/SCREEN: 0 as detected, 1 a touch screen, 2 pen and mouse
     int m_tapFontEnlarge = 0; // TAPFONT/ENLARGE
     int m_animDay = 0; // ANIME/DAY
     int m_animHour = 0; // ANIME/HOUR

@@ -46,6 +46,8 @@ CTelescopeDlg::CTelescopeDlg(const TelescopeSettings& settings, const QStringLis
         ports_->addButton(radio, slot);
         auto* path = new QComboBox(this);
         path->setEditable(true);
+        // A device path or HOST:PORT: no capitals or words put in.
+        path->setInputMethodHints(Qt::ImhUrlCharactersOnly | Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
         path->addItems(availablePorts);
         path->setEditText(settings.paths[static_cast<std::size_t>(slot)]);
         path->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -63,11 +65,13 @@ CTelescopeDlg::CTelescopeDlg(const TelescopeSettings& settings, const QStringLis
     auto* indi = new QWidget(this);
     auto* indiGrid = new QGridLayout(indi);
     indiHost_ = new QLineEdit(settings.indiHost, indi);
+    indiHost_->setInputMethodHints(Qt::ImhUrlCharactersOnly | Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
     indiPort_ = new QSpinBox(indi);
     indiPort_->setRange(1, 65535);
     indiPort_->setValue(settings.indiPort);
     indiDevice_ = new QComboBox(indi);
     indiDevice_->setEditable(true);
+    indiDevice_->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
     indiDevice_->setEditText(settings.indiDevice);
     find_ = new QPushButton(QCoreApplication::translate("TelescopeDlg", "Find"), indi);
     findNote_ = new QLabel(indi);

@@ -21,8 +21,10 @@ CUserTapDlg::CUserTapDlg(const UserTapFields& fields, bool changeMode, Prompts p
     action_->addItems(UserTapActions());
     action_->setCurrentIndex(std::clamp(fields.action, 0, 3));
     text_ = new QLineEdit(fields.text, this);
+    text_->setInputMethodHints(Qt::ImhPreferLatin);
     words_ = new QComboBox(this);
     words_->setEditable(true);
+    words_->setInputMethodHints(Qt::ImhPreferLatin);
     QStringList words = UserTapWords();
     words.sort();
     words_->addItems(words);

@@ -5,12 +5,16 @@
 #include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
 #include "dialogs/FindDlg.h"
+#include "frame/TouchTargets.h"
 #include "overlays/BodyAppearance.h"
 #include "render/Projection.h"
 #include "render/ShownInstant.h"
 #include "settings/ViewSettings.h"
 #include "support/BundledData.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -258,6 +262,41 @@ TEST_F(NokraViewFindTest, TheNameIndexIsBuiltOncePerDataChange)
     EXPECT_FALSE(document_.Names()->Find(QStringLiteral("MyPost"), 1, NameIndex::Matching::Whole).empty());
     EXPECT_EQ(document_.NameIndexBuilds(), builds + 2);
     EXPECT_FALSE(held->Find(QStringLiteral("Vesta"), 1, NameIndex::Matching::Whole).empty());
+}
+
+// On a touch screen Find offers its completion from the second letter on, in
+// rows a finger can hit, and a tap on one takes that object.
+TEST_F(NokraViewFindTest, OnATouchScreenFindCompletesFromTwoLettersInFingerSizedRows)
+{
+    profile_.WriteProfileInt("TOUCH", "SCREEN", 1);
+    CNokraView& view = MakeView();
+    SettleStartUp();
+    const int finger = FingerPixels(QGuiApplication::primaryScreen());
+    bool oneLetterOffered = true;
+    QString offered;
+    int result = -1;
+    view.Finder().SetDialogRunner([&](QDialog& dialog) {
+        auto& find = static_cast<CFindDlg&>(dialog);
+        dialog.show();
+        QAbstractItemView* popup = find.Completion()->popup();
+        QTest::keyClicks(find.NameField(), QStringLiteral("S"));
+        oneLetterOffered = popup->isVisible();
+        QTest::keyClicks(find.NameField(), QStringLiteral("ir"));
+        EXPECT_TRUE(popup->isVisible());
+        const QModelIndex first = popup->model()->index(0, 0);
+        offered = first.data().toString();
+        const QRect row = popup->visualRect(first);
+        EXPECT_GE(row.height(), finger);
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, row.center());
+        result = dialog.result();
+        return result;
+    });
+    EXPECT_TRUE(CommandTable::Standard().Execute(32970, *frame_));
+    EXPECT_FALSE(oneLetterOffered);
+    EXPECT_TRUE(offered.startsWith(QStringLiteral("Sir"), Qt::CaseInsensitive)) << offered.toStdString();
+    EXPECT_EQ(result, QDialog::Accepted);
+    ASSERT_NE(view.State().m_tapRecord, nullptr);
+    EXPECT_EQ(view.State().settings.m_screenMode, ScreenMode::Zoom);
 }
 
 } // namespace

@@ -1,14 +1,19 @@
 #include "BundledSkyWindow.h"
 #include "astro/Angles.h"
+#include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
+#include "dialogs/OptionPages.h"
 #include "frame/TouchTargets.h"
 #include "render/Projection.h"
 #include "settings/ViewSettings.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QMenu>
 #include <QPointingDevice>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <cmath>
@@ -260,6 +265,41 @@ TEST_F(NokraViewMouseTest, WithPenAndMouseChosenTheTargetsKeepTheirSize)
     EXPECT_FALSE(qApp->styleSheet().contains(QStringLiteral("min-height"))) << qApp->styleSheet().toStdString();
     QCheckBox box(QStringLiteral("square"));
     EXPECT_LT(box.sizeHint().height(), finger);
+}
+
+// The way of pointing chosen on the options' third page sizes the targets
+// at once and is kept in TOUCH/SCREEN.
+TEST_F(NokraViewMouseTest, TouchChosenInTheOptionsMakesTheTargetsFingerSizedAtOnce)
+{
+    profile_.WriteProfileInt("TOUCH", "SCREEN", 2);
+    MakeView();
+    SettleStartUp();
+    const int finger = FingerPixels(QGuiApplication::primaryScreen());
+    int pages = 0;
+    bool offered = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* page = qobject_cast<COptionPage*>(QApplication::activeModalWidget());
+        if (page == nullptr || !page->isVisible())
+            return;
+        ++pages;
+        if (page->windowTitle() == QStringLiteral("Option 3")) {
+            offered = true;
+            EXPECT_EQ(page->Choice(1130)->currentIndex(), 2); // pen and mouse, as stored
+            page->Choice(1130)->setCurrentIndex(1);
+        }
+        page->accept();
+    });
+    poll.start();
+    frame_->Dispatch(CommandId::Options);
+    poll.stop();
+    EXPECT_EQ(pages, static_cast<int>(OptionPages().size()));
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(profile_.GetProfileInt("TOUCH", "SCREEN", 0), 1);
+    QCheckBox box(QStringLiteral("square"));
+    box.ensurePolished();
+    EXPECT_GE(box.sizeHint().height(), finger);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace {
 TEST(OptionPagesTest, FivePagesWithTheirControlsInOrder)
 {
     const auto& pages = OptionPages();
-    const std::size_t counts[] = {14, 11, 12, 4, 7};
+    const std::size_t counts[] = {14, 11, 13, 4, 7};
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(pages[i].caption, QString("Option %1").arg(i + 1));
         EXPECT_EQ(pages[i].controls.size(), counts[i]);
@@ -157,6 +157,25 @@ TEST(OptionPagesTest, EveryPageFitsASmallScreen)
             const QRect inPage(child->mapTo(&page, QPoint(0, 0)), child->size());
             EXPECT_TRUE(page.rect().contains(inPage)) << spec.caption.toStdString();
         }
+    }
+}
+
+// How the user points: 0 as detected, 1 a touch screen, 2 pen and mouse.
+TEST(OptionPagesTest, TheThirdPageOffersHowTheUserPointsAndTakesTheChoice)
+{
+    for (int stored : {0, 1, 2}) {
+        ViewSettings s = DefaultViewSettings();
+        s.m_touchScreen = stored;
+        COptionPage page(OptionPages()[2], s);
+        QComboBox* choice = page.Choice(1130);
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->count(), 3);
+        EXPECT_EQ(choice->currentIndex(), stored);
+        choice->setCurrentIndex((stored + 1) % 3);
+        page.accept();
+        ASSERT_EQ(page.result(), QDialog::Accepted);
+        page.TakeInto(s);
+        EXPECT_EQ(s.m_touchScreen, (stored + 1) % 3);
     }
 }
 
