@@ -14,7 +14,7 @@ for screen in 800x480 480x800; do
 done
 rm -rf "$out" && mkdir -p "$out"
 cp "$scratch"/800x480-*.png "$out"/
-for name in lists lists-2 options options-2 options-3 options-4 equipment; do
+for name in lists lists-2 options options-2 options-3 options-4 options-5 equipment; do
   cp "$scratch/480x800-$name.png" "$out"/
 done
 ls "$out"
