@@ -2119,11 +2119,11 @@ A pocket planetarium</translation>
     </message>
     <message>
         <source>tap-menu:TCS</source>
-        <translation>tap-menu:TSC</translation>
+        <translation>Tap menu: telescope</translation>
     </message>
     <message>
         <source>Open TCS</source>
-        <translation>Open TSC</translation>
+        <translation>Telescope controller</translation>
     </message>
     <message>
         <source>1,2,3</source>
@@ -2283,11 +2283,11 @@ Before the next save the original file is kept as %1.</translation>
     </message>
     <message>
         <source>COM port error</source>
-        <translation>COM port error</translation>
+        <translation>Telescope port error</translation>
     </message>
     <message>
         <source>Can&apos;t open the COMM port</source>
-        <translation>Can&apos;t open the COM port</translation>
+        <translation>Can&apos;t open the telescope&apos;s port</translation>
     </message>
     <message>
         <source>No Res.</source>
@@ -2315,7 +2315,7 @@ Before the next save the original file is kept as %1.</translation>
     </message>
     <message>
         <source>Can&apos;t open COMM port</source>
-        <translation>Can&apos;t open the COM port</translation>
+        <translation>Can&apos;t open the telescope&apos;s port</translation>
     </message>
     <message>
         <source>Can&apos;t connect</source>
@@ -3613,7 +3613,7 @@ Edit it anyway?</translation>
     </message>
     <message>
         <source>conflict TSC mode. trying to fix.</source>
-        <translation>TSC mode conflict; trying to fix it.</translation>
+        <translation>The controller answered in its long format; setting it back.</translation>
     </message>
     <message>
         <source>   GetDEを失敗した  接続不良</source>
