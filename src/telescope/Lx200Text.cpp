@@ -1,5 +1,8 @@
 #include "telescope/Lx200Text.h"
 
+#include "platform/OemText.h"
+#include "platform/UiLanguage.h"
+
 namespace nokra {
 namespace {
 
@@ -91,6 +94,17 @@ bool IsDeclinationReply(const QByteArray& reply)
         return true;
     return (reply[6] == '\'' || reply[6] == ':') && IsDigitAt(reply, 7) && IsDigitAt(reply, 8)
            && TwoDigits(reply, 7) < 60 && (degrees < 90 || TwoDigits(reply, 7) == 0);
+}
+
+QString ShownDeclinationReply(const QByteArray& reply)
+{
+    if (CurrentUiLanguage() != UiLanguage::English || !IsDeclinationReply(reply))
+        return OemToWide(reply.constData(), reply.size());
+    QString text =
+        QString::fromLatin1(reply.left(3)) + QChar(0x00B0) + QString::fromLatin1(reply.mid(4, 2)) + QChar(0x2032);
+    if (reply.size() == 9)
+        text += QString::fromLatin1(reply.mid(7, 2)) + QChar(0x2033);
+    return text;
 }
 
 bool ParseLx200Angle(const QByteArray& text, double& value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,6 +38,11 @@ double DeclinationReplyDegrees(const QByteArray& reply);
 // Anything else (an echo, a text, noise) is not a position.
 bool IsRightAscensionReply(const QByteArray& reply);
 bool IsDeclinationReply(const QByteArray& reply);
+
+// A ":GD#" reply as the user reads it: as received (the controller's own
+// degree sign, 0xDF, is a half-width katakana mark in the code page) and in
+// English with the degree, minute and second signs ("-05°30′").
+QString ShownDeclinationReply(const QByteArray& reply);
 
 // "HH:MM:SS", "HH:MM.T", "sDD*MM:SS", "sDD*MM'SS" or "sDD*MM" (any
 // separators) as a number of units; false when it is not such a text.

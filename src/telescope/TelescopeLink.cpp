@@ -296,7 +296,7 @@ bool CTelescopeLink::ReadPosition(QString& text, bool showErrors)
     if (!IsDeclinationReply(reply))
         return BadPositionReply(":GD#", reply, text);
     m_decDeg = DeclinationReplyDegrees(reply);
-    text += QCoreApplication::translate("TelescopeLink", "  赤緯：") + OemToWide(reply.constData(), reply.size());
+    text += QCoreApplication::translate("TelescopeLink", "  赤緯：") + ShownDeclinationReply(reply);
     ClearReceived();
     m_status = LinkStatus::Idle;
     return true;

@@ -3,6 +3,7 @@
 // locale. The program runs once per language (NOKRA_TEST_LANGUAGE: "en",
 // "ja" or "C"), as the translation stays installed for the process.
 #include "RecordingHost.h"
+#include "ScriptedController.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/SkyObject.h"
 #include "commands/CommandIds.h"
@@ -203,6 +204,29 @@ TEST_F(NewcomerTextsTest, ThePortChoicesShowTheirDevicePathBesideTheNumber)
         auto* path = qobject_cast<QComboBox*>(grid->itemAtPosition(row, column + 1)->widget());
         ASSERT_NE(path, nullptr);
         EXPECT_EQ(path->currentText(), settings.paths[static_cast<std::size_t>(slot)]);
+    }
+}
+
+// "Confirm" shows where the controller says it points: its degree sign
+// (0xDF) as received, or in English the degree, minute and second signs.
+TEST_F(NewcomerTextsTest, TheControllersDeclinationReplyIsShownWithDegreeSignsInEnglish)
+{
+    const Texts replies[] = {{"-05\uff9f30", "-05°30′"}, {"+46\uff9f01:33", "+46°01′33″"}};
+    const QByteArray sent[] = {"-05\xDF"
+                               "30#",
+                               "+46\xDF"
+                               "01:33#"};
+    for (std::size_t i = 0; i < std::size(sent); ++i) {
+        test::ScriptedController controller(test::Agreeable{"05:55.2#", sent[i]});
+        test::RecordingHost host;
+        CTelescopeLink link(host, test::QuickLimits());
+        link.m_portPath = controller.Path();
+        ASSERT_TRUE(link.Connect());
+        QString text;
+        ASSERT_TRUE(link.ReadPosition(text, true)) << host.messages.join('|').toStdString();
+        const QString wanted = QString::fromUtf8(English() ? replies[i].english : replies[i].own);
+        EXPECT_TRUE(text.endsWith(wanted)) << text.toStdString();
+        link.Disconnect();
     }
 }
 
