@@ -134,13 +134,17 @@ void CNokraView::OnInitialUpdate()
 
 void CNokraView::TakeFirstChart()
 {
-    if (firstChart_.empty() || m_state.m_chartDiameter <= 0)
-        return; // nothing offered, or the window not laid out yet
-    if (IsDetailedChart(m_state)) {
+    if (!startChartPending_ || m_state.m_chartDiameter <= 0)
+        return; // decided already, or the window not laid out yet
+    startChartPending_ = false;
+    if (!IsDetailedChart(m_state))
+        return;
+    if (!firstChart_.empty()) {
         ApplyFirstChart(firstChart_, m_state.settings, profile_);
         SaveSettings();
+        firstChart_.clear();
     }
-    firstChart_.clear();
+    ApplyLargeChartScreenStart(m_state.settings);
 }
 
 void CNokraView::Refresh()

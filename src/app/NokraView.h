@@ -56,7 +56,11 @@ public:
     // A first start's inviting chart (UnstoredFirstChartSettings, read before
     // the view was made): taken once the chart's size is known, when it is
     // larger than the handheld's.
-    void OfferFirstChart(std::vector<QString> assignments) { firstChart_ = std::move(assignments); }
+    void OfferFirstChart(std::vector<QString> assignments)
+    {
+        firstChart_ = std::move(assignments);
+        startChartPending_ = true;
+    }
 
     // The view's basics, and its frames for its parts.
     ViewState& State() override { return m_state; }
@@ -166,6 +170,9 @@ private:
     QImage overlay_;
     FrameLinks links_;
     std::vector<QString> firstChart_;
+    // The start's chart size is still to be seen (TakeFirstChart): a large
+    // chart's screen keys start at the first chart's values.
+    bool startChartPending_ = true;
 
     // The parts; each keeps references to those it asks, made before use.
     TapInformation information_;

@@ -3,6 +3,8 @@
 #include "platform/Profile.h"
 #include "settings/SettingsStore.h"
 
+#include <string_view>
+
 namespace nokra {
 namespace {
 
@@ -25,7 +27,27 @@ constexpr FirstChartKey kFirstChart[] = {
 };
 // clang-format on
 
+bool IsScreenKey(const FirstChartKey& k)
+{
+    for (const SettingEntry& e : SettingsTable())
+        if (e.gated && std::string_view(e.section) == k.section && std::string_view(e.key) == k.key)
+            return true;
+    return false;
+}
+
 } // namespace
+
+void ApplyLargeChartScreenStart(ViewSettings& settings)
+{
+    if (settings.m_screenEnd)
+        return; // the screen keys were read back from the profile
+    for (const FirstChartKey& k : kFirstChart) {
+        if (!IsScreenKey(k))
+            continue;
+        QString error;
+        ApplySettingOverride(settings, QStringLiteral("%1/%2=%3").arg(k.section, k.key).arg(k.value), error);
+    }
+}
 
 std::vector<QString> UnstoredFirstChartSettings(const Profile& profile)
 {

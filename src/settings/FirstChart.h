@@ -24,4 +24,11 @@ std::vector<QString> UnstoredFirstChartSettings(const Profile& profile);
 // here, the others with the view's next save.
 void ApplyFirstChart(const std::vector<QString>& assignments, ViewSettings& settings, Profile& profile);
 
+// The screen keys (planet names) are read back only when the last screen is
+// remembered (SCREEN/END); otherwise every start begins with their start
+// values. A large chart starts them at the first chart's values, as the
+// handheld starts them at the table's defaults, so that its planet names
+// stay after the first start. Changes no stored setting.
+void ApplyLargeChartScreenStart(ViewSettings& settings);
+
 } // namespace nokra

@@ -94,5 +94,33 @@ TEST_F(NokraViewFirstStartTest, ALaterStartOffersNothing)
     EXPECT_EQ(view_->State().settings.m_magLimit, 4);
 }
 
+// Planet names are a screen key, read back only when the last screen is
+// remembered (SCREEN/END): a later start of a large chart shows them again,
+// the handheld's starts without them, a remembered screen keeps its own
+// choice, and the start writes nothing into the profile.
+TEST_F(NokraViewFirstStartTest, ALaterStartOfALargeChartKeepsPlanetNames)
+{
+    struct Case {
+        const char* what;
+        int width, height;
+        int screenEnd; // SCREEN/END stored
+        bool names;
+    };
+    const Case cases[] = {
+        {"large", 800, 480, 0, true},
+        {"handheld", 240, 240, 0, false},
+        {"large, the last screen remembered", 800, 480, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        profile_.WriteProfileInt("SCREEN", "END", c.screenEnd);
+        profile_.WriteProfileInt("SCREEN", "PLA_NAME", 0); // as the first run's end left it
+        const ViewState& state = MakeView(c.width, c.height).State();
+        EXPECT_EQ(state.settings.m_planetNames, c.names);
+        EXPECT_EQ(profile_.GetProfileInt("SCREEN", "PLA_NAME", -1), 0);
+        frame_.reset();
+    }
+}
+
 } // namespace
 } // namespace nokra
