@@ -188,81 +188,85 @@ void NameIndex::AddKeyed(QString key, const QString& name, int target)
         entries_.push_back({std::move(key), name, target});
 }
 
-void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userTaps, const DeepCatalogue* deep,
-                      const std::vector<std::pair<int, QString>>* otherNames, const MinorBodies& orbits)
+void NameIndex::AddOtherNames(const NamesByRecord& more, const CSkyObject* record, int target)
 {
-    targets_.clear();
-    entries_.clear();
-    hipTargets_.clear();
-    deep_ = deep;
-    targets_.reserve(catalogue.size() + userTaps.size() + kBodies.size());
-    entries_.reserve(3 * catalogue.size());
-    std::unordered_multimap<const CSkyObject*, QString> more;
-    for (const auto& [index, name] : otherNames ? *otherNames : std::vector<std::pair<int, QString>>{})
-        if (index >= 0 && static_cast<std::size_t>(index) < catalogue.size() && !name.trimmed().isEmpty())
-            more.emplace(catalogue[static_cast<std::size_t>(index)].get(), name.trimmed());
-    // A record's names in the other language, for the target just added.
-    const auto addMore = [&](const CSkyObject* record, int target) {
-        const auto [first, last] = more.equal_range(record);
-        for (auto it = first; it != last; ++it)
-            Add(it->second, target);
-    };
+    const auto [first, last] = more.equal_range(record);
+    for (auto it = first; it != last; ++it)
+        Add(it->second, target);
+}
 
-    for (const auto& record : catalogue) {
-        if (IsSolarSystemKind(KindOf(*record)))
-            continue; // a solar-system entry: the bodies come below
-        const QString abbreviation = Trimmed(record->m_constellation.data(), 3);
-        const QString name = NameText(*record).trimmed();
-        const auto& d = record->m_designation;
-        const std::int16_t type = record->m_type;
-        if (type == SkyType::Star) {
-            const int target = AddTarget({NameKind::Star, record.get(), -1, record->m_mag, abbreviation});
-            if (!name.isEmpty())
-                Add(name, target);
-            addMore(record.get(), target);
-            const QString greek = GreekLetter(d.data() + 3);
-            if (!greek.isEmpty() && !abbreviation.isEmpty()) {
-                const QString number = SuperscriptDigit(d[6]);
-                // "Alp Ori" and "alpha Ori" have the same key.
-                const QString bayer = greek + number + ' ' + abbreviation;
-                Add(bayer, target);
-                // A component ("α¹ Cen") is found by the letter alone too.
-                if (!number.isEmpty())
-                    AddKeyed(Normalised(greek + ' ' + abbreviation), bayer, target);
-            }
-            const QString flamsteed = Trimmed(d.data(), 3);
-            if (!flamsteed.isEmpty() && flamsteed.front().isDigit() && !abbreviation.isEmpty())
-                Add(flamsteed + ' ' + abbreviation, target);
-            if (record->m_number > 0)
-                Add(QStringLiteral("HR %1").arg(record->m_number), target);
-        } else if (type >= SkyType::GlobularCluster && type <= SkyType::Galaxy) {
-            const int target = AddTarget({NameKind::DeepSky, record.get(), -1, record->m_mag, abbreviation});
-            const QString label = Trimmed(d.data() + 3, d.size() - 3); // "M31"
-            Add(label, target);
-            if (!name.isEmpty())
-                Add(name, target);
-            addMore(record.get(), target);
-        } else if (type < 0) {
-            const int target = AddTarget({NameKind::DeepSky, record.get(), -1, record->m_mag, abbreviation});
-            Add(Trimmed(d.data() + 3, d.size() - 3) + ' ' + QString::number(record->m_number), target); // "NGC 7000"
-            if (!name.isEmpty())
-                Add(name, target);
-            addMore(record.get(), target);
-        } else if (type == SkyType::Label) {
-            const int target = AddTarget({NameKind::Constellation, record.get(), -1, 99.0, abbreviation});
-            if (!name.isEmpty()) {
-                Add(name, target);
-                if (!name.endsWith(QStringLiteral("座")))
-                    Add(name + QStringLiteral("座"), target);
-            }
-            addMore(record.get(), target);
-            const QByteArray code = abbreviation.toLatin1();
-            QString latin;
-            if (!code.isEmpty() && FindConstellation(code.constData(), latin) >= 0)
-                Add(latin.trimmed(), target);
-            Add(abbreviation, target);
-        }
+void NameIndex::AddStar(const CSkyObject& record, const QString& name, const QString& abbreviation,
+                        const NamesByRecord& more)
+{
+    const auto& d = record.m_designation;
+    const int target = AddTarget({NameKind::Star, &record, -1, record.m_mag, abbreviation});
+    if (!name.isEmpty())
+        Add(name, target);
+    AddOtherNames(more, &record, target);
+    const QString greek = GreekLetter(d.data() + 3);
+    if (!greek.isEmpty() && !abbreviation.isEmpty()) {
+        const QString number = SuperscriptDigit(d[6]);
+        // "Alp Ori" and "alpha Ori" have the same key.
+        const QString bayer = greek + number + ' ' + abbreviation;
+        Add(bayer, target);
+        // A component ("α¹ Cen") is found by the letter alone too.
+        if (!number.isEmpty())
+            AddKeyed(Normalised(greek + ' ' + abbreviation), bayer, target);
     }
+    const QString flamsteed = Trimmed(d.data(), 3);
+    if (!flamsteed.isEmpty() && flamsteed.front().isDigit() && !abbreviation.isEmpty())
+        Add(flamsteed + ' ' + abbreviation, target);
+    if (record.m_number > 0)
+        Add(QStringLiteral("HR %1").arg(record.m_number), target);
+}
+
+void NameIndex::AddConstellation(const CSkyObject& record, const QString& name, const QString& abbreviation,
+                                 const NamesByRecord& more)
+{
+    const int target = AddTarget({NameKind::Constellation, &record, -1, 99.0, abbreviation});
+    if (!name.isEmpty()) {
+        Add(name, target);
+        if (!name.endsWith(QStringLiteral("座")))
+            Add(name + QStringLiteral("座"), target);
+    }
+    AddOtherNames(more, &record, target);
+    const QByteArray code = abbreviation.toLatin1();
+    QString latin;
+    if (!code.isEmpty() && FindConstellation(code.constData(), latin) >= 0)
+        Add(latin.trimmed(), target);
+    Add(abbreviation, target);
+}
+
+void NameIndex::AddCatalogueRecord(const CSkyObject& record, const NamesByRecord& more)
+{
+    if (IsSolarSystemKind(KindOf(record)))
+        return; // a solar-system entry: the bodies come on their own
+    const QString abbreviation = Trimmed(record.m_constellation.data(), 3);
+    const QString name = NameText(record).trimmed();
+    const auto& d = record.m_designation;
+    const std::int16_t type = record.m_type;
+    if (type == SkyType::Star) {
+        AddStar(record, name, abbreviation, more);
+    } else if (type >= SkyType::GlobularCluster && type <= SkyType::Galaxy) {
+        const int target = AddTarget({NameKind::DeepSky, &record, -1, record.m_mag, abbreviation});
+        const QString label = Trimmed(d.data() + 3, d.size() - 3); // "M31"
+        Add(label, target);
+        if (!name.isEmpty())
+            Add(name, target);
+        AddOtherNames(more, &record, target);
+    } else if (type < 0) {
+        const int target = AddTarget({NameKind::DeepSky, &record, -1, record.m_mag, abbreviation});
+        Add(Trimmed(d.data() + 3, d.size() - 3) + ' ' + QString::number(record.m_number), target); // "NGC 7000"
+        if (!name.isEmpty())
+            Add(name, target);
+        AddOtherNames(more, &record, target);
+    } else if (type == SkyType::Label) {
+        AddConstellation(record, name, abbreviation, more);
+    }
+}
+
+void NameIndex::AddBodiesAndSatellites()
+{
     for (const BodyNames& body : kBodies) {
         const int target = AddTarget({body.kind, nullptr, body.body, body.mag, {}});
         for (const char* name : body.names)
@@ -276,8 +280,12 @@ void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userT
         for (const char* name : kSatellites[i].names)
             Add(QString::fromUtf8(name), target);
     }
-    for (int i = 0; deep != nullptr && i < deep->ObjectCount(); ++i) {
-        const DeepObject object = deep->Object(i);
+}
+
+void NameIndex::AddDeepCatalogue(const DeepCatalogue& deep)
+{
+    for (int i = 0; i < deep.ObjectCount(); ++i) {
+        const DeepObject object = deep.Object(i);
         NameTarget target{NameKind::DeepSky, nullptr, -1, object.hasMag ? object.mag : 99.0, {}};
         target.deepObject = i;
         target.raDeg = object.raDeg;
@@ -287,11 +295,19 @@ void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userT
         if (!object.name.isEmpty())
             Add(object.name, index);
     }
+}
+
+void NameIndex::AddUserTaps(const SkyObjectList& userTaps)
+{
     for (const auto& tap : userTaps) {
         const QString name = Trimmed(tap->m_designation.data(), tap->m_designation.size());
         if (!name.isEmpty())
             Add(name, AddTarget({NameKind::UserTap, tap.get(), -1, 99.0, {}}));
     }
+}
+
+void NameIndex::AddOrbits(const MinorBodies& orbits)
+{
     for (std::size_t i = 0; orbits && i < orbits->size(); ++i) {
         const MinorBody& body = (*orbits)[i];
         NameTarget target{body.kind == MinorKind::Comet ? NameKind::Comet : NameKind::Asteroid,
@@ -304,6 +320,28 @@ void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userT
         for (const QString& name : SearchNames(body))
             Add(name, index);
     }
+}
+
+void NameIndex::Build(const SkyObjectList& catalogue, const SkyObjectList& userTaps, const DeepCatalogue* deep,
+                      const std::vector<std::pair<int, QString>>* otherNames, const MinorBodies& orbits)
+{
+    targets_.clear();
+    entries_.clear();
+    hipTargets_.clear();
+    deep_ = deep;
+    targets_.reserve(catalogue.size() + userTaps.size() + kBodies.size());
+    entries_.reserve(3 * catalogue.size());
+    NamesByRecord more;
+    for (const auto& [index, name] : otherNames ? *otherNames : std::vector<std::pair<int, QString>>{})
+        if (index >= 0 && static_cast<std::size_t>(index) < catalogue.size() && !name.trimmed().isEmpty())
+            more.emplace(catalogue[static_cast<std::size_t>(index)].get(), name.trimmed());
+    for (const auto& record : catalogue)
+        AddCatalogueRecord(*record, more);
+    AddBodiesAndSatellites();
+    if (deep != nullptr)
+        AddDeepCatalogue(*deep);
+    AddUserTaps(userTaps);
+    AddOrbits(orbits);
     std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <deque>
+#include <unordered_map>
 #include <vector>
 
 namespace nokra {
@@ -119,6 +120,17 @@ private:
     // The deep star of a key "hip" + number, or null.
     const NameTarget* HipStar(const QString& key) const;
     int AddTarget(NameTarget target);
+    // A record's names in the other language, by the record.
+    using NamesByRecord = std::unordered_multimap<const CSkyObject*, QString>;
+    void AddOtherNames(const NamesByRecord& more, const CSkyObject* record, int target);
+    void AddCatalogueRecord(const CSkyObject& record, const NamesByRecord& more);
+    void AddStar(const CSkyObject& record, const QString& name, const QString& abbreviation, const NamesByRecord& more);
+    void AddConstellation(const CSkyObject& record, const QString& name, const QString& abbreviation,
+                          const NamesByRecord& more);
+    void AddBodiesAndSatellites();
+    void AddDeepCatalogue(const DeepCatalogue& deep);
+    void AddUserTaps(const SkyObjectList& userTaps);
+    void AddOrbits(const MinorBodies& orbits);
 
     std::vector<NameTarget> targets_;
     std::vector<Entry> entries_; // sorted by key

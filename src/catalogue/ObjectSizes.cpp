@@ -13,6 +13,33 @@ constexpr const char* kFirstMagic = "NOKRA-SIZES 1";
 // Larger than any object of the sky (the Magellanic Clouds are ~650').
 constexpr double kLargestAxis = 1200 * 60.0;
 
+// One record line: INDEX, MAJOR, MINOR (and ANGLE or "-" in the second
+// form), each in its range; nothing when any is not.
+std::optional<ObjectSize> ParseSizeLine(const QByteArray& line, bool withAngles, int records)
+{
+    const QList<QByteArray> fields = line.trimmed().split('\t');
+    ObjectSize size;
+    bool index = false, major = false, minor = false, angle = !withAngles;
+    if (fields.size() == (withAngles ? 4 : 3)) {
+        size.index = fields[0].toInt(&index);
+        size.majorArcmin = fields[1].toDouble(&major);
+        size.minorArcmin = fields[2].toDouble(&minor);
+    }
+    if (withAngles && fields.size() == 4) {
+        if (fields[3] == "-") {
+            angle = true;
+        } else {
+            size.angleDeg = fields[3].toDouble(&angle);
+            angle = angle && size.angleDeg >= 0 && size.angleDeg < 360;
+        }
+    }
+    const auto axisOk = [](double a) { return a >= 0 && a <= kLargestAxis; };
+    if (!index || !major || !minor || !angle || size.index < 0 || size.index >= records || !axisOk(size.majorArcmin)
+        || !axisOk(size.minorArcmin))
+        return std::nullopt;
+    return size;
+}
+
 } // namespace
 
 QByteArray WriteObjectSizes(const ObjectSizes& sizes)
@@ -47,31 +74,14 @@ std::optional<ObjectSizes> ParseObjectSizes(const QByteArray& file, QString& err
     for (qsizetype i = 2; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty())
             continue;
-        const QList<QByteArray> fields = lines[i].trimmed().split('\t');
-        ObjectSize size;
-        bool index = false, major = false, minor = false, angle = !withAngles;
-        if (fields.size() == (withAngles ? 4 : 3)) {
-            size.index = fields[0].toInt(&index);
-            size.majorArcmin = fields[1].toDouble(&major);
-            size.minorArcmin = fields[2].toDouble(&minor);
-        }
-        if (withAngles && fields.size() == 4) {
-            if (fields[3] == "-") {
-                angle = true;
-            } else {
-                size.angleDeg = fields[3].toDouble(&angle);
-                angle = angle && size.angleDeg >= 0 && size.angleDeg < 360;
-            }
-        }
-        const auto axisOk = [](double a) { return a >= 0 && a <= kLargestAxis; };
-        if (!index || !major || !minor || !angle || size.index < 0 || size.index >= sizes.records
-            || !axisOk(size.majorArcmin) || !axisOk(size.minorArcmin)) {
+        const std::optional<ObjectSize> size = ParseSizeLine(lines[i], withAngles, sizes.records);
+        if (!size) {
             error = QStringLiteral("line %1 of the sizes file is not INDEX, MAJOR, MINOR%2 in range")
                         .arg(i + 1)
                         .arg(withAngles ? QStringLiteral(" and ANGLE") : QString());
             return std::nullopt;
         }
-        sizes.sizes.push_back(size);
+        sizes.sizes.push_back(*size);
     }
     return sizes;
 }

@@ -27,6 +27,38 @@ bool LooksLikeAsteroid(std::string_view line)
     return line.size() >= 103 && PackedEpochJd(Columns(line, 21, 25)).has_value();
 }
 
+// Whether the file's header rule has been seen, and how many lines were
+// skipped before it (a header's text, not damaged elements).
+struct HeaderState {
+    bool ruleSeen = false;
+    int skippedBeforeRule = 0;
+};
+
+// One whole line: blank, the header rule, a body of elements or a line
+// that is none of them.
+void TakeLine(std::string_view line, HeaderState& header, OrbitFileResult& result)
+{
+    if (IsBlank(line))
+        return;
+    if (!header.ruleSeen && IsHeaderRule(line)) {
+        header.ruleSeen = true;
+        result.skipped -= header.skippedBeforeRule;
+        return;
+    }
+    std::optional<MinorBody> body = LooksLikeAsteroid(line) ? ReadAsteroidLine(line) : ReadCometLine(line);
+    if (!body) {
+        ++result.skipped;
+        if (!header.ruleSeen)
+            ++header.skippedBeforeRule;
+        return;
+    }
+    if (BrightestPossibleMagnitude(*body) > kFaintestMinorBody) {
+        ++result.tooFaint;
+        return;
+    }
+    result.bodies.push_back(std::move(*body));
+}
+
 } // namespace
 
 OrbitFileResult ReadOrbitFile(QIODevice& device)
@@ -38,8 +70,7 @@ OrbitFileResult ReadOrbitFile(QIODevice& device)
     }
     std::array<char, kLongestOrbitLine + 2> buffer{};
     qint64 total = 0;
-    int skippedBeforeRule = 0;
-    bool ruleSeen = false;
+    HeaderState header;
     while (true) {
         const qint64 length = device.readLine(buffer.data(), static_cast<qint64>(buffer.size()));
         if (length <= 0)
@@ -58,25 +89,7 @@ OrbitFileResult ReadOrbitFile(QIODevice& device)
             ++result.skipped;
             continue;
         }
-        if (IsBlank(line))
-            continue;
-        if (!ruleSeen && IsHeaderRule(line)) {
-            ruleSeen = true;
-            result.skipped -= skippedBeforeRule;
-            continue;
-        }
-        std::optional<MinorBody> body = LooksLikeAsteroid(line) ? ReadAsteroidLine(line) : ReadCometLine(line);
-        if (!body) {
-            ++result.skipped;
-            if (!ruleSeen)
-                ++skippedBeforeRule;
-            continue;
-        }
-        if (BrightestPossibleMagnitude(*body) > kFaintestMinorBody) {
-            ++result.tooFaint;
-            continue;
-        }
-        result.bodies.push_back(std::move(*body));
+        TakeLine(line, header, result);
         if (result.bodies.size() >= 2 * kMostMinorBodies)
             result.overLimit += static_cast<int>(KeepBrightest(result.bodies));
     }

@@ -29,6 +29,26 @@ QByteArray WriteNamesFile(const SkyNames& names, const char* magic)
     return file;
 }
 
+// A line INDEX<TAB>NAME; a record named again keeps its last name.
+bool TakeNameLine(QByteArrayView line, int lineNumber, SkyNames& names, std::unordered_map<int, std::size_t>& named,
+                  QString& error)
+{
+    bool ok = false;
+    const qsizetype tab = line.indexOf('\t');
+    const int index = tab > 0 ? line.first(tab).toInt(&ok) : -1;
+    if (tab <= 0 || !ok || index < 0 || index >= names.records) {
+        error = QStringLiteral("line %1 of the names file is not INDEX<TAB>NAME within the catalogue").arg(lineNumber);
+        return false;
+    }
+    QString name = QString::fromUtf8(line.sliced(tab + 1));
+    const auto [place, added] = named.try_emplace(index, names.names.size());
+    if (added)
+        names.names.emplace_back(index, std::move(name));
+    else
+        names.names[place->second].second = std::move(name);
+    return true;
+}
+
 std::optional<SkyNames> ParseNamesFile(const QByteArray& file, const char* magic, QString& error)
 {
     if (file.size() > kLargestFile) {
@@ -70,19 +90,8 @@ std::optional<SkyNames> ParseNamesFile(const QByteArray& file, const char* magic
         }
         if (line.isEmpty())
             continue;
-        const qsizetype tab = line.indexOf('\t');
-        const int index = tab > 0 ? line.first(tab).toInt(&ok) : -1;
-        if (tab <= 0 || !ok || index < 0 || index >= names.records) {
-            error =
-                QStringLiteral("line %1 of the names file is not INDEX<TAB>NAME within the catalogue").arg(lineNumber);
+        if (!TakeNameLine(line, lineNumber, names, named, error))
             return std::nullopt;
-        }
-        QString name = QString::fromUtf8(line.sliced(tab + 1));
-        const auto [place, added] = named.try_emplace(index, names.names.size());
-        if (added)
-            names.names.emplace_back(index, std::move(name));
-        else
-            names.names[place->second].second = std::move(name);
     }
     if (lineNumber < 2) {
         error =
