@@ -43,62 +43,90 @@ QChar CsvSeparator(const QString& text)
 // quotes may hold the separator, line breaks and "" for a quote; a record
 // ends at a line break outside quotes (CRLF, LF or CR). Unquoted fields are
 // trimmed; blank lines are no records.
-std::vector<CsvRecord> CsvRecords(const QString& text, QChar separator)
-{
-    std::vector<CsvRecord> records;
-    CsvRecord record;
-    QString field;
-    bool quoted = false, wasQuoted = false, blank = true;
-    int line = 1;
-    record.line = 1;
-    const auto endField = [&] {
-        record.fields << (wasQuoted ? field : field.trimmed());
-        field.clear();
-        wasQuoted = false;
-    };
-    const auto endRecord = [&] {
-        endField();
-        if (!blank)
-            records.push_back(std::move(record));
-        record = CsvRecord{};
-        blank = true;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                if (c == '\n' || (c == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
-                    ++line;
-                field += c;
-            }
-            continue;
+// Walks the text once, a character at a time.
+class CsvReader {
+public:
+    CsvReader(const QString& text, QChar separator) : text_(text), separator_(separator) { record_.line = 1; }
+
+    std::vector<CsvRecord> Read()
+    {
+        for (i_ = 0; i_ < text_.size(); ++i_) {
+            if (quoted_)
+                QuotedChar();
+            else
+                PlainChar();
         }
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            endRecord();
-            record.line = ++line;
-            continue;
-        }
-        if (blank && !c.isSpace())
-            blank = false;
-        if (c == '"' && field.trimmed().isEmpty() && !wasQuoted) {
-            quoted = wasQuoted = true;
-            field.clear();
-        } else if (c == separator) {
-            endField();
-        } else if (!wasQuoted) {
-            field += c;
+        EndRecord();
+        return std::move(records_);
+    }
+
+private:
+    bool NextIs(char c) const { return i_ + 1 < text_.size() && text_[i_ + 1] == QLatin1Char(c); }
+
+    void QuotedChar()
+    {
+        const QChar c = text_[i_];
+        if (c == '"' && NextIs('"')) {
+            field_ += '"';
+            ++i_;
+        } else if (c == '"') {
+            quoted_ = false;
+        } else {
+            if (c == '\n' || (c == '\r' && !NextIs('\n')))
+                ++line_;
+            field_ += c;
         }
     }
-    endRecord();
-    return records;
-}
+
+    void PlainChar()
+    {
+        const QChar c = text_[i_];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && NextIs('\n'))
+                ++i_;
+            EndRecord();
+            record_.line = ++line_;
+            return;
+        }
+        if (blank_ && !c.isSpace())
+            blank_ = false;
+        if (c == '"' && field_.trimmed().isEmpty() && !wasQuoted_) {
+            quoted_ = wasQuoted_ = true;
+            field_.clear();
+        } else if (c == separator_) {
+            EndField();
+        } else if (!wasQuoted_) {
+            field_ += c;
+        }
+    }
+
+    void EndField()
+    {
+        record_.fields << (wasQuoted_ ? field_ : field_.trimmed());
+        field_.clear();
+        wasQuoted_ = false;
+    }
+
+    void EndRecord()
+    {
+        EndField();
+        if (!blank_)
+            records_.push_back(std::move(record_));
+        record_ = CsvRecord{};
+        blank_ = true;
+    }
+
+    const QString& text_;
+    const QChar separator_;
+    qsizetype i_ = 0;
+    std::vector<CsvRecord> records_;
+    CsvRecord record_;
+    QString field_;
+    bool quoted_ = false, wasQuoted_ = false, blank_ = true;
+    int line_ = 1;
+};
+
+std::vector<CsvRecord> CsvRecords(const QString& text, QChar separator) { return CsvReader(text, separator).Read(); }
 
 // Degrees from "10.68", or from sexagesimal "05:35:17.3" / "05 35 17.3"
 // (hours for a right ascension).
@@ -128,6 +156,64 @@ int ColumnOf(const QStringList& header, std::initializer_list<const char*> names
     return -1;
 }
 
+// The columns of a CSV list that the import reads, -1 where missing.
+struct CsvColumns {
+    int name = -1, ra = -1, dec = -1, note = -1;
+    // What was seen, as the export writes it.
+    int seen = -1, site = -1, lat = -1, lon = -1, seenNote = -1;
+    // RA in hours when written sexagesimally or headed so.
+    bool raHours = false;
+};
+
+CsvColumns ColumnsOf(const QStringList& header)
+{
+    CsvColumns c;
+    c.name = ColumnOf(header, {"name", "object", "target", "designation", "id", "名前", "天体"});
+    c.ra = ColumnOf(header, {"ra", "radeg", "ra(deg)", "rightascension", "raj2000"});
+    c.dec = ColumnOf(header, {"dec", "decdeg", "dec(deg)", "declination", "dej2000", "decj2000"});
+    c.note = ColumnOf(header, {"note", "notes", "comment", "comments", "メモ"});
+    c.seen = ColumnOf(header, {"seen"});
+    c.site = ColumnOf(header, {"site"});
+    c.lat = ColumnOf(header, {"lat", "latitude"});
+    c.lon = ColumnOf(header, {"lon", "longitude"});
+    c.seenNote = ColumnOf(header, {"seennote"});
+    c.raHours = c.ra >= 0 && header[c.ra].toLower().contains('h');
+    return c;
+}
+
+// The record's place, when both angles are there and in range.
+void ReadCsvPlace(const QStringList& fields, const CsvColumns& c, ListEntry& entry)
+{
+    if (c.ra < 0 || c.dec < 0 || c.ra >= fields.size() || c.dec >= fields.size())
+        return;
+    const bool sexagesimal = fields[c.ra].contains(':') || fields[c.ra].contains(' ');
+    const auto r = Angle(fields[c.ra], c.raHours || sexagesimal);
+    const auto d = Angle(fields[c.dec], false);
+    if (r && d && *r >= 0 && *r <= 360 && *d >= -90 && *d <= 90) {
+        entry.raDeg = *r;
+        entry.decDeg = *d;
+    }
+}
+
+// The record's sighting, when it has one; what is wrong with its site, or
+// nothing.
+QString ReadCsvSighting(const QStringList& fields, const CsvColumns& c, ListEntry& entry)
+{
+    const auto field = [&fields](int column) { return column >= 0 ? fields.value(column) : QString(); };
+    if (field(c.seen).trimmed().isEmpty())
+        return {};
+    Sighting sighting{field(c.seen).trimmed(), 0, 0, field(c.site), field(c.seenNote)};
+    bool latNumber = false, lonNumber = false;
+    sighting.latDeg = field(c.lat).toDouble(&latNumber);
+    sighting.lonDeg = field(c.lon).toDouble(&lonNumber);
+    QString placeError = (field(c.lat).isEmpty() && field(c.lon).isEmpty()) ? QString()
+                         : !latNumber || !lonNumber ? Tr("観測地の緯度・経度が数ではありません")
+                                                    : SiteError(sighting.latDeg, sighting.lonDeg);
+    if (placeError.isEmpty())
+        entry.seen = sighting;
+    return placeError;
+}
+
 ImportedObjects ReadCsv(const QString& text)
 {
     ImportedObjects read;
@@ -138,51 +224,22 @@ ImportedObjects ReadCsv(const QString& text)
         return read;
     }
     const QStringList& header = records.front().fields;
-    const int name = ColumnOf(header, {"name", "object", "target", "designation", "id", "名前", "天体"});
-    const int ra = ColumnOf(header, {"ra", "radeg", "ra(deg)", "rightascension", "raj2000"});
-    const int dec = ColumnOf(header, {"dec", "decdeg", "dec(deg)", "declination", "dej2000", "decj2000"});
-    if (name < 0 && (ra < 0 || dec < 0)) {
+    const CsvColumns columns = ColumnsOf(header);
+    if (columns.name < 0 && (columns.ra < 0 || columns.dec < 0)) {
         read.error = Tr("名前の列も RA と Dec の列もありません: %1").arg(header.join(separator).left(80));
         return read;
     }
-    const int note = ColumnOf(header, {"note", "notes", "comment", "comments", "メモ"});
-    // What was seen, as the export writes it.
-    const int seen = ColumnOf(header, {"seen"});
-    const int site = ColumnOf(header, {"site"});
-    const int lat = ColumnOf(header, {"lat", "latitude"});
-    const int lon = ColumnOf(header, {"lon", "longitude"});
-    const int seenNote = ColumnOf(header, {"seennote"});
-    // RA in hours when written sexagesimally or headed so.
-    const bool raHours = ra >= 0 && header[ra].toLower().contains('h');
     for (std::size_t i = 1; i < records.size(); ++i) {
         const QStringList& fields = records[i].fields;
-        const auto field = [&fields](int column) { return column >= 0 ? fields.value(column) : QString(); };
         ListEntry entry;
-        entry.name = field(name).trimmed();
-        entry.note = field(note);
-        if (ra >= 0 && dec >= 0 && ra < fields.size() && dec < fields.size()) {
-            const bool sexagesimal = fields[ra].contains(':') || fields[ra].contains(' ');
-            const auto r = Angle(fields[ra], raHours || sexagesimal);
-            const auto d = Angle(fields[dec], false);
-            if (r && d && *r >= 0 && *r <= 360 && *d >= -90 && *d <= 90) {
-                entry.raDeg = *r;
-                entry.decDeg = *d;
-            }
-        }
-        if (!field(seen).trimmed().isEmpty()) {
-            Sighting sighting{field(seen).trimmed(), 0, 0, field(site), field(seenNote)};
-            bool latNumber = false, lonNumber = false;
-            sighting.latDeg = field(lat).toDouble(&latNumber);
-            sighting.lonDeg = field(lon).toDouble(&lonNumber);
-            const QString placeError = (field(lat).isEmpty() && field(lon).isEmpty()) ? QString()
-                                       : !latNumber || !lonNumber ? Tr("観測地の緯度・経度が数ではありません")
-                                                                  : SiteError(sighting.latDeg, sighting.lonDeg);
-            if (!placeError.isEmpty()) {
-                read.entries.clear();
-                read.error = Tr("%1 行目: %2").arg(records[i].line).arg(placeError);
-                return read;
-            }
-            entry.seen = sighting;
+        entry.name = (columns.name >= 0 ? fields.value(columns.name) : QString()).trimmed();
+        entry.note = columns.note >= 0 ? fields.value(columns.note) : QString();
+        ReadCsvPlace(fields, columns, entry);
+        const QString placeError = ReadCsvSighting(fields, columns, entry);
+        if (!placeError.isEmpty()) {
+            read.entries.clear();
+            read.error = Tr("%1 行目: %2").arg(records[i].line).arg(placeError);
+            return read;
         }
         if (entry.name.isEmpty() && entry.raDeg)
             entry.name = QStringLiteral("RA %1 Dec %2").arg(*entry.raDeg, 0, 'f', 4).arg(*entry.decDeg, 0, 'f', 4);

@@ -178,6 +178,112 @@ QByteArray OalDocument(const ObservingList& list, const QString& observer)
     return bytes;
 }
 
+namespace {
+
+// One observation as the log holds it: ids of its target and site.
+struct OalObservation {
+    QString target, site, begin, description;
+};
+
+void ReadSiteAngle(QXmlStreamReader& xml, bool latitude, OalSite& site)
+{
+    (latitude ? site.latLine : site.lonLine) = xml.lineNumber();
+    const std::optional<double> value = Degrees(xml);
+    (latitude ? site.latReadable : site.lonReadable) = value.has_value();
+    (latitude ? site.lat : site.lon) = value.value_or(0);
+}
+
+void ReadTargetPosition(QXmlStreamReader& xml, OalTarget& target)
+{
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("ra"))
+            target.ra = Degrees(xml);
+        else if (xml.name() == QLatin1String("dec"))
+            target.dec = Degrees(xml);
+        else
+            xml.skipCurrentElement();
+    }
+}
+
+// The children of <sites> or <targets>, by their ids.
+void ReadSitesOrTargets(QXmlStreamReader& xml, bool isSite, QHash<QString, OalSite>& sites,
+                        QHash<QString, OalTarget>& targets)
+{
+    while (xml.readNextStartElement()) {
+        const QString id = xml.attributes().value("id").toString();
+        OalSite site;
+        OalTarget target;
+        while (xml.readNextStartElement()) {
+            const QStringView field = xml.name();
+            if (field == QLatin1String("name"))
+                (isSite ? site.name : target.name) = xml.readElementText().trimmed();
+            else if (isSite && (field == QLatin1String("latitude") || field == QLatin1String("longitude")))
+                ReadSiteAngle(xml, field == QLatin1String("latitude"), site);
+            else if (!isSite && field == QLatin1String("position"))
+                ReadTargetPosition(xml, target);
+            else
+                xml.skipCurrentElement();
+        }
+        if (isSite)
+            sites.insert(id, site);
+        else
+            targets.insert(id, target);
+    }
+}
+
+// The first result's description; empty, not null, when it has none.
+QString ReadResultDescription(QXmlStreamReader& xml)
+{
+    QString description = QStringLiteral("");
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("description"))
+            description = xml.readElementText().trimmed();
+        else
+            xml.skipCurrentElement();
+    }
+    return description;
+}
+
+OalObservation ReadObservation(QXmlStreamReader& xml)
+{
+    OalObservation o;
+    while (xml.readNextStartElement()) {
+        const QStringView field = xml.name();
+        if (field == QLatin1String("target"))
+            o.target = xml.readElementText().trimmed();
+        else if (field == QLatin1String("site"))
+            o.site = xml.readElementText().trimmed();
+        else if (field == QLatin1String("begin"))
+            o.begin = xml.readElementText().trimmed();
+        else if (field == QLatin1String("result") && o.description.isNull())
+            o.description = ReadResultDescription(xml);
+        else
+            xml.skipCurrentElement();
+    }
+    return o;
+}
+
+// The list entry of an observation, with its place when in range; what is
+// wrong with its site (and the line saying so), or nothing.
+QString EntryOf(const OalObservation& o, const OalTarget& target, OalSite site, ListEntry& entry)
+{
+    entry.name = target.name;
+    if (target.ra && target.dec && *target.ra >= 0 && *target.ra <= 360 && std::abs(*target.dec) <= 90) {
+        entry.raDeg = target.ra;
+        entry.decDeg = target.dec;
+    }
+    // Checked by the rule the list's own reader holds to.
+    const bool latBad = !site.latReadable || !std::isfinite(site.lat) || std::abs(site.lat) > 90;
+    const QString siteError = site.latReadable && site.lonReadable ? SiteError(site.lat, site.lon)
+                                                                   : Tr("観測地の緯度・経度が有限の数ではありません");
+    if (!siteError.isEmpty())
+        return Tr("%1 行目: %2").arg(latBad ? site.latLine : site.lonLine).arg(siteError);
+    entry.seen = Sighting{o.begin, site.lat, site.lon, site.name, o.description};
+    return {};
+}
+
+} // namespace
+
 ImportedObjects ReadOalLog(const QByteArray& bytes)
 {
     ImportedObjects read;
@@ -189,69 +295,13 @@ ImportedObjects ReadOalLog(const QByteArray& bytes)
     }
     QHash<QString, OalSite> sites;
     QHash<QString, OalTarget> targets;
-    struct Observation {
-        QString target, site, begin, description;
-    };
-    std::vector<Observation> observations;
+    std::vector<OalObservation> observations;
     while (xml.readNextStartElement()) {
         const QStringView section = xml.name();
         if (section == QLatin1String("sites") || section == QLatin1String("targets")) {
-            const bool isSite = section == QLatin1String("sites");
-            while (xml.readNextStartElement()) {
-                const QString id = xml.attributes().value("id").toString();
-                OalSite site;
-                OalTarget target;
-                while (xml.readNextStartElement()) {
-                    const QStringView field = xml.name();
-                    if (field == QLatin1String("name")) {
-                        (isSite ? site.name : target.name) = xml.readElementText().trimmed();
-                    } else if (isSite && (field == QLatin1String("latitude") || field == QLatin1String("longitude"))) {
-                        const bool latitude = field == QLatin1String("latitude");
-                        (latitude ? site.latLine : site.lonLine) = xml.lineNumber();
-                        const std::optional<double> value = Degrees(xml);
-                        (latitude ? site.latReadable : site.lonReadable) = value.has_value();
-                        (latitude ? site.lat : site.lon) = value.value_or(0);
-                    } else if (!isSite && field == QLatin1String("position")) {
-                        while (xml.readNextStartElement()) {
-                            if (xml.name() == QLatin1String("ra"))
-                                target.ra = Degrees(xml);
-                            else if (xml.name() == QLatin1String("dec"))
-                                target.dec = Degrees(xml);
-                            else
-                                xml.skipCurrentElement();
-                        }
-                    } else {
-                        xml.skipCurrentElement();
-                    }
-                }
-                if (isSite)
-                    sites.insert(id, site);
-                else
-                    targets.insert(id, target);
-            }
+            ReadSitesOrTargets(xml, section == QLatin1String("sites"), sites, targets);
         } else if (section == QLatin1String("observation")) {
-            Observation o;
-            while (xml.readNextStartElement()) {
-                const QStringView field = xml.name();
-                if (field == QLatin1String("target")) {
-                    o.target = xml.readElementText().trimmed();
-                } else if (field == QLatin1String("site")) {
-                    o.site = xml.readElementText().trimmed();
-                } else if (field == QLatin1String("begin")) {
-                    o.begin = xml.readElementText().trimmed();
-                } else if (field == QLatin1String("result") && o.description.isNull()) {
-                    o.description = QStringLiteral("");
-                    while (xml.readNextStartElement()) {
-                        if (xml.name() == QLatin1String("description"))
-                            o.description = xml.readElementText().trimmed();
-                        else
-                            xml.skipCurrentElement();
-                    }
-                } else {
-                    xml.skipCurrentElement();
-                }
-            }
-            observations.push_back(std::move(o));
+            observations.push_back(ReadObservation(xml));
             if (observations.size() > static_cast<std::size_t>(kMostListEntries))
                 break;
         } else {
@@ -266,28 +316,17 @@ ImportedObjects ReadOalLog(const QByteArray& bytes)
         read.error = Tr("天体が多すぎます (%1 まで)").arg(kMostListEntries);
         return read;
     }
-    for (const Observation& o : observations) {
+    for (const OalObservation& o : observations) {
         const OalTarget target = targets.value(o.target);
         if (target.name.isEmpty() || o.begin.isEmpty())
             continue;
         ListEntry entry;
-        entry.name = target.name;
-        if (target.ra && target.dec && *target.ra >= 0 && *target.ra <= 360 && std::abs(*target.dec) <= 90) {
-            entry.raDeg = target.ra;
-            entry.decDeg = target.dec;
-        }
-        OalSite site = sites.value(o.site);
-        // Checked by the rule the list's own reader holds to.
-        const bool latBad = !site.latReadable || !std::isfinite(site.lat) || std::abs(site.lat) > 90;
-        const QString siteError = site.latReadable && site.lonReadable
-                                      ? SiteError(site.lat, site.lon)
-                                      : Tr("観測地の緯度・経度が有限の数ではありません");
-        if (!siteError.isEmpty()) {
+        const QString error = EntryOf(o, target, sites.value(o.site), entry);
+        if (!error.isEmpty()) {
             read.entries.clear();
-            read.error = Tr("%1 行目: %2").arg(latBad ? site.latLine : site.lonLine).arg(siteError);
+            read.error = error;
             return read;
         }
-        entry.seen = Sighting{o.begin, site.lat, site.lon, site.name, o.description};
         read.entries.push_back(std::move(entry));
     }
     return read;
