@@ -153,127 +153,180 @@ AlpacaReply AlpacaDevice::Management(const QString& path, const Parameters& para
     return {404, "text/plain; charset=utf-8", "Not found"};
 }
 
+AlpacaReply AlpacaDevice::NotConnected(const Parameters& p)
+{
+    return Error(AlpacaError::NotConnected, QStringLiteral("The telescope is not connected"), p);
+}
+
+bool AlpacaDevice::Number(const Parameters& p, const char* name, double& value, AlpacaReply& refusal)
+{
+    const QString key = QString::fromLatin1(name);
+    if (!p.contains(key)) {
+        refusal = BadRequest(QStringLiteral("Missing parameter %1").arg(key));
+        return false;
+    }
+    if (!ParseDouble(p.value(key), value)) {
+        refusal = BadRequest(QStringLiteral("%1 is not a number: %2").arg(key, p.value(key)));
+        return false;
+    }
+    return true;
+}
+
 AlpacaReply AlpacaDevice::Telescope(bool put, const QString& member, const Parameters& p)
 {
-    const bool connected = owner_->IsConnected();
+    return put ? WriteTelescope(member, p) : ReadTelescope(member, p);
+}
+
+std::optional<AlpacaReply> AlpacaDevice::ReadDriver(const QString& member, const Parameters& p)
+{
+    if (member == QLatin1String("connected"))
+        return Value(owner_->IsConnected(), p);
+    if (member == QLatin1String("name"))
+        return Value(QStringLiteral("Nokra telescope"), p);
+    if (member == QLatin1String("description"))
+        return Value(QStringLiteral("The telescope Nokra drives, shared with its window and other clients"), p);
+    if (member == QLatin1String("driverinfo"))
+        return Value(QStringLiteral("Nokra's Alpaca server for its shared mount"), p);
+    if (member == QLatin1String("driverversion"))
+        return Value(QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("0.1")
+                                                                      : QCoreApplication::applicationVersion(),
+                     p);
+    if (member == QLatin1String("interfaceversion"))
+        return Value(3, p);
+    if (member == QLatin1String("supportedactions"))
+        return Value(QJsonArray{}, p);
+    if (kCanTrue.contains(member))
+        return Value(true, p);
+    if (kCanFalse.contains(member))
+        return Value(false, p);
+    if (member == QLatin1String("canmoveaxis") || member == QLatin1String("axisrates"))
+        return ReadAxis(member, p);
+    if (member == QLatin1String("alignmentmode"))
+        return Value(0, p); // alt-azimuth, as the AutoStar's mounts
+    if (member == QLatin1String("equatorialsystem"))
+        return Value(owner_->Epoch() == kEpochJ2000 ? 2 : 1, p); // J2000, or of date (topocentric)
+    return std::nullopt;
+}
+
+AlpacaReply AlpacaDevice::ReadAxis(const QString& member, const Parameters& p)
+{
+    bool ok = false;
+    const int axis = p.value(QStringLiteral("axis")).toInt(&ok);
+    if (!p.contains(QStringLiteral("axis")) || !ok)
+        return BadRequest(QStringLiteral("Missing or bad parameter Axis"));
+    if (axis < 0 || axis > 2)
+        return Error(AlpacaError::InvalidValue, QStringLiteral("Axis is 0, 1 or 2"), p);
+    if (member == QLatin1String("canmoveaxis"))
+        return Value(axis < 2, p);
+    QJsonArray rates;
+    if (axis < 2)
+        rates.append(QJsonObject{{QStringLiteral("Maximum"), kFastestMove}, {QStringLiteral("Minimum"), 0.0}});
+    return Value(rates, p);
+}
+
+AlpacaReply AlpacaDevice::ReadTelescope(const QString& member, const Parameters& p)
+{
+    // The members every client may read, connected or not.
+    if (std::optional<AlpacaReply> reply = ReadDriver(member, p))
+        return *reply;
+    const ServedPlace place = sky_.place();
+    const QDateTime now = sky_.nowUtc();
+    if (member == QLatin1String("sitelatitude"))
+        return Value(place.northDeg, p);
+    if (member == QLatin1String("sitelongitude"))
+        return Value(place.eastDeg, p);
+    if (member == QLatin1String("siteelevation"))
+        return Value(0.0, p);
+    if (member == QLatin1String("utcdate"))
+        return Value(now.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ")), p);
+    if (member == QLatin1String("siderealtime"))
+        return Value(SiderealHours(place, now), p);
+    return ReadMount(member, p);
+}
+
+AlpacaReply AlpacaDevice::ReadMount(const QString& member, const Parameters& p)
+{
+    // The mount's own state: never made up.
+    static const QStringList mountMembers = {"rightascension", "declination", "altitude", "azimuth",
+                                             "slewing",        "tracking",    "atpark",   "athome"};
+    if (!mountMembers.contains(member))
+        return Error(AlpacaError::NotImplemented, QStringLiteral("%1 is not implemented").arg(member), p);
     const MountPosition at = owner_->Position();
-    const auto notConnected = [&] {
-        return Error(AlpacaError::NotConnected, QStringLiteral("The telescope is not connected"), p);
-    };
-    const auto number = [&](const char* name, double& value, AlpacaReply& refusal) {
-        const QString key = QString::fromLatin1(name);
-        if (!p.contains(key)) {
-            refusal = BadRequest(QStringLiteral("Missing parameter %1").arg(key));
-            return false;
-        }
-        if (!ParseDouble(p.value(key), value)) {
-            refusal = BadRequest(QStringLiteral("%1 is not a number: %2").arg(key, p.value(key)));
-            return false;
-        }
-        return true;
-    };
+    if (!owner_->IsConnected() || !at.known)
+        return NotConnected(p);
+    if (member == QLatin1String("rightascension"))
+        return Value(at.raDeg / 15.0, p);
+    if (member == QLatin1String("declination"))
+        return Value(at.decDeg, p);
+    if (member == QLatin1String("slewing"))
+        return Value(at.slewing, p);
+    if (member == QLatin1String("tracking"))
+        return Value(true, p); // the controller tracks by itself
+    if (member == QLatin1String("atpark") || member == QLatin1String("athome"))
+        return Value(false, p);
+    const HeightAndDirection seen = HeightOf(at.raDeg, at.decDeg, sky_.place(), sky_.nowUtc());
+    return Value(member == QLatin1String("altitude") ? seen.altitudeDeg : seen.azimuthDeg, p);
+}
 
-    if (!put) {
-        // The members every client may read, connected or not.
-        if (member == QLatin1String("connected"))
-            return Value(connected, p);
-        if (member == QLatin1String("name"))
-            return Value(QStringLiteral("Nokra telescope"), p);
-        if (member == QLatin1String("description"))
-            return Value(QStringLiteral("The telescope Nokra drives, shared with its window and other clients"), p);
-        if (member == QLatin1String("driverinfo"))
-            return Value(QStringLiteral("Nokra's Alpaca server for its shared mount"), p);
-        if (member == QLatin1String("driverversion"))
-            return Value(QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("0.1")
-                                                                          : QCoreApplication::applicationVersion(),
+AlpacaReply AlpacaDevice::SetConnected(const Parameters& p)
+{
+    bool wanted = false;
+    if (!p.contains(QStringLiteral("connected")) || !ParseBool(p.value(QStringLiteral("connected")), wanted))
+        return BadRequest(QStringLiteral("Connected is True or False"));
+    if (wanted && !holding_) {
+        QString error;
+        holding_ = owner_->Acquire(&error);
+        if (!holding_)
+            return Error(AlpacaError::Unspecified, QStringLiteral("The telescope cannot be connected: %1").arg(error),
                          p);
-        if (member == QLatin1String("interfaceversion"))
-            return Value(3, p);
-        if (member == QLatin1String("supportedactions"))
-            return Value(QJsonArray{}, p);
-        if (kCanTrue.contains(member))
-            return Value(true, p);
-        if (kCanFalse.contains(member))
-            return Value(false, p);
-        if (member == QLatin1String("canmoveaxis") || member == QLatin1String("axisrates")) {
-            bool ok = false;
-            const int axis = p.value(QStringLiteral("axis")).toInt(&ok);
-            if (!p.contains(QStringLiteral("axis")) || !ok)
-                return BadRequest(QStringLiteral("Missing or bad parameter Axis"));
-            if (axis < 0 || axis > 2)
-                return Error(AlpacaError::InvalidValue, QStringLiteral("Axis is 0, 1 or 2"), p);
-            if (member == QLatin1String("canmoveaxis"))
-                return Value(axis < 2, p);
-            QJsonArray rates;
-            if (axis < 2)
-                rates.append(QJsonObject{{QStringLiteral("Maximum"), kFastestMove}, {QStringLiteral("Minimum"), 0.0}});
-            return Value(rates, p);
-        }
-        if (member == QLatin1String("alignmentmode"))
-            return Value(0, p); // alt-azimuth, as the AutoStar's mounts
-        if (member == QLatin1String("equatorialsystem"))
-            return Value(owner_->Epoch() == kEpochJ2000 ? 2 : 1, p); // J2000, or of date (topocentric)
-        const ServedPlace place = sky_.place();
-        const QDateTime now = sky_.nowUtc();
-        if (member == QLatin1String("sitelatitude"))
-            return Value(place.northDeg, p);
-        if (member == QLatin1String("sitelongitude"))
-            return Value(place.eastDeg, p);
-        if (member == QLatin1String("siteelevation"))
-            return Value(0.0, p);
-        if (member == QLatin1String("utcdate"))
-            return Value(now.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ")), p);
-        if (member == QLatin1String("siderealtime"))
-            return Value(SiderealHours(place, now), p);
-        // The mount's own state: never made up.
-        static const QStringList mountMembers = {"rightascension", "declination", "altitude", "azimuth",
-                                                 "slewing",        "tracking",    "atpark",   "athome"};
-        if (!mountMembers.contains(member))
-            return Error(AlpacaError::NotImplemented, QStringLiteral("%1 is not implemented").arg(member), p);
-        if (!connected || !at.known)
-            return notConnected();
-        if (member == QLatin1String("rightascension"))
-            return Value(at.raDeg / 15.0, p);
-        if (member == QLatin1String("declination"))
-            return Value(at.decDeg, p);
-        if (member == QLatin1String("slewing"))
-            return Value(at.slewing, p);
-        if (member == QLatin1String("tracking"))
-            return Value(true, p); // the controller tracks by itself
-        if (member == QLatin1String("atpark") || member == QLatin1String("athome"))
-            return Value(false, p);
-        const HeightAndDirection seen = HeightOf(at.raDeg, at.decDeg, place, now);
-        return Value(member == QLatin1String("altitude") ? seen.altitudeDeg : seen.azimuthDeg, p);
+    } else if (!wanted) {
+        Disconnect();
     }
+    return Done(p);
+}
 
+AlpacaReply AlpacaDevice::SetSite(const QString& member, const Parameters& p)
+{
     AlpacaReply refusal;
-    if (member == QLatin1String("connected")) {
-        bool wanted = false;
-        if (!p.contains(QStringLiteral("connected")) || !ParseBool(p.value(QStringLiteral("connected")), wanted))
-            return BadRequest(QStringLiteral("Connected is True or False"));
-        if (wanted && !holding_) {
-            QString error;
-            holding_ = owner_->Acquire(&error);
-            if (!holding_)
-                return Error(AlpacaError::Unspecified,
-                             QStringLiteral("The telescope cannot be connected: %1").arg(error), p);
-        } else if (!wanted) {
-            Disconnect();
-        }
-        return Done(p);
+    double value = 0.0;
+    const bool latitude = member == QLatin1String("sitelatitude");
+    if (!Number(p, latitude ? "sitelatitude" : "sitelongitude", value, refusal))
+        return refusal;
+    const double limit = latitude ? 90.0 : 180.0;
+    if (std::abs(value) > limit)
+        return Error(AlpacaError::InvalidValue, QStringLiteral("%1 is out of range").arg(member), p);
+    ServedPlace place = sky_.place();
+    (latitude ? place.northDeg : place.eastDeg) = value;
+    sky_.placeSent(place);
+    return Done(p);
+}
+
+AlpacaReply AlpacaDevice::MoveAxis(const Parameters& p)
+{
+    AlpacaReply refusal;
+    double axis = 0.0, rate = 0.0;
+    if (!Number(p, "axis", axis, refusal) || !Number(p, "rate", rate, refusal))
+        return refusal;
+    if ((axis != 0.0 && axis != 1.0) || std::abs(rate) > kFastestMove)
+        return Error(AlpacaError::InvalidValue, QStringLiteral("Axis is 0 or 1, Rate at most 4 degrees a second"), p);
+    const char forward = axis == 0.0 ? 'e' : 'n';
+    const char backward = axis == 0.0 ? 'w' : 's';
+    owner_->EndMove(forward);
+    owner_->EndMove(backward);
+    if (rate != 0.0) {
+        owner_->SetRate(MoveRate(rate));
+        if (!owner_->StartMove(rate > 0 ? forward : backward))
+            return Error(AlpacaError::Unspecified, QStringLiteral("The telescope did not take the move"), p);
     }
-    if (member == QLatin1String("sitelatitude") || member == QLatin1String("sitelongitude")) {
-        double value = 0.0;
-        if (!number(member == QLatin1String("sitelatitude") ? "sitelatitude" : "sitelongitude", value, refusal))
-            return refusal;
-        const double limit = member == QLatin1String("sitelatitude") ? 90.0 : 180.0;
-        if (std::abs(value) > limit)
-            return Error(AlpacaError::InvalidValue, QStringLiteral("%1 is out of range").arg(member), p);
-        ServedPlace place = sky_.place();
-        (member == QLatin1String("sitelatitude") ? place.northDeg : place.eastDeg) = value;
-        sky_.placeSent(place);
-        return Done(p);
-    }
+    return Done(p);
+}
+
+AlpacaReply AlpacaDevice::WriteTelescope(const QString& member, const Parameters& p)
+{
+    if (member == QLatin1String("connected"))
+        return SetConnected(p);
+    if (member == QLatin1String("sitelatitude") || member == QLatin1String("sitelongitude"))
+        return SetSite(member, p);
     if (member == QLatin1String("utcdate")) {
         const QDateTime sent = QDateTime::fromString(p.value(QStringLiteral("utcdate")), Qt::ISODateWithMs);
         if (!sent.isValid())
@@ -287,32 +340,22 @@ AlpacaReply AlpacaDevice::Telescope(bool put, const QString& member, const Param
         return Error(AlpacaError::NotImplemented, QStringLiteral("%1 is not implemented").arg(member), p);
     if (member == QLatin1String("tracking"))
         return Error(AlpacaError::NotImplemented, QStringLiteral("Tracking cannot be set"), p);
-    if (!connected)
-        return notConnected();
+    if (!owner_->IsConnected())
+        return NotConnected(p);
     if (member == QLatin1String("abortslew")) {
         owner_->Stop();
         return Done(p);
     }
-    if (member == QLatin1String("moveaxis")) {
-        double axis = 0.0, rate = 0.0;
-        if (!number("axis", axis, refusal) || !number("rate", rate, refusal))
-            return refusal;
-        if ((axis != 0.0 && axis != 1.0) || std::abs(rate) > kFastestMove)
-            return Error(AlpacaError::InvalidValue, QStringLiteral("Axis is 0 or 1, Rate at most 4 degrees a second"),
-                         p);
-        const char forward = axis == 0.0 ? 'e' : 'n';
-        const char backward = axis == 0.0 ? 'w' : 's';
-        owner_->EndMove(forward);
-        owner_->EndMove(backward);
-        if (rate != 0.0) {
-            owner_->SetRate(MoveRate(rate));
-            if (!owner_->StartMove(rate > 0 ? forward : backward))
-                return Error(AlpacaError::Unspecified, QStringLiteral("The telescope did not take the move"), p);
-        }
-        return Done(p);
-    }
+    if (member == QLatin1String("moveaxis"))
+        return MoveAxis(p);
+    return SlewOrSync(member, p);
+}
+
+AlpacaReply AlpacaDevice::SlewOrSync(const QString& member, const Parameters& p)
+{
+    AlpacaReply refusal;
     double ra = 0.0, dec = 0.0;
-    if (!number("rightascension", ra, refusal) || !number("declination", dec, refusal))
+    if (!Number(p, "rightascension", ra, refusal) || !Number(p, "declination", dec, refusal))
         return refusal;
     if (ra < 0.0 || ra >= 24.0 || std::abs(dec) > 90.0)
         return Error(AlpacaError::InvalidValue,

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace nokra {
 
@@ -47,6 +48,21 @@ private:
     using Parameters = QMap<QString, QString>; // names in lower case
     AlpacaReply Management(const QString& path, const Parameters& parameters);
     AlpacaReply Telescope(bool put, const QString& member, const Parameters& parameters);
+    // The members a client reads: what the driver is and can do (connected
+    // or not, nullopt for another member), the site and time, the mount.
+    AlpacaReply ReadTelescope(const QString& member, const Parameters& p);
+    std::optional<AlpacaReply> ReadDriver(const QString& member, const Parameters& p);
+    AlpacaReply ReadAxis(const QString& member, const Parameters& p);
+    AlpacaReply ReadMount(const QString& member, const Parameters& p);
+    // The members a client sets.
+    AlpacaReply WriteTelescope(const QString& member, const Parameters& p);
+    AlpacaReply SetConnected(const Parameters& p);
+    AlpacaReply SetSite(const QString& member, const Parameters& p);
+    AlpacaReply MoveAxis(const Parameters& p);
+    AlpacaReply SlewOrSync(const QString& member, const Parameters& p);
+    // A parameter's number, or false with the refusal to answer.
+    bool Number(const Parameters& p, const char* name, double& value, AlpacaReply& refusal);
+    AlpacaReply NotConnected(const Parameters& p);
     AlpacaReply Value(const QJsonValue& value, const Parameters& parameters);
     AlpacaReply Done(const Parameters& parameters);
     AlpacaReply Error(int number, const QString& message, const Parameters& parameters);

@@ -103,20 +103,17 @@ QByteArray Lx200Session::Goto()
     return answer.ok ? QByteArray("0") : GotoRefusal(answer.error);
 }
 
-QByteArray Lx200Session::Command(const QByteArray& command)
+std::optional<QByteArray> Lx200Session::MountCommand(const QByteArray& command)
 {
-    const QByteArray name = command.left(2);
     const MountPosition at = owner_.Position();
-    double value = 0.0;
-
     if (command == "U") {
         highPrecision_ = !highPrecision_;
-        return {};
+        return QByteArray();
     }
     if (command == "GR" || command == "GD" || command == "GA" || command == "GZ") {
         // Never a made-up position: nothing until the mount has told one.
         if (!at.known)
-            return {};
+            return QByteArray();
         if (command == "GR")
             return RightAscension(at.raDeg);
         if (command == "GD")
@@ -124,6 +121,17 @@ QByteArray Lx200Session::Command(const QByteArray& command)
         const HeightAndDirection seen = HeightOf(at.raDeg, at.decDeg, sky_.place(), sky_.nowUtc());
         return command == "GA" ? Declination(seen.altitudeDeg) : Declination(seen.azimuthDeg, false, 3);
     }
+    if (command == "D")
+        return at.slewing ? QByteArray("\x7f#") : QByteArray("#");
+    if (std::optional<QByteArray> reply = TargetCommand(command))
+        return reply;
+    return MotionCommand(command);
+}
+
+std::optional<QByteArray> Lx200Session::TargetCommand(const QByteArray& command)
+{
+    const QByteArray name = command.left(2);
+    double value = 0.0;
     if (name == "Sr") {
         const bool ok = ParseLx200Angle(Argument(command), value) && value >= 0 && value < 24;
         if (ok)
@@ -144,25 +152,31 @@ QByteArray Lx200Session::Command(const QByteArray& command)
         const bool ok = owner_.Sync(*targetRaDeg_ * kDeg, *targetDecDeg_ * kDeg).ok;
         return ok ? QByteArray("Coordinates     matched.        #") : QByteArray("Not matched#");
     }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> Lx200Session::MotionCommand(const QByteArray& command)
+{
     if (command == "Q") {
         owner_.Stop();
-        return {};
+        return QByteArray();
     }
     if (command.size() == 2 && (command[0] == 'Q' || command[0] == 'M') && QByteArray("nsew").contains(command[1])) {
         if (command[0] == 'M')
             owner_.StartMove(command[1]);
         else
             owner_.EndMove(command[1]);
-        return {};
+        return QByteArray();
     }
     if (command == "RG" || command == "RC" || command == "RM" || command == "RS") {
         owner_.SetRate(command == "RG" ? 1 : command == "RC" ? 2 : command == "RM" ? 3 : 4);
-        return {};
+        return QByteArray();
     }
-    if (command == "D")
-        return at.slewing ? QByteArray("\x7f#") : QByteArray("#");
+    return std::nullopt;
+}
 
-    // Site and time: the program's own, answered in the controller's forms.
+std::optional<QByteArray> Lx200Session::SiteQuery(const QByteArray& command) const
+{
     const ServedPlace place = sky_.place();
     const QDateTime local = sky_.nowUtc().toUTC().addSecs(place.utcOffsetMinutes * 60);
     if (command == "GG") {
@@ -197,14 +211,26 @@ QByteArray Lx200Session::Command(const QByteArray& command)
         const QString version = QCoreApplication::applicationVersion();
         return (version.isEmpty() ? QStringLiteral("0.1") : version).left(16).toLatin1() + '#';
     }
+    return std::nullopt;
+}
+
+void Lx200Session::SendPlace()
+{
+    placeSent_ = true;
+    sky_.placeSent(sentPlace_);
+}
+
+std::optional<QByteArray> Lx200Session::SiteSetting(const QByteArray& command)
+{
+    const QByteArray name = command.left(2);
+    double value = 0.0;
     if (name == "SG") {
         bool ok = false;
         const double hours = Argument(command).toDouble(&ok);
         ok = ok && std::isfinite(hours) && std::abs(hours) <= 14.0;
         if (ok) {
             sentPlace_.utcOffsetMinutes = static_cast<int>(std::lround(-hours * 60.0));
-            placeSent_ = true;
-            sky_.placeSent(sentPlace_);
+            SendPlace();
         }
         return ok ? "1" : "0";
     }
@@ -214,8 +240,7 @@ QByteArray Lx200Session::Command(const QByteArray& command)
             double east = -value;
             east = std::fmod(east + 540.0, 360.0) - 180.0; // -180..180
             sentPlace_.eastDeg = east;
-            placeSent_ = true;
-            sky_.placeSent(sentPlace_);
+            SendPlace();
         }
         return ok ? "1" : "0";
     }
@@ -223,8 +248,7 @@ QByteArray Lx200Session::Command(const QByteArray& command)
         const bool ok = ParseLx200Angle(Argument(command), value) && std::abs(value) <= 90.0;
         if (ok) {
             sentPlace_.northDeg = value;
-            placeSent_ = true;
-            sky_.placeSent(sentPlace_);
+            SendPlace();
         }
         return ok ? "1" : "0";
     }
@@ -240,20 +264,38 @@ QByteArray Lx200Session::Command(const QByteArray& command)
         }
         return ok ? "1" : "0";
     }
-    if (name == "SC") {
-        int month = 0, day = 0, year = 0;
-        const QByteArray argument = Argument(command);
-        const QDate date = std::sscanf(argument.constData(), "%d/%d/%d", &month, &day, &year) == 3
-                               ? QDate(2000 + year % 100, month, day)
-                               : QDate();
-        if (!date.isValid())
-            return "0";
-        const QTime time = sentHour_ >= 0 ? QTime(sentHour_, sentMinute_, sentSecond_) : local.time();
-        const int offset = placeSent_ ? sentPlace_.utcOffsetMinutes : place.utcOffsetMinutes;
-        sky_.timeSent(QDateTime(date, time, Qt::UTC).addSecs(-offset * 60));
-        // The controller's two lines after a date, which clients wait for.
-        return "1Updating Planetary Data#" + QByteArray(32, ' ') + '#';
-    }
+    if (name == "SC")
+        return SetDate(command);
+    return std::nullopt;
+}
+
+QByteArray Lx200Session::SetDate(const QByteArray& command)
+{
+    const ServedPlace place = sky_.place();
+    const QDateTime local = sky_.nowUtc().toUTC().addSecs(place.utcOffsetMinutes * 60);
+    int month = 0, day = 0, year = 0;
+    const QByteArray argument = Argument(command);
+    const QDate date = std::sscanf(argument.constData(), "%d/%d/%d", &month, &day, &year) == 3
+                           ? QDate(2000 + year % 100, month, day)
+                           : QDate();
+    if (!date.isValid())
+        return "0";
+    const QTime time = sentHour_ >= 0 ? QTime(sentHour_, sentMinute_, sentSecond_) : local.time();
+    const int offset = placeSent_ ? sentPlace_.utcOffsetMinutes : place.utcOffsetMinutes;
+    sky_.timeSent(QDateTime(date, time, Qt::UTC).addSecs(-offset * 60));
+    // The controller's two lines after a date, which clients wait for.
+    return "1Updating Planetary Data#" + QByteArray(32, ' ') + '#';
+}
+
+QByteArray Lx200Session::Command(const QByteArray& command)
+{
+    if (std::optional<QByteArray> reply = MountCommand(command))
+        return *reply;
+    // Site and time: the program's own, answered in the controller's forms.
+    if (std::optional<QByteArray> reply = SiteQuery(command))
+        return *reply;
+    if (std::optional<QByteArray> reply = SiteSetting(command))
+        return *reply;
     return {}; // unknown: no reply, as the controller
 }
 

@@ -32,6 +32,15 @@ private:
     QByteArray RightAscension(double degrees) const;
     QByteArray Declination(double degrees, bool withSign = true, int degreeDigits = 2) const;
     QByteArray Goto();
+    // Each group of commands answers its own and says nothing (nullopt) to
+    // another group's.
+    std::optional<QByteArray> MountCommand(const QByteArray& command);
+    std::optional<QByteArray> TargetCommand(const QByteArray& command);
+    std::optional<QByteArray> MotionCommand(const QByteArray& command);
+    std::optional<QByteArray> SiteQuery(const QByteArray& command) const;
+    std::optional<QByteArray> SiteSetting(const QByteArray& command);
+    QByteArray SetDate(const QByteArray& command);
+    void SendPlace();
 
     MountOwner& owner_;
     const ServedSky& sky_;
