@@ -286,38 +286,38 @@ void DetailedStar(FrameContext& ctx, const CSkyObject& record, int x, int y, dou
                    ForegroundColour(s, Slot::StarName));
 }
 
-void Star(FrameContext& ctx, const CSkyObject& record, int x, int y, double sinAlt)
+// A star on a plain black or white chart: a disc of the other colour.
+void PlainBackgroundStar(FrameContext& ctx, const CSkyObject& record, int x, int y, double m0)
 {
     const ViewState& v = ctx.view;
     const ViewSettings& s = v.settings;
     Surface& dc = ctx.dc;
-    const int shift = IsDeepZoom(v) ? s.m_zoomShift : s.m_magnShift;
-    const double m0 = record.m_mag + shift / 10.0;
-    double m = m0;
-    const bool solarSystem = IsSolarSystemKind(KindOf(record));
-
-    if (s.m_blackBack || s.m_whiteBack) {
-        if (IsDetailedChart(v)) {
-            dc.SoftDisc(x, y, StarDiscFor(v, m0).diameter, s.m_blackBack ? Rgb(255, 255, 255) : Rgb(0, 0, 0));
-            ctx.drawn.AddDrawnObject(&record, x, y);
-            return;
-        }
-        const int n = s.m_bright && s.m_bright1 ? 7 : (s.m_bright1 ? 5 : (s.m_bright ? 4 : 3));
-        const int size = std::max(1, n - Trunc(m0));
-        const Colour colour = s.m_blackBack ? Rgb(255, 255, 255) : Rgb(0, 0, 0);
-        if (size < 3) {
-            dc.SetPixel(x, y, colour);
-        } else {
-            const int h = size / 2;
-            dc.SetPen(PenStyle::Solid, colour);
-            dc.SetBrush(BrushStyle::Solid, colour);
-            dc.Ellipse(x - h, y - h, x + h, y + h);
-        }
+    if (IsDetailedChart(v)) {
+        dc.SoftDisc(x, y, StarDiscFor(v, m0).diameter, s.m_blackBack ? Rgb(255, 255, 255) : Rgb(0, 0, 0));
         ctx.drawn.AddDrawnObject(&record, x, y);
         return;
     }
+    const int n = s.m_bright && s.m_bright1 ? 7 : (s.m_bright1 ? 5 : (s.m_bright ? 4 : 3));
+    const int size = std::max(1, n - Trunc(m0));
+    const Colour colour = s.m_blackBack ? Rgb(255, 255, 255) : Rgb(0, 0, 0);
+    if (size < 3) {
+        dc.SetPixel(x, y, colour);
+    } else {
+        const int h = size / 2;
+        dc.SetPen(PenStyle::Solid, colour);
+        dc.SetBrush(BrushStyle::Solid, colour);
+        dc.Ellipse(x - h, y - h, x + h, y + h);
+    }
+    ctx.drawn.AddDrawnObject(&record, x, y);
+}
 
-    // Light pollution dims stars near the horizon.
+// The magnitude a star is drawn at: dimmed by light pollution near the
+// horizon and by the twilight or day sky (which also takes the bright
+// option away), brightened on the polar alignment screen.
+double SeenMagnitude(FrameContext& ctx, double m, double sinAlt, bool& bright)
+{
+    const ViewState& v = ctx.view;
+    const ViewSettings& s = v.settings;
     const int reduce = s.m_reduce;
     if (reduce <= 10 && sinAlt < 0.5)
         m += (0.5 - sinAlt) * reduce;
@@ -326,7 +326,7 @@ void Star(FrameContext& ctx, const CSkyObject& record, int x, int y, double sinA
         if (sinAlt < t)
             m += (t - sinAlt) / t * 8;
     }
-    bool bright = s.m_bright;
+    bright = s.m_bright;
     if (s.m_sunOption && m > -4) {
         if (v.m_skyState == SkyState::Twilight) {
             m += 1.0;
@@ -340,11 +340,66 @@ void Star(FrameContext& ctx, const CSkyObject& record, int x, int y, double sinA
     }
     if (s.m_screenMode == ScreenMode::PolarAlignment)
         m -= 5;
-    if (IsDetailedChart(v)) {
-        DetailedStar(ctx, record, x, y, m, solarSystem);
-        return;
-    }
+    return m;
+}
 
+// A faint star's fixed pixel pattern by its effective magnitude, around
+// its centre pixel.
+void StarPattern(Surface& dc, int x, int y, double m, Colour c2)
+{
+    if (m <= 0.4) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                dc.SetPixel(x + dx, y + dy, c2);
+        if (m < -0.3) {
+            dc.SetPixel(x - 2, y, c2);
+            dc.SetPixel(x + 2, y, c2);
+            dc.SetPixel(x, y - 2, c2);
+            dc.SetPixel(x, y + 2, c2);
+        }
+    } else if (m <= 1.4) {
+        dc.SetPixel(x - 1, y, c2);
+        dc.SetPixel(x + 1, y, c2);
+        dc.SetPixel(x, y - 1, c2);
+        dc.SetPixel(x, y + 1, c2);
+    } else if (m <= 2.8) {
+        dc.SetPixel(x + 1, y, c2);
+        dc.SetPixel(x, y + 1, c2);
+        dc.SetPixel(x + 1, y + 1, c2);
+    }
+}
+
+// The disc of a bright star or a planet, sized by the catalogue magnitude.
+void StarDisc(Surface& dc, const CSkyObject& record, int x, int y, double m0, bool solarSystemDim, Colour c2, Colour c1,
+              bool greyCentre)
+{
+    int size;
+    if (solarSystemDim)
+        size = 4 - Trunc(record.m_mag);
+    else if (record.m_mag > 1.0)
+        size = Trunc(5.5 - m0);
+    else if (record.m_mag > 0.5)
+        size = Trunc(5.0 - m0);
+    else if (record.m_mag > 0)
+        size = Trunc(4.5 - m0);
+    else
+        size = 4 - Trunc(m0);
+    size = std::max(size, 1);
+    if (size > 1) {
+        const int h = size / 2;
+        dc.SetPen(PenStyle::Solid, c2);
+        dc.SetBrush(BrushStyle::Solid, c2);
+        dc.Ellipse(x - h, y - h, x + h + 1, y + h + 1);
+        if (greyCentre)
+            dc.SetPixel(x, y, c1);
+    } else {
+        dc.SetPixel(x, y, c2);
+    }
+}
+
+// The grey of a star by its effective magnitude and the bright options.
+double StarGrey(const ViewSettings& s, double m, bool bright)
+{
     double grey = 225 / m + 30;
     if (m < 1)
         grey = 255;
@@ -354,75 +409,65 @@ void Star(FrameContext& ctx, const CSkyObject& record, int x, int y, double sinA
         grey += 64;
     if (grey > 255 || grey < 0)
         grey = 255;
+    return grey;
+}
+
+// The night chart's colour by the spectral class (of each component of a
+// pair), unless the star is a giant; c1 becomes the centre's colour of a
+// pair.
+void SpectralColour(const ViewState& v, const CSkyObject& record, double& r, double& g, double& bl, Colour& c1,
+                    bool& greyCentre)
+{
+    const std::string spectral = record.Spectral();
+    if (spectral.find("III") != std::string::npos)
+        return;
+    SpectralTint(v, spectral.empty() ? '\0' : spectral[0], record.m_mag, r, g, bl, greyCentre);
+    const std::size_t plus = spectral.find('+');
+    if (plus != std::string::npos) {
+        SpectralTint(v, plus + 1 < spectral.size() ? spectral[plus + 1] : '\0', record.m_mag, r, g, bl, greyCentre);
+        greyCentre = true;
+        c1 = Rgb(Trunc(r), Trunc(g), Trunc(bl));
+    }
+}
+
+void Star(FrameContext& ctx, const CSkyObject& record, int x, int y, double sinAlt)
+{
+    const ViewState& v = ctx.view;
+    const ViewSettings& s = v.settings;
+    Surface& dc = ctx.dc;
+    const int shift = IsDeepZoom(v) ? s.m_zoomShift : s.m_magnShift;
+    const double m0 = record.m_mag + shift / 10.0;
+    const bool solarSystem = IsSolarSystemKind(KindOf(record));
+
+    if (s.m_blackBack || s.m_whiteBack) {
+        PlainBackgroundStar(ctx, record, x, y, m0);
+        return;
+    }
+
+    bool bright = false;
+    const double m = SeenMagnitude(ctx, m0, sinAlt, bright);
+    if (IsDetailedChart(v)) {
+        DetailedStar(ctx, record, x, y, m, solarSystem);
+        return;
+    }
+
+    const double grey = StarGrey(s, m, bright);
     double r = grey, g = grey, bl = grey;
     Colour c1 = Grey(Trunc(grey));
     bool greyCentre = false;
 
-    if (s.m_allRed) {
+    if (s.m_allRed)
         g = bl = 0;
-    } else if (v.m_skyState == SkyState::Night && !s.m_noColor) {
-        const std::string spectral = record.Spectral();
-        if (spectral.find("III") == std::string::npos) {
-            SpectralTint(v, spectral.empty() ? '\0' : spectral[0], record.m_mag, r, g, bl, greyCentre);
-            const std::size_t plus = spectral.find('+');
-            if (plus != std::string::npos) {
-                SpectralTint(v, plus + 1 < spectral.size() ? spectral[plus + 1] : '\0', record.m_mag, r, g, bl,
-                             greyCentre);
-                greyCentre = true;
-                c1 = Rgb(Trunc(r), Trunc(g), Trunc(bl));
-            }
-        }
-    }
+    else if (v.m_skyState == SkyState::Night && !s.m_noColor)
+        SpectralColour(v, record, r, g, bl, c1, greyCentre);
     const Colour c2 = Rgb(Trunc(r), Trunc(g), Trunc(bl));
     dc.SetPixel(x, y, c2);
     ctx.drawn.AddDrawnObject(&record, x, y);
 
-    if (!bright && !solarSystem) {
-        // Fixed pixel patterns by the effective magnitude.
-        if (m <= 0.4) {
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    dc.SetPixel(x + dx, y + dy, c2);
-            if (m < -0.3) {
-                dc.SetPixel(x - 2, y, c2);
-                dc.SetPixel(x + 2, y, c2);
-                dc.SetPixel(x, y - 2, c2);
-                dc.SetPixel(x, y + 2, c2);
-            }
-        } else if (m <= 1.4) {
-            dc.SetPixel(x - 1, y, c2);
-            dc.SetPixel(x + 1, y, c2);
-            dc.SetPixel(x, y - 1, c2);
-            dc.SetPixel(x, y + 1, c2);
-        } else if (m <= 2.8) {
-            dc.SetPixel(x + 1, y, c2);
-            dc.SetPixel(x, y + 1, c2);
-            dc.SetPixel(x + 1, y + 1, c2);
-        }
-    } else {
-        int size;
-        if (solarSystem && !bright)
-            size = 4 - Trunc(record.m_mag);
-        else if (record.m_mag > 1.0)
-            size = Trunc(5.5 - m0);
-        else if (record.m_mag > 0.5)
-            size = Trunc(5.0 - m0);
-        else if (record.m_mag > 0)
-            size = Trunc(4.5 - m0);
-        else
-            size = 4 - Trunc(m0);
-        size = std::max(size, 1);
-        if (size > 1) {
-            const int h = size / 2;
-            dc.SetPen(PenStyle::Solid, c2);
-            dc.SetBrush(BrushStyle::Solid, c2);
-            dc.Ellipse(x - h, y - h, x + h + 1, y + h + 1);
-            if (greyCentre)
-                dc.SetPixel(x, y, c1);
-        } else {
-            dc.SetPixel(x, y, c2);
-        }
-    }
+    if (!bright && !solarSystem)
+        StarPattern(dc, x, y, m, c2);
+    else
+        StarDisc(dc, record, x, y, m0, solarSystem && !bright, c2, c1, greyCentre);
 
     if (s.m_brightStarNames != 0 && LabelsAllowed(v) && record.Text()) {
         const Colour colour = ForegroundColour(s, Slot::StarName);
