@@ -2,6 +2,7 @@
 
 #include "app/NokraView.h"
 #include "app/PhoneRemoteSession.h"
+#include "app/TelescopeServing.h"
 #include "app/WidgetPrompts.h"
 #include "document/NokraDoc.h"
 #include "frame/MainFrame.h"
@@ -92,11 +93,15 @@ int CNokraApp::Run(int argc, char** argv)
     view->OfferFirstChart(std::move(firstChart));
     auto* remote = new CRemoteControl(frame);
     remote->Publish();
-    // The phone remote shares the window's document and telescope.
+    // The phone remote and the telescope servers share the window's
+    // document and telescope; one dialog sets them up.
     PhoneRemoteSession phones(document, profile, view->Scope().Owner());
-    frame.SetPhoneRemote([&phones, &frame] { phones.ShowDialog(&frame); });
+    TelescopeServing telescopeServers(frame, profile, clock, view->Scope().Owner());
+    frame.SetPhoneRemote([&phones, &telescopeServers, &frame] { phones.ShowDialog(&frame, &telescopeServers); });
     if (const QString error = phones.StartWithWindow(); !error.isEmpty())
         std::fprintf(stderr, "nokra: the phone remote did not start: %s\n", qPrintable(error));
+    if (const QString error = telescopeServers.StartWithWindow(); !error.isEmpty())
+        std::fprintf(stderr, "nokra: the telescope servers: %s\n", qPrintable(error));
 
     QObject::connect(&instance, &SingleInstance::RaiseRequested, &frame, [&frame] {
         if (StartUpTraced())
@@ -128,6 +133,7 @@ int CNokraApp::Run(int argc, char** argv)
 
     // The view stores its zoom state as it closes, the document writes the
     // buffered history, and the profile is committed to disk last.
+    telescopeServers.Stop();
     phones.Stop();
     frame.SetPhoneRemote({});
     window.reset();

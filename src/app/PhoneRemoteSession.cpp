@@ -32,9 +32,9 @@ QString PhoneRemoteSession::StartWithWindow()
     return {};
 }
 
-void PhoneRemoteSession::ShowDialog(QWidget* parent)
+void PhoneRemoteSession::ShowDialog(QWidget* parent, TelescopeServersControl* servers)
 {
-    CPhoneRemoteDlg dialog(*this, parent);
+    CPhoneRemoteDlg dialog(*this, parent, servers);
     dialog_ = &dialog;
     dialog.exec();
     dialog_ = nullptr;

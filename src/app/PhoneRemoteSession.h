@@ -27,7 +27,8 @@ public:
     // Starts the server when the settings say so; the reason when it could
     // not.
     QString StartWithWindow();
-    void ShowDialog(QWidget* parent);
+    // The dialog, with the telescope servers' page when they are given.
+    void ShowDialog(QWidget* parent, TelescopeServersControl* servers = nullptr);
 
     // PhoneRemoteControl.
     bool IsRunning() const override;

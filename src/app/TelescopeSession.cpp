@@ -110,8 +110,11 @@ QJsonObject TelescopeSession::SharedTelescopeState()
 
 std::shared_ptr<MountOwner> TelescopeSession::Owner()
 {
-    if (!owner_)
+    if (!owner_) {
         owner_ = std::make_shared<MountOwner>([this](TelescopeHost& host) { return MakeMount(host, profile_); });
+        QObject::connect(owner_.get(), &MountOwner::PositionChanged, view_.Widget(),
+                         [this](const MountPosition& at) { FollowSharedPosition(at); });
+    }
     return owner_;
 }
 
@@ -418,10 +421,31 @@ void TelescopeSession::DrawScopeMarker(double ra, double dec)
     view_.Widget()->update();
 }
 
+void TelescopeSession::FollowSharedPosition(const MountPosition& at)
+{
+    // A mount that went keeps the last marker until the next frame, as a
+    // single reading does.
+    if (!at.connected || !at.known) {
+        sharedAt_.reset();
+        return;
+    }
+    const astro::Equatorial j2000 = FromScopeEquinox({astro::Rad(at.raDeg), astro::Rad(at.decDeg)},
+                                                     ShownUniversalTime(view_.State()), owner_->Epoch());
+    sharedAt_ = std::pair{j2000.ra, j2000.dec};
+    const std::optional<QPoint> marker = ProjectForMarks(j2000.ra, j2000.dec);
+    if (marker != scopeMarker_) {
+        scopeMarker_ = marker;
+        view_.Widget()->update();
+    }
+}
+
 void TelescopeSession::ClearMarks()
 {
     scopeTargetBox_.reset();
     scopeMarker_.reset();
+    // The shared mount's place stays marked on every new frame.
+    if (sharedAt_)
+        scopeMarker_ = ProjectForMarks(sharedAt_->first, sharedAt_->second);
 }
 
 } // namespace nokra

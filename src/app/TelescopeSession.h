@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace nokra {
 
@@ -17,6 +18,7 @@ class Clock;
 class DocumentPrompts;
 class Profile;
 class MountOwner;
+struct MountPosition;
 class ViewServices;
 
 // The view's telescope: the link (made on first use and kept), its settings,
@@ -69,6 +71,9 @@ private:
     void DrawTargetBox();
     void DrawScopeMarker(double ra, double dec);
     std::optional<QPoint> ProjectForMarks(double ra, double dec) const;
+    // Where the shared mount points, as its owner reads it for every client:
+    // the marker follows a slew whoever started it.
+    void FollowSharedPosition(const MountPosition& at);
     SiteAndTime CurrentSiteAndTime() const;
     void KeepNote();
 
@@ -84,6 +89,7 @@ private:
     double m_scopeTarget[2] = {-1.0, -1.0}; // J2000 radians of the go-to target
     std::optional<QPoint> scopeTargetBox_;
     std::optional<QPoint> scopeMarker_;
+    std::optional<std::pair<double, double>> sharedAt_; // J2000 radians while the shared mount is connected
     ControllerRunner controllerRunner_;
     SettingsDialogRunner settingsRunner_;
     QTimer question_; // 207

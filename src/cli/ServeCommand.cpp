@@ -252,8 +252,8 @@ int RunServeCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     // LX200 and Alpaca clients drive the same mount; it is connected for
     // them from the start (without it the LX200 server closes each new
     // connection and Alpaca says "not connected").
-    ServedPlaceKeeper place(LoadViewSettings(settings),
-                            settings.GetProfileInt(QStringLiteral("REMOTE"), QStringLiteral("ACCEPT_SITE"), 0) == 1);
+    const ViewSettings served = LoadViewSettings(settings);
+    ServedPlaceKeeper place(served, served.m_acceptSite);
     std::unique_ptr<Lx200Server> lx200;
     std::unique_ptr<AlpacaServer> alpaca;
     bool holding = false;

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <qrencode.h>
 
@@ -45,10 +46,12 @@ QImage QrCodeImage(const QString& text, int scale)
     return image;
 }
 
-CPhoneRemoteDlg::CPhoneRemoteDlg(PhoneRemoteControl& control, QWidget* parent) : QDialog(parent), control_(control)
+CPhoneRemoteDlg::CPhoneRemoteDlg(PhoneRemoteControl& control, QWidget* parent, TelescopeServersControl* servers)
+    : QDialog(parent), control_(control)
 {
     setWindowTitle(Tr("スマートフォンから操作"));
-    auto* layout = new QVBoxLayout(this);
+    auto* phones = new QWidget;
+    auto* layout = new QVBoxLayout(phones);
     auto* top = new QHBoxLayout;
     qr_ = new QLabel;
     qr_->setMinimumSize(120, 120);
@@ -97,17 +100,36 @@ CPhoneRemoteDlg::CPhoneRemoteDlg(PhoneRemoteControl& control, QWidget* parent) :
     form->addRow(Tr("ポート"), port_);
     layout->addLayout(form);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    startStop_ = buttons->addButton(Tr("開始"), QDialogButtonBox::ActionRole);
-    buttons->addButton(revoke_, QDialogButtonBox::ActionRole);
-    for (QAbstractButton* button : buttons->buttons())
-        button->setMinimumHeight(kTouchHeight);
+    // The phones' own buttons stay on their page; Close ends the dialog.
+    auto* phoneButtons = new QDialogButtonBox;
+    startStop_ = phoneButtons->addButton(Tr("開始"), QDialogButtonBox::ActionRole);
+    phoneButtons->addButton(revoke_, QDialogButtonBox::ActionRole);
     connect(startStop_, &QPushButton::clicked, this, [this] { StartOrStop(); });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    for (QDialogButtonBox* row : {phoneButtons, buttons})
+        for (QAbstractButton* button : row->buttons())
+            button->setMinimumHeight(kTouchHeight);
     connect(buttons, &QDialogButtonBox::rejected, this, [this] {
         SaveSettings();
         reject();
     });
-    layout->addWidget(buttons);
+    layout->addWidget(phoneButtons);
+
+    auto* dialogLayout = new QVBoxLayout(this);
+    dialogLayout->setContentsMargins(0, 0, 0, 0);
+    if (servers != nullptr) {
+        auto* pages = new QTabWidget;
+        serverPage_ = new CTelescopeServerPage(*servers);
+        pages->addTab(phones, Tr("スマートフォン"));
+        pages->addTab(serverPage_, Tr("望遠鏡サーバー"));
+        dialogLayout->addWidget(pages);
+    } else {
+        dialogLayout->addWidget(phones);
+    }
+    auto* closeRow = new QVBoxLayout;
+    closeRow->setContentsMargins(layout->contentsMargins());
+    closeRow->addWidget(buttons);
+    dialogLayout->addLayout(closeRow);
     Refresh();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/TelescopeServerPage.h"
 #include "remote/RemoteAccess.h"
 
 #include <QDialog>
@@ -43,11 +44,13 @@ QImage QrCodeImage(const QString& text, int scale);
 // "スマートフォンから操作...": the window's server for phones. The address
 // and its QR code, the pairing code, the paired devices (each can be
 // revoked), start and stop, and the settings for starting with the window,
-// the address and the port.
+// the address and the port. Given the window's telescope servers, their
+// page is a second tab.
 class CPhoneRemoteDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CPhoneRemoteDlg(PhoneRemoteControl& control, QWidget* parent = nullptr);
+    explicit CPhoneRemoteDlg(PhoneRemoteControl& control, QWidget* parent = nullptr,
+                             TelescopeServersControl* servers = nullptr);
 
     // Shows the server's state anew (a pairing, a new code).
     void Refresh();
@@ -61,6 +64,7 @@ public:
     QLineEdit* AddressEdit() const { return address_; }
     QSpinBox* PortBox() const { return port_; }
     QCheckBox* StartWithWindowBox() const { return startWithWindow_; }
+    CTelescopeServerPage* ServerPage() const { return serverPage_; }
 
 private:
     void StartOrStop();
@@ -77,6 +81,7 @@ private:
     QCheckBox* startWithWindow_;
     QLineEdit* address_;
     QSpinBox* port_;
+    CTelescopeServerPage* serverPage_ = nullptr;
 };
 
 } // namespace nokra

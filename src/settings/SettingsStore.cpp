@@ -174,6 +174,7 @@ const std::vector<SettingEntry>& SettingsTable()
     {"ZOOM", "ORIENTATION", SettingKind::Int, 0, nullptr, &ViewSettings::m_zoomOrientation, true, false, 0, 2},
     {"SETTING", "SHOW_POLER", SettingKind::Flag, 0, nullptr, &ViewSettings::m_showPolar, true, false},
     {"MACHINE", "CURSORKEY", SettingKind::Flag, 0, nullptr, &ViewSettings::m_cursorKey, true, false},
+    {"REMOTE", "ACCEPT_SITE", SettingKind::Flag, 0, nullptr, &ViewSettings::m_acceptSite, true, false},
     {"DEEPSKY", "GALAXIES", SettingKind::Flag, 1, nullptr, &ViewSettings::m_deepGalaxies, true, false},
     {"DEEPSKY", "NEBULAE", SettingKind::Flag, 1, nullptr, &ViewSettings::m_deepNebulae, true, false},
     {"DEEPSKY", "PLANETARIES", SettingKind::Flag, 1, nullptr, &ViewSettings::m_deepPlanetaries, true, false},

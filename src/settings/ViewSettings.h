@@ -120,6 +120,10 @@ struct ViewSettings {
     int m_zoomOrientation = 0; // ZOOM/ORIENTATION: the zoom view as the sky, inverted or mirrored
     bool m_showPolar = false; // SETTING/SHOW_POLER
     bool m_cursorKey = false; // MACHINE/CURSORKEY
+    // REMOTE/ACCEPT_SITE: a place or time an LX200 or Alpaca client sends
+    // becomes the window's place and shown instant (otherwise it is only
+    // answered and noted).
+    bool m_acceptSite = false;
     // The deep-sky filter of a chart larger than the handheld's: the kinds
     // drawn, and how many magnitudes the limit that follows the field is
     // moved (positive: fainter objects too).

@@ -272,7 +272,7 @@ TEST(SettingOverrideTest, SingleKeysByTheirReadRule)
         {"SETTING/SEIZA=1", true},  {"SETTING/BRIGHT=2", true},    {"MEMORY/SEIZE_FILES=2", true},
         {"SETTING/MAGNIT=6", true}, {"LOCATION/NAME=東京", true},  {"USR_CLR/CLR17=0x102030", true},
         {"SETTING/NOPE=1", false},  {"SETTING/MAGNIT=six", false}, {"SETTINGMAGNIT=1", false},
-        {"USR_CLR/CLR48=1", false},
+        {"USR_CLR/CLR48=1", false}, {"REMOTE/ACCEPT_SITE=1", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ApplySettingOverride(s, QString::fromUtf8(c.assignment), error), c.ok) << c.assignment;
@@ -282,6 +282,22 @@ TEST(SettingOverrideTest, SingleKeysByTheirReadRule)
     EXPECT_EQ(s.m_magLimit, 6);
     EXPECT_EQ(s.m_locationName, QStringLiteral("東京"));
     EXPECT_EQ(s.m_userColors[17], 0x102030u);
+    EXPECT_TRUE(s.m_acceptSite);
+}
+
+// A client's place and time reach the window only when the user said so:
+// off unless the key holds exactly 1, and written back as it is.
+TEST_F(SettingsStoreTest, ClientSitesAreAcceptedOnlyWhenTurnedOn)
+{
+    EXPECT_FALSE(LoadViewSettings(profile_).m_acceptSite);
+    for (const auto& [stored, on] : {std::pair{1, true}, std::pair{2, false}, std::pair{0, false}}) {
+        profile_.WriteProfileInt("REMOTE", "ACCEPT_SITE", stored);
+        EXPECT_EQ(LoadViewSettings(profile_).m_acceptSite, on) << stored;
+    }
+    ViewSettings s = LoadViewSettings(profile_);
+    s.m_acceptSite = true;
+    SaveViewSettings(profile_, s);
+    EXPECT_EQ(profile_.GetProfileInt("REMOTE", "ACCEPT_SITE", -1), 1);
 }
 
 } // namespace
