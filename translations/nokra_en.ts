@@ -2723,6 +2723,34 @@ Edit it anyway?</translation>
         <source>停止中</source>
         <translation>Stopped</translation>
     </message>
+    <message>
+        <source>スマートフォン</source>
+        <translation>Phones</translation>
+    </message>
+    <message>
+        <source>望遠鏡サーバー</source>
+        <translation>Telescope servers</translation>
+    </message>
+    <message>
+        <source>LX200 サーバー</source>
+        <translation>LX200 server</translation>
+    </message>
+    <message>
+        <source>ASCOM Alpaca サーバー</source>
+        <translation>ASCOM Alpaca server</translation>
+    </message>
+    <message>
+        <source>クライアントが送る場所と時刻を使う</source>
+        <translation>Use the place and time clients send</translation>
+    </message>
+    <message>
+        <source>接続を受けるネットワーク: %1</source>
+        <translation>Clients are taken from: %1</translation>
+    </message>
+    <message>
+        <source>望遠鏡に接続できません: %1</source>
+        <translation>The telescope cannot be connected: %1</translation>
+    </message>
 </context>
 <context>
     <name>Place</name>

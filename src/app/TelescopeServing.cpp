@@ -25,11 +25,6 @@ constexpr int kRenewMs = 1000;
 
 QString Tr(const char* text) { return QCoreApplication::translate("PhoneRemoteDlg", text); }
 
-QDateTime ClockDateTime(const ClockTime& t)
-{
-    return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second, t.milliseconds), Qt::UTC);
-}
-
 // Degrees as the settings keep them: whole degrees and minutes, both with
 // the angle's sign.
 std::pair<int, int> DegreesAndMinutes(double degrees)
@@ -175,7 +170,8 @@ bool TelescopeServing::StartAlpaca(const TelescopeServerSettings& settings, QStr
         return false;
     const int discovery = profile_.GetProfileInt(kSection, "DISCOVERY_PORT", kAlpacaDiscoveryPort);
     auto server = std::make_unique<AlpacaServer>(
-        owner_, Sky(), options, static_cast<quint16>(discovery >= 0 && discovery <= 65535 ? discovery : kAlpacaDiscoveryPort));
+        owner_, Sky(), options,
+        static_cast<quint16>(discovery >= 0 && discovery <= 65535 ? discovery : kAlpacaDiscoveryPort));
     if (!server->Listen(error))
         return false;
     alpaca_ = std::move(server);
@@ -208,7 +204,8 @@ QString TelescopeServing::Allowed() const
     QString error;
     if (!allowed.isEmpty() && !ClientAccess::FromList(allowed, access, error))
         return QStringLiteral("REMOTE/ALLOW: ") + error;
-    return access.Describe();
+    // Spaced, so that a narrow screen can wrap the list.
+    return access.Describe().replace(QLatin1Char(','), QStringLiteral(", "));
 }
 
 ServedSky TelescopeServing::Sky()
@@ -225,10 +222,12 @@ ServedSky TelescopeServing::Sky()
         return QDateTime::currentDateTimeUtc().addMSecs(clockAheadMs_);
     };
     sky.placeSent = [this](const ServedPlace& place) {
-        QMetaObject::invokeMethod(&windowSide_, [this, place] { OnPlaceSent(place); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &windowSide_, [this, place] { OnPlaceSent(place); }, Qt::QueuedConnection);
     };
     sky.timeSent = [this](const QDateTime& utc) {
-        QMetaObject::invokeMethod(&windowSide_, [this, utc] { OnTimeSent(utc); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &windowSide_, [this, utc] { OnTimeSent(utc); }, Qt::QueuedConnection);
     };
     return sky;
 }
@@ -236,12 +235,12 @@ ServedSky TelescopeServing::Sky()
 void TelescopeServing::RenewServedPlace()
 {
     const ViewSettings& s = frame_.View().settings;
-    const ClockTime now = clock_.UtcNow();
+    const astro::Instant now = clock_.UtcNow();
     ServedPlace place;
     place.eastDeg = s.m_longDeg + s.m_longMin / 60.0;
     place.northDeg = s.m_latDeg + s.m_latMin / 60.0;
     place.utcOffsetMinutes = UtcOffsetMinutes(s, now);
-    const qint64 ahead = QDateTime::currentDateTimeUtc().msecsTo(ClockDateTime(now));
+    const qint64 ahead = now.UnixMilliseconds() - QDateTime::currentMSecsSinceEpoch();
     std::lock_guard lock(servedLock_);
     served_ = place;
     clockAheadMs_ = ahead;

@@ -41,7 +41,7 @@ CTelescopeServerPage::CTelescopeServerPage(TelescopeServersControl& control, QWi
     : QWidget(parent), control_(control)
 {
     const TelescopeServerSettings settings = control_.Settings();
-    lx200_ = new QCheckBox(Tr("LX200 サーバー (SkySafari, Stellarium Mobile)"));
+    lx200_ = new QCheckBox(Tr("LX200 サーバー"));
     lx200_->setChecked(control_.Lx200Running());
     lx200Address_ = new QLineEdit(settings.lx200Address);
     lx200Address_->setPlaceholderText(Tr("すべてのアドレス"));
@@ -87,8 +87,8 @@ void CTelescopeServerPage::Apply()
     settings.acceptSite = acceptSite_->isChecked();
     // A wrong address is not tried: its server stays off.
     QString problem;
-    for (auto [on, address] : {std::pair{&settings.lx200, settings.lx200Address},
-                               std::pair{&settings.alpaca, settings.alpacaAddress}})
+    for (auto [on, address] :
+         {std::pair{&settings.lx200, settings.lx200Address}, std::pair{&settings.alpaca, settings.alpacaAddress}})
         if (*on && !GoodAddress(address)) {
             *on = false;
             problem = Tr("アドレスが正しくありません: %1").arg(address);

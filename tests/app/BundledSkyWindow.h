@@ -6,6 +6,8 @@
 
 #include "WindowTestSupport.h"
 #include "app/NokraView.h"
+#include "app/PhoneRemoteSession.h"
+#include "app/TelescopeServing.h"
 #include "document/NokraDoc.h"
 #include "frame/MainFrame.h"
 #include "platform/Clock.h"
@@ -57,6 +59,15 @@ protected:
         Settle();
         return *view_;
     }
+    // "Phone remote..." opens the phone remote's dialog with the telescope
+    // servers' page, as the window's own start wires it.
+    void AttachPhoneRemote()
+    {
+        phones_ = std::make_unique<nokra::PhoneRemoteSession>(document_, profile_, view_->Scope().Owner());
+        telescopeServers_ =
+            std::make_unique<nokra::TelescopeServing>(*frame_, profile_, clock_, view_->Scope().Owner());
+        frame_->SetPhoneRemote([this] { phones_->ShowDialog(frame_.get(), telescopeServers_.get()); });
+    }
     void Settle() { ASSERT_TRUE(SettleFrames(*view_)); }
     // Past the redraws of the first second (the bars settling, a first paint
     // that found no frame), after which only the test's own frames come.
@@ -80,4 +91,6 @@ protected:
     nokra::SettableClock clock_;
     std::unique_ptr<nokra::CMainFrame> frame_;
     nokra::CNokraView* view_ = nullptr;
+    std::unique_ptr<nokra::PhoneRemoteSession> phones_;
+    std::unique_ptr<nokra::TelescopeServing> telescopeServers_;
 };

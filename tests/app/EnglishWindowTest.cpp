@@ -7,6 +7,7 @@
 #include "commands/CommandTable.h"
 #include "commands/TapMenuTables.h"
 #include "dialogs/LocationDlg.h"
+#include "dialogs/PhoneRemoteDlg.h"
 #include "dialogs/SearchDlg.h"
 #include "frame/RemoteControl.h"
 #include "pipeline/SkyPipeline.h"
@@ -33,6 +34,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
@@ -221,6 +223,20 @@ TEST_F(EnglishWindowTest, TheTelescopeAndUserDataDialogsAreEnglish)
     for (const QString& message : host.messages)
         EXPECT_ENGLISH(message, "telescope message");
     EXPECT_FALSE(statuses.isEmpty());
+}
+
+// The phone remote's dialog with its telescope servers' page, tabs included.
+TEST_F(EnglishWindowTest, ThePhoneRemoteAndTelescopeServersDialogIsEnglish)
+{
+    MakeView();
+    PhoneRemoteSession phones(document_, profile_, view_->Scope().Owner());
+    TelescopeServing servers(*frame_, profile_, clock_, view_->Scope().Owner());
+    CPhoneRemoteDlg dialog(phones, nullptr, &servers);
+    ExpectEnglishWidgets(dialog, "phone remote");
+    for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            EXPECT_ENGLISH(tabs->tabText(i), "phone remote tab");
+    EXPECT_EQ(dialog.findChildren<QTabWidget*>().size(), 1);
 }
 
 // The built-in places are listed in English and stored by their own names:

@@ -41,6 +41,7 @@ inline const std::vector<DialogCommand>& DialogCommands()
         {CommandId::ObservingLists, "lists"},
         {CommandId::UseTelescope, "telescope"},
         {CommandId::AddIn, "add-ins"},
+        {CommandId::PhoneRemote, "phone-remote"}, // with the telescope servers' page
     };
     return kCommands;
 }

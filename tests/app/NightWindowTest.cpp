@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QTabWidget>
 
 namespace nokra {
 namespace {
@@ -68,6 +69,7 @@ TEST_F(NightWindowTest, TheRedViewLeavesNoGreenOrBlueAnywhereInTheWindow)
 TEST_F(NightWindowTest, EveryDialogMenuAndMessageIsRedOnBlackWithItsIndicatorsShown)
 {
     MakeView(480, 480);
+    AttachPhoneRemote();
     SettleStartUp();
     ASSERT_TRUE(frame_->Dispatch(kRedView));
     Settle();
@@ -75,27 +77,39 @@ TEST_F(NightWindowTest, EveryDialogMenuAndMessageIsRedOnBlackWithItsIndicatorsSh
     int radios = 0;
     for (const DialogCommand& command : DialogCommands()) {
         const int seen = VisitDialogs(*frame_, command.id, [&](QDialog& dialog, int n) {
-            EXPECT_LE(LargestGreenOrBlue(dialog), 8)
-                << command.name << " #" << n << " at " << where_.x() << "," << where_.y();
-            // Ticked or not, a check box's box and a radio button's ring show in red.
-            for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
-                if (!box->isVisible())
-                    continue;
-                ++checkBoxes;
-                const bool ticked = box->isChecked();
-                const int red = RedPixels(*box);
-                const QString text = box->text();
-                box->setText(QString());
-                EXPECT_GT(RedPixels(*box), 20) << command.name << (ticked ? " ticked " : " unticked ")
-                                               << text.toStdString() << " " << box->width() << "x" << box->height();
-                EXPECT_GT(red, 20);
-            }
-            for (QRadioButton* radio : dialog.findChildren<QRadioButton*>()) {
-                if (!radio->isVisible())
-                    continue;
-                ++radios;
-                radio->setText(QString());
-                EXPECT_GT(RedPixels(*radio), 10) << command.name << " radio";
+            // Every page of a dialog with tabs, each as it is shown.
+            const QList<QTabWidget*> tabbed = dialog.findChildren<QTabWidget*>();
+            const int pages = tabbed.isEmpty() ? 1 : tabbed.front()->count();
+            for (int page = 0; page < pages; ++page) {
+                if (!tabbed.isEmpty()) {
+                    tabbed.front()->setCurrentIndex(page);
+                    QApplication::processEvents();
+                }
+                EXPECT_LE(LargestGreenOrBlue(dialog), 8)
+                    << command.name << " #" << n << " page " << page << " at " << where_.x() << "," << where_.y();
+                // Ticked or not, a check box's box and a radio button's ring show in red.
+                for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+                    if (!box->isVisible())
+                        continue;
+                    ++checkBoxes;
+                    const bool ticked = box->isChecked();
+                    const int red = RedPixels(*box);
+                    const QString text = box->text();
+                    box->setText(QString());
+                    EXPECT_GT(RedPixels(*box), 20) << command.name << (ticked ? " ticked " : " unticked ")
+                                                   << text.toStdString() << " " << box->width() << "x" << box->height();
+                    EXPECT_GT(red, 20);
+                    box->setText(text);
+                }
+                for (QRadioButton* radio : dialog.findChildren<QRadioButton*>()) {
+                    if (!radio->isVisible())
+                        continue;
+                    ++radios;
+                    const QString text = radio->text();
+                    radio->setText(QString());
+                    EXPECT_GT(RedPixels(*radio), 10) << command.name << " radio";
+                    radio->setText(text);
+                }
             }
         });
         EXPECT_GE(seen, 1) << command.name;

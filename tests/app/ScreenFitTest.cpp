@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QScreen>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 namespace nokra {
@@ -27,6 +28,7 @@ protected:
         frame_ = std::make_unique<CMainFrame>(profile_, clock_, prompts_);
         view_ = new CNokraView(document_, profile_, prompts_, clock_);
         frame_->AttachView(view_);
+        AttachPhoneRemote();
         frame_->show();
         view_->OnInitialUpdate();
         SettleStartUp();
@@ -40,7 +42,8 @@ protected:
     }
 };
 
-// Wholly on the screen, and every button of its button rows shown inside it.
+// Wholly on the screen, and every button of its button rows shown inside it
+// (the rows of the page shown, for a dialog with tabs).
 void ExpectFits(QDialog& dialog, const QString& what)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -55,6 +58,8 @@ void ExpectFits(QDialog& dialog, const QString& what)
     }
     int buttons = 0;
     for (QDialogButtonBox* row : dialog.findChildren<QDialogButtonBox*>()) {
+        if (!row->isVisibleTo(&dialog))
+            continue; // on a page not shown
         for (QAbstractButton* button : row->buttons()) {
             if (button->isHidden())
                 continue;
@@ -82,13 +87,28 @@ TEST_F(ScreenFitTest, TheMainWindowAndEveryDialogOfTheCommandTableFitTheScreen)
     const QString pictures = qEnvironmentVariable("NOKRA_SCREENSHOTS");
     for (const DialogCommand& command : DialogCommands()) {
         const int seen = VisitDialogs(*frame_, command.id, [&](QDialog& dialog, int n) {
-            const QString what = QStringLiteral("%1 #%2 \"%3\"").arg(command.name).arg(n).arg(dialog.windowTitle());
-            ExpectFits(dialog, what);
-            if (!pictures.isEmpty()) {
-                QDir().mkpath(pictures);
-                const QString name =
-                    n == 0 ? QString::fromLatin1(command.name) : QStringLiteral("%1-%2").arg(command.name).arg(n + 1);
-                dialog.grab().save(QStringLiteral("%1/%2-%3.png").arg(pictures, ScreenName(), name));
+            // Every page of a dialog with tabs, each as it is shown.
+            const QList<QTabWidget*> tabbed = dialog.findChildren<QTabWidget*>();
+            const int pages = tabbed.isEmpty() ? 1 : tabbed.front()->count();
+            for (int page = 0; page < pages; ++page) {
+                if (page > 0) {
+                    tabbed.front()->setCurrentIndex(page);
+                    QApplication::processEvents();
+                }
+                const QString what = QStringLiteral("%1 #%2 \"%3\" page %4")
+                                         .arg(command.name)
+                                         .arg(n)
+                                         .arg(dialog.windowTitle())
+                                         .arg(page);
+                ExpectFits(dialog, what);
+                if (!pictures.isEmpty()) {
+                    QDir().mkpath(pictures);
+                    QString name = n == 0 ? QString::fromLatin1(command.name)
+                                          : QStringLiteral("%1-%2").arg(command.name).arg(n + 1);
+                    if (page > 0)
+                        name += QStringLiteral("-page%1").arg(page + 1);
+                    dialog.grab().save(QStringLiteral("%1/%2-%3.png").arg(pictures, ScreenName(), name));
+                }
             }
         });
         EXPECT_GE(seen, 1) << command.name;

@@ -17,32 +17,8 @@ namespace {
 
 using test::WaitFor;
 
-struct HttpAnswer {
-    int status = 0;
-    QByteArray body;
-    QJsonObject json;
-};
-
-// One request on a connection of its own.
-HttpAnswer Http(quint16 port, const QByteArray& method, const QByteArray& path, const QByteArray& form = {})
-{
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    HttpAnswer answer;
-    if (!socket.waitForConnected(3000))
-        return answer;
-    QByteArray request = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
-    if (method == "PUT")
-        request += "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
-                   + QByteArray::number(form.size()) + "\r\n";
-    socket.write(request + "\r\n" + form);
-    const QByteArray got = test::ReadUntil(
-        socket, [](const QByteArray&) { return false; }, 5000);
-    answer.status = got.mid(9, 3).toInt();
-    answer.body = got.mid(got.indexOf("\r\n\r\n") + 4);
-    answer.json = QJsonDocument::fromJson(answer.body).object();
-    return answer;
-}
+using test::Http;
+using test::HttpAnswer;
 
 ServedSky TokyoEvening()
 {

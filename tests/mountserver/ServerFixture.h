@@ -5,6 +5,8 @@
 #include "telescope/PracticeMount.h"
 
 #include <QDeadlineTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTcpSocket>
 #include <functional>
 #include <memory>
@@ -63,6 +65,34 @@ inline bool ClosedAtOnce(quint16 port)
     while (socket.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired())
         socket.waitForReadyRead(50);
     return socket.state() != QAbstractSocket::ConnectedState && socket.readAll().isEmpty();
+}
+
+// An HTTP answer: its status, body and the body as JSON.
+struct HttpAnswer {
+    int status = 0;
+    QByteArray body;
+    QJsonObject json;
+};
+
+// One request on a connection of its own (a form body for PUT).
+inline HttpAnswer Http(quint16 port, const QByteArray& method, const QByteArray& path, const QByteArray& form = {})
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    HttpAnswer answer;
+    if (!socket.waitForConnected(3000))
+        return answer;
+    QByteArray request = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+    if (method == "PUT")
+        request += "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+                   + QByteArray::number(form.size()) + "\r\n";
+    socket.write(request + "\r\n" + form);
+    const QByteArray got = ReadUntil(
+        socket, [](const QByteArray&) { return false; }, 5000);
+    answer.status = got.mid(9, 3).toInt();
+    answer.body = got.mid(got.indexOf("\r\n\r\n") + 4);
+    answer.json = QJsonDocument::fromJson(answer.body).object();
+    return answer;
 }
 
 } // namespace nokra::test

@@ -269,9 +269,9 @@ TEST(SettingOverrideTest, SingleKeysByTheirReadRule)
         const char* assignment;
         bool ok;
     } cases[] = {
-        {"SETTING/SEIZA=1", true},  {"SETTING/BRIGHT=2", true},    {"MEMORY/SEIZE_FILES=2", true},
-        {"SETTING/MAGNIT=6", true}, {"LOCATION/NAME=東京", true},  {"USR_CLR/CLR17=0x102030", true},
-        {"SETTING/NOPE=1", false},  {"SETTING/MAGNIT=six", false}, {"SETTINGMAGNIT=1", false},
+        {"SETTING/SEIZA=1", true},  {"SETTING/BRIGHT=2", true},     {"MEMORY/SEIZE_FILES=2", true},
+        {"SETTING/MAGNIT=6", true}, {"LOCATION/NAME=東京", true},   {"USR_CLR/CLR17=0x102030", true},
+        {"SETTING/NOPE=1", false},  {"SETTING/MAGNIT=six", false},  {"SETTINGMAGNIT=1", false},
         {"USR_CLR/CLR48=1", false}, {"REMOTE/ACCEPT_SITE=1", true},
     };
     for (const Case& c : cases)
