@@ -4,11 +4,16 @@
 #include "astro/TimeArguments.h"
 
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace nokra::astro {
 namespace {
 
 constexpr double kJupiterRadiusKm = 71492.0;
+// The polar over the equatorial radius.
+constexpr double kJupiterFlattening = 66854.0 / 71492.0;
+constexpr std::array<double, kGalileanMoonCount> kMoonRadiusKm = {1821.6, 1560.8, 2631.2, 2410.3};
 constexpr double kAstronomicalUnitKm = 149597870.7;
 // Dynamical minus universal time in these years, days; the moons move too
 // slowly for its drift to matter.
@@ -16,6 +21,33 @@ constexpr double kDeltaTDays = 69.0 / 86400.0;
 
 double SinD(double degrees) { return std::sin(Rad(degrees)); }
 double CosD(double degrees) { return std::cos(Rad(degrees)); }
+
+struct Vec3 {
+    double x, y, z;
+};
+double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// The shadow of a moon at m cast away from the Sun's direction s onto the
+// flattened globe (y along the pole), as the point where the line first
+// meets it; seen from e when that point lies on the half facing e.
+MoonShadow ShadowOnGlobe(Vec3 m, Vec3 s, Vec3 e, Vec3 skyNorth)
+{
+    // Stretched along the pole the globe is a sphere of radius 1.
+    const Vec3 ms{m.x, m.y / kJupiterFlattening, m.z};
+    const Vec3 ss{s.x, s.y / kJupiterFlattening, s.z};
+    const double a = Dot(ss, ss);
+    const double b = Dot(ms, ss);
+    const double c = Dot(ms, ms) - 1.0;
+    const double discriminant = b * b - a * c;
+    if (b <= 0 || c <= 0 || discriminant < 0)
+        return {}; // on the planet's night side, inside it, or passing by
+    const double t = (b - std::sqrt(discriminant)) / a;
+    const Vec3 p{m.x - t * s.x, m.y - t * s.y, m.z - t * s.z};
+    const Vec3 normal{p.x, p.y / (kJupiterFlattening * kJupiterFlattening), p.z};
+    if (Dot(normal, e) <= 0)
+        return {}; // on the far side
+    return {true, p.x, Dot(p, skyNorth)};
+}
 
 } // namespace
 
@@ -59,14 +91,34 @@ GalileanMoonsPlace GalileanMoonsAt(const DateTime& utc, Equatorial jupiter)
     place.positionAngle = PoleAspectOf(Pole::Jupiter, jupiter, CenturiesSinceJ2000(utc)).positionAngle;
     const double sinP = std::sin(place.positionAngle);
     const double cosP = std::cos(place.positionAngle);
+    // In the moons' orbital plane x is counted towards Jupiter's west, z
+    // towards the Earth's side, y along the pole. The Earth stands de above
+    // the plane; the Sun ds above it and psi round from the Earth (a moon at
+    // u = psi lies between the planet and the Sun).
+    const Vec3 earth{0, SinD(de), CosD(de)};
+    const Vec3 sun{SinD(psi) * CosD(ds), SinD(ds), CosD(psi) * CosD(ds)};
+    const Vec3 skyNorth{0, CosD(de), -SinD(de)};
+    const auto onSky = [&](double x, double y) {
+        // x west along the equator, y towards the north pole, which stands
+        // at the position angle P.
+        return std::pair{y * sinP - x * cosP, y * cosP + x * sinP};
+    };
     for (std::size_t i = 0; i < place.moons.size(); ++i) {
-        // x is counted towards Jupiter's west along its equator, y towards
-        // its north pole; the pole stands at the position angle P.
-        const double x = radius[i] * SinD(u[i]);
-        const double y = -radius[i] * CosD(u[i]) * SinD(de);
-        place.moons[i] = {y * sinP - x * cosP, y * cosP + x * sinP, CosD(u[i]) > 0};
+        const Vec3 moon{radius[i] * SinD(u[i]), 0, radius[i] * CosD(u[i])};
+        const auto [east, north] = onSky(moon.x, Dot(moon, skyNorth));
+        place.moons[i] = {east, north, CosD(u[i]) > 0, Dot(moon, earth)};
+        MoonShadow shadow = ShadowOnGlobe(moon, sun, earth, skyNorth);
+        if (shadow.onDisc)
+            std::tie(shadow.east, shadow.north) = onSky(shadow.east, shadow.north);
+        place.shadows[i] = shadow;
     }
     return place;
+}
+
+double GalileanMoonRadius(int moon)
+{
+    return moon >= 0 && moon < kGalileanMoonCount ? kMoonRadiusKm[static_cast<std::size_t>(moon)] / kJupiterRadiusKm
+                                                  : 0.0;
 }
 
 double JupiterAngularRadius(double earthDistance)

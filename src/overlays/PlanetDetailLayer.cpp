@@ -14,6 +14,7 @@
 #include "settings/ColourTable.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -58,11 +59,39 @@ std::optional<SkyAxes> AxesAt(const FrameContext& ctx, double ra, double dec, Sc
                    (east.y - centre.y) / step};
 }
 
+// The moons' shadows in transit: small dark discs of the moons' size where
+// the sunlight past them meets Jupiter's disc, when the disc is drawn.
+void DrawMoonShadows(FrameContext& ctx, const CSkyObject& jupiter, const astro::GalileanMoonsPlace& place,
+                     double radius)
+{
+    const ScreenPoint centre = ProjectPlaceOfDate(ctx.view, jupiter.m_ra, jupiter.m_dec, ctx.sinLat, ctx.cosLat);
+    if (!BodyDrawnAsDisc(ctx, astro::Jupiter, jupiter.m_ra, jupiter.m_dec, jupiter.m_mag, centre))
+        return;
+    const auto axes = AxesAt(ctx, jupiter.m_ra, jupiter.m_dec, centre);
+    if (!axes)
+        return;
+    const double pixelsPerRadius = radius * std::hypot(axes->northX, axes->northY);
+    const Colour colour = BodyDiscColour(ctx.view.settings, astro::Jupiter, 0.12);
+    for (std::size_t i = 0; i < place.shadows.size(); ++i) {
+        const astro::MoonShadow& shadow = place.shadows[i];
+        if (!shadow.onDisc)
+            continue;
+        const double x = centre.x + radius * (shadow.east * axes->eastX + shadow.north * axes->northX);
+        const double y = centre.y + radius * (shadow.east * axes->eastY + shadow.north * axes->northY);
+        const double r = std::max(1.0, astro::GalileanMoonRadius(static_cast<int>(i)) * pixelsPerRadius);
+        ctx.dc.SetPen(PenStyle::Solid, colour);
+        ctx.dc.SetBrush(BrushStyle::Solid, colour);
+        ctx.dc.Ellipse(static_cast<int>(std::lround(x - r)), static_cast<int>(std::lround(y - r)),
+                       static_cast<int>(std::lround(x + r)) + 1, static_cast<int>(std::lround(y + r)) + 1);
+    }
+}
+
 void DrawGalileanMoons(FrameContext& ctx, const CSkyObject& jupiter)
 {
     const ViewState& view = ctx.view;
     const astro::GalileanMoonsPlace place = astro::GalileanMoonsAt(ctx.utc, {jupiter.m_ra, jupiter.m_dec});
     const double radius = astro::JupiterAngularRadius(place.earthDistance);
+    DrawMoonShadows(ctx, jupiter, place, radius);
     const Colour colour = ForegroundColour(view.settings, Slot::PlanetText);
     const int dot = SymbolRadius(view, 1);
     for (std::size_t i = 0; i < place.moons.size(); ++i) {

@@ -66,6 +66,73 @@ TEST(GalileanMoonsTest, EachMoonLiesWithinAFifthOfJupitersRadiusOfAnIndependentT
     }
 }
 
+// Shadow transits, against PyEphem 4.1.4 (Debian python3-ephem): the moon's
+// x, -y and z (east, north, towards the Earth, Jupiter radii) from
+// ephem.Io() ... ephem.Callisto() .compute(date), moved away from the Sun
+// (the direction from ephem.Jupiter() to ephem.Sun(), both of the date) to
+// where the line meets a sphere of Jupiter's radius on its Earth-facing
+// half; "none" where it misses or meets the far half (scripted by hand, not
+// part of the build).
+TEST(GalileanMoonsTest, AMoonsShadowFallsOnTheDiscWhereTheSunlightPastItMeetsThePlanet)
+{
+    struct Shadow {
+        bool onDisc;
+        double east, north;
+        double towardsEarth; // PyEphem's z of the moon
+    };
+    const struct {
+        int year, month, day, hour;
+        std::array<Shadow, kGalileanMoonCount> moons;
+    } cases[] = {
+        {2026,
+         12,
+         1,
+         8,
+         {{{true, -0.040, 0.016, 5.828}, {false, 0, 0, 9.487}, {false, 0, 0, 1.527}, {false, 0, 0, -18.526}}}},
+        {2026,
+         12,
+         3,
+         2,
+         {{{true, 0.337, -0.137, 5.756}, {false, 0, 0, -9.317}, {false, 0, 0, 14.924}, {false, 0, 0, -26.254}}}},
+        {2026,
+         12,
+         4,
+         18,
+         {{{false, 0, 0, 4.932}, {true, 0.444, -0.098, 9.279}, {false, 0, 0, 0.451}, {false, 0, 0, -23.547}}}},
+        {2026,
+         12,
+         11,
+         22,
+         {{{true, 0.595, -0.240, 5.696}, {true, -0.480, 0.281, 9.444}, {false, 0, 0, 0.313}, {false, 0, 0, 26.242}}}},
+        {2026,
+         12,
+         2,
+         19,
+         {{{false, 0, 0, 1.842}, {false, 0, 0, -7.969}, {true, 0.221, -0.122, 14.708}, {false, 0, 0, -25.687}}}},
+    };
+    for (const auto& c : cases) {
+        DateTime utc{};
+        SetDateTime(utc, c.year, c.month, c.day, c.hour, 0, 0);
+        const PlanetsEquatorialResult planets = PlanetsEquatorial(utc);
+        const GalileanMoonsPlace place = GalileanMoonsAt(utc, {planets.ra[Jupiter], planets.dec[Jupiter]});
+        for (std::size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(testing::Message() << "moon " << i << " on " << c.month << "-" << c.day << " " << c.hour);
+            const Shadow& want = c.moons[i];
+            const MoonShadow& got = place.shadows[i];
+            ASSERT_EQ(got.onDisc, want.onDisc);
+            // The shadow carries the moon's own error: the short theory
+            // leaves out Europa's orbit's tilt of half a degree, 0.07 radii.
+            if (want.onDisc) {
+                EXPECT_LT(std::hypot(got.east - want.east, got.north - want.north), 0.1)
+                    << got.east << ", " << got.north;
+            }
+            EXPECT_NEAR(place.moons[i].towardsEarth, want.towardsEarth, 0.3);
+        }
+    }
+    EXPECT_NEAR(GalileanMoonRadius(2), 2631.2 / 71492.0, 1e-12);
+    EXPECT_EQ(GalileanMoonRadius(4), 0.0);
+}
+
 TEST(GalileanMoonsTest, JupitersDiscAndPoleAreThoseOfItsDistanceAndAxis)
 {
     // At 4.2 AU Jupiter's equatorial radius is 23.5 arcseconds.

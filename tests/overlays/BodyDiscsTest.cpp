@@ -38,18 +38,20 @@ astro::DateTime Utc()
     return utc;
 }
 
-// The zoom view of a chart turned on Jupiter at a view's width.
-ViewState ZoomedOnJupiter(int width, int height, double viewWidthDeg)
+// The zoom view of a chart turned on Jupiter at a view's width, at an
+// instant given as the place's local time (+9 h) and as universal time.
+ViewState ZoomedOnJupiter(int width, int height, double viewWidthDeg, const astro::DateTime& local,
+                          const astro::DateTime& utc)
 {
     ViewState view;
     view.settings = DefaultViewSettings();
-    astro::SetDateTime(view.m_dateTime, 2003, 3, 21, 23, 0, 0);
+    view.m_dateTime = local;
     view.settings.m_screenMode = ScreenMode::Zoom;
     UpdateGeometry(view, width, height);
     PrepareRefresh(view);
     const ViewSettings& s = view.settings;
-    const astro::PlanetsEquatorialResult planets = astro::PlanetsEquatorial(Utc());
-    const astro::SiderealState sky = astro::SiderealStateAt(Utc(), s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin, 0);
+    const astro::PlanetsEquatorialResult planets = astro::PlanetsEquatorial(utc);
+    const astro::SiderealState sky = astro::SiderealStateAt(utc, s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin, 0);
     const astro::Horizontal h = astro::EquatorialToHorizontal(planets.ra[astro::Jupiter], planets.dec[astro::Jupiter],
                                                               sky.latitude, sky.siderealTime);
     // As Find aims: the azimuth from -180 to 180, the angle 0..359.
@@ -62,6 +64,13 @@ ViewState ZoomedOnJupiter(int width, int height, double viewWidthDeg)
                              altitude - view.navigator->height};
     SetShownZoom(view, static_cast<int>(std::lround(ZoomForViewWidth(view, viewWidthDeg))));
     return view;
+}
+
+ViewState ZoomedOnJupiter(int width, int height, double viewWidthDeg)
+{
+    astro::DateTime local;
+    astro::SetDateTime(local, 2003, 3, 21, 23, 0, 0);
+    return ZoomedOnJupiter(width, height, viewWidthDeg, local, Utc());
 }
 
 // Pixels of a colour near `colour` within `radius` of (x, y).
@@ -107,6 +116,67 @@ TEST(BodyDiscsTest, JupitersDiscIsItsAngularSizeFlattenedAlongItsPole)
     BodyAppearance look;
     ASSERT_TRUE(AppearanceOf(astro::Jupiter, Utc(), {jupiter.m_ra, jupiter.m_dec}, astro::SunEquatorial(Utc()), look));
     EXPECT_NEAR(look.diameter * 180 / kPi * 3600, kJupiterArcsec, 0.02 * kJupiterArcsec);
+}
+
+// A Galilean moon's shadow in transit is a small dark disc on Jupiter where
+// PyEphem 4.1.4 (Debian python3-ephem) puts it: the moon's x, -y, z moved
+// away from the Sun (ephem.Jupiter() to ephem.Sun()) onto a sphere of
+// Jupiter's radius, east and north in Jupiter radii.
+TEST(BodyDiscsTest, AMoonsShadowInTransitIsADarkSpotOnJupitersDisc)
+{
+    const struct {
+        const char* moon;
+        int day, utcHour; // 2026-12, the place's local time 9 h later
+        double east, north;
+    } cases[] = {
+        {"Ganymede", 2, 20, -0.299, 0.091},
+        {"Europa", 4, 18, 0.444, -0.098},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moon);
+        astro::DateTime utc;
+        astro::SetDateTime(utc, 2026, 12, c.day, c.utcHour, 0, 0);
+        astro::DateTime local;
+        astro::SetDateTime(local, 2026, 12, c.day + (c.utcHour + 9) / 24, (c.utcHour + 9) % 24, 0, 0);
+        FakeSkyDocument document;
+        ViewState frame = ZoomedOnJupiter(960, 540, 0.1, local, utc);
+        QImage image(960, 540, QImage::Format_RGB32);
+        ImageSurface dc(image);
+        DrawnObjectList drawn;
+        DrawFrame(dc, frame, document, drawn);
+        const CSkyObject& jupiter = document.GetSpecialObject(astro::Jupiter);
+        const double sinLat = std::sin(frame.m_latitude), cosLat = std::cos(frame.m_latitude);
+        const ScreenPoint p = ProjectPlaceOfDate(frame, jupiter.m_ra, jupiter.m_dec, sinLat, cosLat);
+        ASSERT_TRUE(p.visible);
+        // The sky's east and north at Jupiter in pixels per radian.
+        const double step = astro::Rad(0.01);
+        const ScreenPoint n = ProjectPlaceOfDate(frame, jupiter.m_ra, jupiter.m_dec + step, sinLat, cosLat);
+        const ScreenPoint e =
+            ProjectPlaceOfDate(frame, jupiter.m_ra + step / std::cos(jupiter.m_dec), jupiter.m_dec, sinLat, cosLat);
+        BodyAppearance look;
+        ASSERT_TRUE(AppearanceOf(astro::Jupiter, utc, {jupiter.m_ra, jupiter.m_dec}, astro::SunEquatorial(utc), look));
+        const double radius = look.diameter / 2 / step; // Jupiter radii to the unit step
+        const double wantX = p.x + radius * (c.east * (e.x - p.x) + c.north * (n.x - p.x));
+        const double wantY = p.y + radius * (c.east * (e.y - p.y) + c.north * (n.y - p.y));
+        // The centre of the shadow's pixels on the disc.
+        const Colour shadow = BodyDiscColour(frame.settings, astro::Jupiter, 0.12);
+        const int reach = static_cast<int>(look.diameter / 2 / step * std::hypot(n.x - p.x, n.y - p.y)) + 2;
+        double sumX = 0, sumY = 0;
+        int count = 0;
+        for (int y = p.y - reach; y <= p.y + reach; ++y)
+            for (int x = p.x - reach; x <= p.x + reach; ++x)
+                if (PixelsLike(image, x, y, 0, shadow, 4) == 1) {
+                    sumX += x;
+                    sumY += y;
+                    ++count;
+                }
+        ASSERT_GT(count, 0);
+        // Within a tenth of the planet's radius (the moons' theory leaves out
+        // Europa's orbit's tilt, 0.07 radii): 5 of the disc's 52 pixels.
+        EXPECT_NEAR(sumX / count, wantX, 5.0);
+        EXPECT_NEAR(sumY / count, wantY, 5.0);
+        EXPECT_LT(count, 40); // a spot, not a band
+    }
 }
 
 TEST(BodyDiscsTest, TheMoonsLitFractionFollowsItsElongation)
