@@ -90,7 +90,9 @@ public:
     double m_mag = 0.0;
     std::optional<std::string> m_text;
     // The name in UTF-8 where m_text, which Shift-JIS limits, holds only its
-    // unaccented fallback ("Boötes" beside "Bootes"); never stored in a file.
+    // unaccented fallback ("Boötes" beside "Bootes"), and for the catalogue's
+    // records the name decoded once when the sky loader read them; never
+    // stored in a file.
     std::optional<std::string> m_unicodeText;
     // A deep-sky object's axes in arcminutes where known (0 otherwise), from
     // the sizes file beside the catalogue; never stored in a record.

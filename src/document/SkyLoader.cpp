@@ -3,6 +3,7 @@
 #include "catalogue/ObjectSizes.h"
 #include "document/DataFolder.h"
 #include "document/OrbitLibrary.h"
+#include "platform/OemText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -68,6 +69,11 @@ void SkyLoader::ReadNames(bool englishShown)
         problems_ << QStringLiteral("the English names are not used: %1").arg(names.englishProblem);
     if (!names.designationProblem.isEmpty())
         problems_ << QStringLiteral("the other designations are not used: %1").arg(names.designationProblem);
+    // Each name is decoded from Shift-JIS here, once: frames and look-ups
+    // read it as it is (the catalogue's texts never change after loading).
+    for (const auto& record : catalogue_)
+        if (record && !record->m_unicodeText && record->Text() != nullptr)
+            record->m_unicodeText = OemToWide(record->Text()).toStdString();
     NamesChanged();
 }
 

@@ -59,7 +59,8 @@ public:
     // list (the solar-system entries appended while frames are drawn).
     CatalogueRead ReadCatalogue(const QString& cataloguePath, int extraRoom = 0);
     CatalogueRead ReadCatalogue(QIODevice& device, int extraRoom = 0);
-    // The English names and the other designations of the data folder.
+    // The English names and the other designations of the data folder;
+    // every record's name is then decoded once (see NameText).
     void ReadNames(bool englishShown);
     // The sizes of the catalogue's deep-sky objects.
     void ReadObjectSizes();

@@ -2,6 +2,7 @@
 // damaged additions are said and left out, and the name index over it is
 // built once per change of the data, not per look-up.
 #include "document/SkyLoader.h"
+#include "platform/OemText.h"
 #include "support/BundledData.h"
 #include "support/ByteBuilder.h"
 
@@ -67,6 +68,23 @@ TEST_F(SkyLoaderTest, EverythingOfTheDataFolderIsReadAndFoundByName)
     };
     for (const auto& c : cases)
         EXPECT_TRUE(Finds(sky, c.name)) << c.name << " from " << c.from;
+}
+
+// The catalogue's names are decoded from Shift-JIS once, when read, to what
+// decoding them at each use gave.
+TEST_F(SkyLoaderTest, TheNamesAreDecodedOnceAtLoad)
+{
+    SkyLoader sky;
+    ASSERT_TRUE(sky.Load(Path("nokra.dat"), false).opened);
+    int named = 0;
+    for (const auto& record : sky.Catalogue()) {
+        if (record->Text() == nullptr)
+            continue;
+        ++named;
+        ASSERT_TRUE(record->m_unicodeText.has_value()) << record->Text();
+        EXPECT_EQ(NameText(*record), OemToWide(record->Text()));
+    }
+    EXPECT_GT(named, 100);
 }
 
 TEST_F(SkyLoaderTest, TheNameIndexIsBuiltOncePerChangeOfTheData)
