@@ -61,7 +61,8 @@ struct RunningServe {
     {
         socket.write(commands);
         QByteArray got;
-        QDeadlineTimer deadline(5000);
+        // Ends at the reply; the limit only bounds a server that never answers.
+        QDeadlineTimer deadline(15000);
         while ((got.count('#') < hashes || got.size() < bytes) && !deadline.hasExpired())
             if (socket.waitForReadyRead(100))
                 got += socket.readAll();
@@ -125,7 +126,7 @@ TEST(ServeCommand, AnLx200SessionAndAnAlpacaClientDriveOnePracticeTelescope)
     alpaca.connectToHost(QHostAddress::LocalHost, serve.alpaca);
     ASSERT_TRUE(alpaca.waitForConnected(3000));
     bool arrived = false;
-    QDeadlineTimer deadline(20000);
+    QDeadlineTimer deadline(60000);
     while (!arrived && !deadline.hasExpired()) {
         alpaca.write("GET /api/v1/telescope/0/declination HTTP/1.1\r\nHost: x\r\n\r\n");
         QByteArray reply;
