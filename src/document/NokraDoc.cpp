@@ -164,6 +164,7 @@ bool CNokraDoc::LoadUserTaps(const QString& path, bool replace)
 {
     const bool ownFile = path.isEmpty() || path == UserTapPath();
     const QString file = ownFile ? UserTapPath() : path;
+    emit RecordsChanging();
     const SkyLoader::TapsRead read =
         sky_.ReadUserTaps(file, replace, [this] { emit RecordsLeaving(LeavingRecords::UserTaps); });
     if (!read.opened)
@@ -225,6 +226,7 @@ void CNokraDoc::ClearUserTaps()
 
 CSkyObject* CNokraDoc::MutableUserTap(const CSkyObject* record)
 {
+    emit RecordsChanging();
     // The names are built anew: its name may change.
     for (const auto& tap : sky_.ChangeUserTaps())
         if (tap.get() == record)
@@ -234,8 +236,10 @@ CSkyObject* CNokraDoc::MutableUserTap(const CSkyObject* record)
 
 void CNokraDoc::AddUserTap(std::unique_ptr<CSkyObject> record)
 {
-    if (record)
-        sky_.ChangeUserTaps().push_back(std::move(record));
+    if (!record)
+        return;
+    emit RecordsChanging();
+    sky_.ChangeUserTaps().push_back(std::move(record));
 }
 
 void CNokraDoc::RemoveUserTap(const CSkyObject* record)
@@ -278,6 +282,9 @@ CSkyObject& CNokraDoc::GetSpecialObject(int k)
 
 void CNokraDoc::CreateSpecialObjects()
 {
+    if (static_cast<int>(sky_.Catalogue().size()) >= kMinCatalogueForSpecial
+        && std::find(m_specialIndex.begin(), m_specialIndex.end(), 0) != m_specialIndex.end())
+        emit RecordsChanging();
     for (int k = 0; k < kSpecialCount; ++k)
         GetSpecialObject(k);
 }

@@ -163,6 +163,10 @@ signals:
     // Records are about to be removed or replaced: whoever keeps a pointer
     // to one lets it go now, while the record is still there to look at.
     void RecordsLeaving(LeavingRecords which);
+    // Records are about to be added or changed in place (a tap added or
+    // edited, the taps read, the solar-system entries made): a frame drawn
+    // from them on another thread finishes first.
+    void RecordsChanging();
 
 private:
     QString StoredCataloguePath() const;

@@ -80,13 +80,21 @@ QString LocalMinuteOf(const ViewSettings& place, const astro::DateTime& utc)
     return QString::asprintf("%04d-%02d-%02dT%02d:%02d", local.year, local.month, local.day, local.hour, local.minute);
 }
 
-HttpResponse Png(const QImage& image)
+// Qt turns a PNG quality q into zlib level (100 - q) * 9 / 91: 80 is level 1,
+// zlib's fastest that packs. A chart's flat sky packs a 720x1600 frame to
+// some 40 KB there, in about the time level 0 (90 and above) takes to
+// write it unpacked at 3.4 MB, and several times faster than the levels
+// above 1.
+constexpr int kPngQuality = 80;
+constexpr int kJpegQuality = 85;
+
+HttpResponse Encoded(const QImage& image, bool jpeg)
 {
     HttpResponse response;
     QBuffer buffer(&response.body);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG", 90);
-    response.contentType = "image/png";
+    image.save(&buffer, jpeg ? "JPEG" : "PNG", jpeg ? kJpegQuality : kPngQuality);
+    response.contentType = jpeg ? "image/jpeg" : "image/png";
     return response;
 }
 
@@ -111,6 +119,10 @@ RemoteApi::RemoteApi(CNokraDoc& document, Profile& profile, RemoteAccess& access
     const SkyFiles files = document_.Files();
     constellationFiles_->SetPaths(files.ConstellationLines(), files.ConstellationFigures());
     telescope_.SetChanged([this] { TelescopeChanged(); });
+    pool_ = std::make_unique<FramePool>(files.ConstellationLines(), files.ConstellationFigures());
+    // The window changes the sky on this thread: no frame draws meanwhile.
+    connect(&document_, &CNokraDoc::RecordsLeaving, this, [this] { HoldFrames(true); });
+    connect(&document_, &CNokraDoc::RecordsChanging, this, [this] { HoldFrames(false); });
     // A list changed by another program shows within a second.
     listWatcher_ = std::make_unique<QFileSystemWatcher>();
     const QString folder = ListsFolder();
@@ -120,11 +132,18 @@ RemoteApi::RemoteApi(CNokraDoc& document, Profile& profile, RemoteAccess& access
     }
 }
 
-RemoteApi::~RemoteApi() { telescope_.SetChanged({}); }
+RemoteApi::~RemoteApi()
+{
+    // The pool's threads end before anything they read.
+    pool_.reset();
+    telescope_.SetChanged({});
+}
 
 void RemoteApi::Serve(WebServer& server)
 {
     server.SetHandler([this](const HttpRequest& request) { return Handle(request); });
+    server.SetDeferredHandler(
+        [this](const HttpRequest& request, const WebServer::Reply& reply) { return TakeFrame(request, reply); });
     server.SetUpgradeCheck([this](const HttpRequest& request) { return CheckUpgrade(request); });
     server.SetSocketOpened([this](QWebSocket* socket, const HttpRequest& request) { Opened(socket, request); });
 }
@@ -291,37 +310,114 @@ HttpResponse RemoteApi::View(const HttpRequest& request, ClientView& view)
     return HttpResponse::Json(200, ClientViewJson(view, w, h));
 }
 
-HttpResponse RemoteApi::Frame(const HttpRequest& request, ClientView& view)
+std::optional<HttpResponse> RemoteApi::CheckFrame(const HttpRequest& request, FrameAsk& ask)
 {
     bool wideOk = false;
     bool highOk = false;
-    const int width = request.query.queryItemValue("width").toInt(&wideOk);
-    const int height = request.query.queryItemValue("height").toInt(&highOk);
-    if (!wideOk || !highOk || width < kSmallestFrameSide || height < kSmallestFrameSide || width > kLargestFrameSide
-        || height > kLargestFrameSide)
+    ask.width = request.query.queryItemValue("width").toInt(&wideOk);
+    ask.height = request.query.queryItemValue("height").toInt(&highOk);
+    if (!wideOk || !highOk || ask.width < kSmallestFrameSide || ask.height < kSmallestFrameSide
+        || ask.width > kLargestFrameSide || ask.height > kLargestFrameSide)
         return HttpResponse::Error(
             400,
             QStringLiteral("width and height must be %1 to %2 pixels").arg(kSmallestFrameSide).arg(kLargestFrameSide));
     const QString format = request.query.queryItemValue("format");
     if (!format.isEmpty() && format != QLatin1String("png") && format != QLatin1String("jpeg"))
         return HttpResponse::Error(400, QStringLiteral("format must be png or jpeg"));
-    auto frame =
-        std::make_shared<RemoteFrame>(DrawRemoteFrame(view.state, width, height, document_, constellationFiles_.get()));
-    HttpResponse response;
-    if (format == QLatin1String("jpeg")) {
-        QBuffer buffer(&response.body);
-        buffer.open(QIODevice::WriteOnly);
-        frame->image.save(&buffer, "JPEG", 85);
-        response.contentType = "image/jpeg";
-    } else {
-        response = Png(frame->image);
-    }
+    ask.jpeg = format == QLatin1String("jpeg");
+    return std::nullopt;
+}
+
+ViewState RemoteApi::FrameState(const ClientView& view)
+{
+    // Made here, so that a frame on a pool thread never grows the catalogue.
+    document_.CreateSpecialObjects();
+    ViewState state = view.state;
+    state.milkyWayFile = document_.Files().MilkyWayOutline();
+    return state;
+}
+
+void RemoteApi::KeepFrame(const QString& device, const FrameAsk& ask, quint64 changes, quint64 ticket,
+                          std::shared_ptr<RemoteFrame> frame)
+{
     // Kept for the taps on it; the image itself is not needed for them.
     frame->image = QImage();
-    for (auto& [device, v] : views_)
+    LastFrame& last = frames_[device];
+    // A frame drawn before records left may point at them.
+    if (ticket > framesLeftBefore_ && ticket >= last.ticket)
+        last = LastFrame{ask.width, ask.height, changes, ticket, std::move(frame)};
+}
+
+HttpResponse RemoteApi::Frame(const HttpRequest& request, ClientView& view)
+{
+    FrameAsk ask;
+    if (std::optional<HttpResponse> refusal = CheckFrame(request, ask))
+        return *refusal;
+    auto frame = std::make_shared<RemoteFrame>(
+        DrawRemoteFrame(FrameState(view), ask.width, ask.height, document_, constellationFiles_.get()));
+    HttpResponse response = Encoded(frame->image, ask.jpeg);
+    for (const auto& [device, v] : views_)
         if (&v == &view)
-            frames_[device] = LastFrame{width, height, view.changes, frame};
+            KeepFrame(device, ask, view.changes, ++frameTickets_, frame);
     return response;
+}
+
+bool RemoteApi::TakeFrame(const HttpRequest& request, const WebServer::Reply& reply)
+{
+    if (request.path != QLatin1String("/api/frame") || request.method != "GET" || !pool_)
+        return false;
+    const std::optional<QString> device = DeviceOf(request);
+    FrameAsk ask;
+    if (!device || CheckFrame(request, ask))
+        return false;
+    const ClientView& view = ViewOf(*device);
+    const quint64 changes = view.changes;
+    const quint64 ticket = ++frameTickets_;
+    // The pool thread works on its own copy of the view and reads the sky,
+    // which changes only on this thread while the pool is held.
+    auto job = [this, state = FrameState(view), ask, changes, ticket, device = *device,
+                reply](ConstellationFiles& files) {
+        auto frame = std::make_shared<RemoteFrame>(DrawRemoteFrame(state, ask.width, ask.height, document_, &files));
+        HttpResponse response = Encoded(frame->image, ask.jpeg);
+        QMetaObject::invokeMethod(
+            this,
+            [this, device, ask, changes, ticket, frame = std::move(frame), response = std::move(response), reply] {
+                KeepFrame(device, ask, changes, ticket, frame);
+                reply(response);
+            },
+            Qt::QueuedConnection);
+    };
+    auto dropped = [this, reply] {
+        QMetaObject::invokeMethod(
+            this,
+            [reply] {
+                reply(HttpResponse::Error(
+                    503, QStringLiteral("the frame was not drawn (a newer one was asked for, or the sky is "
+                                        "changing): ask again")));
+            },
+            Qt::QueuedConnection);
+    };
+    pool_->Post(*device, std::move(job), std::move(dropped));
+    return true;
+}
+
+void RemoteApi::HoldFrames(bool recordsLeave)
+{
+    // What the frames drew may be about to go: taps draw anew.
+    if (recordsLeave) {
+        frames_.clear();
+        framesLeftBefore_ = frameTickets_;
+    }
+    if (!pool_ || framesHeld_)
+        return;
+    pool_->Hold();
+    framesHeld_ = true;
+    // The change runs on this thread now; the pool goes on after it.
+    QTimer::singleShot(0, this, [this] {
+        framesHeld_ = false;
+        if (pool_)
+            pool_->Resume();
+    });
 }
 
 void RemoteApi::NameForBrowser(QJsonObject& json, const CSkyObject* record) const
@@ -386,9 +482,8 @@ HttpResponse RemoteApi::Tap(const QJsonObject& body, ClientView& view)
         frame = it->second.frame;
     if (!frame) {
         frame = std::make_shared<RemoteFrame>(
-            DrawRemoteFrame(view.state, width, height, document_, constellationFiles_.get()));
-        frame->image = QImage();
-        frames_[device] = LastFrame{width, height, view.changes, frame};
+            DrawRemoteFrame(FrameState(view), width, height, document_, constellationFiles_.get()));
+        KeepFrame(device, FrameAsk{width, height, false}, view.changes, ++frameTickets_, frame);
     }
     int x = static_cast<int>(tx);
     int y = static_cast<int>(ty);
@@ -647,7 +742,7 @@ HttpResponse RemoteApi::Plan(const HttpRequest& request, const QString& rest)
     }
     const NightPlan plan = PlanNight(*list, Names(), shared_, date.year, date.month, date.day, minAltitude);
     if (plot)
-        return Png(PlanPicture(plan, shared_));
+        return Encoded(PlanPicture(plan, shared_), false);
     QJsonArray objects;
     for (const PlanItem& item : plan.items)
         objects.append(QJsonObject{{"name", item.name},

@@ -2,6 +2,7 @@
 
 #include "catalogue/NameIndex.h"
 #include "remote/ClientView.h"
+#include "remote/FramePool.h"
 #include "remote/RemoteFrame.h"
 #include "remote/WebServer.h"
 #include "settings/Equipment.h"
@@ -36,6 +37,10 @@ public:
     void Serve(WebServer& server);
 
     HttpResponse Handle(const HttpRequest& request);
+    // Takes a frame request to draw and encode on the frame pool, answered
+    // on this thread when done; false for anything else (Handle answers it,
+    // the refusals too).
+    bool TakeFrame(const HttpRequest& request, const WebServer::Reply& reply);
     std::optional<HttpResponse> CheckUpgrade(const HttpRequest& request);
     void Opened(QWebSocket* socket, const HttpRequest& request);
 
@@ -50,6 +55,19 @@ private:
     HttpResponse Pair(const HttpRequest& request);
     HttpResponse View(const HttpRequest& request, ClientView& view);
     HttpResponse Frame(const HttpRequest& request, ClientView& view);
+    struct FrameAsk {
+        int width = 0, height = 0;
+        bool jpeg = false;
+    };
+    // The frame's size and format, or the refusal.
+    static std::optional<HttpResponse> CheckFrame(const HttpRequest& request, FrameAsk& ask);
+    // The view as a frame of it is drawn, with what the frame reads beside it.
+    ViewState FrameState(const ClientView& view);
+    void KeepFrame(const QString& device, const FrameAsk& ask, quint64 changes, quint64 ticket,
+                   std::shared_ptr<RemoteFrame> frame);
+    // The sky the frames read is about to change on this thread: the pool
+    // stops drawing until this turn of the event loop is over.
+    void HoldFrames(bool recordsLeave);
     HttpResponse Tap(const QJsonObject& body, ClientView& view);
     HttpResponse Find(const QJsonObject& body, ClientView& view);
     HttpResponse Names(const HttpRequest& request);
@@ -81,6 +99,7 @@ private:
     struct LastFrame {
         int width = 0, height = 0;
         quint64 changes = 0; // of the view it was drawn for
+        quint64 ticket = 0; // the order it was asked in: a later one replaces it
         std::shared_ptr<RemoteFrame> frame;
     };
     std::map<QString, LastFrame> frames_;
@@ -92,6 +111,11 @@ private:
     QHash<const CSkyObject*, QString> englishNames_;
     bool englishAnswer_ = false;
     std::unique_ptr<QFileSystemWatcher> listWatcher_;
+    quint64 frameTickets_ = 0;
+    quint64 framesLeftBefore_ = 0; // frames of these tickets and before are not kept
+    bool framesHeld_ = false;
+    // Last: its threads end first, while all they read is still there.
+    std::unique_ptr<FramePool> pool_;
 };
 
 } // namespace nokra

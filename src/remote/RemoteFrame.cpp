@@ -1,6 +1,5 @@
 #include "remote/RemoteFrame.h"
 
-#include "document/NokraDoc.h"
 #include "pipeline/SkyPipeline.h"
 #include "pipeline/ViewGeometry.h"
 #include "platform/ImageSurface.h"
@@ -17,12 +16,11 @@ ViewState PreparedView(const ViewState& view, int width, int height)
     return prepared;
 }
 
-RemoteFrame DrawRemoteFrame(const ViewState& view, int width, int height, CNokraDoc& document,
+RemoteFrame DrawRemoteFrame(const ViewState& view, int width, int height, SkyDocument& sky,
                             ConstellationFiles* constellationFiles)
 {
     RemoteFrame frame;
     frame.view = PreparedView(view, width, height);
-    frame.view.milkyWayFile = document.Files().MilkyWayOutline();
     frame.image = QImage(width, height, QImage::Format_RGB32);
     frame.image.fill(Qt::black);
     frame.drawn = std::make_unique<DrawnObjectList>();
@@ -31,7 +29,7 @@ RemoteFrame DrawRemoteFrame(const ViewState& view, int width, int height, CNokra
     // time, the projection) goes into the frame's own copy, for the taps
     // and markers on it.
     const FrameResult result =
-        DrawFrame(FrameInput{frame.view, document, constellationFiles, frame.drawn.get()}, surface);
+        DrawFrame(FrameInput{frame.view, sky, constellationFiles, frame.drawn.get()}, surface);
     TakeFrameResult(frame.view, result);
     return frame;
 }

@@ -8,8 +8,8 @@
 
 namespace nokra {
 
-class CNokraDoc;
 class ConstellationFiles;
+class SkyDocument;
 
 // One frame for a phone: the picture, what it drew (for taps on it) and the
 // view as the frame saw it (its projection).
@@ -19,9 +19,11 @@ struct RemoteFrame {
     ViewState view;
 };
 
-// Draws a client's view at a size, headless, on the calling thread: the one
-// place the phone remote asks the frame pipeline for a picture.
-RemoteFrame DrawRemoteFrame(const ViewState& view, int width, int height, CNokraDoc& document,
+// Draws a client's view at a size, headless, on the calling thread (the
+// server's or a pool thread: it only reads the view and the sky, and the
+// view carries the Milky Way file): the one place the phone remote asks
+// the frame pipeline for a picture.
+RemoteFrame DrawRemoteFrame(const ViewState& view, int width, int height, SkyDocument& sky,
                             ConstellationFiles* constellationFiles);
 
 // The view as a frame of that size would have it (geometry, projection,

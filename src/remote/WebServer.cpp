@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QNetworkInterface>
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QSslServer>
 #include <QSslSocket>
@@ -91,6 +92,7 @@ struct WebServer::Connection {
     QTcpSocket* socket = nullptr;
     QTimer idle;
     bool closing = false;
+    bool waiting = false; // a deferred answer is due before the next request
 };
 
 WebServer::WebServer(QObject* parent) : WebServer(Limits{}, parent) {}
@@ -237,7 +239,7 @@ void WebServer::Answer(Connection& connection, const HttpResponse& response, boo
 void WebServer::ReadRequests(Connection& connection)
 {
     QTcpSocket* socket = connection.socket;
-    while (!connection.closing) {
+    while (!connection.closing && !connection.waiting) {
         // The head is peeked, not read: an upgrade leaves it for the
         // WebSocket server's own handshake.
         const QByteArray head = socket->peek(limits_.maxHeaderBytes + 4);
@@ -322,6 +324,26 @@ void WebServer::ReadRequests(Connection& connection)
         socket->read(end + 4);
         request.body = socket->read(length);
         const bool close = request.Header("connection").toLower() == "close" || first[2] == "HTTP/1.0";
+        if (deferred_) {
+            const QPointer<WebServer> self(this);
+            const QPointer<QTcpSocket> guard(socket);
+            const Reply reply = [self, guard, close](const HttpResponse& response) {
+                if (!self || !guard)
+                    return;
+                const auto it = self->connections_.find(guard.data());
+                if (it == self->connections_.end() || !it->second->waiting)
+                    return;
+                Connection& waiting = *it->second;
+                waiting.waiting = false;
+                self->Answer(waiting, response, close);
+                // A request that came meanwhile is read now.
+                self->ReadRequests(waiting);
+            };
+            connection.waiting = true;
+            if (deferred_(request, reply))
+                return;
+            connection.waiting = false;
+        }
         HttpResponse response = handler_ ? handler_(request) : HttpResponse::Error(404, QStringLiteral("not found"));
         // The handler may have closed the server.
         if (connections_.count(socket) == 0)

@@ -68,6 +68,13 @@ public:
     // A WebSocket that passed the check, with the request that opened it;
     // the server owns the socket and closes it on silence.
     using SocketOpened = std::function<void(QWebSocket*, const HttpRequest&)>;
+    // Answers a request taken by the deferred handler: called once, later,
+    // on the server's thread; nothing when the client has gone meanwhile.
+    using Reply = std::function<void(const HttpResponse&)>;
+    // Takes a request to answer later through reply (work done on another
+    // thread), or gives false to leave it to the handler. The connection
+    // reads no further request until it is answered.
+    using DeferredHandler = std::function<bool(const HttpRequest&, const Reply&)>;
 
     explicit WebServer(QObject* parent = nullptr);
     explicit WebServer(Limits limits, QObject* parent = nullptr);
@@ -76,6 +83,7 @@ public:
     void SetHandler(Handler handler) { handler_ = std::move(handler); }
     void SetUpgradeCheck(UpgradeCheck check) { upgradeCheck_ = std::move(check); }
     void SetSocketOpened(SocketOpened opened) { socketOpened_ = std::move(opened); }
+    void SetDeferredHandler(DeferredHandler handler) { deferred_ = std::move(handler); }
     // Serves HTTPS with this configuration (before Listen).
     void UseTls(const QSslConfiguration& configuration);
 
@@ -109,6 +117,7 @@ private:
     Handler handler_;
     UpgradeCheck upgradeCheck_;
     SocketOpened socketOpened_;
+    DeferredHandler deferred_;
 };
 
 // The reason phrase of a status code.
