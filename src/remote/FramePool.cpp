@@ -44,42 +44,40 @@ std::vector<FramePool::Dropped> FramePool::TakeWaiting()
 
 void FramePool::Post(const QString& client, Job job, Dropped dropped)
 {
-    Dropped superseded;
-    bool refused = false;
+    Dropped told; // the older job superseded, or this one refused
     {
         std::lock_guard lock(mutex_);
         const auto older =
             std::find_if(queue_.begin(), queue_.end(), [&](const Waiting& w) { return w.client == client; });
         if (older != queue_.end()) {
             // The newer request takes the older one's place in the queue.
-            superseded = std::move(older->dropped);
+            told = std::move(older->dropped);
             older->job = std::move(job);
             older->dropped = std::move(dropped);
         } else if (queue_.size() >= maxQueued_ || stop_ || holds_ > 0) {
-            refused = true;
+            told = std::move(dropped);
         } else {
             queue_.push_back(Waiting{client, std::move(job), std::move(dropped)});
         }
     }
     wake_.notify_one();
-    if (superseded)
-        superseded();
-    if (refused && dropped)
-        dropped();
+    if (told)
+        told();
 }
 
 void FramePool::Hold()
 {
     std::vector<Dropped> dropped;
     {
-        std::unique_lock lock(mutex_);
+        std::lock_guard lock(mutex_);
         ++holds_;
         dropped = TakeWaiting();
-        idle_.wait(lock, [this] { return running_ == 0; });
     }
     for (const Dropped& drop : dropped)
         if (drop)
             drop();
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return running_ == 0; });
 }
 
 void FramePool::Resume()

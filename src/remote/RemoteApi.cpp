@@ -377,6 +377,8 @@ bool RemoteApi::TakeFrame(const HttpRequest& request, const WebServer::Reply& re
     // which changes only on this thread while the pool is held.
     auto job = [this, state = FrameState(view), ask, changes, ticket, device = *device,
                 reply](ConstellationFiles& files) {
+        if (frameGate_)
+            frameGate_();
         auto frame = std::make_shared<RemoteFrame>(DrawRemoteFrame(state, ask.width, ask.height, document_, &files));
         HttpResponse response = Encoded(frame->image, ask.jpeg);
         QMetaObject::invokeMethod(

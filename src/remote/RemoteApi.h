@@ -44,6 +44,10 @@ public:
     std::optional<HttpResponse> CheckUpgrade(const HttpRequest& request);
     void Opened(QWebSocket* socket, const HttpRequest& request);
 
+    // Runs on the pool's thread before each frame: tests hold a frame in
+    // progress with it. Set while no frame is drawn.
+    void SetFrameGate(std::function<void()> gate) { frameGate_ = std::move(gate); }
+
     // The document's name index.
     const NameIndex& Names();
     // Sends an event to every open WebSocket.
@@ -111,6 +115,7 @@ private:
     QHash<const CSkyObject*, QString> englishNames_;
     bool englishAnswer_ = false;
     std::unique_ptr<QFileSystemWatcher> listWatcher_;
+    std::function<void()> frameGate_;
     quint64 frameTickets_ = 0;
     quint64 framesLeftBefore_ = 0; // frames of these tickets and before are not kept
     bool framesHeld_ = false;

@@ -28,8 +28,7 @@ RemoteFrame DrawRemoteFrame(const ViewState& view, int width, int height, SkyDoc
     // The frame only reads the view; what it worked out (the sidereal
     // time, the projection) goes into the frame's own copy, for the taps
     // and markers on it.
-    const FrameResult result =
-        DrawFrame(FrameInput{frame.view, sky, constellationFiles, frame.drawn.get()}, surface);
+    const FrameResult result = DrawFrame(FrameInput{frame.view, sky, constellationFiles, frame.drawn.get()}, surface);
     TakeFrameResult(frame.view, result);
     return frame;
 }

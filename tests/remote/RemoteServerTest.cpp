@@ -10,6 +10,7 @@
 #include "support/BundledData.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
@@ -17,6 +18,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWebSocket>
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -397,6 +401,117 @@ TEST_F(RemoteServerTest, NamesFollowTheBrowsersLanguage)
         ASSERT_EQ(reply.status, 200);
         EXPECT_EQ(JsonOf(reply).value("name").toString(), c.name) << c.language.toStdString();
     }
+}
+
+} // namespace
+} // namespace nokra
+
+namespace nokra {
+namespace {
+
+// A request under way on a connection of its own, read as the event loop
+// turns.
+struct Pending {
+    explicit Pending(quint16 port, const QByteArray& request)
+    {
+        QObject::connect(&socket, &QTcpSocket::readyRead, [this] { received += socket.readAll(); });
+        QObject::connect(&socket, &QTcpSocket::connected, [this, request] { socket.write(request); });
+        socket.connectToHost(QHostAddress::LocalHost, port);
+    }
+    // The replies whole so far, in order.
+    std::vector<Reply> Replies() const
+    {
+        std::vector<Reply> replies;
+        qsizetype at = 0;
+        for (;;) {
+            const qsizetype end = received.indexOf("\r\n\r\n", at);
+            if (end < 0)
+                return replies;
+            Reply reply;
+            reply.head = received.mid(at, end - at);
+            const qsizetype lengthAt = reply.head.toLower().indexOf("content-length: ");
+            const qsizetype length = lengthAt >= 0 ? reply.head.mid(lengthAt + 16).split('\r').first().toLongLong() : 0;
+            if (received.size() < end + 4 + length)
+                return replies;
+            reply.status = reply.head.mid(9, 3).toInt();
+            reply.body = received.mid(end + 4, length);
+            replies.push_back(reply);
+            at = end + 4 + length;
+        }
+    }
+    QTcpSocket socket;
+    QByteArray received;
+};
+
+TEST_F(RemoteServerTest, EightPhonesFramesAreDrawnAtOnceEachInItsOwnSize)
+{
+    std::vector<std::unique_ptr<Pending>> phones;
+    for (int i = 0; i < 8; ++i) {
+        const QByteArray token = PairedToken();
+        const QByteArray path = "/api/frame?width=" + QByteArray::number(200 + 40 * i)
+                                + "&height=" + QByteArray::number(300 + 20 * i) + (i % 2 ? "&format=jpeg" : "");
+        phones.push_back(std::make_unique<Pending>(port_, Request("GET", path, {}, token)));
+    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return std::all_of(phones.begin(), phones.end(), [](const auto& p) { return !p->Replies().empty(); }); },
+        60000));
+    for (int i = 0; i < 8; ++i) {
+        const Reply reply = phones[static_cast<std::size_t>(i)]->Replies().front();
+        ASSERT_EQ(reply.status, 200) << i << ' ' << reply.body.toStdString();
+        EXPECT_TRUE(reply.head.contains(i % 2 ? "image/jpeg" : "image/png")) << i;
+        const QImage image = QImage::fromData(reply.body);
+        EXPECT_EQ(image.size(), QSize(200 + 40 * i, 300 + 20 * i)) << i;
+    }
+}
+
+TEST_F(RemoteServerTest, RequestsSentBehindAFrameOnOneConnectionAreAnsweredInTheirOrder)
+{
+    const QByteArray token = PairedToken();
+    QByteArray keepAlive = Request("GET", "/api/frame?width=300&height=200", {}, token);
+    keepAlive.replace("Connection: close\r\n", "");
+    Pending phone(port_, keepAlive + Request("GET", "/api/state", {}, token));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return phone.Replies().size() == 2; }, 30000));
+    const std::vector<Reply> replies = phone.Replies();
+    EXPECT_TRUE(replies[0].head.contains("image/png"));
+    EXPECT_EQ(QImage::fromData(replies[0].body).size(), QSize(300, 200));
+    EXPECT_TRUE(JsonOf(replies[1]).contains("telescope")) << replies[1].body.toStdString();
+}
+
+// The server runs on the window's thread in the window: while a large
+// frame is drawn that thread turns on, and taps are answered.
+TEST_F(RemoteServerTest, TheServersThreadTurnsAndTapsAreAnsweredWhileALargeFrameIsDrawn)
+{
+    const QByteArray token = PairedToken();
+    std::promise<void> started;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> first{true};
+    api_->SetFrameGate([&] {
+        if (!first.exchange(false))
+            return;
+        started.set_value();
+        // Bounded: a server that drew on its own thread would stop here.
+        (void)released.wait_for(std::chrono::seconds(20));
+    });
+    Pending phone(port_, Request("GET", "/api/frame?width=2048&height=4096", {}, token));
+    std::future<void> inProgress = started.get_future();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return inProgress.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 30000));
+
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 10000));
+    const Reply tapped =
+        Exchange(port_, Request("POST", "/api/tap", R"({"x":100,"y":100,"width":200,"height":200})", token));
+    EXPECT_TRUE(tapped.status == 200 || tapped.status == 404) << tapped.status;
+    EXPECT_TRUE(phone.Replies().empty()) << "the frame was held in progress";
+
+    release.set_value();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !phone.Replies().empty(); }, 60000));
+    EXPECT_EQ(QImage::fromData(phone.Replies().front().body).size(), QSize(2048, 4096));
+    api_->SetFrameGate({});
 }
 
 } // namespace
