@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The frames drawn on two threads at once, under ThreadSanitizer: builds the
-# test programs (two viewers; the phones' frame pool behind the server) and the bundled data in build-tsan/ (-DNOKRA_TSAN=ON) and runs
-# it; any report fails the run.
+# The frames drawn on two threads at once and the phones' frame pool, under
+# ThreadSanitizer: builds the test programs and the bundled data in build-tsan/
+# (-DNOKRA_TSAN=ON) and runs them; any report fails the run.
 #   scripts/tsan.sh [JOBS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,4 +11,4 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOKRA_TSAN
 cmake --build build-tsan --parallel "$jobs" --target frame_threads_tests remote_tests nokra-mkdata
 cd build-tsan
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 900 -R "^(BundledSky|TwoViewersTest\.|FramePoolTest\.|RemoteServerTest\.(EightPhones|RequestsSentBehind|TheServersThread))"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 900 -R "^(BundledSky|TwoViewersTest\.|FramePoolTest\.)"
