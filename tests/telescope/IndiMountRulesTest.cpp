@@ -2,6 +2,7 @@
 // are taken, and the failures it reports, each exactly as the peer plays it.
 #include "RecordingHost.h"
 #include "ScriptedIndiPeer.h"
+#include "support/WaitFor.h"
 #include "telescope/IndiMount.h"
 
 #include <gtest/gtest.h>
@@ -168,9 +169,15 @@ TEST(IndiMountRules, SiteAndTimeReachThePeerAsSent)
     SiteAndTime site; // Sagamihara, +9 h
     site.local = astro::DateTime{2026, 3, 0, 21, 21, 0, 0, 0};
     ASSERT_TRUE(t.mount.SendSiteAndTime(site)) << t.mount.m_lastError.toStdString();
+    // The peer reads on a thread of its own: wait until both vectors came.
     std::string sent;
-    for (const std::string& element : t.peer.Received())
-        sent += element;
+    const auto arrived = [&] {
+        sent.clear();
+        for (const std::string& element : t.peer.Received())
+            sent += element;
+        return sent.find("2026-03-21T12:00:00") != std::string::npos && sent.find("9.00") != std::string::npos;
+    };
+    EXPECT_TRUE(test::WaitFor(arrived)) << sent;
     EXPECT_NE(sent.find("2026-03-21T12:00:00"), std::string::npos) << sent;
     EXPECT_NE(sent.find("9.00"), std::string::npos) << sent;
 }
