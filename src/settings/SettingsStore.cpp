@@ -249,6 +249,49 @@ void SaveZoomState(Profile& profile, const ViewSettings& settings)
     profile.WriteProfileInt("SUPERZOOMSAVE", "DEEP", settings.m_zoomDeep);
 }
 
+namespace {
+
+// A user colour slot "CLRnn" set to a number.
+bool SetUserColour(ViewSettings& settings, const QString& key, int number, const QString& assignment, QString& error)
+{
+    bool ok = false;
+    const int slot = key.mid(3).toInt(&ok);
+    if (!ok || slot < 0 || slot >= kUserColourSlots) {
+        error = "no such colour slot: " + key;
+        return false;
+    }
+    if (number < 0 || number > 0xFFFFFF) {
+        error = "a colour must lie between 0 and 0xFFFFFF: " + assignment;
+        return false;
+    }
+    settings.m_userColors[static_cast<std::size_t>(slot)] = static_cast<Colour>(number);
+    return true;
+}
+
+// A number setting of the table, in its range.
+bool SetNumberSetting(ViewSettings& settings, const SettingEntry& e, int number, const QString& assignment,
+                      QString& error)
+{
+    if (e.kind != SettingKind::Int) {
+        settings.*std::get<bool ViewSettings::*>(e.field) = e.kind == SettingKind::Flag ? number == 1 : number != 0;
+        return true;
+    }
+    if (!IntSettingAllowed(e, number)) {
+        error = QString("%1/%2 must lie between %3 and %4: %5")
+                    .arg(e.section, e.key)
+                    .arg(e.minInt)
+                    .arg(e.maxInt)
+                    .arg(assignment);
+        if (std::string_view(e.section) == "VIEW")
+            error = "VIEW/STATUS must be a screen mode (0, 1, 2, 11, 21 or 22): " + assignment;
+        return false;
+    }
+    settings.*std::get<int ViewSettings::*>(e.field) = number;
+    return true;
+}
+
+} // namespace
+
 bool ApplySettingOverride(ViewSettings& settings, const QString& assignment, QString& error)
 {
     const qsizetype slash = assignment.indexOf('/');
@@ -274,33 +317,8 @@ bool ApplySettingOverride(ViewSettings& settings, const QString& assignment, QSt
             error = "not a whole number: " + assignment;
             return false;
         }
-        if (colour) {
-            const int slot = key.mid(3).toInt(&ok);
-            if (!ok || slot < 0 || slot >= kUserColourSlots) {
-                error = "no such colour slot: " + key;
-                return false;
-            }
-            if (number < 0 || number > 0xFFFFFF) {
-                error = "a colour must lie between 0 and 0xFFFFFF: " + assignment;
-                return false;
-            }
-            settings.m_userColors[static_cast<std::size_t>(slot)] = static_cast<Colour>(number);
-        } else if (e.kind == SettingKind::Int) {
-            if (!IntSettingAllowed(e, number)) {
-                error = QString("%1/%2 must lie between %3 and %4: %5")
-                            .arg(e.section, e.key)
-                            .arg(e.minInt)
-                            .arg(e.maxInt)
-                            .arg(assignment);
-                if (std::string_view(e.section) == "VIEW")
-                    error = "VIEW/STATUS must be a screen mode (0, 1, 2, 11, 21 or 22): " + assignment;
-                return false;
-            }
-            settings.*std::get<int ViewSettings::*>(e.field) = number;
-        } else {
-            settings.*std::get<bool ViewSettings::*>(e.field) = e.kind == SettingKind::Flag ? number == 1 : number != 0;
-        }
-        return true;
+        return colour ? SetUserColour(settings, key, number, assignment, error)
+                      : SetNumberSetting(settings, e, number, assignment, error);
     }
     error = "no such setting: " + section + "/" + key;
     return false;
