@@ -103,6 +103,7 @@ void UserDataSession::StartUserTapDialog(bool change)
     userTap_.start(ViewTimer::UserTapDialogMs);
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 void UserDataSession::OnUserTapMessage(bool change)
 {
     QCoreApplication::processEvents();

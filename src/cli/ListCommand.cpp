@@ -88,6 +88,7 @@ const CliHelp kListHelp{
     "or the file's extension). Prints JSON. Exit status 0 done, 1 refused (nothing is\n"
     "changed), 2 bad arguments.\n"};
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 int RunListCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QString error;

@@ -104,6 +104,7 @@ bool Given(const OptionMap& options, const char* name) { return options.count(na
 // The zoom view's centre, zoom, field and orientation: --az and --alt (or
 // --object, the place of what Find finds), --zoom (or the zoom that fits
 // --fov), --orientation. 0, or the exit status of a refusal already said.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 int AimZoomViewFromOptions(const OptionMap& options, ViewState& view, RenderSky& sky, QTextStream& err)
 {
     static const char* const kZoomOptions[] = {"--az",  "--alt",         "--zoom",      "--object",
@@ -217,6 +218,7 @@ const CliHelp kRenderHelp{
     "the equipment (\"25mm 52°\", \"Telrad\") and fits the zoom to it; --orientation\n"
     "shows the view as the eyepiece does.\n"};
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
 {
     // --set may be given many times; every other option at most once.

@@ -149,6 +149,7 @@ std::optional<astro::Equatorial> ObjectPlace(const QString& name, const QString&
 // The target of goto and sync in the mount's equinox: --ra and --dec (with
 // --epoch), or --object NAME (with --data, --lon, --lat); nothing, with the
 // exit status, when the options say no place.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 std::optional<astro::Equatorial> TargetOf(const std::map<QString, QString>& o, const QString& command, QTextStream& err,
                                           int& status)
 {
@@ -216,6 +217,7 @@ int Sync(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream&
     return 0;
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 int Goto(TelescopeMount& link, const std::map<QString, QString>& o, QTextStream& err)
 {
     QString error;
@@ -366,6 +368,7 @@ const CliHelp kScopeHelp{"scope --port PATH|HOST:PORT | --indi HOST:PORT --devic
                          "cannot be opened, 3 the telescope no longer answers (no answer in time, the link\n"
                          "lost, a bad reply), 4 refused (the reason on standard error).\n"};
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 int RunScopeCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     // --port PATH|HOST:PORT for an LX200 controller, or --indi HOST:PORT

@@ -134,6 +134,7 @@ const CliHelp kServeHelp{"serve [--listen ADDRESS:PORT] [--tls] [--data nokra.da
                          "only with REMOTE/ACCEPT_SITE=1 in the settings. They print \"lx200: ADDRESS:PORT\" and\n"
                          "\"alpaca: http://ADDRESS:PORT\".\n"};
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 int RunServeCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     // SIGINT and SIGTERM end the event loop and the server closes cleanly:

@@ -185,6 +185,7 @@ Equipment CEquipmentDlg::Result() const
     return e;
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 std::optional<CEquipmentDlg::Refusal> CEquipmentDlg::FirstRefusal() const
 {
     // The two numbers' ranges of each table, in its columns' order.

@@ -165,6 +165,7 @@ const std::array<OptionPageSpec, 5>& OptionPages()
     return pages;
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 COptionPage::COptionPage(const OptionPageSpec& spec, const ViewSettings& settings, QWidget* parent)
     : QDialog(parent), spec_(spec)
 {

@@ -89,6 +89,7 @@ void DrawTextRows(Surface& dc, const QString& text)
 
 } // namespace
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 ObjectInformation DrawObjectInformation(FrameContext& ctx, const CSkyObject& record, Point at)
 {
     const ViewSettings& s = ctx.view.settings;

@@ -108,6 +108,7 @@ std::shared_ptr<MinorBodyRecord> MakeMinorBodyRecord(const MinorBody& body, cons
     return record;
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 void DrawMinorBodies(FrameContext& ctx)
 {
     const ViewState& view = ctx.view;

@@ -78,6 +78,7 @@ inline void ImageSurface::PlotPenPixel(int x, int y)
         *pixel = ToQRgb(penColour_);
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 void ImageSurface::LineTo(int x, int y)
 {
     const Point from = position_;
@@ -234,6 +235,7 @@ void ImageSurface::ApplyShapePen()
                                                               : QPainter::CompositionMode_SourceOver);
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 void ImageSurface::Ellipse(int left, int top, int right, int bottom)
 {
     if (right <= left || bottom <= top)
@@ -454,6 +456,7 @@ void ImageSurface::SoftDisc(double x, double y, double diameter, Colour colour)
     }
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 void ImageSurface::FillEllipseStack(const std::vector<EllipseBand>& bands)
 {
     // Each band paints exactly its rows' runs with a one-pixel copying pen,
@@ -522,6 +525,7 @@ void ImageSurface::FillEllipseStack(const std::vector<EllipseBand>& bands)
     }
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 void ImageSurface::Wash(const LightGrid& grid, Colour colour)
 {
     const auto columns = static_cast<std::size_t>(std::max(grid.columns, 0));

@@ -136,6 +136,7 @@ bool TurnClientViewOn(ClientView& view, const NameMatch& match, QString& error)
     return true;
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 bool ApplyClientView(ClientView& view, const QJsonObject& body, const Equipment& equipment, const FindName& find,
                      QString& error)
 {

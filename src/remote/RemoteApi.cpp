@@ -211,6 +211,7 @@ HttpResponse RemoteApi::Page(const QString& path) const
     return response;
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 HttpResponse RemoteApi::Handle(const HttpRequest& request)
 {
     if (!request.path.startsWith(QLatin1String("/api/"))) {
@@ -459,6 +460,7 @@ QJsonObject RemoteApi::TappedJson(const CSkyObject& record, const ClientView& vi
                        {"dec", std::round(Degrees(record.m_dec) * 1e4) / 1e4}};
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 HttpResponse RemoteApi::Tap(const QJsonObject& body, ClientView& view)
 {
     for (const char* name : {"x", "y", "width", "height"})
@@ -583,6 +585,7 @@ HttpResponse RemoteApi::State(const ClientView& view)
                                     {"view", ClientViewJson(view, 360, 640)}});
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 HttpResponse RemoteApi::Telescope(const QJsonObject& body, ClientView& view)
 {
     const QString action = body.value("action").toString();
@@ -660,6 +663,7 @@ void RemoteApi::ListsChanged(const QString& name)
     Broadcast(event);
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 HttpResponse RemoteApi::Lists(const HttpRequest& request, const QString& rest, const QJsonObject& body)
 {
     const QString folder = ListsFolder();

@@ -236,6 +236,7 @@ void WebServer::Answer(Connection& connection, const HttpResponse& response, boo
     connection.idle.start(limits_.idleMs);
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 void WebServer::ReadRequests(Connection& connection)
 {
     QTcpSocket* socket = connection.socket;

@@ -73,6 +73,7 @@ void DrawConstellationFigure(FrameContext& ctx, const char* abbreviation)
     DrawPolylineOfKind(ctx, PolylineKind::Figures, abbreviation, Slot::Pict);
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 void DrawConstellations(FrameContext& ctx)
 {
     const ViewSettings& s = ctx.view.settings;

@@ -82,6 +82,7 @@ std::optional<double> ApertureLimit(const ViewState& view)
 
 bool IsDeepZoom(const ViewState& view) { return view.navigator && view.navigator->zoom >= view.settings.m_zoomUpTo; }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 ScreenPoint ProjectHorizontal(const ViewState& view, double az, double alt, bool useWindow)
 {
     // A direction that is no number has no pixel.
@@ -413,6 +414,7 @@ bool CutAtCircle(const ScreenPoint& inside, ScreenPoint& outside, double cx, dou
 
 } // namespace
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 bool ClipSegment(const ViewState& view, ScreenPoint& p1, ScreenPoint& p2, const ClientRect& rect, bool clip, int maxDx)
 {
     if (!clip) {

@@ -104,6 +104,7 @@ protected:
     }
 
 private:
+    // NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
     void Record(const INDI::Property& property)
     {
         std::lock_guard lock(mutex_);

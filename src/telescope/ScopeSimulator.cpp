@@ -183,6 +183,7 @@ void ScopeSimulator::Run()
     }
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 void ScopeSimulator::Serve(int fd)
 {
     QByteArray pending;
@@ -286,6 +287,7 @@ bool ScopeSimulator::BelowHorizon(double raDeg, double decDeg) const
     return sinAlt < 0.0;
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 void ScopeSimulator::Handle(int fd, const QByteArray& command)
 {
     std::unique_lock lock(mutex_);

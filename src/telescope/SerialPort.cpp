@@ -208,6 +208,7 @@ bool CSerialPort::PeerGone(int waitMs)
     return !IsOpen();
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 void CSerialPort::ReaderLoop()
 {
     static thread_local char chunk[kReadChunk];

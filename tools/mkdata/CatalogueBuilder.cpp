@@ -197,6 +197,7 @@ bool LoadSources(const QString& brightStarPath, const QString& d3DataFolder, Sou
     return true;
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 bool BuildCatalogue(const Sources& sources, Language language, SkyObjectList& records, CatalogueCounts& counts,
                     QString& error)
 {

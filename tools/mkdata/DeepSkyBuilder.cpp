@@ -80,6 +80,7 @@ std::set<std::string> ObjectsInMain(const Sources& sources)
 
 } // namespace
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 bool BuildDeepSky(const Sources& sources, Language language, const SkyObjectList& catalogue, QByteArray& file,
                   DeepCounts& counts, QString& error)
 {

@@ -65,6 +65,7 @@ QString OpenNgcKey(const QString& catalogIdentifier)
     return m.captured(1) + ' ' + m.captured(2) + m.captured(3);
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 bool ReadOpenNgc(const QString& path, OpenNgc& catalogue, QString& error)
 {
     catalogue = {};

@@ -28,6 +28,7 @@ Stroke ReadStroke(const nlohmann::json& points)
 
 // Strokes of every feature, gathered by constellation code (Serpens comes
 // in two parts).
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 std::map<std::string, std::vector<Stroke>> StrokesByConstellation(const nlohmann::json& features, bool closeRings)
 {
     std::map<std::string, std::vector<Stroke>> strokes;
