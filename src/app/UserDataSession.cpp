@@ -103,7 +103,53 @@ void UserDataSession::StartUserTapDialog(bool change)
     userTap_.start(ViewTimer::UserTapDialogMs);
 }
 
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
+CUserTapDlg::Prompts UserDataSession::UserTapPrompts()
+{
+    CUserTapDlg::Prompts asks;
+    asks.chooseFile = [this](const QString& filter) { return prompts_.ChooseFileToOpen(QString(), filter); };
+    asks.askYesNo = [this](const QString& question) { return prompts_.AskYesNo(question); };
+    asks.inform = [this](const QString& text) { prompts_.Inform(text); };
+    asks.dateText = [this] {
+        const astro::DateTime now = PlaceNow(clock_, view_.State().settings);
+        return QString::asprintf("* %d/%d/%d %d:%d", now.year, now.month, now.day, now.hour, now.minute);
+    };
+    return asks;
+}
+
+void UserDataSession::SaveUserTapsOrSay()
+{
+    if (!document_.SaveUserTaps())
+        prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "Can't save the user taps to %1")
+                          .arg(document_.UserTapPath()));
+}
+
+void UserDataSession::ImportUserTaps()
+{
+    // The taps in memory go only once the file to import is chosen and
+    // read: a cancelled or unreadable import loses nothing.
+    const bool replace =
+        prompts_.AskYesNoDefaultNo(QCoreApplication::translate("NokraViewUserData", "Delete the current data ?"));
+    const QString path = prompts_.ChooseFileToOpen(QStringLiteral("*.ptx"),
+                                                   QCoreApplication::translate("NokraViewUserData", kExchangeFilter));
+    if (!path.isEmpty()) {
+        if (document_.LoadUserTaps(path, replace))
+            SaveUserTapsOrSay();
+        else
+            prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "Can't read %1").arg(path));
+    }
+    view_.Refresh();
+}
+
+void UserDataSession::ExportUserTaps()
+{
+    const QString path =
+        WithExtension(prompts_.ChooseFileToSave(QStringLiteral("Export.ptx"),
+                                                QCoreApplication::translate("NokraViewUserData", kExchangeFilter)),
+                      QStringLiteral("ptx"));
+    if (!path.isEmpty() && !document_.SaveUserTaps(path))
+        prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "Can't write %1").arg(path));
+}
+
 void UserDataSession::OnUserTapMessage(bool change)
 {
     QCoreApplication::processEvents();
@@ -124,21 +170,9 @@ void UserDataSession::OnUserTapMessage(bool change)
         fields.name = UserTapName(profile_.GetProfileInt("TAPREG", "CNT", 1));
     }
 
-    CUserTapDlg::Prompts asks;
-    asks.chooseFile = [this](const QString& filter) { return prompts_.ChooseFileToOpen(QString(), filter); };
-    asks.askYesNo = [this](const QString& question) { return prompts_.AskYesNo(question); };
-    asks.inform = [this](const QString& text) { prompts_.Inform(text); };
-    asks.dateText = [this] {
-        const astro::DateTime now = PlaceNow(clock_, view_.State().settings);
-        return QString::asprintf("* %d/%d/%d %d:%d", now.year, now.month, now.day, now.hour, now.minute);
-    };
-    CUserTapDlg dialog(fields, change, asks, view_.Widget());
+    CUserTapDlg dialog(fields, change, UserTapPrompts(), view_.Widget());
     const int result = RunDialog(runners_.userTap, dialog);
-    const auto save = [this] {
-        if (!document_.SaveUserTaps())
-            prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "Can't save the user taps to %1")
-                              .arg(document_.UserTapPath()));
-    };
+    const auto save = [this] { SaveUserTapsOrSay(); };
 
     if (result == UserTapResult::Register && !change) {
         const int number = profile_.GetProfileInt("TAPREG", "CNT", 1);
@@ -156,26 +190,9 @@ void UserDataSession::OnUserTapMessage(bool change)
         save();
         view_.Refresh();
     } else if (result == UserTapResult::Import) {
-        // The taps in memory go only once the file to import is chosen and
-        // read: a cancelled or unreadable import loses nothing.
-        const bool replace =
-            prompts_.AskYesNoDefaultNo(QCoreApplication::translate("NokraViewUserData", "Delete the current data ?"));
-        const QString path = prompts_.ChooseFileToOpen(
-            QStringLiteral("*.ptx"), QCoreApplication::translate("NokraViewUserData", kExchangeFilter));
-        if (!path.isEmpty()) {
-            if (document_.LoadUserTaps(path, replace))
-                save();
-            else
-                prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "Can't read %1").arg(path));
-        }
-        view_.Refresh();
+        ImportUserTaps();
     } else if (result == UserTapResult::Export) {
-        const QString path =
-            WithExtension(prompts_.ChooseFileToSave(QStringLiteral("Export.ptx"),
-                                                    QCoreApplication::translate("NokraViewUserData", kExchangeFilter)),
-                          QStringLiteral("ptx"));
-        if (!path.isEmpty() && !document_.SaveUserTaps(path))
-            prompts_.Stop(QCoreApplication::translate("NokraViewUserData", "Can't write %1").arg(path));
+        ExportUserTaps();
     }
     state.settings.m_tapNoDir = state.m_savedTapNoDir;
 }

@@ -2,6 +2,7 @@
 
 #include "app/ViewMessages.h"
 #include "commands/UserDataActions.h"
+#include "userdata/UserTapDlg.h"
 
 #include <QString>
 #include <QTimer>
@@ -37,6 +38,11 @@ public:
     // Message 2050: the user tap dialog, to register a tap at the pressed
     // point or to change the one there (as StartUserTapDialog asked).
     void OnUserTapMessage(bool change);
+    // What the user tap dialog asks of the window.
+    CUserTapDlg::Prompts UserTapPrompts();
+    void SaveUserTapsOrSay();
+    void ImportUserTaps();
+    void ExportUserTaps();
     // The pressed constellation's description over the frame, or its editor.
     void ShowDescription();
     void EditDescription();
