@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace nokra {
 namespace {
@@ -525,6 +526,30 @@ void ImageSurface::FillEllipseStack(const std::vector<EllipseBand>& bands)
     }
 }
 
+namespace {
+
+// Four pixels' worth of 32-bit lanes: the compiler's vectors, the same
+// arithmetic on x86 and ARM.
+using Lanes = std::uint32_t __attribute__((vector_size(16)));
+
+// The wash's blend of four neighbouring pixels whose shares (16.16, at most
+// 2^31) start at share and grow by slope: exactly the one-pixel blend.
+void BlendFour(QRgb* pixels, std::uint32_t share, std::uint32_t slope, std::uint32_t colourRedBlue,
+               std::uint32_t colourGreen)
+{
+    const Lanes shares = Lanes{share, share + slope, share + 2 * slope, share + 3 * slope} >> 16;
+    const Lanes a = shares > 256u ? Lanes{256, 256, 256, 256} : shares;
+    Lanes old;
+    std::memcpy(&old, pixels, sizeof old);
+    const Lanes keep = 256u - a;
+    const Lanes redBlue = (((old & 0xFF00FFu) * keep + colourRedBlue * a) >> 8) & 0xFF00FFu;
+    const Lanes green = (((old & 0x00FF00u) * keep + colourGreen * a) >> 8) & 0x00FF00u;
+    const Lanes result = 0xFF000000u | redBlue | green;
+    std::memcpy(pixels, &result, sizeof result);
+}
+
+} // namespace
+
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 void ImageSurface::Wash(const LightGrid& grid, Colour colour)
 {
@@ -591,11 +616,15 @@ void ImageSurface::Wash(const LightGrid& grid, Colour colour)
                 // Fully covered: the colour itself, as the blend gives it.
                 std::fill(row + first, row + last + 1, 0xFF000000u | (colourRedBlue | colourGreen));
             } else if (std::max(share, end) < std::int64_t{1} << 31) {
-                // The common case in 32 bits, the same values.
-                auto share32 = static_cast<std::int32_t>(share);
-                const auto slope32 = static_cast<std::int32_t>(slope);
-                for (int px = first; px <= last; ++px, share32 += slope32)
-                    blend(px, std::min<std::uint32_t>(256, static_cast<std::uint32_t>(share32) >> 16));
+                // The common case in 32 bits, the same values, four pixels
+                // at a time.
+                auto share32 = static_cast<std::uint32_t>(share);
+                const auto slope32 = static_cast<std::uint32_t>(slope);
+                int px = first;
+                for (; px + 3 <= last; px += 4, share32 += 4 * slope32)
+                    BlendFour(row + px, share32, slope32, colourRedBlue, colourGreen);
+                for (; px <= last; ++px, share32 += slope32)
+                    blend(px, std::min<std::uint32_t>(256, share32 >> 16));
             } else {
                 for (int px = first; px <= last; ++px, share += slope)
                     blend(px, static_cast<std::uint32_t>(std::min<std::int64_t>(256, share >> 16)));

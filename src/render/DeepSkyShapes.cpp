@@ -10,6 +10,7 @@
 #include "settings/ColourTable.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -87,16 +88,29 @@ void EllipseOutline(Surface& dc, const Ellipse2& e, int x, int y, double a, doub
         dc.LineTo(points[i].x, points[i].y);
 }
 
+constexpr int kNebulaSteps = 1024;
+
 // The light of a glow at an elliptical radius rho (1 at the edge), 0..1.
 double GlowProfile(int kind, double rho2)
 {
-    if (rho2 >= 1)
+    if (!(rho2 < 1)) // outside, or no number
         return 0;
     if (kind == SkyType::Galaxy) // a bright core in a faint disc
         return 0.35 * (1 - rho2) + 0.65 * std::exp(-7 * rho2);
     if (kind == SkyType::GlobularCluster)
         return 0.4 * (1 - rho2) + 0.6 * std::exp(-5 * rho2);
-    return std::pow(1 - rho2, 0.8); // nebulae: nearly even, fading to the edge
+    // Nebulae: nearly even, fading to the edge, (1 - rho2)^0.8 from a
+    // table, as it is asked at every node of every glow.
+    static const auto kNebula = [] {
+        std::array<double, kNebulaSteps + 2> table{};
+        for (int i = 0; i <= kNebulaSteps; ++i)
+            table[static_cast<std::size_t>(i)] = std::pow(1.0 - static_cast<double>(i) / kNebulaSteps, 0.8);
+        return table;
+    }();
+    const double at = rho2 * kNebulaSteps;
+    const auto i = static_cast<std::size_t>(at);
+    const double f = at - static_cast<double>(i);
+    return kNebula[i] + (kNebula[i + 1] - kNebula[i]) * f;
 }
 
 // The peak share of the glow's colour: brighter objects glow brighter.
