@@ -169,6 +169,24 @@ void ImageSurface::LineTo(int x, int y)
     dashPhase_ = static_cast<int>((startPhase + n) % kDashPeriod);
 }
 
+namespace {
+
+// Four pixels' worth of 32-bit lanes: the compiler's vectors, the same
+// arithmetic on x86 and ARM.
+using Lanes = std::uint32_t __attribute__((vector_size(16)));
+
+// A run of one colour, four pixels at a time: the background of a large
+// chart is millions of them each frame.
+void FillRow(QRgb* from, QRgb* to, QRgb value)
+{
+    const Lanes four{value, value, value, value};
+    for (; to - from >= 4; from += 4)
+        std::memcpy(from, &four, sizeof four);
+    std::fill(from, to, value);
+}
+
+} // namespace
+
 void ImageSurface::FillRect(int left, int top, int right, int bottom, Colour colour)
 {
     const int x0 = std::max(left, 0);
@@ -178,7 +196,7 @@ void ImageSurface::FillRect(int left, int top, int right, int bottom, Colour col
     const QRgb value = ToQRgb(colour);
     for (int y = y0; y < y1; ++y) {
         auto* row = reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_);
-        std::fill(row + x0, row + std::max(x0, x1), value);
+        FillRow(row + x0, row + std::max(x0, x1), value);
     }
 }
 
@@ -527,10 +545,6 @@ void ImageSurface::FillEllipseStack(const std::vector<EllipseBand>& bands)
 }
 
 namespace {
-
-// Four pixels' worth of 32-bit lanes: the compiler's vectors, the same
-// arithmetic on x86 and ARM.
-using Lanes = std::uint32_t __attribute__((vector_size(16)));
 
 // The wash's blend of four neighbouring pixels whose shares (16.16, at most
 // 2^31) start at share and grow by slope: exactly the one-pixel blend.
