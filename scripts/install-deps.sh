@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config ninja-build
-  qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-websockets-dev libqrencode-dev libssl-dev
+  qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-websockets-dev libqrencode-dev libssl-dev zlib1g-dev
   dbus libglib2.0-bin
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev

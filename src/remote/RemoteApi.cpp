@@ -18,6 +18,7 @@
 #include "platform/Profile.h"
 #include "platform/UiLanguage.h"
 #include "remote/FoundObject.h"
+#include "remote/PngWriter.h"
 #include "remote/RemoteAccess.h"
 #include "remote/RemoteTelescope.h"
 #include "render/Projection.h"
@@ -80,21 +81,24 @@ QString LocalMinuteOf(const ViewSettings& place, const astro::DateTime& utc)
     return QString::asprintf("%04d-%02d-%02dT%02d:%02d", local.year, local.month, local.day, local.hour, local.minute);
 }
 
-// Qt turns a PNG quality q into zlib level (100 - q) * 9 / 91: 80 is level 1,
-// zlib's fastest that packs. A chart's flat sky packs a 720x1600 frame to
-// some 40 KB there, in about the time level 0 (90 and above) takes to
-// write it unpacked at 3.4 MB, and several times faster than the levels
-// above 1.
+// Qt turns a PNG quality q into zlib level (100 - q) * 9 / 91: 80 is level 1
+// (90 and above, level 0, writes a 720x1600 frame unpacked at 3.4 MB). For
+// the plan's plot; the charts go through PngOf, four times faster.
 constexpr int kPngQuality = 80;
 constexpr int kJpegQuality = 85;
 
 HttpResponse Encoded(const QImage& image, bool jpeg)
 {
     HttpResponse response;
+    if (!jpeg) {
+        response.body = PngOf(image);
+        response.contentType = "image/png";
+        return response;
+    }
     QBuffer buffer(&response.body);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, jpeg ? "JPEG" : "PNG", jpeg ? kJpegQuality : kPngQuality);
-    response.contentType = jpeg ? "image/jpeg" : "image/png";
+    image.save(&buffer, "JPEG", kJpegQuality);
+    response.contentType = "image/jpeg";
     return response;
 }
 
@@ -747,8 +751,15 @@ HttpResponse RemoteApi::Plan(const HttpRequest& request, const QString& rest)
             return HttpResponse::Error(400, QStringLiteral("minAlt is 0 to 89 degrees"));
     }
     const NightPlan plan = PlanNight(*list, Names(), shared_, date.year, date.month, date.day, minAltitude);
-    if (plot)
-        return Encoded(PlanPicture(plan, shared_), false);
+    if (plot) {
+        // The plot, any format it is drawn in, through Qt's writer.
+        HttpResponse response;
+        QBuffer buffer(&response.body);
+        buffer.open(QIODevice::WriteOnly);
+        PlanPicture(plan, shared_).save(&buffer, "PNG", kPngQuality);
+        response.contentType = "image/png";
+        return response;
+    }
     QJsonArray objects;
     for (const PlanItem& item : plan.items)
         objects.append(QJsonObject{{"name", item.name},
