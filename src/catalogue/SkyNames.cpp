@@ -109,10 +109,6 @@ std::optional<SkyNames> ParseSkyNames(const QByteArray& file, QString& error)
 {
     return ParseNamesFile(file, kMagic, error);
 }
-std::optional<SkyNames> ParseDesignations(const QByteArray& file, QString& error)
-{
-    return ParseNamesFile(file, kDesignationsMagic, error);
-}
 
 namespace {
 

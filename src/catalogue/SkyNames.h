@@ -37,7 +37,6 @@ QByteArray WriteDesignations(const SkyNames& designations);
 // Nullopt, with a reason, for a file that is not a names file, a count or
 // index out of range, or a file larger than 4 MiB.
 std::optional<SkyNames> ParseSkyNames(const QByteArray& file, QString& error);
-std::optional<SkyNames> ParseDesignations(const QByteArray& file, QString& error);
 // The English names file at path, when there is a readable one.
 std::optional<SkyNames> ReadEnglishSkyNames(const QString& path, QString& error);
 

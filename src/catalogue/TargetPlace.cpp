@@ -84,11 +84,6 @@ TargetPlace PlaceOfTarget(const NameTarget& target, const astro::DateTime& utc)
     return {astro::PrecessToJ2000(ofDate, centuries), ofDate};
 }
 
-astro::PlaceOfDate PlaceOfDateOf(const NameTarget& target)
-{
-    return [target](const astro::DateTime& utc) { return PlaceOfTarget(target, utc).ofDate; };
-}
-
 astro::Equatorial SeenPlaceOfDate(const NameTarget& target, const astro::Observer& observer, const astro::DateTime& utc)
 {
     if (target.minorBody) {

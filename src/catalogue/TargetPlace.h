@@ -18,9 +18,6 @@ struct TargetPlace {
 };
 TargetPlace PlaceOfTarget(const NameTarget& target, const astro::DateTime& utc);
 
-// The same as a function of the instant, for rise and set searches.
-astro::PlaceOfDate PlaceOfDateOf(const NameTarget& target);
-
 // The place of date as the observer sees it: the Moon from the place on the
 // Earth (up to a degree from the Earth's centre's), everything else as above.
 astro::Equatorial SeenPlaceOfDate(const NameTarget& target, const astro::Observer& observer,

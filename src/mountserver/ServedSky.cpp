@@ -43,17 +43,4 @@ HeightAndDirection HeightOf(double raDeg, double decDeg, const ServedPlace& plac
     return {altitude / kDeg, Wrap(std::atan2(y, x) / kDeg, 360.0)};
 }
 
-void PlaceAt(double altitudeDeg, double azimuthDeg, const ServedPlace& place, const QDateTime& utc, double& raDeg,
-             double& decDeg)
-{
-    const double phi = place.northDeg * kDeg, alt = altitudeDeg * kDeg, az = azimuthDeg * kDeg;
-    const double sinDec = std::sin(phi) * std::sin(alt) + std::cos(phi) * std::cos(alt) * std::cos(az);
-    const double dec = std::asin(std::clamp(sinDec, -1.0, 1.0));
-    const double y = -std::cos(alt) * std::sin(az);
-    const double x = std::sin(alt) * std::cos(phi) - std::cos(alt) * std::sin(phi) * std::cos(az);
-    const double hourAngle = std::atan2(y, x);
-    raDeg = Wrap(SiderealHours(place, utc) * 15.0 - hourAngle / kDeg, 360.0);
-    decDeg = dec / kDeg;
-}
-
 } // namespace nokra

@@ -34,8 +34,5 @@ struct HeightAndDirection {
 HeightAndDirection HeightOf(double raDeg, double decDeg, const ServedPlace& place, const QDateTime& utc);
 // The local sidereal time, hours 0..24.
 double SiderealHours(const ServedPlace& place, const QDateTime& utc);
-// The place of date at a height and direction (the inverse).
-void PlaceAt(double altitudeDeg, double azimuthDeg, const ServedPlace& place, const QDateTime& utc, double& raDeg,
-             double& decDeg);
 
 } // namespace nokra

@@ -211,11 +211,6 @@ void DrawSaturnsRing(FrameContext& ctx, const CSkyObject& saturn, ScreenPoint ce
 
 } // namespace
 
-const char* GalileanMoonName(int moon)
-{
-    return moon >= 0 && moon < astro::kGalileanMoonCount ? kMoons[moon].name : "";
-}
-
 void DrawPlanetDetail(FrameContext& ctx)
 {
     const ViewState& view = ctx.view;

@@ -13,8 +13,4 @@ namespace nokra {
 // takes from their entries.
 void DrawPlanetDetail(FrameContext& ctx);
 
-// The name of a Galilean moon (0 Io ... 3 Callisto), as stored in its
-// record's designation.
-const char* GalileanMoonName(int moon);
-
 } // namespace nokra
