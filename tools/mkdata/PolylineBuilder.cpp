@@ -26,29 +26,33 @@ Stroke ReadStroke(const nlohmann::json& points)
     return stroke;
 }
 
+// The strokes of one feature's geometry, whatever its kind of line or ring.
+std::vector<Stroke> StrokesOfGeometry(const nlohmann::json& geometry)
+{
+    const std::string kind = StringMember(geometry, "type");
+    const auto& coordinates = geometry["coordinates"];
+    std::vector<Stroke> found;
+    if (kind == "LineString") {
+        found.push_back(ReadStroke(coordinates));
+    } else if (kind == "MultiLineString" || kind == "Polygon") {
+        for (const auto& part : coordinates)
+            found.push_back(ReadStroke(part));
+    } else if (kind == "MultiPolygon") {
+        for (const auto& polygon : coordinates)
+            for (const auto& ring : polygon)
+                found.push_back(ReadStroke(ring));
+    }
+    return found;
+}
+
 // Strokes of every feature, gathered by constellation code (Serpens comes
 // in two parts).
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
 std::map<std::string, std::vector<Stroke>> StrokesByConstellation(const nlohmann::json& features, bool closeRings)
 {
     std::map<std::string, std::vector<Stroke>> strokes;
     for (const auto& feature : features) {
         const std::string id = StringMember(feature, "id");
-        const auto& geometry = feature["geometry"];
-        const std::string kind = StringMember(geometry, "type");
-        const auto& coordinates = geometry["coordinates"];
-        std::vector<Stroke> found;
-        if (kind == "LineString") {
-            found.push_back(ReadStroke(coordinates));
-        } else if (kind == "MultiLineString" || kind == "Polygon") {
-            for (const auto& part : coordinates)
-                found.push_back(ReadStroke(part));
-        } else if (kind == "MultiPolygon") {
-            for (const auto& polygon : coordinates)
-                for (const auto& ring : polygon)
-                    found.push_back(ReadStroke(ring));
-        }
-        for (Stroke& stroke : found) {
+        for (Stroke& stroke : StrokesOfGeometry(feature["geometry"])) {
             if (closeRings && stroke.size() > 2
                 && (stroke.front().ra != stroke.back().ra || stroke.front().dec != stroke.back().dec))
                 stroke.push_back(stroke.front());
