@@ -41,6 +41,7 @@
 #include "platform/Profile.h"
 #include "platform/RecordingSurface.h"
 #include "render/LabelLayout.h"
+#include "render/ShownInstant.h"
 #include "render/ZoomDepth.h"
 #include "settings/Equipment.h"
 #include "settings/SettingsStore.h"
@@ -100,7 +101,7 @@ nokra::ViewState View(int width, int height, int mode)
     nokra::ViewState view;
     view.settings = nokra::DefaultViewSettings();
     view.settings.m_screenMode = mode;
-    nokra::astro::SetDateTime(view.m_dateTime, 2003, 3, 21, 21, 0, 0);
+    nokra::ShowLocalTime(view, 2003, 3, 21, 21, 0, 0);
     nokra::UpdateGeometry(view, width, height);
     nokra::PrepareRefresh(view);
     return view;
@@ -213,7 +214,7 @@ void ExtremeSettings(benchmark::State& state)
     s.m_sunOption = true;
     EveryOverlayOn(s);
     s.m_seizeFiles = true;
-    nokra::astro::SetDateTime(view.m_dateTime, 2003, 3, 21, 21, 0, 0);
+    nokra::ShowLocalTime(view, 2003, 3, 21, 21, 0, 0);
     nokra::UpdateGeometry(view, 1920, 1080);
     nokra::PrepareRefresh(view);
     RunFrames(state, view);
@@ -235,7 +236,7 @@ void DeepZoomFrame(benchmark::State& state)
     s.m_zoomHeight = 25;
     s.m_zoomFactor = static_cast<int>(state.range(0));
     s.m_showMessier = true;
-    nokra::astro::SetDateTime(view.m_dateTime, 2003, 8, 15, 21, 30, 0);
+    nokra::ShowLocalTime(view, 2003, 8, 15, 21, 30, 0);
     nokra::UpdateGeometry(view, static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
     nokra::PrepareRefresh(view);
     RunFrames(state, view);
@@ -259,9 +260,9 @@ void EyepieceLayers(benchmark::State& state)
     view.settings = nokra::DefaultViewSettings();
     nokra::ViewSettings& s = view.settings;
     s.m_screenMode = nokra::ScreenMode::Zoom;
-    nokra::astro::SetDateTime(view.m_dateTime, 2027, 1, 9, 0, 0, 0);
+    nokra::ShowLocalTime(view, 2027, 1, 9, 0, 0, 0);
     // Turned to Jupiter's place that night, in whole degrees.
-    nokra::astro::DateTime utc = view.m_dateTime;
+    nokra::astro::DateTime utc = ShownLocalTime(view);
     nokra::astro::ToUniversalTime(utc, s.m_timeZone);
     const nokra::astro::PlanetsEquatorialResult planets = nokra::astro::PlanetsEquatorial(utc);
     const nokra::astro::SiderealState sky =
@@ -329,7 +330,7 @@ nokra::ViewState ZoomedOn(double raDeg, double decDeg, const nokra::astro::DateT
     s.m_screenMode = nokra::ScreenMode::Zoom;
     s.m_showMessier = true;
     s.m_messierNumbers = 1;
-    view.m_dateTime = local;
+    ShowLocalTime(view, local);
     nokra::astro::DateTime utc = local;
     nokra::astro::ToUniversalTime(utc, s.m_timeZone);
     const nokra::astro::SiderealState sky =

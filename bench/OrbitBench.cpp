@@ -18,6 +18,7 @@
 #include "pipeline/ViewGeometry.h"
 #include "platform/RecordingSurface.h"
 #include "render/Projection.h"
+#include "render/ShownInstant.h"
 #include "settings/SettingsStore.h"
 
 #include <QFile>
@@ -90,7 +91,7 @@ nokra::ViewState BenchView(int mode)
     nokra::ViewState view;
     view.settings = nokra::DefaultViewSettings();
     view.settings.m_screenMode = mode;
-    nokra::astro::SetDateTime(view.m_dateTime, 2027, 1, 3, 23, 0, 0);
+    nokra::ShowLocalTime(view, 2027, 1, 3, 23, 0, 0);
     // Toward the south, where the ecliptic stands high on a winter night.
     view.settings.m_direction = 2;
     view.settings.m_halfOffset = 0;
@@ -111,11 +112,11 @@ void RunLayer(benchmark::State& state, nokra::ViewState view, bool daily)
     double recomputed = 0;
     for (auto _ : state) {
         if (daily) {
-            nokra::astro::SetDateTime(view.m_dateTime, 2027, 1, 3 + day++ % 20, 23, 0, 0);
+            nokra::ShowLocalTime(view, 2027, 1, 3 + day++ % 20, 23, 0, 0);
             nokra::PrepareRefresh(view);
         }
         auto list = std::make_unique<nokra::DrawnObjectList>();
-        nokra::astro::DateTime utc = view.m_dateTime;
+        nokra::astro::DateTime utc = ShownLocalTime(view);
         nokra::astro::ToUniversalTime(utc, view.settings.m_timeZone);
         nokra::FrameContext ctx{dc, view, document, *list, nullptr};
         ctx.utc = utc;

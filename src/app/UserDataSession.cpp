@@ -18,6 +18,7 @@
 #include "platform/SafeWrite.h"
 #include "render/FrameContext.h"
 #include "render/Projection.h"
+#include "render/ShownInstant.h"
 #include "settings/PlaceTime.h"
 #include "userdata/AddInDlg.h"
 #include "userdata/AddInDrawing.h"
@@ -75,7 +76,7 @@ void UserDataSession::SaveScreenAsJpeg()
     if (!view_.Frames().WaitForFrame(130))
         return;
     const QImage frame = view_.Frames().ShownImage();
-    const astro::DateTime& t = view_.State().m_dateTime;
+    const astro::DateTime t = ShownLocalTime(view_.State());
     const QString proposed = QString::asprintf("NokraSCR_%d%d_%d%d%d_%d.jpg", t.month, t.day, t.hour, t.minute,
                                                t.second, MillisecondsSinceStart() / 100 % 1000);
     // A name typed without an extension gets the dialog's default one.

@@ -5,15 +5,15 @@
 namespace nokra::astro {
 
 // A calendar date and clock time with eight unsigned 16-bit fields, the
-// layout of the device clock's record. The displayed instant is always local
-// time; the position series take a copy converted to universal time. A span's
+// layout of the device clock's record: the engine's universal-time argument,
+// a local time shown or typed, and a span. A span's
 // fields are read as the signed values they were made from, so a negative
 // span moves the record back, borrowing each month's own length. The calendar treats every
 // year divisible by 4 as a leap year (meant for 1901-2099).
 struct DateTime {
     std::uint16_t year = 0;
     std::uint16_t month = 0;
-    std::uint16_t dayOfWeek = 0; // set by the device clock only, never recomputed
+    std::uint16_t dayOfWeek = 0; // filled in from an instant (Instant::Universal); the engine never reads it
     std::uint16_t day = 0;
     std::uint16_t hour = 0;
     std::uint16_t minute = 0;

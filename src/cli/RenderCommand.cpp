@@ -261,7 +261,6 @@ int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& er
     const auto local = ParseDateTime(options->at("--local"), true, error);
     if (!local)
         return Fail(err, error);
-    view.m_dateTime = *local;
     if (auto it = options->find("--tz"); it != options->end()) {
         const auto tz = ParseInt(it->second, -12, 14, error);
         if (!tz)
@@ -273,7 +272,7 @@ int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& er
         return Fail(err, error);
     if (!zone->isEmpty()) {
         view.settings.m_zone = *zone;
-        view.settings.m_timeZone = WholeHourDifference(LocalUtcOffsetMinutes(view.settings, view.m_dateTime));
+        view.settings.m_timeZone = WholeHourDifference(LocalUtcOffsetMinutes(view.settings, *local));
     }
     if (auto it = options->find("--lon"); it != options->end()) {
         const auto lon = ParseDegMin(it->second, 180, error);
@@ -301,6 +300,8 @@ int RunRenderCommand(const QStringList& arguments, QTextStream&, QTextStream& er
         view.settings.m_screenMode = it->second.toInt();
     }
 
+    // The local time given, at the place as the options leave it.
+    ShowLocalTime(view, *local);
     const auto data = options->find("--data");
     // The document of the catalogue named, which never touches the user's
     // settings; read once, for --object and the frame alike.

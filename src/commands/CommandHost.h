@@ -38,11 +38,9 @@ public:
     // icon) and questions.
     virtual DocumentPrompts& Prompts() = 0;
     virtual bool FileExists(const QString& path) const = 0;
-    // The place's present local time.
-    virtual astro::DateTime Now() const = 0;
-    // The clock's instant, which says which pass of a repeated hour Now()
-    // is; none when the host has no clock of its own.
-    virtual std::optional<astro::Instant> UtcNow() const { return std::nullopt; }
+    // The clock's instant (universal time); none when the host has no
+    // clock.
+    virtual std::optional<astro::Instant> UtcNow() const = 0;
     virtual Profile& Settings() = 0;
     // The date and time dialog and the interval dialog, filled with the
     // values handed in; false when cancelled.

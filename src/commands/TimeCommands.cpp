@@ -6,6 +6,7 @@
 #include "commands/CommandTable.h"
 #include "platform/OemText.h"
 #include "platform/Profile.h"
+#include "render/ShownInstant.h"
 #include "settings/PlaceTime.h"
 #include "timestep/TimeSteps.h"
 
@@ -35,12 +36,8 @@ void SetNow(CommandHost& host)
         StopAnimation(host);
         return;
     }
-    // The clock's instant, where the host has it, also says which pass of a
-    // repeated hour it is.
-    if (const std::optional<astro::Instant> utc = host.UtcNow())
-        SetToClock(host.View(), *utc);
-    else
-        SetToLocalTime(host.View(), host.Now());
+    if (const std::optional<astro::Instant> now = host.UtcNow())
+        SetToClock(host.View(), *now);
     host.Port().RestartFrames();
     host.Port().Refresh();
 }
@@ -116,12 +113,11 @@ void ToggleOverWrite(CommandHost& host)
 
 void EnterDateTime(CommandHost& host)
 {
-    const astro::DateTime& d = host.View().m_dateTime;
-    DateTimeFields fields{d.year, d.month, d.day, d.hour, d.minute, d.second};
+    const astro::DateTime local = ShownLocalTime(host.View());
+    DateTimeFields fields{local.year, local.month, local.day, local.hour, local.minute, local.second};
     if (!host.AskDateTime(fields))
         return;
-    astro::SetDateTime(host.View().m_dateTime, fields.year, fields.month, fields.day, fields.hour, fields.minute,
-                       fields.second);
+    ShowLocalTime(host.View(), fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second);
     host.Port().Refresh();
 }
 
@@ -152,7 +148,7 @@ CommandUi EnabledUnlessAutoUpdate(const CommandHost& host) { return CommandUi{!S
 void ShowToday(CommandHost& host)
 {
     const astro::TodayPlace place = TodayPlaceOf(host.View().settings);
-    astro::DateTime day = host.View().m_dateTime;
+    astro::DateTime day = ShownLocalTime(host.View());
     for (;;) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const astro::TodayList list = astro::RunTodayScan(day.year, day.month, day.day, place);

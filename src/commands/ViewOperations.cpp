@@ -2,6 +2,7 @@
 
 #include "astro/DateTime.h"
 #include "pipeline/ViewGeometry.h"
+#include "render/ShownInstant.h"
 #include "render/ZoomDepth.h"
 
 #include <algorithm>
@@ -208,10 +209,14 @@ void NavigatorZoomOut(ViewState& view)
 
 void MoveDisplayedTime(ViewState& view, int hours, int minutes)
 {
+    // The local clock moves, as the hour and ten-minute buttons say; in a
+    // zone the moved local time then follows the place's rule.
+    astro::DateTime local = ShownLocalTime(view);
     if (hours >= 0 && minutes >= 0)
-        astro::AddTimeSpan(view.m_dateTime, astro::MakeTimeSpan(0, hours, minutes, 0));
+        astro::AddTimeSpan(local, astro::MakeTimeSpan(0, hours, minutes, 0));
     else
-        astro::SubtractTimeSpan(view.m_dateTime, astro::MakeTimeSpan(0, -hours, -minutes, 0));
+        astro::SubtractTimeSpan(local, astro::MakeTimeSpan(0, -hours, -minutes, 0));
+    ShowLocalTime(view, local);
 }
 
 } // namespace nokra

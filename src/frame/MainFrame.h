@@ -80,7 +80,8 @@ public:
     std::optional<astro::Instant> UtcNow() const override;
     const Clock& WallClock() const { return clock_; }
     bool FileExists(const QString& path) const override;
-    astro::DateTime Now() const override;
+    // The place's present local time.
+    astro::DateTime Now() const;
     Profile& Settings() override { return profile_; }
     void Exit() override;
     CommandBarState& Bars() override { return bars_; }

@@ -144,7 +144,7 @@ QString CRemoteControl::StateJson(CMainFrame& frame)
     const RemoteView* port = frame.AttachedRemote();
     const QJsonObject state{
         {"mode", s.m_screenMode},
-        {"local", LocalText(view.m_dateTime)},
+        {"local", LocalText(ShownLocalTime(view))},
         {"tz", s.m_timeZone},
         {"lon", DegMinText(s.m_longDeg, s.m_longMin)},
         {"lat", DegMinText(s.m_latDeg, s.m_latMin)},
@@ -289,10 +289,13 @@ QString CRemoteControl::ApplyZone(CMainFrame& frame, const QString& zone)
     if (!zone.isEmpty() && !IsKnownZone(zone))
         return QStringLiteral("unknown time zone: %1").arg(zone);
     ViewSettings& s = frame.View().settings;
+    // The shown local time stays: the instant follows the zone.
+    const astro::DateTime local = ShownLocalTime(frame.View());
     s.m_zone = zone;
     // The readers that know only whole hours get the zone's offset now.
     if (!zone.isEmpty())
         s.m_timeZone = WholeHoursOfZone(zone, frame.WallClock().UtcNow());
+    ShowLocalTime(frame.View(), local);
     frame.Port().SaveSettings();
     frame.Port().Refresh();
     return {};

@@ -113,7 +113,7 @@ void DrawEclipticGrid(FrameContext& ctx)
     ClientRect rect = v.m_clientRect;
     rect.bottom = std::min(rect.bottom, v.m_chartDiameter);
     GridPen pen{ctx, rect, v.settings.m_screenMode != ScreenMode::AllSky};
-    const double eps = astro::Obliquity(v.m_dateTime.year, v.m_dateTime.month, v.m_dateTime.day);
+    const double eps = astro::Obliquity(ctx.local.year, ctx.local.month, ctx.local.day);
     const auto project = [&](double lambdaDeg, double betaDeg) {
         const astro::Equatorial e = astro::EclipticToEquatorial(eps, Rad(lambdaDeg), Rad(betaDeg));
         const astro::Horizontal h = astro::EquatorialToHorizontal(e.ra, e.dec, v.m_latitude, v.m_siderealTime);

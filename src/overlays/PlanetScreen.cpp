@@ -54,8 +54,8 @@ void DrawPlanetScreen(FrameContext& ctx)
     dc.SetTextColour(ForegroundColour(v.settings, Slot::Text));
     TextCentredOn(dc, left + r, r, QCoreApplication::translate("PlanetScreen", "日"));
 
-    // The displayed local date and time (the record is local time already).
-    const astro::DateTime& t = v.m_dateTime;
+    // The displayed local date and time.
+    const astro::DateTime& t = ctx.local;
     const QString date =
         QCoreApplication::translate("PlanetScreen", "%1年%2月%3日").arg(t.year).arg(t.month).arg(t.day);
     const QString time = QCoreApplication::translate("PlanetScreen", "%1時%2分").arg(t.hour).arg(t.minute);

@@ -82,6 +82,7 @@ void SiderealTime(FrameContext& ctx)
 {
     const ViewSettings& s = ctx.view.settings;
     ctx.utc = ShownUniversalTime(ctx.view);
+    ctx.local = ShownLocalTime(ctx.view);
     const astro::SiderealState sky =
         astro::SiderealStateAt(ctx.utc, s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin, s.m_halfOffset);
     ctx.found.m_siderealTime = sky.siderealTime;
@@ -310,8 +311,8 @@ void ObservationTexts(FrameContext& ctx)
                   QCoreApplication::translate("FrameLayers", "Area：%1")
                       .arg(s.m_locationName.isEmpty() ? PlaceNameOf(s) : TranslatedText("Place", s.m_locationName)));
     }
-    const QString date = QString::asprintf("%d/%d/%d", v.m_dateTime.year, v.m_dateTime.month, v.m_dateTime.day);
-    const QString time = CornerTimeText(v.m_dateTime.hour, v.m_dateTime.minute, language);
+    const QString date = QString::asprintf("%d/%d/%d", ctx.local.year, ctx.local.month, ctx.local.day);
+    const QString time = CornerTimeText(ctx.local.hour, ctx.local.minute, language);
     const TextSize dateSize = dc.GetTextExtent(date);
     const TextSize timeSize = dc.GetTextExtent(time);
     FixedText(ctx, v.m_clientRect.right - dateSize.width, d - 2 * dateSize.height - 2, date);

@@ -98,7 +98,7 @@ QJsonObject ClientViewJson(const ClientView& view, int frameWidth, int frameHeig
         {"object", view.object.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(view.object)},
         {"field", view.state.m_field ? QJsonValue(view.state.m_field->name) : QJsonValue(QJsonValue::Null)},
         {"orientation", Orientations().value(s.m_zoomOrientation, "sky")},
-        {"local", LocalText(view.state.m_dateTime)},
+        {"local", LocalText(ShownLocalTime(view.state))},
         {"zone", s.m_zone},
         {"follow", view.follow},
         {"red", s.m_allRed},
@@ -238,11 +238,14 @@ bool ApplyClientView(ClientView& view, const QJsonObject& body, const Equipment&
         degMin(*lon, s.m_longDeg, s.m_longMin);
     }
     if (zone) {
+        // A zone keeps the shown local time.
+        const astro::DateTime shown = ShownLocalTime(state);
         s.m_zone = *zone;
-        s.m_timeZone = WholeHourDifference(LocalUtcOffsetMinutes(s, state.m_dateTime));
+        s.m_timeZone = WholeHourDifference(LocalUtcOffsetMinutes(s, shown));
+        ShowLocalTime(state, shown);
     }
     if (instant) {
-        state.m_dateTime = *instant;
+        ShowLocalTime(state, *instant);
         next.follow = false;
     }
     if (body.contains("follow"))

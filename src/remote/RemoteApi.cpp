@@ -438,7 +438,7 @@ void RemoteApi::NameForBrowser(QJsonObject& json, const CSkyObject* record) cons
 QJsonObject RemoteApi::TappedJson(const CSkyObject& record, const ClientView& view)
 {
     const astro::DateTime utc = ShownUniversalTime(view.state);
-    const astro::DateTime local = view.state.m_dateTime;
+    const astro::DateTime local = ShownLocalTime(view.state);
     // The tapped record by the name Find knows it by, for the same fields.
     QStringList candidates;
     const QString label = DesignationLabel(record).trimmed();
@@ -544,7 +544,7 @@ HttpResponse RemoteApi::Find(const QJsonObject& body, ClientView& view)
     if (!match)
         return HttpResponse::Error(404, QStringLiteral("nothing is named \"%1\"").arg(name.toString()));
     const astro::DateTime utc = ShownUniversalTime(view.state);
-    QJsonObject json = FoundObjectJson(*match, view.state.settings, utc, view.state.m_dateTime);
+    QJsonObject json = FoundObjectJson(*match, view.state.settings, utc, ShownLocalTime(view.state));
     NameForBrowser(json, match->target->record);
     QString error;
     const bool turned = TurnClientViewOn(view, *match, error);
@@ -742,7 +742,7 @@ HttpResponse RemoteApi::Plan(const HttpRequest& request, const QString& rest)
         return HttpResponse::Error(404, error);
     const std::optional<QString> device = DeviceOf(request);
     const ClientView& view = ViewOf(*device);
-    const astro::DateTime date = view.state.m_dateTime;
+    const astro::DateTime date = ShownLocalTime(view.state);
     double minAltitude = 30;
     if (request.query.hasQueryItem("minAlt")) {
         bool ok = false;

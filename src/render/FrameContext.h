@@ -38,6 +38,7 @@ struct FrameContext {
     ConstellationFiles* constellationFiles = nullptr; // none: no lines or figures
 
     astro::DateTime utc{}; // the displayed instant in universal time
+    astro::DateTime local{}; // and at the place, in local time
     TextSize cell{}; // extent of "あ", the reference character cell
     double sinLat = 0;
     double cosLat = 1;

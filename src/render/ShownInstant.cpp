@@ -2,63 +2,43 @@
 
 #include "settings/PlaceTime.h"
 
-#include <QDateTime>
-#include <QTimeZone>
-
 namespace nokra {
-namespace {
 
-bool SameInstant(const astro::DateTime& a, const astro::DateTime& b)
+astro::DateTime ShownUniversalTime(const ViewState& view) { return view.m_shownInstant.Universal(); }
+
+astro::DateTime ShownLocalTime(const ViewState& view)
 {
-    return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour && a.minute == b.minute
-           && a.second == b.second && a.milliseconds == b.milliseconds;
+    astro::DateTime local = PlaceClockAt(view.settings, view.m_shownInstant).local;
+    local.dayOfWeek = 0; // the device clock's field, which the view's record never had
+    return local;
 }
 
-// The held offset, while it still belongs to the shown local time and place.
-const ViewState::HeldOffset* HeldFor(const ViewState& view)
-{
-    const auto& held = view.m_heldOffset;
-    if (!held || !SameInstant(held->local, view.m_dateTime) || held->zone != view.settings.m_zone
-        || held->timeZone != view.settings.m_timeZone)
-        return nullptr;
-    return &*held;
-}
+int ShownUtcOffsetMinutes(const ViewState& view) { return UtcOffsetMinutes(view.settings, view.m_shownInstant); }
 
-} // namespace
-
-astro::DateTime ShownUniversalTime(const ViewState& view)
+void ShowInstant(ViewState& view, astro::Instant instant)
 {
-    const ViewState::HeldOffset* held = HeldFor(view);
-    if (held == nullptr)
-        return UniversalTimeOf(view.settings, view.m_dateTime);
-    const astro::DateTime& local = view.m_dateTime;
-    const QDateTime instant = QDateTime(QDate(local.year, local.month, local.day),
-                                        QTime(local.hour, local.minute, local.second), QTimeZone::utc())
-                                  .addSecs(-static_cast<qint64>(held->minutes) * 60);
-    astro::DateTime utc;
-    astro::SetDateTime(utc, instant.date().year(), instant.date().month(), instant.date().day(), instant.time().hour(),
-                       instant.time().minute(), instant.time().second());
-    utc.dayOfWeek = static_cast<std::uint16_t>(instant.date().dayOfWeek() % 7);
-    return utc;
-}
-
-int ShownUtcOffsetMinutes(const ViewState& view)
-{
-    const ViewState::HeldOffset* held = HeldFor(view);
-    return held != nullptr ? held->minutes : LocalUtcOffsetMinutes(view.settings, view.m_dateTime);
-}
-
-void HoldShownOffset(ViewState& view, int offsetMinutes)
-{
-    view.m_heldOffset =
-        ViewState::HeldOffset{view.m_dateTime, view.settings.m_zone, view.settings.m_timeZone, offsetMinutes};
+    // Whole seconds: the date-time record the engine and the dialogs read
+    // carries no fraction.
+    const std::int64_t milliseconds = instant.UnixMilliseconds();
+    const std::int64_t fraction = ((milliseconds % 1000) + 1000) % 1000;
+    view.m_shownInstant = astro::Instant::FromUnixMilliseconds(milliseconds - fraction);
 }
 
 void ShowUniversalTime(ViewState& view, const astro::DateTime& utc)
 {
-    view.m_dateTime = LocalTimeOf(view.settings, utc);
-    view.m_heldOffset = ViewState::HeldOffset{view.m_dateTime, view.settings.m_zone, view.settings.m_timeZone,
-                                              UtcOffsetMinutesAtUt(view.settings, utc)};
+    ShowInstant(view, astro::Instant::FromUniversal(utc));
+}
+
+void ShowLocalTime(ViewState& view, const astro::DateTime& local)
+{
+    ShowUniversalTime(view, UniversalTimeOf(view.settings, local));
+}
+
+void ShowLocalTime(ViewState& view, int year, int month, int day, int hour, int minute, int second)
+{
+    astro::DateTime local;
+    astro::SetDateTime(local, year, month, day, hour, minute, second);
+    ShowLocalTime(view, local);
 }
 
 } // namespace nokra

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "astro/DateTime.h"
+#include "astro/Instant.h"
 #include "astro/SkyOfDate.h"
 #include "settings/Equipment.h"
 #include "settings/ViewSettings.h"
@@ -128,19 +128,9 @@ struct ViewState {
     bool m_horizontalProjection = false;
     SkyState::Value m_skyState = SkyState::Night;
 
-    astro::DateTime m_dateTime; // the displayed instant, local time
-    // The offset (local minus universal) in force at m_dateTime, kept when
-    // the instant was reached from universal time (a step, the animation):
-    // a local time that a clock change repeats then reads back as the pass
-    // it was. It counts only while m_dateTime and the place's zone and time
-    // difference are still those it was taken for (render/ShownInstant.h).
-    struct HeldOffset {
-        astro::DateTime local;
-        QString zone;
-        int timeZone = 0;
-        int minutes = 0;
-    };
-    std::optional<HeldOffset> m_heldOffset;
+    // The displayed instant, in universal time; its local time is the
+    // place's (render/ShownInstant.h).
+    astro::Instant m_shownInstant;
     double m_siderealTime = 0; // set at the start of each frame
     double m_latitude = 0;
     // The turn of the catalogue's J2000 places into the sky of the instant,

@@ -51,39 +51,16 @@ void AdvanceByStep(ViewState& view)
 {
     const ViewSettings& s = view.settings;
     const astro::DateTime step = astro::MakeTimeSpan(s.m_animDay, s.m_animHour, s.m_animMin, s.m_animSec);
-    if (s.m_zone.isEmpty()) {
-        astro::AddTimeSpan(view.m_dateTime, step);
-        return;
-    }
-    // In a zone with summer time the step is taken in universal time, so
-    // the sky moves on evenly while the local clock jumps at a change.
-    // Universal time is what is held: the local time a change repeats is
-    // shown twice, once with each offset.
+    // The step is taken in universal time, what the view holds, so in a
+    // zone with summer time the sky moves on evenly while the local clock
+    // jumps at a change: the local time a change repeats is shown twice,
+    // once with each offset.
     astro::DateTime utc = ShownUniversalTime(view);
     astro::AddTimeSpan(utc, step);
     ShowUniversalTime(view, utc);
 }
 
-namespace {
-
-void ShowClockTime(ViewState& view, const astro::DateTime& local)
-{
-    astro::SetDateTime(view.m_dateTime, local.year, local.month, local.day, local.hour, local.minute, local.second);
-    view.m_dateTime.dayOfWeek = local.dayOfWeek;
-}
-
-} // namespace
-
-void SetToClock(ViewState& view, astro::Instant now)
-{
-    // The offset the clock's instant gives says which pass of a repeated
-    // hour the local time is.
-    const PlaceClock local = PlaceClockAt(view.settings, now);
-    ShowClockTime(view, local.local);
-    HoldShownOffset(view, local.offsetMinutes);
-}
-
-void SetToLocalTime(ViewState& view, const astro::DateTime& local) { ShowClockTime(view, local); }
+void SetToClock(ViewState& view, astro::Instant now) { ShowInstant(view, now); }
 
 bool AutoUpdateStep(ViewState& view, astro::Instant now, bool foreground)
 {

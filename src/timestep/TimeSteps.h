@@ -44,10 +44,6 @@ QString StepText(const ViewSettings& s, StepTextStyle style);
 void AdvanceByStep(ViewState& view);
 // The displayed instant becomes the clock's instant.
 void SetToClock(ViewState& view, astro::Instant now);
-// The displayed instant becomes a local time of the place, for a host that
-// knows no universal time (in the hour a clock change repeats, its first
-// pass).
-void SetToLocalTime(ViewState& view, const astro::DateTime& local);
 
 // One minute of the automatic update: the instant follows the clock, and
 // in the foreground the direction and zoom views turn 10 degrees right when

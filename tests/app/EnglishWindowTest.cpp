@@ -13,6 +13,7 @@
 #include "pipeline/SkyPipeline.h"
 #include "platform/RecordingSurface.h"
 #include "platform/UiLanguage.h"
+#include "render/ShownInstant.h"
 #include "settings/PlaceTable.h"
 #include "telescope/TelescopeCtrlDlg.h"
 #include "telescope/TelescopeDlg.h"
@@ -314,7 +315,8 @@ TEST_F(EnglishWindowTest, TheChartsOwnTextsAreEnglishInEveryScreen)
             const QString all = shown.join('\n');
             EXPECT_TRUE(all.contains(QStringLiteral(" E 139°22′")) && all.contains(QStringLiteral(" N 35°34′")))
                 << all.toStdString();
-            EXPECT_TRUE(all.contains(QString::asprintf(" %02d:%02d", state.m_dateTime.hour, state.m_dateTime.minute)))
+            EXPECT_TRUE(
+                all.contains(QString::asprintf(" %02d:%02d", ShownLocalTime(state).hour, ShownLocalTime(state).minute)))
                 << all.toStdString();
         }
     }

@@ -11,6 +11,7 @@
 #include "platform/OemText.h"
 #include "platform/Profile.h"
 #include "render/Projection.h"
+#include "render/ShownInstant.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,7 +102,7 @@ TEST_F(NokraViewTapTest, TappingAPlanetAndTheMoonShowsTheirNames)
 
     // A week earlier the Moon stands high in the evening; outside the chart
     // its age is shown with its name.
-    astro::SetDateTime(view.State().m_dateTime, 2003, 3, 12, 21, 0, 0);
+    ShowLocalTime(view.State(), 2003, 3, 12, 21, 0, 0);
     view.State().settings.m_screenMode = ScreenMode::TopOfSky;
     Redraw();
     const QString moon = TapOn(&document_.GetSpecialObject(7));

@@ -3,6 +3,7 @@
 #include "frame/MainFrame.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
+#include "render/ShownInstant.h"
 #include "settings/ColourTable.h"
 #include "support/FakePrompts.h"
 
@@ -80,7 +81,7 @@ TEST_F(NokraViewTest, ConstructionReadsTheSettingsAndWritesThemBack)
     profile_.WriteProfileInt("SETTING", "MAGNIT", 6);
     auto view = MakeView(320, 240);
     EXPECT_EQ(view->State().settings.m_magLimit, 6);
-    EXPECT_EQ(view->State().m_dateTime.hour, 21);
+    EXPECT_EQ(ShownLocalTime(view->State()).hour, 21);
     EXPECT_EQ(profile_.GetProfileInt("LOCATION", "TOUKEI", -1), 139); // written at construction
 }
 

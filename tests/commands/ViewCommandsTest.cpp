@@ -2,6 +2,7 @@
 #include "commands/BarTables.h"
 #include "commands/CommandTable.h"
 #include "commands/KeyboardCommands.h"
+#include "render/ShownInstant.h"
 #include "settings/ColourTable.h"
 #include "settings/PlaceTable.h"
 #include "support/FakeCommandHost.h"
@@ -67,7 +68,7 @@ TEST_F(ViewCommandsTest, EveryNumberHasOneRowAndAnUnknownNumberIsRefused)
 
 TEST_F(ViewCommandsTest, TodayListsTheShownDayThenEachNextDayWhileTomorrowIsPressed)
 {
-    astro::SetDateTime(host_.view.m_dateTime, 2003, 3, 31, 21, 0, 0);
+    ShowLocalTime(host_.view, 2003, 3, 31, 21, 0, 0);
     host_.todayDays = 3;
     Run(32826);
     EXPECT_EQ(host_.todays, 3);
@@ -77,7 +78,7 @@ TEST_F(ViewCommandsTest, TodayListsTheShownDayThenEachNextDayWhileTomorrowIsPres
     EXPECT_TRUE(host_.todayHeaders[2].startsWith(QStringLiteral("2003/4/2 "))) << host_.todayHeaders[2].toStdString();
     EXPECT_FALSE(host_.todayLines.isEmpty());
     // The chart keeps its instant.
-    EXPECT_EQ(host_.view.m_dateTime.day, 31);
+    EXPECT_EQ(ShownLocalTime(host_.view).day, 31);
 }
 
 // The plain toggles: which field, whether they save and redraw, the note
@@ -437,19 +438,19 @@ TEST_F(ViewCommandsTest, ActionKeyFunctionCyclesAndNamesTheNextFunction)
 
 TEST_F(ViewCommandsTest, TimeCommands)
 {
-    astro::SetDateTime(host_.view.m_dateTime, 2003, 3, 31, 23, 55, 0);
+    ShowLocalTime(host_.view, 2003, 3, 31, 23, 55, 0);
     Run(32931);
-    EXPECT_EQ(host_.view.m_dateTime, (astro::DateTime{2003, 4, 0, 1, 0, 5, 0, 0}));
+    EXPECT_EQ(ShownLocalTime(host_.view), (astro::DateTime{2003, 4, 0, 1, 0, 5, 0, 0}));
     Run(32930);
     Run(32932);
-    EXPECT_EQ(host_.view.m_dateTime.day, 31);
-    EXPECT_EQ(host_.view.m_dateTime.hour, 22);
-    EXPECT_EQ(host_.view.m_dateTime.minute, 55);
+    EXPECT_EQ(ShownLocalTime(host_.view).day, 31);
+    EXPECT_EQ(ShownLocalTime(host_.view).hour, 22);
+    EXPECT_EQ(ShownLocalTime(host_.view).minute, 55);
 
     Run(32777);
-    EXPECT_EQ(host_.view.m_dateTime.year, 2003);
-    EXPECT_EQ(host_.view.m_dateTime.day, 21);
-    EXPECT_EQ(host_.view.m_dateTime.minute, 30);
+    EXPECT_EQ(ShownLocalTime(host_.view).year, 2003);
+    EXPECT_EQ(ShownLocalTime(host_.view).day, 21);
+    EXPECT_EQ(ShownLocalTime(host_.view).minute, 30);
     EXPECT_EQ(host_.restarts, 1);
     // While animating, Set Now only stops the animation.
     host_.view.m_animating = true;
@@ -624,28 +625,28 @@ TEST_F(ViewCommandsTest, AnimationStartsStopsAndSetNowStopsItFirst)
     EXPECT_FALSE(Ui(host_, 32839).enabled);
 
     // "Set Now" while animating only stops: the instant stays.
-    astro::SetDateTime(host_.view.m_dateTime, 2010, 1, 2, 3, 4, 5);
+    ShowLocalTime(host_.view, 2010, 1, 2, 3, 4, 5);
     host_.view.m_animStepPending = true;
     host_.ResetCounts();
     Run(32777);
     EXPECT_FALSE(host_.view.m_animating);
     EXPECT_FALSE(host_.view.m_animStepPending);
     EXPECT_FALSE(host_.animationTimer);
-    EXPECT_EQ(host_.view.m_dateTime.year, 2010);
+    EXPECT_EQ(ShownLocalTime(host_.view).year, 2010);
     EXPECT_EQ(host_.refreshes, 0);
     Run(32777); // now the clock's time
-    EXPECT_EQ(host_.view.m_dateTime.year, 2003);
-    EXPECT_EQ(host_.view.m_dateTime.minute, 30);
+    EXPECT_EQ(ShownLocalTime(host_.view).year, 2003);
+    EXPECT_EQ(ShownLocalTime(host_.view).minute, 30);
     EXPECT_EQ(host_.restarts, 1);
 }
 
 TEST_F(ViewCommandsTest, TheAutomaticUpdateStopsTheAnimationAndDisablesTheTimeCommands)
 {
     Run(32875);
-    astro::SetDateTime(host_.view.m_dateTime, 2010, 1, 2, 3, 4, 5);
+    ShowLocalTime(host_.view, 2010, 1, 2, 3, 4, 5);
     Run(32778);
     EXPECT_FALSE(host_.view.m_animating);
-    EXPECT_EQ(host_.view.m_dateTime.year, 2003); // the clock's time
+    EXPECT_EQ(ShownLocalTime(host_.view).year, 2003); // the clock's time
     EXPECT_TRUE(S().m_autoUpdate);
     EXPECT_TRUE(host_.autoUpdateTimer);
     EXPECT_EQ(host_.profile.GetProfileInt("SETTING", "MOVING", 0), 1);
@@ -663,11 +664,11 @@ TEST_F(ViewCommandsTest, TheAutomaticUpdateStopsTheAnimationAndDisablesTheTimeCo
 
 TEST_F(ViewCommandsTest, RotateStepsOnceWhenIdle)
 {
-    astro::SetDateTime(host_.view.m_dateTime, 2003, 12, 31, 23, 58, 0);
+    ShowLocalTime(host_.view, 2003, 12, 31, 23, 58, 0);
     EXPECT_EQ(Ui(host_, 32839).text, QStringLiteral("3 min + "));
     Run(32839);
-    EXPECT_EQ(host_.view.m_dateTime.year, 2004);
-    EXPECT_EQ(host_.view.m_dateTime.minute, 1);
+    EXPECT_EQ(ShownLocalTime(host_.view).year, 2004);
+    EXPECT_EQ(ShownLocalTime(host_.view).minute, 1);
     S().m_animMin = 0;
     S().m_animSec = 30;
     EXPECT_EQ(Ui(host_, 32839).text, QStringLiteral("30 sec + "));
@@ -683,18 +684,18 @@ TEST_F(ViewCommandsTest, OverWriteAndTheDateAndIntervalDialogs)
     EXPECT_EQ(host_.notes, QStringList({"Release screen"}));
 
     // The dialog gets the shown instant; 31 April comes back as 1 May.
-    astro::SetDateTime(host_.view.m_dateTime, 2003, 3, 21, 21, 0, 0);
+    ShowLocalTime(host_.view, 2003, 3, 21, 21, 0, 0);
     host_.typedDateTime = DateTimeFields{2004, 4, 31, 22, 15, 0};
     host_.ResetCounts();
     Run(32776);
     EXPECT_EQ(host_.askedDateTime->day, 21);
-    EXPECT_EQ(host_.view.m_dateTime.month, 5);
-    EXPECT_EQ(host_.view.m_dateTime.day, 1);
-    EXPECT_EQ(host_.view.m_dateTime.hour, 22);
+    EXPECT_EQ(ShownLocalTime(host_.view).month, 5);
+    EXPECT_EQ(ShownLocalTime(host_.view).day, 1);
+    EXPECT_EQ(ShownLocalTime(host_.view).hour, 22);
     EXPECT_EQ(host_.refreshes, 1);
     host_.typedDateTime.reset(); // cancel: nothing changes
     Run(32776);
-    EXPECT_EQ(host_.view.m_dateTime.day, 1);
+    EXPECT_EQ(ShownLocalTime(host_.view).day, 1);
 
     host_.chosenStep = AnimationStep{15, 0, 0, 0};
     Run(32876);
@@ -714,12 +715,12 @@ TEST_F(ViewCommandsTest, OverWriteAndTheDateAndIntervalDialogs)
 TEST_F(ViewCommandsTest, TheLocationDialogsPlaceIsTakenSavedAndShownAtTheClocksTime)
 {
     S().m_timeZone = -5;
-    astro::SetDateTime(host_.view.m_dateTime, 2010, 1, 2, 3, 4, 5);
+    ShowLocalTime(host_.view, 2010, 1, 2, 3, 4, 5);
     Run(32774); // cancelled: nothing changes
     EXPECT_EQ(host_.askedPlace->zoneSign, 1);
     EXPECT_EQ(host_.askedPlace->zoneIndex, 5);
     EXPECT_EQ(host_.saves, 0);
-    EXPECT_EQ(host_.view.m_dateTime.year, 2010);
+    EXPECT_EQ(ShownLocalTime(host_.view).year, 2010);
 
     PlaceFields hachijo;
     hachijo.name = QStringLiteral("東京都八丈町");
@@ -734,7 +735,7 @@ TEST_F(ViewCommandsTest, TheLocationDialogsPlaceIsTakenSavedAndShownAtTheClocksT
     EXPECT_EQ(S().m_longMin, 47);
     EXPECT_EQ(S().m_timeZone, 9);
     EXPECT_EQ(host_.saves, 1);
-    EXPECT_EQ(host_.view.m_dateTime.year, 2003); // "Set Now"
+    EXPECT_EQ(ShownLocalTime(host_.view).year, 2003); // "Set Now"
     EXPECT_GE(host_.refreshes, 1);
 }
 
@@ -758,10 +759,10 @@ TEST_F(ViewCommandsTest, TheOptionPagesComeOneAfterAnotherAndConfirmedOnesAreSav
     host_.ResetCounts();
     host_.pageAnswers.clear();
     S().m_telescopeControl = 1;
-    astro::SetDateTime(host_.view.m_dateTime, 2010, 1, 2, 3, 4, 5);
+    ShowLocalTime(host_.view, 2010, 1, 2, 3, 4, 5);
     Run(32775);
     EXPECT_EQ(host_.saves, 0);
-    EXPECT_EQ(host_.view.m_dateTime.year, 2003);
+    EXPECT_EQ(ShownLocalTime(host_.view).year, 2003);
     EXPECT_TRUE(S().m_autoUpdate);
     EXPECT_EQ(host_.messages, QStringList({"tell Set Auto update mode"})); // no icon
     EXPECT_EQ(host_.telescope.calls, QStringList({"settings"}));
@@ -800,11 +801,11 @@ TEST_F(ViewCommandsTest, SrewNeedsADirectionScreenTelescopeControlAndAutoUpdate)
 
 TEST_F(ViewCommandsTest, UseTelescopeAsksForItsSettingsAndFollowsTheClock)
 {
-    astro::SetDateTime(host_.view.m_dateTime, 2010, 1, 2, 3, 4, 5);
+    ShowLocalTime(host_.view, 2010, 1, 2, 3, 4, 5);
     Run(32873);
     EXPECT_EQ(S().m_telescopeControl, 1);
     EXPECT_EQ(host_.telescope.calls, QStringList({"settings"}));
-    EXPECT_EQ(host_.view.m_dateTime.year, 2003); // the time became now
+    EXPECT_EQ(ShownLocalTime(host_.view).year, 2003); // the time became now
     EXPECT_TRUE(S().m_autoUpdate);
     EXPECT_EQ(host_.messages, QStringList({"tell Auto update."})); // no icon
     EXPECT_EQ(Ui(host_, 32873).text, QStringLiteral("Stop TSC"));
@@ -823,14 +824,14 @@ TEST_F(ViewCommandsTest, UseTelescopeAsksForItsSettingsAndFollowsTheClock)
 
 TEST_F(ViewCommandsTest, CancelInUseTelescopeKeepsThePlannedDateAndLeavesControlOff)
 {
-    astro::SetDateTime(host_.view.m_dateTime, 2010, 1, 2, 3, 4, 5);
+    ShowLocalTime(host_.view, 2010, 1, 2, 3, 4, 5);
     S().m_autoUpdate = 0;
     host_.telescope.acceptSettings = false;
     Run(32873);
     EXPECT_EQ(host_.telescope.calls, QStringList({"settings"}));
     EXPECT_EQ(S().m_telescopeControl, 0);
-    EXPECT_EQ(host_.view.m_dateTime.year, 2010);
-    EXPECT_EQ(host_.view.m_dateTime.second, 5);
+    EXPECT_EQ(ShownLocalTime(host_.view).year, 2010);
+    EXPECT_EQ(ShownLocalTime(host_.view).second, 5);
     EXPECT_FALSE(S().m_autoUpdate);
     EXPECT_FALSE(host_.autoUpdateTimer);
     EXPECT_TRUE(host_.messages.isEmpty());

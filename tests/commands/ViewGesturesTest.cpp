@@ -9,6 +9,7 @@
 #include "platform/ImageSurface.h"
 #include "render/DrawnObjectList.h"
 #include "render/Projection.h"
+#include "render/ShownInstant.h"
 #include "settings/ViewSettings.h"
 #include "support/FakeSkyDocument.h"
 
@@ -28,7 +29,7 @@ ViewState ViewIn(int mode)
 {
     ViewState view;
     view.settings = DefaultViewSettings();
-    astro::SetDateTime(view.m_dateTime, 2003, 3, 21, 21, 0, 0);
+    ShowLocalTime(view, 2003, 3, 21, 21, 0, 0);
     if (mode == ScreenMode::Zoom)
         ToggleZoomView(view);
     else

@@ -126,8 +126,8 @@ TEST_F(MainFrameTest, SetNowInTheRepeatedHourKeepsTheClocksPass)
     for (const auto& [utcHour, offset] : {std::pair{0, 120}, std::pair{1, 60}}) {
         clock_.Set(astro::DateTime{2025, 10, 0, 26, static_cast<std::uint16_t>(utcHour), 30, 0, 0});
         ASSERT_TRUE(frame->Dispatch(32777));
-        EXPECT_EQ(frame->View().m_dateTime.hour, 2) << utcHour;
-        EXPECT_EQ(frame->View().m_dateTime.minute, 30) << utcHour;
+        EXPECT_EQ(ShownLocalTime(frame->View()).hour, 2) << utcHour;
+        EXPECT_EQ(ShownLocalTime(frame->View()).minute, 30) << utcHour;
         EXPECT_EQ(ShownUtcOffsetMinutes(frame->View()), offset) << utcHour;
         EXPECT_EQ(ShownUniversalTime(frame->View()).hour, utcHour);
     }
@@ -317,10 +317,10 @@ TEST_F(MainFrameTest, RemoteStateAndPlaceAndTime)
                     {"2003-03-21 21:00", "malformed"},
                     {"1900-12-31T23:59:59", "1901..2099"},
                     {"2100-01-01T00:00:00", "1901..2099"}};
-    const astro::DateTime shown = view_->state.m_dateTime;
+    const astro::DateTime shown = ShownLocalTime(view_->state);
     for (const Bad& b : badTimes) {
         EXPECT_TRUE(CRemoteControl::ApplyLocalTime(*frame, b.local).contains(b.message)) << b.local.toStdString();
-        EXPECT_EQ(view_->state.m_dateTime, shown);
+        EXPECT_EQ(ShownLocalTime(view_->state), shown);
     }
     EXPECT_EQ(CRemoteControl::ApplyLocalTime(*frame, "2031-03-21T21:00:00"), QString());
     EXPECT_EQ(CRemoteControl::ApplyLocalTime(*frame, "2003-03-21T21:00:00"), QString());
@@ -336,8 +336,8 @@ TEST_F(MainFrameTest, RemoteStateAndPlaceAndTime)
     EXPECT_EQ(view_->state.settings.m_longMin, -30);
     EXPECT_EQ(view_->state.settings.m_latDeg, -33);
     EXPECT_EQ(view_->state.settings.m_timeZone, -5);
-    EXPECT_EQ(view_->state.m_dateTime.day, 21); // set to now, as the location dialog does
-    EXPECT_EQ(view_->state.m_dateTime.minute, 30);
+    EXPECT_EQ(ShownLocalTime(view_->state).day, 21); // set to now, as the location dialog does
+    EXPECT_EQ(ShownLocalTime(view_->state).minute, 30);
 }
 
 } // namespace

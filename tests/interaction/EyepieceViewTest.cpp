@@ -10,6 +10,7 @@
 #include "pipeline/ViewGeometry.h"
 #include "platform/RecordingSurface.h"
 #include "render/Projection.h"
+#include "render/ShownInstant.h"
 #include "settings/SettingsStore.h"
 #include "support/FakeSkyDocument.h"
 
@@ -28,7 +29,7 @@ ViewState ZoomView(int year, int month, int day, int hour)
     ViewState view;
     view.settings = DefaultViewSettings();
     view.settings.m_screenMode = ScreenMode::Zoom;
-    astro::SetDateTime(view.m_dateTime, year, month, day, hour, 0, 0);
+    ShowLocalTime(view, year, month, day, hour, 0, 0);
     UpdateGeometry(view, 480, 640);
     return view;
 }
@@ -37,7 +38,7 @@ ViewState ZoomView(int year, int month, int day, int hour)
 void AimAt(ViewState& view, double raDeg, double decDeg, int zoom)
 {
     const ViewSettings& s = view.settings;
-    astro::DateTime utc = view.m_dateTime;
+    astro::DateTime utc = ShownLocalTime(view);
     astro::ToUniversalTime(utc, s.m_timeZone);
     const astro::SiderealState sky = astro::SiderealStateAt(utc, s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin, 0);
     const astro::Horizontal h =
@@ -154,7 +155,7 @@ TEST(EyepieceViewTest, JupitersMoonsAreDrawnBesideItAndATapNamesThem)
 {
     // 2027 January 8, 15:00 UT: the four moons stand well apart.
     ViewState view = ZoomView(2027, 1, 9, 0);
-    astro::DateTime utc = view.m_dateTime;
+    astro::DateTime utc = ShownLocalTime(view);
     astro::ToUniversalTime(utc, 9);
     const astro::PlanetsEquatorialResult planets = astro::PlanetsEquatorial(utc);
     AimAt(view, planets.ra[astro::Jupiter] / kDeg, planets.dec[astro::Jupiter] / kDeg, 900);

@@ -14,6 +14,7 @@
 #include "pipeline/ViewGeometry.h"
 #include "platform/RecordingSurface.h"
 #include "render/Projection.h"
+#include "render/ShownInstant.h"
 #include "settings/SettingsStore.h"
 #include "support/BundledData.h"
 #include "support/FakeSkyDocument.h"
@@ -53,7 +54,7 @@ ViewState EveningView(int mode)
     ViewState view;
     view.settings = DefaultViewSettings();
     view.settings.m_screenMode = mode;
-    astro::SetDateTime(view.m_dateTime, 2027, 1, 3, 21, 0, 0);
+    ShowLocalTime(view, 2027, 1, 3, 21, 0, 0);
     UpdateGeometry(view, 480, 640);
     return view;
 }
@@ -62,7 +63,7 @@ ViewState EveningView(int mode)
 astro::Equatorial SeenVesta(const ViewState& view, const MinorBody& vesta)
 {
     const ViewSettings& s = view.settings;
-    astro::DateTime utc = view.m_dateTime;
+    astro::DateTime utc = ShownLocalTime(view);
     astro::ToUniversalTime(utc, s.m_timeZone);
     const astro::SiderealState sky = astro::SiderealStateAt(utc, s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin, 0);
     const astro::MinorBodySighting sighting = astro::SightingAt(vesta.orbit, astro::JulianDayTT(utc));
@@ -72,7 +73,7 @@ astro::Equatorial SeenVesta(const ViewState& view, const MinorBody& vesta)
 void AimAt(ViewState& view, astro::Equatorial place, int zoom)
 {
     const ViewSettings& s = view.settings;
-    astro::DateTime utc = view.m_dateTime;
+    astro::DateTime utc = ShownLocalTime(view);
     astro::ToUniversalTime(utc, s.m_timeZone);
     const astro::SiderealState sky = astro::SiderealStateAt(utc, s.m_longDeg, s.m_longMin, s.m_latDeg, s.m_latMin, 0);
     // The J2000 place as the chart draws it, in the sky of date.

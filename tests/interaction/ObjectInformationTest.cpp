@@ -1,6 +1,7 @@
 #include "interaction/ObjectInformation.h"
 #include "astro/DateTime.h"
 #include "platform/RecordingSurface.h"
+#include "render/ShownInstant.h"
 #include "settings/ColourTable.h"
 #include "settings/ViewSettings.h"
 #include "support/FakeSkyDocument.h"
@@ -19,13 +20,13 @@ protected:
     {
         view_.settings = DefaultViewSettings();
         view_.m_clientRect = {0, 0, 200, 160};
-        astro::SetDateTime(view_.m_dateTime, 2003, 3, 12, 21, 0, 0);
+        ShowLocalTime(view_, 2003, 3, 12, 21, 0, 0);
     }
 
     ObjectInformation Show(const CSkyObject& record, int x, int y)
     {
         FrameContext ctx{dc_, view_, document_, drawn_, nullptr};
-        ctx.utc = view_.m_dateTime;
+        ctx.utc = ShownLocalTime(view_);
         astro::ToUniversalTime(ctx.utc, 9); // the frame's instant
         return DrawObjectInformation(ctx, record, Point{x, y});
     }

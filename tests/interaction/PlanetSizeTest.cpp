@@ -9,6 +9,7 @@
 #include "pipeline/ViewGeometry.h"
 #include "platform/ImageSurface.h"
 #include "render/Projection.h"
+#include "render/ShownInstant.h"
 #include "settings/SettingsStore.h"
 #include "support/FakeSkyDocument.h"
 
@@ -42,7 +43,7 @@ MarsPicture DrawMars(int year, int month, int day, int hour)
     ViewState view;
     view.settings = DefaultViewSettings();
     view.settings.m_screenMode = ScreenMode::Zoom;
-    astro::SetDateTime(view.m_dateTime, year, month, day, hour, 0, 0);
+    ShowLocalTime(view, year, month, day, hour, 0, 0);
     UpdateGeometry(view, 800, 800);
     PrepareRefresh(view);
     QImage image(800, 800, QImage::Format_RGB32);

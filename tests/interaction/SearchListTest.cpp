@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueFile.h"
 #include "document/NokraDoc.h"
 #include "platform/Profile.h"
+#include "render/ShownInstant.h"
 #include "settings/ViewSettings.h"
 #include "support/FakePrompts.h"
 
@@ -41,7 +42,7 @@ protected:
         view_.settings = DefaultViewSettings();
         view_.settings.m_latDeg = 90;
         view_.settings.m_latMin = 0;
-        astro::SetDateTime(view_.m_dateTime, 2003, 3, 21, 21, 0, 0);
+        ShowLocalTime(view_, 2003, 3, 21, 21, 0, 0);
     }
 
     void Load(SkyObjectList records)
@@ -137,10 +138,10 @@ TEST(TurnZoomViewToTest, TheViewLooksAtTheRecordsAzimuthAndAltitude)
     ViewState view;
     view.settings = DefaultViewSettings();
     view.settings.m_screenMode = ScreenMode::AllSky;
-    astro::SetDateTime(view.m_dateTime, 2003, 3, 21, 21, 0, 0);
+    ShowLocalTime(view, 2003, 3, 21, 21, 0, 0);
     const ViewSettings& s = view.settings;
-    const astro::SiderealState sky = astro::UpdateSiderealTime(view.m_dateTime, s.m_timeZone, s.m_longDeg, s.m_longMin,
-                                                               s.m_latDeg, s.m_latMin, s.m_halfOffset);
+    const astro::SiderealState sky = astro::UpdateSiderealTime(ShownLocalTime(view), s.m_timeZone, s.m_longDeg,
+                                                               s.m_longMin, s.m_latDeg, s.m_latMin, s.m_halfOffset);
     struct Case {
         double azimuthFromNorth; // degrees
         int direction;

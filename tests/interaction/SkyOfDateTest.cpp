@@ -12,6 +12,7 @@
 #include "pipeline/ViewGeometry.h"
 #include "platform/RecordingSurface.h"
 #include "render/Projection.h"
+#include "render/ShownInstant.h"
 #include "settings/SettingsStore.h"
 #include "support/BundledData.h"
 #include "support/FakeSkyDocument.h"
@@ -43,7 +44,7 @@ ViewState ZoomView(const Instant& at)
     view.settings.m_longMin = at.longMin;
     view.settings.m_latDeg = at.latDeg;
     view.settings.m_latMin = at.latMin;
-    astro::SetDateTime(view.m_dateTime, at.year, at.month, at.day, at.hour, at.minute, 0);
+    ShowLocalTime(view, at.year, at.month, at.day, at.hour, at.minute, 0);
     UpdateGeometry(view, 800, 800);
     PrepareRefresh(view);
     return view;

@@ -5,6 +5,7 @@
 #include "catalogue/CatalogueFile.h"
 #include "pipeline/ViewGeometry.h"
 #include "render/Projection.h"
+#include "render/ShownInstant.h"
 #include "settings/SettingsStore.h"
 #include "support/BundledData.h"
 
@@ -39,10 +40,10 @@ protected:
         view.settings.m_direction = direction;
         view.settings.m_halfOffset = offset;
         view.m_halfOffsetRad = offset / 180.0 * astro::kPi;
-        astro::SetDateTime(view.m_dateTime, 2003, 3, 21, 21, 0, 0);
+        ShowLocalTime(view, 2003, 3, 21, 21, 0, 0);
         UpdateGeometry(view, width, height);
         PrepareRefresh(view);
-        const astro::SiderealState sky = astro::UpdateSiderealTime(view.m_dateTime, 9, 139, 22, 35, 34, 0);
+        const astro::SiderealState sky = astro::UpdateSiderealTime(ShownLocalTime(view), 9, 139, 22, 35, 34, 0);
         view.m_siderealTime = sky.siderealTime;
         view.m_latitude = sky.latitude;
         return QImage(out.filePath("f.png"));

@@ -14,6 +14,7 @@
 #include "platform/ImageSurface.h"
 #include "render/ChartScale.h"
 #include "render/Projection.h"
+#include "render/ShownInstant.h"
 #include "render/ZoomDepth.h"
 #include "settings/SettingsStore.h"
 #include "support/FakeSkyDocument.h"
@@ -45,7 +46,7 @@ ViewState ZoomedOnJupiter(int width, int height, double viewWidthDeg, const astr
 {
     ViewState view;
     view.settings = DefaultViewSettings();
-    view.m_dateTime = local;
+    ShowLocalTime(view, local);
     view.settings.m_screenMode = ScreenMode::Zoom;
     UpdateGeometry(view, width, height);
     PrepareRefresh(view);

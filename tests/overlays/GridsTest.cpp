@@ -1,6 +1,7 @@
 #include "pipeline/SkyPipeline.h"
 #include "pipeline/ViewGeometry.h"
 #include "platform/RecordingSurface.h"
+#include "render/ShownInstant.h"
 #include "settings/SettingsStore.h"
 #include "support/FakeSkyDocument.h"
 
@@ -16,7 +17,7 @@ protected:
     GridsTest() : dc_(480, 640)
     {
         view_.settings = DefaultViewSettings();
-        astro::SetDateTime(view_.m_dateTime, 2003, 3, 21, 21, 0, 0);
+        ShowLocalTime(view_, 2003, 3, 21, 21, 0, 0);
         UpdateGeometry(view_, 480, 640);
         PrepareRefresh(view_);
     }

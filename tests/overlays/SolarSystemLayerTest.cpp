@@ -7,6 +7,7 @@
 #include "pipeline/SkyPipeline.h"
 #include "pipeline/ViewGeometry.h"
 #include "platform/RecordingSurface.h"
+#include "render/ShownInstant.h"
 #include "settings/SettingsStore.h"
 #include "support/FakeSkyDocument.h"
 
@@ -31,7 +32,7 @@ protected:
     {
         view_.settings = DefaultViewSettings();
         // 2003-03-21 23:00 at Tokyo: Jupiter, Saturn and the Moon are up.
-        astro::SetDateTime(view_.m_dateTime, 2003, 3, 21, 23, 0, 0);
+        ShowLocalTime(view_, 2003, 3, 21, 23, 0, 0);
         UpdateGeometry(view_, 240, 320);
         PrepareRefresh(view_);
     }
@@ -138,7 +139,7 @@ TEST_F(SolarSystemLayerTest, RealMoonDiscSizeIsHeldBetween11And32Pixels)
     PrepareRefresh(view_);
     view_.navigator->zoom = 900;
     const CSkyObject& moon = document_.GetSpecialObject(7);
-    const astro::SiderealState sky = astro::UpdateSiderealTime(view_.m_dateTime, 9, 139, 22, 35, 34, 0);
+    const astro::SiderealState sky = astro::UpdateSiderealTime(ShownLocalTime(view_), 9, 139, 22, 35, 34, 0);
     const astro::Horizontal h = astro::EquatorialToHorizontal(moon.m_ra, moon.m_dec, sky.latitude, sky.siderealTime);
     view_.navigator->azimuthFromSouth = (static_cast<int>(std::lround(astro::Deg(h.azimuth))) + 180 + 360) % 360;
     view_.navigator->height = static_cast<int>(std::lround(astro::Deg(h.altitude)));
@@ -154,7 +155,7 @@ TEST_F(SolarSystemLayerTest, PlanetScreenPlacesBodiesByHeliocentricLongitude)
     view_.settings.m_screenMode = 2;
     const std::vector<std::string> calls = Frame();
     std::array<double, 10> longitudes{}, latitudes{};
-    astro::DateTime utc = view_.m_dateTime;
+    astro::DateTime utc = ShownLocalTime(view_);
     astro::ToUniversalTime(utc, 9);
     astro::PlanetsHeliocentric(utc, longitudes, latitudes);
     const int r = view_.m_chartRadius;
@@ -197,7 +198,7 @@ TEST_F(SolarSystemLayerTest, PlanetScreenShowsTheEarthOppositeTheSunsLongitude)
     view_.settings.m_screenMode = 2;
     const int ringRadius = 3 * view_.m_chartRadius / 13;
     for (const auto& [month, day, dx, dy] : {std::tuple{3, 21, 0, -ringRadius}, std::tuple{6, 21, ringRadius, 0}}) {
-        astro::SetDateTime(view_.m_dateTime, 2003, month, day, 21, 0, 0);
+        ShowLocalTime(view_, 2003, month, day, 21, 0, 0);
         const std::vector<std::string> calls = Frame();
         const auto sun = TextPlace(calls, " 日");
         const auto earth = TextPlace(calls, " 地");

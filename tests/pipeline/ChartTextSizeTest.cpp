@@ -6,6 +6,7 @@
 #include "pipeline/ViewGeometry.h"
 #include "platform/ImageSurface.h"
 #include "platform/LabelFont.h"
+#include "render/ShownInstant.h"
 #include "settings/ColourTable.h"
 #include "settings/SettingsStore.h"
 #include "support/FakeSkyDocument.h"
@@ -45,7 +46,7 @@ Drawn DrawAt(int width, int height, int hour, int minute)
     ViewState view;
     view.settings = DefaultViewSettings();
     UpdateGeometry(view, width, height);
-    astro::SetDateTime(view.m_dateTime, 2003, 3, 21, hour, minute, 0);
+    ShowLocalTime(view, 2003, 3, 21, hour, minute, 0);
     FakeSkyDocument document;
     DrawnObjectList drawn;
     Drawn result{QImage(width, height, QImage::Format_RGB32), 0};

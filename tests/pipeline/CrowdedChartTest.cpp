@@ -6,6 +6,7 @@
 #include "pipeline/SkyPipeline.h"
 #include "pipeline/ViewGeometry.h"
 #include "platform/RecordingSurface.h"
+#include "render/ShownInstant.h"
 #include "settings/SettingsStore.h"
 #include "support/FakeSkyDocument.h"
 
@@ -48,7 +49,7 @@ Drawn DrawCrowded(int width, int height)
     view.settings.m_brightStarNames = 1;
     view.settings.m_magLimit = 6;
     UpdateGeometry(view, width, height);
-    astro::SetDateTime(view.m_dateTime, 2026, 12, 14, 21, 0, 0);
+    ShowLocalTime(view, 2026, 12, 14, 21, 0, 0);
     FakeSkyDocument document;
     FillCrowdedSky(document);
     DrawnObjectList drawn;

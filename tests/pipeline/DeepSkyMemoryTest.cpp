@@ -8,6 +8,7 @@
 #include "pipeline/ViewGeometry.h"
 #include "platform/ImageSurface.h"
 #include "render/Projection.h"
+#include "render/ShownInstant.h"
 #include "settings/SettingsStore.h"
 #include "support/FakeSkyDocument.h"
 
@@ -27,7 +28,7 @@ ViewState ZoomView(int width, int height)
     view.settings.m_halfOffset = 0;
     view.settings.m_zoomHeight = 25;
     view.settings.m_zoomFactor = 100;
-    astro::SetDateTime(view.m_dateTime, 2003, 8, 15, 21, 30, 0);
+    ShowLocalTime(view, 2003, 8, 15, 21, 30, 0);
     UpdateGeometry(view, width, height);
     PrepareRefresh(view);
     return view;

@@ -9,6 +9,7 @@
 #include "pipeline/ViewGeometry.h"
 #include "platform/RecordingSurface.h"
 #include "render/Projection.h"
+#include "render/ShownInstant.h"
 #include "render/ZoomDepth.h"
 #include "settings/SettingsStore.h"
 #include "support/FakeSkyDocument.h"
@@ -47,7 +48,7 @@ ViewState ZoomedOn(double ra, double dec, int zoom)
     ViewState view;
     view.settings = DefaultViewSettings();
     view.settings.m_showMessier = true;
-    astro::SetDateTime(view.m_dateTime, 2003, 10, 20, 20, 0, 0);
+    ShowLocalTime(view, 2003, 10, 20, 20, 0, 0);
     view.settings.m_screenMode = ScreenMode::Zoom;
     UpdateGeometry(view, 960, 540);
     PrepareRefresh(view);

@@ -3,6 +3,7 @@
 #include "catalogue/SkyObject.h"
 #include "pipeline/SkyPipeline.h"
 #include "platform/RecordingSurface.h"
+#include "render/ShownInstant.h"
 #include "settings/ColourTable.h"
 #include "settings/SettingsStore.h"
 #include "support/FakeSkyDocument.h"
@@ -27,7 +28,7 @@ protected:
         view_.m_chartDiameter = 240;
         view_.m_chartRadius = 120;
         view_.m_chartLeft = 40;
-        astro::SetDateTime(view_.m_dateTime, 2003, 3, 21, 21, 5, 0);
+        ShowLocalTime(view_, 2003, 3, 21, 21, 5, 0);
     }
 
     std::vector<std::string> Draw()
@@ -163,11 +164,11 @@ TEST_F(FrameLayersTest, PoleMarkIsAnXAtTheCelestialPole)
 TEST_F(FrameLayersTest, DaylightColouringFollowsTheSun)
 {
     view_.settings.m_sunOption = true;
-    astro::SetDateTime(view_.m_dateTime, 2003, 6, 21, 12, 0, 0);
+    ShowLocalTime(view_, 2003, 6, 21, 12, 0, 0);
     std::vector<std::string> calls = Draw();
     // (The Sun itself, drawn last, leaves the state at 0 for the frame's end.)
     EXPECT_THAT(calls, Contains("SetBrush solid #C0C0FF"));
-    astro::SetDateTime(view_.m_dateTime, 2003, 6, 21, 23, 0, 0);
+    ShowLocalTime(view_, 2003, 6, 21, 23, 0, 0);
     calls = Draw();
     EXPECT_EQ(view_.m_skyState, 0);
     EXPECT_THAT(calls, Contains("SetBrush solid #000000"));

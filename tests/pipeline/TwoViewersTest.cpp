@@ -8,6 +8,7 @@
 #include "pipeline/SkyPipeline.h"
 #include "pipeline/ViewGeometry.h"
 #include "platform/ImageSurface.h"
+#include "render/ShownInstant.h"
 #include "settings/SettingsStore.h"
 #include "support/BundledData.h"
 #include "support/FakeSkyDocument.h"
@@ -35,7 +36,7 @@ void SetUpViewers(Viewer& allSky, Viewer& zoom)
     allSky.view.settings.m_constLines = true;
     allSky.view.settings.m_constellationNames = true;
     allSky.view.settings.m_planetNames = true;
-    astro::SetDateTime(allSky.view.m_dateTime, 2026, 8, 15, 21, 0, 0);
+    ShowLocalTime(allSky.view, 2026, 8, 15, 21, 0, 0);
     UpdateGeometry(allSky.view, 480, 640);
 
     zoom.view.settings = DefaultViewSettings();
@@ -43,7 +44,7 @@ void SetUpViewers(Viewer& allSky, Viewer& zoom)
     zoom.view.settings.m_direction = 3;
     zoom.view.settings.m_zoomHeight = 30;
     zoom.view.settings.m_zoomFactor = 300;
-    astro::SetDateTime(zoom.view.m_dateTime, 2027, 1, 4, 5, 30, 0);
+    ShowLocalTime(zoom.view, 2027, 1, 4, 5, 30, 0);
     UpdateGeometry(zoom.view, 800, 480);
 
     for (Viewer* v : {&allSky, &zoom}) {

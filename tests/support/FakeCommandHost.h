@@ -101,7 +101,7 @@ public:
     bool FileExists(const QString& path) const override { return existing.count(path) != 0; }
     QString ConstellationLinePath() const override { return "/data/nokraline.dat"; }
     QString ConstellationFigurePath() const override { return "/data/nokraconste.dat"; }
-    nokra::astro::DateTime Now() const override { return now; }
+    std::optional<nokra::astro::Instant> UtcNow() const override { return now; }
     nokra::Profile& Settings() override { return profile; }
     void FlashGroundScale() override { ++flashes; }
     void Exit() override { ++exits; }
@@ -197,7 +197,8 @@ public:
     nokra::Profile profile;
     nokra::CommandBarState bars;
     nokra::ViewState view;
-    nokra::astro::DateTime now{2003, 3, 5, 21, 21, 30, 0, 0};
+    // 2003-03-21 21:30 at the default place's +9 hours.
+    std::optional<nokra::astro::Instant> now = nokra::astro::Instant::FromUniversal({2003, 3, 5, 21, 12, 30, 0, 0});
     std::set<QString> existing;
     int refreshes = 0, saves = 0, restarts = 0, maskRebuilds = 0, flashes = 0, exits = 0, barMenus = 0, actionMenus = 0;
     int navigatorShows = 0, searches = 0, todays = 0, abouts = 0, finds = 0;

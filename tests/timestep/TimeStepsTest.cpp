@@ -15,13 +15,13 @@ ViewState At(int y, int mo, int d, int h, int mi, int s)
 {
     ViewState v;
     v.settings = DefaultViewSettings();
-    astro::SetDateTime(v.m_dateTime, y, mo, d, h, mi, s);
+    ShowLocalTime(v, y, mo, d, h, mi, s);
     return v;
 }
 
 std::string Shown(const ViewState& v)
 {
-    const astro::DateTime& d = v.m_dateTime;
+    const astro::DateTime& d = ShownLocalTime(v);
     char text[64];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute,
                   d.second);
@@ -142,7 +142,7 @@ ViewState HalfHourStepsInBerlin(int year, int month, int day, int hour, int minu
     view.settings.m_zone = QStringLiteral("Europe/Berlin");
     view.settings.m_animDay = view.settings.m_animHour = view.settings.m_animSec = 0;
     view.settings.m_animMin = 30;
-    astro::SetDateTime(view.m_dateTime, year, month, day, hour, minute, 0);
+    ShowLocalTime(view, year, month, day, hour, minute, 0);
     return view;
 }
 
@@ -154,16 +154,16 @@ TEST(AnimationStepTest, ThroughASummerTimeChangeUniversalTimeRunsEvenly)
     const auto text = [](const astro::DateTime& t) {
         return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
     };
-    astro::DateTime previous = UniversalTimeOf(view.settings, view.m_dateTime);
+    astro::DateTime previous = UniversalTimeOf(view.settings, ShownLocalTime(view));
     QStringList shown;
     for (int i = 0; i < 6; ++i) {
         AdvanceByStep(view);
-        const astro::DateTime utc = UniversalTimeOf(view.settings, view.m_dateTime);
+        const astro::DateTime utc = UniversalTimeOf(view.settings, ShownLocalTime(view));
         astro::DateTime expected = previous;
         astro::AddTimeSpan(expected, astro::MakeTimeSpan(0, 0, 30, 0));
         EXPECT_EQ(text(utc), text(expected)) << i;
         previous = utc;
-        shown << QString::asprintf("%02d:%02d", view.m_dateTime.hour, view.m_dateTime.minute);
+        shown << QString::asprintf("%02d:%02d", ShownLocalTime(view).hour, ShownLocalTime(view).minute);
     }
     EXPECT_EQ(shown, QStringList({"01:00", "01:30", "03:00", "03:30", "04:00", "04:30"}));
 }
@@ -178,16 +178,16 @@ TEST(AnimationStepTest, TheHourAChangeRepeatsIsShownTwiceWithItsTwoOffsets)
     for (int i = 0; i < 5; ++i) {
         AdvanceByStep(view);
         const astro::DateTime utc = ShownUniversalTime(view);
-        shown << QString::asprintf("%02d:%02d %+d = %02d:%02d UT", view.m_dateTime.hour, view.m_dateTime.minute,
-                                   ShownUtcOffsetMinutes(view) / 60, utc.hour, utc.minute);
+        shown << QString::asprintf("%02d:%02d %+d = %02d:%02d UT", ShownLocalTime(view).hour,
+                                   ShownLocalTime(view).minute, ShownUtcOffsetMinutes(view) / 60, utc.hour, utc.minute);
     }
     EXPECT_EQ(shown, QStringList({"02:00 +2 = 00:00 UT", "02:30 +2 = 00:30 UT", "02:00 +1 = 01:00 UT",
                                   "02:30 +1 = 01:30 UT", "03:00 +1 = 02:00 UT"}));
 
     // A local time set by hand is no longer the one the offset was held
     // for: it reads by the zone's rule again.
-    astro::SetDateTime(view.m_dateTime, 2025, 10, 26, 2, 30, 0);
-    EXPECT_EQ(ShownUniversalTime(view).hour, UniversalTimeOf(view.settings, view.m_dateTime).hour);
+    ShowLocalTime(view, 2025, 10, 26, 2, 30, 0);
+    EXPECT_EQ(ShownUniversalTime(view).hour, UniversalTimeOf(view.settings, ShownLocalTime(view)).hour);
     // Nor does it count for another place.
     ShowUniversalTime(view, ShownUniversalTime(view));
     view.settings.m_zone = QStringLiteral("Asia/Tokyo");

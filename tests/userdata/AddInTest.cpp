@@ -7,6 +7,7 @@
 #include "platform/RecordingSurface.h"
 #include "render/FrameContext.h"
 #include "render/Projection.h"
+#include "render/ShownInstant.h"
 #include "settings/SettingsStore.h"
 #include "support/ByteBuilder.h"
 #include "support/FakeSkyDocument.h"
@@ -142,7 +143,7 @@ protected:
     AddInDrawingTest() : dc_(480, 640), ctx_{dc_, view_, document_, drawn_}
     {
         view_.settings = DefaultViewSettings();
-        astro::SetDateTime(view_.m_dateTime, 2003, 3, 21, 21, 0, 0);
+        ShowLocalTime(view_, 2003, 3, 21, 21, 0, 0);
         UpdateGeometry(view_, 480, 640);
         PrepareRefresh(view_);
         layers::SiderealTime(ctx_);
