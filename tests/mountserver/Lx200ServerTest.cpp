@@ -7,6 +7,7 @@
 #include "telescope/Lx200Text.h"
 #include "telescope/MountOwner.h"
 
+#include <QDeadlineTimer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
@@ -213,8 +214,16 @@ TEST(Lx200Server, ManyConnectionsBeyondTheLimitAreClosedAndTheServerStillAnswers
     ASSERT_TRUE(WaitFor([&] { return served.server.Clients() == 4; }, 30000));
     crowd.clear();
     ASSERT_TRUE(WaitFor([&] { return served.server.Clients() == 0; }, 30000));
-    auto client = served.Client();
-    EXPECT_EQ(Ask(*client, ":GR#", 1), "00:00.0#");
+    // Connections of the crowd still waiting in the listen queue are taken
+    // and closed one by one; a new client that comes while they hold the
+    // places is closed too, as a real one would be, and tries again.
+    QByteArray answer;
+    QDeadlineTimer deadline(30000);
+    while (answer.isEmpty() && !deadline.hasExpired()) {
+        auto client = served.Client();
+        answer = Ask(*client, ":GR#", 1);
+    }
+    EXPECT_EQ(answer, "00:00.0#");
 }
 
 TEST(Lx200Server, ASilentClientIsClosedAfterItsTime)
