@@ -73,37 +73,47 @@ void DrawConstellationFigure(FrameContext& ctx, const char* abbreviation)
     DrawPolylineOfKind(ctx, PolylineKind::Figures, abbreviation, Slot::Pict);
 }
 
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): still to be split into steps
-void DrawConstellations(FrameContext& ctx)
+namespace {
+
+// One constellation's name, figure and lines: where its label stands in
+// view, and on the charts other than the all-sky one when it is selected.
+void DrawConstellation(FrameContext& ctx, const CSkyObject& record, const ScreenPoint& p, Colour nameColour)
 {
     const ViewSettings& s = ctx.view.settings;
-    const Colour nameColour = ForegroundColour(s, Slot::ConstellationName);
     const int mode = s.m_screenMode;
+    char abbreviation[4];
+    std::memcpy(abbreviation, record.m_constellation.data(), 4);
+    abbreviation[3] = '\0';
+    if (p.visible) {
+        if (s.m_constellationNames) {
+            ctx.dc.SetTextColour(nameColour);
+            DrawObject(ctx, record, p.x, p.y, false, 1.0);
+        }
+        if (s.m_showFigures && (s.m_seizaeNotQuick == 0 || mode != ScreenMode::AllSky))
+            DrawConstellationFigure(ctx, abbreviation);
+        if (mode == ScreenMode::AllSky && s.m_constLines)
+            DrawConstellationLines(ctx, abbreviation);
+    }
+    if (mode != ScreenMode::AllSky) {
+        if (s.m_showFigures && IsConstellationSelected(ctx.view, abbreviation))
+            DrawConstellationFigure(ctx, abbreviation);
+        if (s.m_constLines && IsConstellationSelected(ctx.view, abbreviation))
+            DrawConstellationLines(ctx, abbreviation);
+    }
+}
+
+} // namespace
+
+void DrawConstellations(FrameContext& ctx)
+{
+    const Colour nameColour = ForegroundColour(ctx.view.settings, Slot::ConstellationName);
     const SkyObjectList& catalogue = ctx.document.Catalogue();
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         const CSkyObject& record = *catalogue[i];
         if (record.m_type != SkyType::Label)
             continue;
-        char abbreviation[4];
-        std::memcpy(abbreviation, record.m_constellation.data(), 4);
-        abbreviation[3] = '\0';
         const ScreenPoint p = ProjectObject(ctx.view, static_cast<int>(i), record, ctx.sinLat, ctx.cosLat);
-        if (p.visible) {
-            if (s.m_constellationNames) {
-                ctx.dc.SetTextColour(nameColour);
-                DrawObject(ctx, record, p.x, p.y, false, 1.0);
-            }
-            if (s.m_showFigures && (s.m_seizaeNotQuick == 0 || mode != ScreenMode::AllSky))
-                DrawConstellationFigure(ctx, abbreviation);
-            if (mode == ScreenMode::AllSky && s.m_constLines)
-                DrawConstellationLines(ctx, abbreviation);
-        }
-        if (mode != ScreenMode::AllSky) {
-            if (s.m_showFigures && IsConstellationSelected(ctx.view, abbreviation))
-                DrawConstellationFigure(ctx, abbreviation);
-            if (s.m_constLines && IsConstellationSelected(ctx.view, abbreviation))
-                DrawConstellationLines(ctx, abbreviation);
-        }
+        DrawConstellation(ctx, record, p, nameColour);
     }
 }
 
