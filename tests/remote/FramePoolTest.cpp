@@ -4,7 +4,6 @@
 #include "remote/FramePool.h"
 
 #include <atomic>
-#include <chrono>
 #include <future>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -93,7 +92,8 @@ TEST(FramePoolTest, AHoldDropsTheWaitingFramesAndReturnsOnceTheRunningOneIsDone)
     EXPECT_TRUE(refused);
     pool.Resume();
     pool.Post("third phone", [&](ConstellationFiles&) { ran.set_value(); }, {});
-    EXPECT_EQ(ran.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    // Waits for the frame to have run; a pool that never runs it is ended by the test's own limit.
+    ran.get_future().wait();
     EXPECT_FALSE(waitingRan.load());
 }
 
